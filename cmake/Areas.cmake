@@ -1,0 +1,48 @@
+# A runtime area is a folder of runtime/ built as an object library, so that each area's
+# tests link only that area and what it needs; the shared runtime library holds them all.
+set(QV_RUNTIME_AREAS "" CACHE INTERNAL "")
+
+function(qv_runtime_area name)
+    cmake_parse_arguments(A "" "" "DEPS;LIBS" ${ARGN})
+    file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp)
+    if(NOT srcs)
+        set(stub ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
+        file(WRITE ${stub} "// area without sources yet\n")
+        set(srcs ${stub})
+    endif()
+    add_library(rt_${name} OBJECT ${srcs})
+    target_include_directories(rt_${name} PUBLIC ${QV_SOURCE_ROOT})
+    set(closure ${name})
+    foreach(d ${A_DEPS})
+        target_link_libraries(rt_${name} PUBLIC rt_${d})
+        list(APPEND closure ${QV_AREA_CLOSURE_${d}})
+    endforeach()
+    list(REMOVE_DUPLICATES closure)
+    set(QV_AREA_CLOSURE_${name} ${closure} CACHE INTERNAL "")
+    target_link_libraries(rt_${name} PUBLIC ${A_LIBS})
+    set(QV_RUNTIME_AREAS ${QV_RUNTIME_AREAS} ${name} CACHE INTERNAL "")
+endfunction()
+
+# Links a target to one area with everything it depends on.
+function(qv_link_area target name)
+    foreach(a ${QV_AREA_CLOSURE_${name}})
+        target_link_libraries(${target} PRIVATE rt_${a})
+    endforeach()
+endfunction()
+
+# A test executable per folder of tests/: every *.cpp in it, linked to the given targets.
+function(qv_test_folder name dir)
+    cmake_parse_arguments(T "" "AREA" "LIBS" ${ARGN})
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+    if(NOT srcs)
+        return()
+    endif()
+    add_executable(${name} ${srcs})
+    if(T_AREA)
+        qv_link_area(${name} ${T_AREA})
+    endif()
+    target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_include_directories(${name} PRIVATE ${QV_SOURCE_ROOT})
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120
+        ENVIRONMENT "QV_TEST=1")
+endfunction()

@@ -1,0 +1,1 @@
+// The shared runtime library is made of the area libraries linked whole.
