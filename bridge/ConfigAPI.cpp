@@ -1,0 +1,10 @@
+#include "bridge/ConfigAPI.h"
+
+namespace bridge {
+
+ConfigAPI::ConfigAPI()
+    : flags_(runtime::ValueMap{{"showQuitButtons", false},
+                               {"showMoreGamesButtons", false},
+                               {"showLeaderboardButtons", false}}) {}
+
+}  // namespace bridge

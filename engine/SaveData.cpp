@@ -1,0 +1,86 @@
+#include "engine/SaveData.h"
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <system_error>
+
+#include "engine/Constants.h"
+#include "runtime/core/Log.h"
+#include "runtime/storage/ClassAlias.h"
+#include "runtime/storage/SharedStore.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::string_view kTag = "SaveData";
+
+std::shared_ptr<runtime::SharedStore> openStore() {
+    const std::string_view path = Constants::settings().storePath;
+    std::optional<std::string_view> storePath;
+    if (!path.empty()) storePath = path;
+    return runtime::SharedStore::getLocal(SaveData::gameName, storePath);
+}
+
+// A copy of the store's file beside it, so a record that cannot be read is not lost when the
+// next save replaces the file.
+void keepFileAside(const runtime::SharedStore& store) {
+    std::error_code ec;
+    if (!std::filesystem::exists(store.file(), ec)) return;
+    for (int n = 1; n < 1000; ++n) {
+        std::filesystem::path aside = store.file();
+        aside += ".rejected-" + std::to_string(n);
+        if (std::filesystem::exists(aside, ec)) continue;
+        if (std::filesystem::copy_file(store.file(), aside, ec))
+            runtime::logWarning(kTag, "kept the unreadable record as " + aside.string());
+        return;
+    }
+}
+
+}  // namespace
+
+std::string SaveData::gameName;
+
+void SaveData::registerAlias() {
+    runtime::registerClassAlias<GameInfo>(
+        GameInfo::kAlias, [](const GameInfo& info) { return info.toValue(); },
+        [](const runtime::Value& v) -> std::shared_ptr<GameInfo> {
+            auto info = GameInfo::fromValue(v);
+            return info ? std::make_shared<GameInfo>(std::move(*info)) : nullptr;
+        });
+}
+
+bool SaveData::saveData(const GameInfo& gameInfo) {
+    registerAlias();
+    const auto store = openStore();
+    if (!store) return false;
+    store->data().set(kKey, std::make_shared<GameInfo>(gameInfo));
+    if (store->flush() != runtime::FlushStatus::Flushed) {
+        runtime::logWarning(kTag, "could not write the progress of " + gameName);
+        return false;
+    }
+    return true;
+}
+
+std::shared_ptr<GameInfo> SaveData::loadData() {
+    registerAlias();
+    const auto store = openStore();
+    if (!store) return nullptr;
+    const runtime::Value stored = store->data().get(kKey);
+    if (stored.isNullish()) return nullptr;
+    if (auto info = stored.as<GameInfo>()) return std::make_shared<GameInfo>(*info);
+    const auto object = stored.asObject();
+    runtime::logError(kTag, "the stored progress of " + gameName + " is not a record of this game (" +
+                                (object ? object->className() : stored.toString()) + ")");
+    keepFileAside(*store);
+    return nullptr;
+}
+
+void SaveData::destroySO() {
+    const auto store = openStore();
+    if (!store) return;
+    if (auto* bag = store->data().asMap()) bag->clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+// qvplayer: the demonstration stage in a window, or headless with PNG snapshots.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "DemoStage.h"
+#include "runtime/core/Log.h"
+#include "runtime/display/Stage.h"
+#include "runtime/render/DesktopRunner.h"
+#include "runtime/render/Renderer.h"
+#include "runtime/time/Loop.h"
+
+namespace {
+
+using namespace runtime;
+
+// Runs `frames` frames on the manual clock; every frame is written when a folder is given.
+int runHeadless(Stage& stage, int frames, const std::string& folder) {
+    Loop& loop = Loop::current();
+    Renderer renderer;
+    Surface frame;
+    if (!folder.empty()) std::filesystem::create_directories(folder);
+    for (int i = 1; i <= frames; ++i) {
+        loop.advance(1000.0 / loop.frameRate());
+        renderer.renderStage(stage, frame, true);
+        if (folder.empty()) continue;
+        char name[32];
+        std::snprintf(name, sizeof name, "frame-%04d.png", i);
+        if (!frame.writePng(std::filesystem::path(folder) / name)) return 1;
+    }
+    logInfo("player", "ran " + std::to_string(frames) + " frames" +
+                          (folder.empty() ? std::string() : ", snapshots in " + folder));
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Quillvane player: shows a stage in a window or writes its frames as PNG"};
+    bool headless = false;
+    int frames = 60;
+    std::string snapshots;
+    int width = 1024;
+    int height = 600;
+    double fps = 60;
+    cli.add_flag("--headless", headless, "run without a window on a manual clock");
+    cli.add_option("--frames", frames, "frames to run headless")->check(CLI::Range(0, 100000));
+    cli.add_option("--snapshots", snapshots, "folder for frame-NNNN.png (headless)");
+    cli.add_option("--width", width, "stage width")->check(CLI::Range(16, 8192));
+    cli.add_option("--height", height, "stage height")->check(CLI::Range(16, 8192));
+    cli.add_option("--fps", fps, "frame rate")->check(CLI::Range(1.0, 240.0));
+    CLI11_PARSE(cli, argc, argv);
+
+    Loop& loop = Loop::current();
+    headless ? loop.useManualClock() : loop.useRealClock();
+    loop.setFrameRate(fps);
+    const auto stage = Stage::create(width, height);
+    player::buildDemoStage(*stage);
+
+    if (headless) return runHeadless(*stage, frames, snapshots);
+    DesktopRunner runner(stage, {"Quillvane player", width, height, true});
+    if (!runner.windowOpen()) {
+        logError("player", "no window could be opened; try --headless");
+        return 1;
+    }
+    return runner.run();
+}

@@ -1,0 +1,155 @@
+// Building display objects from library symbols.
+#include <string>
+
+#include "runtime/art/EmojiPicture.h"
+#include "runtime/art/Placeholder.h"
+#include "runtime/art/SymbolLibrary.h"
+#include "runtime/art/SymbolRecipe.h"
+#include "runtime/core/Log.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/SimpleButton.h"
+#include "runtime/render/BitmapCache.h"
+#include "runtime/render/Surface.h"
+
+namespace runtime {
+namespace {
+
+constexpr int kMaxDepth = 16;  // symbols that name symbols: a cycle stops here
+
+using nlohmann::json;
+
+std::shared_ptr<BitmapData> loadPngData(const std::filesystem::path& path) {
+    const auto s = Surface::loadPng(path);
+    if (!s) return nullptr;
+    auto data = std::make_shared<BitmapData>(s->width(), s->height(), true, 0);
+    BitmapCache::copyToBitmapData(*s, *data);
+    return data;
+}
+
+Point offsetOf(const SymbolInfo& info) { return {-info.regX, -info.regY}; }
+
+void addAll(DisplayObjectContainer& c, const std::vector<std::shared_ptr<DisplayObject>>& v) {
+    for (const auto& o : v) c.addChild(o);
+}
+
+}  // namespace
+
+std::shared_ptr<DisplayObject> SymbolLibrary::createSymbol(std::string_view name) const {
+    return create(name, 0);
+}
+
+std::shared_ptr<BitmapData> SymbolLibrary::picture(const SymbolDefinition& d) const {
+    if (const auto it = pictures_.find(d.info.name); it != pictures_.end()) return it->second;
+    std::shared_ptr<BitmapData> data;
+    if (const auto png = overridePng(d.info.name)) data = loadPngData(*png);
+    if (!data && d.info.kind == SymbolKind::Bitmap) {
+        if (const auto file = artFile(d.spec.value("file", std::string()))) data = loadPngData(*file);
+    }
+    if (!data && d.info.kind == SymbolKind::Item) {
+        const int size = static_cast<int>(d.spec.value("size", d.info.width > 0 ? d.info.width : 64));
+        data = drawEmojiPicture(d.spec.value("emoji", std::string()), size,
+                                parseColor(d.spec.value("color", json("#404040")), 0x404040));
+    }
+    if (data) pictures_.emplace(d.info.name, data);
+    return data;
+}
+
+std::shared_ptr<BitmapData> SymbolLibrary::createBitmapData(std::string_view name) const {
+    const auto it = symbols_.find(name);
+    if (it == symbols_.end()) {
+        logError("art", "no symbol \"" + std::string(name) + "\" in the library");
+        return nullptr;
+    }
+    const SymbolDefinition& d = *it->second;
+    if (d.info.kind != SymbolKind::Bitmap && d.info.kind != SymbolKind::Item &&
+        !overridePng(d.info.name)) {
+        logError("art", "symbol \"" + std::string(name) + "\" is not a picture");
+        return nullptr;
+    }
+    const auto data = picture(d);
+    return data ? data->clone() : nullptr;
+}
+
+std::shared_ptr<DisplayObject> SymbolLibrary::createState(const SymbolDefinition& d,
+                                                          const char* state, int depth) const {
+    const json& s = d.spec[state];
+    if (s.is_string()) return create(s.get<std::string>(), depth + 1);
+    auto sprite = std::make_shared<Sprite>();
+    addAll(*sprite, buildRecipe(s["draw"], offsetOf(d.info)));
+    return sprite;
+}
+
+std::shared_ptr<DisplayObject> SymbolLibrary::create(std::string_view name, int depth) const {
+    const auto it = symbols_.find(name);
+    const SymbolInfo* known = it == symbols_.end() ? nullptr : &it->second->info;
+    if (!known || depth > kMaxDepth || known->kind == SymbolKind::Sound) {
+        const std::string why = !known ? "is not in the library"
+                                : depth > kMaxDepth ? "names itself through other symbols"
+                                                    : "is a sound, not a display object";
+        logError("art", "symbol \"" + std::string(name) + "\" " + why);
+        return makePlaceholder(name, known ? known->width : 100, known ? known->height : 40);
+    }
+    const SymbolDefinition& d = *it->second;
+    const Point offset = offsetOf(d.info);
+
+    if (d.info.kind == SymbolKind::Button) {
+        const auto up = createState(d, "up", depth);
+        const auto over = d.spec.contains("over") ? createState(d, "over", depth) : up;
+        const auto down = d.spec.contains("down") ? createState(d, "down", depth) : over;
+        const auto hit = d.spec.contains("hit") ? createState(d, "hit", depth) : up;
+        auto button = std::make_shared<SimpleButton>(up, over, down, hit);
+        button->setName(std::string(name));
+        return button;
+    }
+
+    auto clip = std::make_shared<MovieClip>();
+    clip->setName(std::string(name));
+    const bool picture = d.info.kind == SymbolKind::Bitmap || d.info.kind == SymbolKind::Item;
+    const auto png = overridePng(d.info.name);
+    if (picture || (png && d.info.kind == SymbolKind::Graphic)) {
+        const auto data = this->picture(d);
+        if (!data) {
+            logError("art", "symbol \"" + std::string(name) + "\" has no picture");
+            return makePlaceholder(name, d.info.width, d.info.height);
+        }
+        auto bitmap = std::make_shared<Bitmap>(data, d.spec.value("smoothing", true));
+        bitmap->setPosition(offset.x, offset.y);
+        // A picture of another size (an art pack's PNG) fills the symbol's box.
+        if (d.info.width > 0 && d.info.height > 0 &&
+            (data->width() != d.info.width || data->height() != d.info.height)) {
+            bitmap->setScaleX(d.info.width / data->width());
+            bitmap->setScaleY(d.info.height / data->height());
+        }
+        clip->addChild(bitmap);
+        return clip;
+    }
+    if (d.info.kind == SymbolKind::Graphic) {
+        addAll(*clip, buildRecipe(d.spec.value("draw", json::array()), offset));
+        return clip;
+    }
+    // A frame clip: each frame a recipe or another symbol.
+    const json& frames = d.spec["frames"];
+    clip->setTotalFrames(static_cast<int>(frames.size()));
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const json& f = frames[i];
+        const int frame = static_cast<int>(i) + 1;
+        std::vector<std::shared_ptr<DisplayObject>> children;
+        if (f.contains("symbol") && f["symbol"].is_string())
+            children.push_back(create(f["symbol"].get<std::string>(), depth + 1));
+        if (f.contains("draw")) {
+            auto drawn = buildRecipe(f["draw"], offset);
+            children.insert(children.end(), drawn.begin(), drawn.end());
+        }
+        clip->setFrameChildren(frame, std::move(children));
+        if (f.contains("label") && f["label"].is_string())
+            clip->addFrameLabel(f["label"].get<std::string>(), frame);
+    }
+    if (d.spec.value("play", false))
+        clip->gotoAndPlay(1);
+    else
+        clip->gotoAndStop(1);
+    return clip;
+}
+
+}  // namespace runtime

@@ -1,0 +1,125 @@
+#include "runtime/display/BitmapData.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/core/Log.h"
+#include "runtime/display/DisplayRevision.h"
+
+namespace runtime {
+
+namespace {
+constexpr int kMaxSide = 16384;
+
+int side(int v) {
+    if (v < 0 || v > kMaxSide) {
+        logError("display", "bitmap size out of range: " + std::to_string(v));
+        return std::clamp(v, 0, kMaxSide);
+    }
+    return v;
+}
+
+// Integer pixel bounds of a rectangle clipped to 0..w, 0..h.
+struct Span {
+    int x0, y0, x1, y1;
+};
+Span clip(const Rectangle& r, int w, int h) {
+    const auto lo = [](double v, int max) {
+        return static_cast<int>(std::clamp(std::round(v), 0.0, double(max)));
+    };
+    return {lo(r.x, w), lo(r.y, h), lo(r.right(), w), lo(r.bottom(), h)};
+}
+
+std::uint32_t over(std::uint32_t src, std::uint32_t dst) {
+    const double sa = (src >> 24) / 255.0, da = (dst >> 24) / 255.0;
+    const double oa = sa + da * (1 - sa);
+    if (oa <= 0) return 0;
+    std::uint32_t out = static_cast<std::uint32_t>(std::round(oa * 255)) << 24;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const double sc = (src >> shift) & 0xFF, dc = (dst >> shift) & 0xFF;
+        const double c = (sc * sa + dc * da * (1 - sa)) / oa;
+        out |= static_cast<std::uint32_t>(std::clamp(std::round(c), 0.0, 255.0)) << shift;
+    }
+    return out;
+}
+}  // namespace
+
+BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fill)
+    : width_(side(width)),
+      height_(side(height)),
+      transparent_(transparent),
+      pixels_(std::size_t(width_) * std::size_t(height_), transparent ? fill : fill | 0xFF000000) {}
+
+BitmapData::BitmapData(int width, int height, std::vector<std::uint32_t> pixels, bool transparent)
+    : width_(side(width)), height_(side(height)), transparent_(transparent), pixels_(std::move(pixels)) {
+    const std::size_t n = std::size_t(width_) * std::size_t(height_);
+    if (pixels_.size() != n) {
+        logError("display", "bitmap pixel count does not match its size");
+        pixels_.resize(n, 0);
+    }
+    if (!transparent_) {
+        for (auto& p : pixels_) p |= 0xFF000000;
+    }
+}
+
+std::uint32_t BitmapData::getPixel32(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    return pixels_[std::size_t(y) * width_ + x];
+}
+
+void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    pixels_[std::size_t(y) * width_ + x] = transparent_ ? argb : argb | 0xFF000000;
+    markChanged();
+}
+
+void BitmapData::setPixel(int x, int y, std::uint32_t rgb) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    auto& p = pixels_[std::size_t(y) * width_ + x];
+    p = (p & 0xFF000000) | (rgb & 0xFFFFFF);
+    markChanged();
+}
+
+void BitmapData::fillRect(const Rectangle& r, std::uint32_t argb) {
+    const Span s = clip(r, width_, height_);
+    const std::uint32_t v = transparent_ ? argb : argb | 0xFF000000;
+    for (int y = s.y0; y < s.y1; ++y) {
+        std::fill_n(pixels_.begin() + std::ptrdiff_t(y) * width_ + s.x0, s.x1 - s.x0, v);
+    }
+    markChanged();
+}
+
+void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRect,
+                            const Point& destPoint, bool mergeAlpha) {
+    const Span s = clip(sourceRect, source.width_, source.height_);
+    const int dx = static_cast<int>(std::round(destPoint.x)) - (s.x0 - int(std::round(sourceRect.x)));
+    const int dy = static_cast<int>(std::round(destPoint.y)) - (s.y0 - int(std::round(sourceRect.y)));
+    // Copy through a temporary so a bitmap can copy onto itself.
+    std::vector<std::uint32_t> row;
+    for (int y = s.y0; y < s.y1; ++y) {
+        const int ty = dy + (y - s.y0);
+        if (ty < 0 || ty >= height_) continue;
+        row.assign(source.pixels_.begin() + std::ptrdiff_t(y) * source.width_ + s.x0,
+                   source.pixels_.begin() + std::ptrdiff_t(y) * source.width_ + s.x1);
+        for (int i = 0; i < int(row.size()); ++i) {
+            const int tx = dx + i;
+            if (tx < 0 || tx >= width_) continue;
+            auto& d = pixels_[std::size_t(ty) * width_ + tx];
+            std::uint32_t v = source.transparent_ ? row[i] : row[i] | 0xFF000000;
+            if (mergeAlpha) v = over(v, d);
+            d = transparent_ ? v : v | 0xFF000000;
+        }
+    }
+    markChanged();
+}
+
+std::shared_ptr<BitmapData> BitmapData::clone() const {
+    return std::make_shared<BitmapData>(width_, height_, pixels_, transparent_);
+}
+
+void BitmapData::markChanged() {
+    ++revision_;
+    bumpDisplayRevision();
+}
+
+}  // namespace runtime

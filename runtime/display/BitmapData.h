@@ -1,0 +1,48 @@
+#pragma once
+// Pixels as straight (not premultiplied) ARGB 0xAARRGGBB, row by row from the top left.
+// An opaque bitmap (transparent false) keeps every alpha at 0xFF.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "runtime/display/Geometry.h"
+
+namespace runtime {
+
+class BitmapData {
+public:
+    BitmapData(int width, int height, bool transparent = true, std::uint32_t fill = 0xFFFFFFFF);
+    BitmapData(int width, int height, std::vector<std::uint32_t> pixels, bool transparent = true);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool transparent() const { return transparent_; }
+    Rectangle rect() const { return {0, 0, double(width_), double(height_)}; }
+
+    // Outside the bitmap: 0.
+    std::uint32_t getPixel32(int x, int y) const;
+    std::uint32_t getPixel(int x, int y) const { return getPixel32(x, y) & 0xFFFFFF; }
+    void setPixel32(int x, int y, std::uint32_t argb);
+    void setPixel(int x, int y, std::uint32_t rgb);  // keeps alpha
+    void fillRect(const Rectangle& r, std::uint32_t argb);
+    // Copies a block (clipped to both bitmaps). mergeAlpha blends source over destination.
+    void copyPixels(const BitmapData& source, const Rectangle& sourceRect, const Point& destPoint,
+                    bool mergeAlpha = false);
+    std::shared_ptr<BitmapData> clone() const;
+
+    const std::vector<std::uint32_t>& pixels() const { return pixels_; }
+    // Direct writes; call markChanged() after them.
+    std::uint32_t* data() { return pixels_.data(); }
+    void markChanged();
+    // Grows on each change of the pixels (renderers cache surfaces by it).
+    std::uint64_t revision() const { return revision_; }
+
+private:
+    int width_;
+    int height_;
+    bool transparent_;
+    std::vector<std::uint32_t> pixels_;
+    std::uint64_t revision_ = 1;
+};
+
+}  // namespace runtime

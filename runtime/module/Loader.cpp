@@ -1,0 +1,164 @@
+#include "runtime/module/Loader.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "runtime/core/Log.h"
+#include "runtime/module/Module.h"
+#include "runtime/module/ModuleEntry.h"
+#include "runtime/module/ModuleEvents.h"
+#include "runtime/module/ModuleFiles.h"
+#include "runtime/module/ModuleGuard.h"
+#include "runtime/time/Loop.h"
+
+namespace runtime {
+namespace {
+
+bool sameBytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<char> onDisk{std::istreambuf_iterator<char>(in), {}};
+    return onDisk.size() == bytes.size() &&
+           std::equal(onDisk.begin(), onDisk.end(), bytes.begin(),
+                      [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; });
+}
+
+std::shared_ptr<ClassSpace> spaceFor(const LoaderContext& c, const std::string& label) {
+    switch (c.mode) {
+        case ClassSpaceMode::New:
+            return ClassSpace::createChild(ClassSpace::system(), label);
+        case ClassSpaceMode::Current:
+            return c.parent;
+        case ClassSpaceMode::Child:
+            break;
+    }
+    return ClassSpace::createChild(c.parent, label);
+}
+
+}  // namespace
+
+Loader::Loader()
+    : info_(std::make_shared<LoaderInfo>()), errors_(std::make_shared<EventDispatcher>()) {}
+
+Loader::~Loader() {
+    teardown(true);
+}
+
+void Loader::load(const std::string& fileName, LoaderContext context) {
+    start(fileName, std::move(context), {}, false);
+}
+
+void Loader::loadBytes(std::vector<std::uint8_t> bytes, const std::string& fileName,
+                       LoaderContext context) {
+    start(fileName, std::move(context), std::move(bytes), true);
+}
+
+void Loader::start(std::string fileName, LoaderContext context, std::vector<std::uint8_t> bytes,
+                   bool fromBytes) {
+    if (info_->module_ || pending_ != 0) unloadAndStop();
+    // The parent space is the caller's: resolve it now, not on the loop's turn.
+    if (!context.parent) context.parent = ClassSpace::current();
+    info_->url_ = fileName;
+    const std::uint64_t ticket = nextTicket_++;
+    pending_ = ticket;
+    std::weak_ptr<EventDispatcher> weak = weak_from_this();
+    auto job = std::make_shared<std::tuple<std::string, LoaderContext, std::vector<std::uint8_t>>>(
+        std::move(fileName), std::move(context), std::move(bytes));
+    Loop::current().post([weak, job, fromBytes, ticket] {
+        if (const auto self = std::static_pointer_cast<Loader>(weak.lock())) {
+            auto& [name, ctx, data] = *job;
+            self->finish(std::move(name), std::move(ctx), std::move(data), fromBytes, ticket);
+        }
+    });
+}
+
+void Loader::finish(std::string fileName, LoaderContext context, std::vector<std::uint8_t> bytes,
+                    bool fromBytes, std::uint64_t ticket) {
+    if (pending_ != ticket) return;  // unloaded or replaced meanwhile
+    pending_ = 0;
+    std::string error;
+    const auto path = resolveModuleFile(fileName, error);
+    if (!path) return fail(error);
+    if (fromBytes && !context.allowCodeImport) {
+        return fail("code import is not allowed: " + fileName);
+    }
+    if (fromBytes && !sameBytes(*path, bytes)) {
+        return fail("refusing module bytes that are not the packaged file " + fileName);
+    }
+    auto library = ModuleLibrary::open(path->string(), error);
+    if (!library) return fail("cannot load module " + fileName + ": " + error);
+    const auto entry = reinterpret_cast<ModuleEntry>(library->symbol(kModuleEntryName));
+    if (!entry) return fail("not a module (no " + std::string(kModuleEntryName) + "): " + fileName);
+
+    const auto space = spaceFor(context, fileName);
+    const OwnerId owner = newOwnerId();
+    auto module = std::make_shared<ModuleContext>(fileName, space, owner);
+    std::weak_ptr<EventDispatcher> errors = errors_;
+    module->setErrorSink([errors](int id, const std::string& message, const std::string& stack) {
+        if (const auto target = errors.lock()) {
+            UncaughtErrorEvent event(id, message, stack);
+            target->dispatchEvent(event);
+        }
+    });
+    ModuleContext::attach(module);
+    info_->module_ = module;
+    library_ = std::move(library);
+
+    int rc = 0;
+    const bool ok = runModuleCode(owner, kModuleEntryName, [&] { rc = entry(*module); });
+    if (!ok || rc != 0) {
+        teardown(false);
+        return fail("module " + fileName + " failed to start" +
+                    (ok ? " (code " + std::to_string(rc) + ")" : ""));
+    }
+    if (const auto root = module->root()) {
+        // Module listeners may run as the root joins the stage.
+        runModuleCode(owner, "addedToStage", [&] { addChild(root); });
+    }
+    logInfo("Module", "loaded " + fileName);
+    Event complete(Event::COMPLETE);
+    info_->dispatchEvent(complete);
+}
+
+void Loader::fail(const std::string& text) {
+    logError("Module", text);
+    LoadErrorEvent event(text);
+    info_->dispatchEvent(event);
+}
+
+std::shared_ptr<DisplayObject> Loader::content() const {
+    return info_->content();
+}
+
+void Loader::unloadAndStop() {
+    teardown(false);
+}
+
+void Loader::teardown(bool destroying) {
+    pending_ = 0;
+    const auto module = std::move(info_->module_);
+    info_->module_.reset();
+    if (!module) return;
+    const OwnerId owner = module->owner();
+    // Timers, tweens, sounds, frame handlers, listeners and classes of the module.
+    runtime::purgeOwner(owner);
+    if (const auto root = module->root()) {
+        if (!destroying && root->parent()) root->parent()->removeChild(root.get());
+        if (!destroying && root.use_count() > 2) {
+            logWarning("Module", module->fileName() + ": its root is still referenced at unload");
+        }
+    }
+    ModuleContext::detach(owner);
+    module->setErrorSink(nullptr);
+    module->setRoot(nullptr);
+    module->setSymbolLibrary(nullptr);
+    if (module.use_count() > 1) {
+        logWarning("Module", module->fileName() + ": context still referenced at unload");
+    }
+    if (!library_) return;
+    // Close the code on a later turn: module code may be on the stack right now.
+    std::shared_ptr<ModuleLibrary> library = std::move(library_);
+    Loop::current().post([library] {});
+    logInfo("Module", "unloaded " + module->fileName());
+}
+
+}  // namespace runtime

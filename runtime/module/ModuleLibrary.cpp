@@ -1,0 +1,87 @@
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "runtime/module/Module.h"
+
+namespace runtime {
+namespace {
+
+std::string dlError() {
+    const char* e = dlerror();
+    return e ? e : "unknown error";
+}
+
+// A private in-memory copy of the file's bytes, so the same code loads a second time with
+// statics of its own. Returns -1 on failure.
+int copyToMemory(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
+    if (!in.good() && !in.eof()) {
+        error = "cannot read " + path;
+        return -1;
+    }
+    const int fd = memfd_create("qv-module", MFD_CLOEXEC);
+    if (fd < 0) {
+        error = "cannot copy " + path + " for a second load";
+        return -1;
+    }
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const auto n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0) {
+            ::close(fd);
+            error = "cannot copy " + path + " for a second load";
+            return -1;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return fd;
+}
+
+}  // namespace
+
+ModuleLibrary::ModuleLibrary(Token, void* handle, std::string path, bool privateCopy, int fd)
+    : handle_(handle), path_(std::move(path)), privateCopy_(privateCopy), fd_(fd) {}
+
+ModuleLibrary::~ModuleLibrary() {
+    if (handle_) dlclose(handle_);
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::unique_ptr<ModuleLibrary> ModuleLibrary::open(const std::string& path, std::string& error) {
+    dlerror();
+    // Still resident (another loader holds it, or it could not be unloaded)? Then its statics
+    // are not fresh: open a private copy instead.
+    if (void* resident = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD)) {
+        dlclose(resident);
+        const int fd = copyToMemory(path, error);
+        if (fd < 0) return nullptr;
+        const std::string copy = "/proc/self/fd/" + std::to_string(fd);
+        void* handle = dlopen(copy.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            error = dlError();
+            ::close(fd);
+            return nullptr;
+        }
+        return std::make_unique<ModuleLibrary>(Token{}, handle, path, true, fd);
+    }
+    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        error = dlError();
+        return nullptr;
+    }
+    return std::make_unique<ModuleLibrary>(Token{}, handle, path, false, -1);
+}
+
+void* ModuleLibrary::symbol(const char* name) const {
+    dlerror();
+    return handle_ ? dlsym(handle_, name) : nullptr;
+}
+
+}  // namespace runtime

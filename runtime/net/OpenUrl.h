@@ -1,0 +1,19 @@
+#pragma once
+// Opening a link in the system (a browser, the mail application, a store app). On the desktop
+// it runs xdg-open with the link as its one argument (no shell). In record mode, the default
+// under tests (QV_TEST set), links are only recorded.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace runtime {
+
+// False when the link is refused (no scheme, a local scheme such as file: or javascript:,
+// a leading "-" or a control character) or the opener cannot be started.
+bool openUrl(std::string_view url);
+
+void setOpenUrlRecording(bool record);
+std::vector<std::string> recordedUrls();
+void clearRecordedUrls();
+
+}  // namespace runtime

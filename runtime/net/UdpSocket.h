@@ -1,0 +1,51 @@
+#pragma once
+// A UDP datagram socket (IPv4). Datagrams are received on a thread of the socket's own and
+// posted to the loop, where onData runs with the owner that bound the socket. close(), or
+// destroying the socket, stops receiving and drops datagrams not yet delivered; purging the
+// owner closes it.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "runtime/core/Owner.h"
+
+namespace runtime {
+
+class UdpSocket {
+  public:
+    UdpSocket();
+    ~UdpSocket();
+    UdpSocket(const UdpSocket&) = delete;
+    UdpSocket& operator=(const UdpSocket&) = delete;
+
+    std::function<void(const std::string& bytes, const std::string& address, std::uint16_t port)>
+        onData;
+
+    // Binds to an IPv4 address ("0.0.0.0": any) and port (0: any) and starts receiving.
+    bool bind(std::uint16_t port = 0, std::string_view address = "0.0.0.0");
+    // Sends one datagram to an IPv4 address (dotted quad); binds to any port first if needed.
+    bool send(std::string_view bytes, std::string_view address, std::uint16_t port);
+    void close();
+    bool bound() const { return fd_ >= 0; }
+    std::uint16_t localPort() const { return localPort_; }
+
+  private:
+    struct Token {
+        UdpSocket* socket;
+    };
+    void receiveLoop(int fd, int wake, std::weak_ptr<Token> token);
+    void deliver(const std::string& bytes, const std::string& address, std::uint16_t port);
+    static void purge(OwnerId owner);
+
+    int fd_ = -1;
+    int wake_ = -1;  // eventfd that ends the receiving thread
+    std::uint16_t localPort_ = 0;
+    OwnerId owner_ = kHostOwner;
+    std::shared_ptr<Token> token_;
+    std::thread receiver_;
+};
+
+}  // namespace runtime

@@ -1,0 +1,83 @@
+#include "runtime/render/BitmapCache.h"
+
+#include <algorithm>
+
+#include "runtime/render/ColorMath.h"
+
+namespace runtime {
+namespace {
+
+constexpr std::size_t kVariantsPerBitmap = 4;
+
+std::uint32_t premultiply(std::uint32_t p) {
+    const std::uint32_t a = p >> 24;
+    if (a == 255) return p;
+    if (a == 0) return 0;
+    const auto m = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+    return (a << 24) | (m((p >> 16) & 0xff) << 16) | (m((p >> 8) & 0xff) << 8) | m(p & 0xff);
+}
+
+std::uint32_t unpremultiply(std::uint32_t p) {
+    const std::uint32_t a = p >> 24;
+    if (a == 255 || a == 0) return a == 0 ? 0 : p;
+    const auto u = [a](std::uint32_t c) { return std::min(255u, (c * 255 + a / 2) / a); };
+    return (a << 24) | (u((p >> 16) & 0xff) << 16) | (u((p >> 8) & 0xff) << 8) | u(p & 0xff);
+}
+
+}  // namespace
+
+Surface BitmapCache::toSurface(const BitmapData& data) {
+    Surface s(data.width(), data.height());
+    const std::vector<std::uint32_t>& px = data.pixels();
+    for (int y = 0; y < data.height(); ++y) {
+        std::uint32_t* row = s.row(y);
+        const std::uint32_t* src = px.data() + static_cast<std::size_t>(y) * data.width();
+        for (int x = 0; x < data.width(); ++x) row[x] = premultiply(src[x]);
+    }
+    s.markDirty();
+    return s;
+}
+
+void BitmapCache::copyToBitmapData(const Surface& surface, BitmapData& data) {
+    surface.flush();
+    const int w = std::min(surface.width(), data.width());
+    const int h = std::min(surface.height(), data.height());
+    std::uint32_t* dst = data.data();
+    for (int y = 0; y < h; ++y) {
+        const std::uint32_t* row = surface.row(y);
+        for (int x = 0; x < w; ++x) {
+            std::uint32_t p = unpremultiply(row[x]);
+            if (!data.transparent()) p |= 0xff000000u;
+            dst[static_cast<std::size_t>(y) * data.width() + x] = p;
+        }
+    }
+    data.markChanged();
+}
+
+const Surface& BitmapCache::surfaceFor(const std::shared_ptr<BitmapData>& data,
+                                       const ColorTransform& ct) {
+    Entry& e = entries_[data.get()];
+    if (e.data.lock() != data || e.revision != data->revision()) {
+        e.data = data;
+        e.revision = data->revision();
+        e.plain = toSurface(*data);
+        e.variants.clear();
+    }
+    ColorTransform key = ct;
+    key.alphaMultiplier = 1;
+    if (key.isIdentity()) return e.plain;
+    for (const Variant& v : e.variants)
+        if (v.ct == key) return v.surface;
+    if (e.variants.size() >= kVariantsPerBitmap) e.variants.erase(e.variants.begin());
+    Surface s = e.plain.copy();
+    applyColorTransform(s.cairo(), key);
+    e.variants.push_back({key, std::move(s)});
+    return e.variants.back().surface;
+}
+
+void BitmapCache::prune() {
+    for (auto it = entries_.begin(); it != entries_.end();)
+        it = it->second.data.expired() ? entries_.erase(it) : std::next(it);
+}
+
+}  // namespace runtime

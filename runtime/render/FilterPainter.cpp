@@ -1,0 +1,130 @@
+#include "runtime/render/FilterPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "runtime/render/BoxBlur.h"
+
+namespace runtime {
+namespace {
+
+// What glow and drop shadow share: a blurred, coloured copy of the alpha, outside or inside.
+struct Halo {
+    std::uint32_t color;
+    double alpha;
+    double blurX, blurY, strength;
+    int quality;
+    bool inner, knockout, hideObject;
+    int dx, dy;
+};
+
+int reach(double blurX, double blurY, int quality) {
+    return blurReach(std::max(blurRadius(blurX, quality), blurRadius(blurY, quality)));
+}
+
+void blurLayer(Surface& layer, const BlurFilter& f) {
+    layer.flush();
+    boxBlur({reinterpret_cast<std::uint8_t*>(layer.row(0)), layer.width(), layer.height(),
+             layer.stride(), 4},
+            blurRadius(f.blurX, f.quality), blurRadius(f.blurY, f.quality));
+    layer.markDirty();
+}
+
+std::uint32_t mul255(std::uint32_t a, std::uint32_t b) { return (a * b + 127) / 255; }
+
+void haloLayer(Surface& layer, const Halo& h) {
+    layer.flush();
+    const int w = layer.width(), ht = layer.height();
+    // The alpha plane, inverted for inner halos, shifted by the shadow's offset.
+    std::vector<std::uint8_t> a(static_cast<std::size_t>(w) * ht);
+    const std::uint8_t outside = h.inner ? 255 : 0;
+    for (int y = 0; y < ht; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int sx = x - h.dx, sy = y - h.dy;
+            std::uint8_t v = outside;
+            if (sx >= 0 && sy >= 0 && sx < w && sy < ht) {
+                const auto src = static_cast<std::uint8_t>(layer.row(sy)[sx] >> 24);
+                v = h.inner ? static_cast<std::uint8_t>(255 - src) : src;
+            }
+            a[static_cast<std::size_t>(y) * w + x] = v;
+        }
+    boxBlur({a.data(), w, ht, w, 1}, blurRadius(h.blurX, h.quality),
+            blurRadius(h.blurY, h.quality));
+
+    const double k = std::clamp(h.alpha, 0.0, 1.0);
+    const std::uint32_t cr = (h.color >> 16) & 0xff, cg = (h.color >> 8) & 0xff,
+                        cb = h.color & 0xff;
+    for (int y = 0; y < ht; ++y) {
+        std::uint32_t* row = layer.row(y);
+        for (int x = 0; x < w; ++x) {
+            const double strong = std::min(255.0, a[static_cast<std::size_t>(y) * w + x] * h.strength);
+            const auto ga = static_cast<std::uint32_t>(std::lround(strong * k));
+            const std::uint32_t obj = row[x];
+            const std::uint32_t oa = obj >> 24;
+            // The halo, premultiplied.
+            std::uint32_t g[4] = {mul255(cb, ga), mul255(cg, ga), mul255(cr, ga), ga};
+            std::uint32_t out[4];
+            for (int c = 0; c < 4; ++c) {
+                const std::uint32_t o = (obj >> (8 * c)) & 0xff;
+                if (!h.inner) {
+                    if (h.knockout)
+                        out[c] = mul255(g[c], 255 - oa);
+                    else if (h.hideObject)
+                        out[c] = g[c];
+                    else
+                        out[c] = o + mul255(g[c], 255 - oa);  // object over halo
+                } else {
+                    const std::uint32_t in = mul255(g[c], oa);  // halo inside the object
+                    if (h.knockout)
+                        out[c] = in;
+                    else if (c == 3)
+                        out[c] = oa;
+                    else
+                        out[c] = in + (h.hideObject ? 0 : mul255(o, 255 - ga));
+                }
+            }
+            row[x] = (std::min(out[3], 255u) << 24) | (std::min(out[2], 255u) << 16) |
+                     (std::min(out[1], 255u) << 8) | std::min(out[0], 255u);
+        }
+    }
+    layer.markDirty();
+}
+
+}  // namespace
+
+int filterMargin(const FilterList& filters) {
+    int m = 0;
+    for (const BitmapFilter& f : filters) {
+        if (const auto* b = std::get_if<BlurFilter>(&f)) {
+            m += reach(b->blurX, b->blurY, b->quality);
+        } else if (const auto* g = std::get_if<GlowFilter>(&f)) {
+            if (!g->inner) m += reach(g->blurX, g->blurY, g->quality);
+        } else if (const auto* d = std::get_if<DropShadowFilter>(&f)) {
+            if (!d->inner)
+                m += reach(d->blurX, d->blurY, d->quality) +
+                     static_cast<int>(std::ceil(std::abs(d->distance)));
+        }
+    }
+    return m;
+}
+
+void applyFilters(Surface& layer, const FilterList& filters) {
+    for (const BitmapFilter& f : filters) {
+        if (const auto* b = std::get_if<BlurFilter>(&f)) {
+            blurLayer(layer, *b);
+        } else if (const auto* g = std::get_if<GlowFilter>(&f)) {
+            haloLayer(layer, {g->color, g->alpha, g->blurX, g->blurY, g->strength, g->quality,
+                              g->inner, g->knockout, false, 0, 0});
+        } else if (const auto* d = std::get_if<DropShadowFilter>(&f)) {
+            const double rad = d->angle * std::numbers::pi / 180;
+            haloLayer(layer, {d->color, d->alpha, d->blurX, d->blurY, d->strength, d->quality,
+                              d->inner, d->knockout, d->hideObject,
+                              static_cast<int>(std::lround(std::cos(rad) * d->distance)),
+                              static_cast<int>(std::lround(std::sin(rad) * d->distance))});
+        }
+    }
+}
+
+}  // namespace runtime

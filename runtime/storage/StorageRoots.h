@@ -1,0 +1,19 @@
+#pragma once
+// Where the app keeps its data (application storage, local stores) and where its packaged,
+// read-only files are.
+#include <filesystem>
+#include <vector>
+
+namespace runtime {
+
+// The storage folder. Default: $XDG_DATA_HOME/quillvane, else ~/.local/share/quillvane; under
+// tests (QV_TEST set in the environment) a fresh temporary folder removed at exit.
+void setStorageRoot(const std::filesystem::path& root);
+std::filesystem::path storageRoot();
+
+// The packaged files. Default: the executable's folder, then ../share/quillvane beside it.
+// Setting a root replaces both; an empty path restores the default.
+void setPackageRoot(const std::filesystem::path& root);
+std::vector<std::filesystem::path> packageRoots();
+
+}  // namespace runtime

@@ -1,0 +1,136 @@
+// The container-ready handshake in either order, repeated halves, and creation errors.
+#include "BridgeTestSupport.h"
+#include "bridge/BridgeError.h"
+#include "bridge/ConfigAPI.h"
+#include "bridge/QVGameAPIStatics.h"
+
+namespace bridgetest {
+namespace {
+
+using bridge::QVGameEvent;
+using Strings = std::vector<std::string>;
+
+class Handshake : public BridgeTest {};
+
+TEST_F(Handshake, ModuleFirstCompletesWhenTheHostIsReady) {
+    auto api = createListening("com.quillvane.corvale");
+    api->gameReady();
+    EXPECT_TRUE(host.commands.empty());
+    EXPECT_TRUE(events.types.empty());
+    EXPECT_FALSE(api->isContainerReady());
+
+    host.onGameLoaded(info);
+    EXPECT_EQ(events.types, (Strings{QVGameEvent::CONTAINER_READY, QVGameEvent::SETTING_PLATFORM}));
+    ASSERT_EQ(host.commandNames(), Strings{"qvGameReady"});
+    EXPECT_EQ(host.commands[0].gameId, "com.quillvane.corvale");
+    EXPECT_TRUE(host.commands[0].args.empty());
+    EXPECT_TRUE(api->isContainerReady());
+    EXPECT_EQ(cls->platform, "desktop");
+    EXPECT_EQ(cls->playerName, "Guest");
+    EXPECT_TRUE(cls->config->showQuitButtons());
+    EXPECT_TRUE(cls->config->showMoreGamesButtons());
+    EXPECT_FALSE(cls->config->showLeaderboardButtons());
+}
+
+TEST_F(Handshake, HostFirstCompletesWhenTheModuleIsReady) {
+    auto api = createListening();
+    host.platformName = "android";
+    host.onGameLoaded(info);
+    EXPECT_TRUE(host.commands.empty());
+    EXPECT_TRUE(events.types.empty());  // "qvSetPlatform" came before the module was ready
+    EXPECT_EQ(cls->platform, "android");
+
+    api->log("between the halves");  // commands already go through
+    bridge::statics::gameReady();
+    EXPECT_EQ(events.types, Strings{QVGameEvent::CONTAINER_READY});
+    EXPECT_EQ(host.commandNames(), (Strings{"qvLog", "qvGameReady"}));
+}
+
+TEST_F(Handshake, CompletesOnceWhateverRepeats) {
+    auto api = ready();
+    TestGameHost second;
+    cls->containerReady(second.commandCallback());  // the host's half again
+    api->gameReady();                               // and the module's
+    EXPECT_TRUE(events.types.empty());
+    EXPECT_TRUE(host.commands.empty());
+    EXPECT_TRUE(second.commands.empty());
+    api->log("later");  // the newer callback gets what follows
+    EXPECT_TRUE(host.commands.empty());
+    EXPECT_EQ(second.commandNames(), Strings{"qvLog"});
+}
+
+TEST_F(Handshake, CommandsOfAReadyListenerPrecedeGameReady) {
+    auto api = createListening();
+    api->addEventListener(QVGameEvent::CONTAINER_READY,
+                          bridge::makeListener([&](runtime::Event&) { api->log("intro"); }));
+    api->gameReady();
+    host.onGameLoaded(info);
+    EXPECT_EQ(host.commandNames(), (Strings{"qvLog", "qvGameReady"}));
+}
+
+TEST_F(Handshake, CreateResetsThePlatformUntilTheNextMessage) {
+    cls->platform = "ios";
+    auto api = createListening();
+    EXPECT_EQ(cls->platform, "willBeSetAfterAPIReadyEvent");
+    EXPECT_EQ(info->getStatic("platform").toString(), "willBeSetAfterAPIReadyEvent");
+}
+
+TEST_F(Handshake, ANewInstanceAfterDisposeFindsTheFlagsSet) {
+    ready();
+    host.shutdownGame();  // "qvwGameQuitting", then __dispose
+    EXPECT_EQ(events.types, Strings{QVGameEvent::GAME_QUITTING});
+    EXPECT_FALSE(cls->hasInstance());
+    EXPECT_EQ(errorOf([] { bridge::statics::log("x"); }), bridge::kNotInitialized);
+
+    auto again = bridge::QVGameAPI::create(nullptr, "com.again");
+    EXPECT_FALSE(cls->config->showQuitButtons());
+    again->gameReady();
+    again->log("at once");
+    ASSERT_EQ(host.commandNames(), (Strings{"qvLog"}));
+    EXPECT_EQ(host.commands[0].gameId, "com.again");
+}
+
+TEST_F(Handshake, MisuseRaisesItsFixedText) {
+    EXPECT_EQ(errorOf([] { bridge::statics::gameReady(); }), bridge::kNotInitialized);
+    EXPECT_EQ(errorOf([] { bridge::statics::addEventListener("x", nullptr); }),
+              bridge::kNotInitialized);
+    EXPECT_EQ(errorOf([&] { std::make_shared<bridge::QVGameAPI>(cls, nullptr, "outside"); }),
+              bridge::kConstructOutsideCreate);
+    EXPECT_TRUE(info->getStatic("config").isNull());
+    EXPECT_FALSE(bridge::statics::gamedata());
+    auto api = bridge::statics::create(nullptr, "com.test");
+    EXPECT_EQ(errorOf([] { bridge::statics::create(nullptr, "again"); }),
+              bridge::kAlreadyInitialized);
+    EXPECT_EQ(bridge::statics::getInstance(), api);
+}
+
+TEST_F(Handshake, HooksWithoutAnInstanceReportToTheHost) {
+    createListening()->gameReady();
+    info->callStatic("__dispose");
+    // The module's flag is set but there is no instance: the callback is stored all the same.
+    EXPECT_EQ(errorOf([&] { host.onGameLoaded(info); }), bridge::kNotInitialized);
+    EXPECT_TRUE(cls->isContainerReady());
+    const auto message = [&](const char* type) {
+        return errorOf([&] { info->callStatic("__onContainerMessage", {type, runtime::ValueList{0}}); });
+    };
+    EXPECT_EQ(message("qvwGamePausing"), bridge::kNotInitialized);
+    EXPECT_EQ(message("rewardVideoComplete"), "");
+    EXPECT_EQ(errorOf([&] { info->callStatic("__dispose"); }), "");
+}
+
+TEST_F(Handshake, HostFlagsFollowTheGameConfig) {
+    host.gameConfig = {{"showQuitButtons", "false"}, {"showLeaderboardButtons", "true"}};
+    ready();
+    EXPECT_FALSE(cls->config->showQuitButtons());
+    EXPECT_TRUE(cls->config->showMoreGamesButtons());
+    EXPECT_TRUE(cls->config->showLeaderboardButtons());
+}
+
+TEST_F(Handshake, AHostFindsNoConfigBeforeCreate) {
+    host.onGameLoaded(info);
+    EXPECT_TRUE(host.logged("module uses an older client API without config"));
+    EXPECT_EQ(info->getStatic("VERSION").toString(), "0.2");
+}
+
+}  // namespace
+}  // namespace bridgetest

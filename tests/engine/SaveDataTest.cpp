@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "EngineFixture.h"
+#include "engine/Constants.h"
+#include "engine/DifficultLevel.h"
+#include "engine/GameInfo.h"
+#include "engine/SaveData.h"
+#include "runtime/core/Log.h"
+#include "runtime/storage/AtomicFile.h"
+#include "runtime/storage/ClassAlias.h"
+#include "runtime/storage/SharedStore.h"
+#include "runtime/storage/StorageRoots.h"
+
+namespace engine::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct GameRow {
+    GameVariant variant;
+    const char* name;
+    std::optional<std::string_view> path;
+    std::size_t scenes;
+    std::size_t slots;
+};
+
+const GameRow kGames[] = {
+    {GameVariant::A, "Velmora", std::nullopt, 19, 3},
+    {GameVariant::B, "Tarrowind", std::nullopt, 16, 4},
+    {GameVariant::C, "Ossenby", "/", 14, 3},
+};
+
+class SaveDataTest : public EngineTest {
+protected:
+    fs::path root;
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        root = fs::temp_directory_path() /
+               ("qv-engine-save-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        runtime::setStorageRoot(root);
+        runtime::SharedStore::resetForTests();
+    }
+    void TearDown() override {
+        runtime::setWriteFailureHook({});
+        runtime::SharedStore::resetForTests();
+        fs::remove_all(root);
+        EngineTest::TearDown();
+    }
+    void play(const GameRow& game) {
+        useGame(game.variant);
+        SaveData::gameName = game.name;
+    }
+    // A new run: the stores are read from the device again.
+    static void restart() { runtime::SharedStore::resetForTests(); }
+
+    static GameInfo progress() {
+        GameInfo info;
+        info.difficultLevel = DifficultLevel::EXPERT;
+        info.isFinishedCasualNormal = true;
+        info.currentSceneNum = 7;
+        info.sceneInfo[0].isEnable = true;
+        info.sceneInfo[0].isMsg = true;
+        info.sceneInfo[0].hoType[1] = 1;
+        info.sceneInfo[0].score[1] = 340;
+        info.sceneInfo.back().score[0] = -20;
+        return info;
+    }
+    static fs::path storeFile(const GameRow& game) {
+        return runtime::SharedStore::fileFor(game.name, game.path);
+    }
+    static bool hasFileStartingWith(const fs::path& file, const std::string& suffix) {
+        for (const auto& e : fs::directory_iterator(file.parent_path()))
+            if (e.path().filename().string().rfind(file.filename().string() + suffix, 0) == 0)
+                return true;
+        return false;
+    }
+};
+
+TEST_F(SaveDataTest, RoundTripPerGame) {
+    for (const GameRow& game : kGames) {
+        SCOPED_TRACE(game.name);
+        play(game);
+        EXPECT_EQ(SaveData::loadData(), nullptr);  // first start: no store
+        const GameInfo saved = progress();
+        ASSERT_EQ(saved.sceneInfo.size(), game.scenes);
+        ASSERT_EQ(saved.sceneInfo[0].hoType.size(), game.slots);
+        EXPECT_TRUE(SaveData::saveData(saved));
+        EXPECT_TRUE(fs::exists(storeFile(game)));
+        restart();
+        const auto loaded = SaveData::loadData();
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_TRUE(loaded->toValue().deepEquals(saved.toValue()));
+        EXPECT_EQ(loaded->className(), "GameInfo");
+        const bool story = game.variant != GameVariant::C;
+        EXPECT_EQ(loaded->toValue().has("currentSceneNum"), story);
+        EXPECT_EQ(loaded->currentSceneNum, story ? 7u : 0u);
+    }
+}
+
+TEST_F(SaveDataTest, NewRunLeavesOnlyTheFreshRecord) {
+    play(kGames[0]);
+    SaveData::saveData(progress());
+    SaveData::destroySO();
+    EXPECT_EQ(SaveData::loadData(), nullptr);
+    GameInfo fresh;
+    fresh.isFinishedCasualNormal = true;
+    fresh.sceneInfo[0].isEnable = true;
+    SaveData::saveData(fresh);
+    restart();
+    const auto loaded = SaveData::loadData();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_TRUE(loaded->toValue().deepEquals(fresh.toValue()));
+    EXPECT_EQ(loaded->getTotalScore(), 0u);
+}
+
+TEST_F(SaveDataTest, FailedWriteOfANewRunKeepsTheOldProgress) {
+    play(kGames[1]);
+    const GameInfo old = progress();
+    ASSERT_TRUE(SaveData::saveData(old));
+    runtime::setWriteFailureHook([](runtime::WriteStage s) { return s == runtime::WriteStage::Write; });
+    runtime::LogCapture log;
+    SaveData::destroySO();
+    EXPECT_FALSE(SaveData::saveData(GameInfo{}));  // ignored by the game; logged
+    EXPECT_TRUE(log.contains("could not write"));
+    runtime::setWriteFailureHook({});
+    restart();
+    const auto loaded = SaveData::loadData();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_TRUE(loaded->toValue().deepEquals(old.toValue()));
+}
+
+TEST_F(SaveDataTest, CorruptFileIsKeptAsideAndReadsAsNone) {
+    const GameRow& game = kGames[2];
+    play(game);
+    SaveData::saveData(progress());
+    restart();
+    {
+        std::ofstream out(storeFile(game), std::ios::binary | std::ios::trunc);
+        out << "QVSTORE 1 0000\n{not json";
+    }
+    runtime::LogCapture log;
+    EXPECT_EQ(SaveData::loadData(), nullptr);
+    EXPECT_FALSE(log.lines().empty());
+    EXPECT_TRUE(hasFileStartingWith(storeFile(game), ".corrupt"));
+}
+
+// Records that are not a whole record of the game: each is refused, logged and kept aside.
+TEST_F(SaveDataTest, ShortOrForeignRecordsAreRejected) {
+    using Mutate = std::function<void(runtime::Value& bag)>;
+    const auto record = [](const Mutate& change) {
+        return [change](runtime::Value& bag) {
+            runtime::Value fields = progress().toValue();
+            change(fields);
+            bag.set(SaveData::kKey, std::make_shared<runtime::StoredRecord>("GameInfo", fields));
+        };
+    };
+    const std::pair<const char*, Mutate> cases[] = {
+        {"fewer scenes", record([](runtime::Value& f) { f.get("sceneInfo").asList()->pop_back(); })},
+        {"fewer slots",
+         record([](runtime::Value& f) { f.get("sceneInfo").at(3).get("score").asList()->pop_back(); })},
+        {"scene not a record", record([](runtime::Value& f) { (*f.get("sceneInfo").asList())[0] = 5; })},
+        {"mistyped difficulty", record([](runtime::Value& f) { f.set("difficultLevel", "2"); })},
+        {"difficulty out of range", record([](runtime::Value& f) { f.set("difficultLevel", 9); })},
+        {"slot not 0 or 1",
+         record([](runtime::Value& f) { (*f.get("sceneInfo").at(0).get("hoType").asList())[0] = 2; })},
+        {"missing story position", record([](runtime::Value& f) { f.erase("currentSceneNum"); })},
+        {"another class", [](runtime::Value& bag) {
+             bag.set(SaveData::kKey, std::make_shared<runtime::StoredRecord>("SceneInfo", runtime::Value::map()));
+         }},
+        {"plain text", [](runtime::Value& bag) { bag.set(SaveData::kKey, "hello"); }},
+        {"plain map", [](runtime::Value& bag) { bag.set(SaveData::kKey, progress().toValue()); }},
+    };
+    for (const auto& [what, mutate] : cases) {
+        SCOPED_TRACE(what);
+        play(kGames[0]);
+        SaveData::registerAlias();
+        auto store = runtime::SharedStore::getLocal("Velmora");
+        runtime::Value bag = store->data();
+        mutate(bag);
+        ASSERT_EQ(store->flush(), runtime::FlushStatus::Flushed);
+        restart();
+        runtime::LogCapture log;
+        EXPECT_EQ(SaveData::loadData(), nullptr);
+        EXPECT_TRUE(log.contains("not a record of this game"));
+        EXPECT_TRUE(hasFileStartingWith(storeFile(kGames[0]), ".rejected"));
+        restart();
+        fs::remove_all(root);
+    }
+}
+
+TEST_F(SaveDataTest, LongerSceneListIsTakenAsStored) {
+    play(kGames[0]);
+    GameInfo info = progress();
+    info.sceneInfo.emplace_back();
+    SaveData::saveData(info);
+    restart();
+    const auto loaded = SaveData::loadData();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->sceneInfo.size(), 20u);
+}
+
+struct ScoreRow {
+    GameVariant variant;
+    std::vector<std::int32_t> firstScene;  // slot scores of scene 0, others 0
+    std::uint32_t total;
+};
+
+TEST_F(SaveDataTest, TotalScoreNeverWraps) {
+    const ScoreRow rows[] = {
+        {GameVariant::A, {100, 200, 300}, 600},
+        {GameVariant::A, {-30, 50, 0}, 50},
+        {GameVariant::A, {-30, -40, -50}, 0},
+        {GameVariant::B, {10, 20, 30, 40}, 100},
+        {GameVariant::C, {10, 20, 30, 40}, 60},  // a fourth slot is not game C's
+    };
+    for (const ScoreRow& row : rows) {
+        useGame(row.variant);
+        GameInfo info;
+        info.sceneInfo[0].score = row.firstScene;
+        info.sceneInfo[0].hoType.resize(row.firstScene.size());
+        EXPECT_EQ(info.getTotalScore(), row.total);
+    }
+    useGame(GameVariant::A);
+    GameInfo big;
+    for (auto& s : big.sceneInfo) s.score.assign(3, INT32_MAX);
+    EXPECT_EQ(big.getTotalScore(), UINT32_MAX);
+}
+
+TEST_F(SaveDataTest, CompletedNeedsEverySlotOfTheGame) {
+    for (const GameRow& game : kGames) {
+        SCOPED_TRACE(game.name);
+        useGame(game.variant);
+        GameInfo info;
+        EXPECT_FALSE(info.isCompleted());
+        for (auto& s : info.sceneInfo) s.hoType.assign(game.slots, 1);
+        EXPECT_TRUE(info.isCompleted());
+        info.sceneInfo.back().hoType[game.slots - 1] = 0;
+        EXPECT_FALSE(info.isCompleted());
+        info.sceneInfo.back().hoType.resize(game.slots - 1);  // a short entry is not done
+        EXPECT_FALSE(info.isCompleted());
+    }
+}
+
+}  // namespace
+}  // namespace engine::test

@@ -1,0 +1,204 @@
+#include "runtime/art/SymbolLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "runtime/art/EmojiPicture.h"
+#include "runtime/audio/SoundManager.h"
+#include "runtime/core/Log.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/SimpleButton.h"
+#include "runtime/render/Snapshot.h"
+#include "runtime/text/TextField.h"
+
+namespace runtime {
+namespace {
+
+constexpr const char* kManifest = R"({
+  "symbols": {
+    "Board": {"kind": "graphic", "width": 60, "height": 30, "registration": "center",
+      "draw": [
+        {"op": "roundRect", "x": 0, "y": 0, "w": 60, "h": 30, "r": 6, "fill": "#3355aa",
+         "line": {"width": 2, "color": "#ffffff"}},
+        {"op": "text", "x": 30, "y": 6, "text": "Play", "size": 12, "color": "#ffffff",
+         "align": "center"}]},
+    "Switch": {"kind": "clip", "frames": [
+        {"label": "off", "draw": [{"op": "circle", "x": 10, "y": 10, "r": 8, "fill": "#ff0000"}]},
+        {"label": "on", "draw": [{"op": "circle", "x": 10, "y": 10, "r": 8, "fill": "#00ff00"}]}]},
+    "PlayButton": {"kind": "button", "up": "Board",
+      "over": {"draw": [{"op": "rect", "x": 0, "y": 0, "w": 60, "h": 30, "fill": "#ffaa00"}]}},
+    "Key": {"kind": "item", "emoji": "\ud83d\udd11", "size": 48, "registration": "center"},
+    "Logo": {"kind": "graphic", "width": 40, "height": 20,
+      "draw": [{"op": "rect", "x": 0, "y": 0, "w": 40, "h": 20, "fill": "#000000"}]},
+    "muza": {"kind": "sound", "file": "muza.wav"},
+    "Broken": {"kind": "graphic", "draw": [{"op": "spiral"}]},
+    "Escape": {"kind": "bitmap", "file": "../secret.png"},
+    "Loop": {"kind": "clip", "frames": [{"symbol": "Loop"}]}
+  }
+})";
+
+class SymbolLibraryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("qv_art_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        std::ofstream(dir_ / "manifest.json") << kManifest;
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    std::filesystem::path dir_;
+};
+
+TEST_F(SymbolLibraryTest, LoadsGoodEntriesAndLogsBadOnes) {
+    LogCapture log;
+    const auto lib = SymbolLibrary::fromManifest(dir_ / "manifest.json");
+    EXPECT_TRUE(lib->hasSymbol("Board"));
+    EXPECT_TRUE(lib->hasSymbol("muza"));
+    EXPECT_FALSE(lib->hasSymbol("Broken"));
+    EXPECT_TRUE(log.contains("Broken"));
+    const SymbolInfo* board = lib->info("Board");
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->regX, 30);
+    EXPECT_EQ(board->regY, 15);
+
+    LogCapture bad;
+    EXPECT_TRUE(SymbolLibrary::fromJson("{not json", dir_)->symbolNames().empty());
+    EXPECT_TRUE(SymbolLibrary::fromManifest(dir_ / "none.json")->symbolNames().empty());
+    EXPECT_TRUE(bad.contains("not valid JSON"));
+    EXPECT_TRUE(bad.contains("cannot read art manifest"));
+}
+
+TEST_F(SymbolLibraryTest, BuildsEachKind) {
+    const auto lib = SymbolLibrary::fromManifest(dir_ / "manifest.json");
+    const auto board = lib->createSymbol("Board");
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->name(), "Board");
+    const Rectangle b = board->getBounds(board.get());
+    EXPECT_NEAR(b.x, -31, 1.01);  // registration in the centre; the stroke adds a pixel
+    EXPECT_NEAR(b.width, 62, 1.01);
+
+    const auto clip = std::dynamic_pointer_cast<MovieClip>(lib->createSymbol("Switch"));
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->totalFrames(), 2);
+    EXPECT_FALSE(clip->isPlaying());
+    clip->gotoAndStop("on");
+    EXPECT_EQ(clip->currentFrame(), 2);
+    const Surface on = snapshot(*clip, 20, 20);
+    EXPECT_EQ(on.pixel(10, 10), 0xff00ff00u);
+
+    const auto button = std::dynamic_pointer_cast<SimpleButton>(lib->createSymbol("PlayButton"));
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->upState());
+    EXPECT_NE(button->overState(), button->upState());
+    EXPECT_EQ(button->downState(), button->overState());
+
+    const auto key = lib->createSymbol("Key");
+    const auto keyClip = std::dynamic_pointer_cast<MovieClip>(key);
+    ASSERT_TRUE(keyClip);
+    const auto bitmap = std::dynamic_pointer_cast<Bitmap>(keyClip->getChildAt(0));
+    ASSERT_TRUE(bitmap);
+    EXPECT_EQ(bitmap->bitmapData()->width(), 48);
+    EXPECT_EQ(bitmap->x(), -24);
+    EXPECT_TRUE(lib->createBitmapData("Key"));
+    EXPECT_FALSE(lib->createBitmapData("Board"));
+}
+
+TEST_F(SymbolLibraryTest, MissingNameGivesMagentaPlaceholder) {
+    const auto lib = SymbolLibrary::fromManifest(dir_ / "manifest.json");
+    struct Case {
+        const char* name;
+        const char* logged;
+    };
+    const Case cases[] = {{"Nowhere", "is not in the library"},
+                          {"muza", "is a sound"},
+                          {"Loop", "names itself"},
+                          {"Escape", "leaves the art folder"}};
+    for (const Case& c : cases) {
+        LogCapture log;
+        const auto o = lib->createSymbol(c.name);
+        ASSERT_TRUE(o) << c.name;
+        EXPECT_TRUE(log.contains(c.logged)) << c.name;
+    }
+    const auto missing = lib->createSymbol("Nowhere");
+    const auto clip = std::dynamic_pointer_cast<MovieClip>(missing);
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->name(), "Nowhere");
+    const auto label = std::dynamic_pointer_cast<TextField>(clip->getChildAt(0));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->text(), "Nowhere");
+    EXPECT_EQ(snapshot(*missing, 100, 40).pixel(90, 35), 0xffff00ffu);
+}
+
+TEST_F(SymbolLibraryTest, PngOfTheSameNameReplacesTheRecipe) {
+    Surface red(40, 20);
+    red.clear(0xffff0000);
+    ASSERT_TRUE(red.writePng(dir_ / "Logo.png"));
+    Surface big(8, 8);  // another size fills the symbol's box
+    big.clear(0xff0000ff);
+    ASSERT_TRUE(big.writePng(dir_ / "Key.png"));
+    const auto lib = SymbolLibrary::fromManifest(dir_ / "manifest.json");
+    EXPECT_EQ(snapshot(*lib->createSymbol("Logo"), 40, 20).pixel(20, 10), 0xffff0000u);
+    const auto key = lib->createSymbol("Key");
+    const Rectangle kb = key->getBounds(key.get());
+    EXPECT_NEAR(kb.width, 48, 0.01);
+    key->setPosition(24, 24);
+    EXPECT_EQ(snapshot(*key, 48, 48).pixel(24, 24), 0xff0000ffu);
+}
+
+TEST_F(SymbolLibraryTest, SoundsRegisterByName) {
+    const auto lib = SymbolLibrary::fromManifest(dir_ / "manifest.json");
+    SoundManager sounds;
+    LogCapture log;  // the file is missing: a silent sound, logged
+    EXPECT_EQ(lib->registerSounds(sounds), 1);
+    EXPECT_TRUE(sounds.hasSound("muza"));
+    EXPECT_FALSE(lib->sound("Board"));
+}
+
+TEST_F(SymbolLibraryTest, LibrariesByOwner) {
+    const auto host = SymbolLibrary::fromManifest(dir_ / "manifest.json");
+    const auto module = SymbolLibrary::fromJson(R"({"symbols": {}})", dir_);
+    const OwnerId owner = newOwnerId();
+    SymbolLibrary::registerLibrary(kHostOwner, host);
+    SymbolLibrary::registerLibrary(owner, module);
+    EXPECT_EQ(SymbolLibrary::current(), host);
+    {
+        OwnerScope scope(owner);
+        EXPECT_EQ(SymbolLibrary::current(), module);
+    }
+    purgeOwner(owner);
+    EXPECT_EQ(SymbolLibrary::forOwner(owner), nullptr);
+    {
+        OwnerScope scope(owner);
+        EXPECT_EQ(SymbolLibrary::current(), host);  // falls back to the host's
+    }
+    SymbolLibrary::unregisterLibrary(kHostOwner);
+}
+
+TEST(EmojiPicture, DrawsInColourOrFallsBack) {
+    const auto color = drawEmojiPicture("\U0001F514", 64);  // bell
+    ASSERT_EQ(color->width(), 64);
+    int inked = 0, colourful = 0;
+    for (std::uint32_t p : color->pixels()) {
+        if ((p >> 24) > 128) ++inked;
+        const int r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
+        if ((p >> 24) > 128 && std::max({r, g, b}) - std::min({r, g, b}) > 60) ++colourful;
+    }
+    EXPECT_GT(inked, 64 * 64 / 8);
+    if (colorEmojiAvailable()) {
+        EXPECT_GT(colourful, inked / 4);
+    }
+
+    const auto mono = drawEmojiPicture("\u2605", 32, 0x00FF00, true);  // a star in green
+    bool green = false;
+    for (std::uint32_t p : mono->pixels()) green = green || p == 0xFF00FF00u;
+    EXPECT_TRUE(green);
+}
+
+}  // namespace
+}  // namespace runtime

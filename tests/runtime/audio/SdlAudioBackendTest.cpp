@@ -1,0 +1,47 @@
+#include "runtime/audio/SdlAudioBackend.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "AudioTestSupport.h"
+#include "runtime/audio/Sound.h"
+#include "runtime/core/Log.h"
+
+using runtime::Sound;
+using runtime::SdlAudioBackend;
+
+namespace {
+
+// SDL's dummy driver: the mixer runs, nothing is heard, no device is needed.
+TEST(SdlAudioBackend, DecodesPlaysFromAPositionAndStops) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    runtime::Loop::current().useManualClock();
+    runtime::Loop::current().reset();
+    std::string why;
+    auto backend = SdlAudioBackend::open(why);
+    if (!backend) GTEST_SKIP() << "SDL audio unavailable: " << why;
+    auto sound = Sound::fromBytes(audiotest::makeWav(22050, 1, 22050), "tone.wav");
+    ASSERT_DOUBLE_EQ(sound->length(), 1000);
+    const auto once = backend->start(*sound, 0, 0, 1, 0.5);
+    const auto resumed = backend->start(*sound, 600, 0, 3, 0.3);  // switches views after 400 ms
+    const auto beyond = backend->start(*sound, 5000, 5000, 1, 1);
+    EXPECT_NE(once, 0u);
+    EXPECT_NE(resumed, 0u);
+    EXPECT_NE(beyond, 0u);
+    EXPECT_TRUE(sound->backendCache());  // decoded once, kept with the sound
+    runtime::Loop::current().advance(450);
+    backend->setVolume(resumed, 1);
+    backend->stop(resumed);
+    backend->stop(resumed);  // a second stop is harmless
+    backend->stop(once);
+
+    runtime::LogCapture log;
+    auto silent = Sound::silent(100);
+    EXPECT_EQ(backend->start(*silent, 0, 0, 1, 1), 0u);
+    backend.reset();
+    runtime::Loop::current().reset();
+    ::unsetenv("SDL_AUDIODRIVER");
+}
+
+}  // namespace

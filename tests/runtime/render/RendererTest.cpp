@@ -1,0 +1,162 @@
+// Pixel checks of the renderer that hold on any machine.
+#include "runtime/render/Renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/DisplayRevision.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/display/Stage.h"
+#include "runtime/render/Snapshot.h"
+#include "runtime/time/Loop.h"
+
+namespace runtime {
+namespace {
+
+std::shared_ptr<Shape> box(std::uint32_t color, double x, double y, double w, double h,
+                           double alpha = 1) {
+    auto s = std::make_shared<Shape>();
+    s->graphics().beginFill(color, alpha);
+    s->graphics().drawRect(x, y, w, h);
+    s->graphics().endFill();
+    return s;
+}
+
+int red(std::uint32_t p) { return (p >> 16) & 0xff; }
+int green(std::uint32_t p) { return (p >> 8) & 0xff; }
+int blue(std::uint32_t p) { return p & 0xff; }
+
+TEST(Renderer, NestedTransformsPlaceContent) {
+    auto outer = std::make_shared<Sprite>();
+    outer->setPosition(20, 10);
+    outer->setScale(2);
+    auto inner = std::make_shared<Sprite>();
+    inner->setPosition(5, 5);
+    inner->setRotation(90);  // clockwise: +x goes down
+    inner->addChild(box(0xFF0000, 0, 0, 10, 2));
+    outer->addChild(inner);
+    const Surface s = snapshot(*outer, 64, 64);
+    // The bar runs from (30, 20) downwards, 20 long and 4 wide (to the left).
+    EXPECT_EQ(s.pixel(28, 30), 0xffff0000u);
+    EXPECT_EQ(s.pixel(28, 18), 0xffffffffu);
+    EXPECT_EQ(s.pixel(32, 30), 0xffffffffu);
+}
+
+TEST(Renderer, AlphaAndVisibility) {
+    auto root = std::make_shared<Sprite>();
+    auto half = box(0x0000FF, 0, 0, 10, 10);
+    half->setAlpha(0.5);
+    auto hidden = box(0xFF0000, 10, 0, 10, 10);
+    hidden->setVisible(false);
+    root->addChild(half);
+    root->addChild(hidden);
+    const Surface s = snapshot(*root, 20, 10);
+    EXPECT_NEAR(red(s.pixel(5, 5)), 128, 2);
+    EXPECT_EQ(blue(s.pixel(5, 5)), 255);
+    EXPECT_EQ(s.pixel(15, 5), 0xffffffffu);
+}
+
+TEST(Renderer, ColorTransformsTintAndNegative) {
+    struct Case {
+        ColorTransform ct;
+        std::uint32_t expected;
+    };
+    const Case cases[] = {
+        {ColorTransform::fullTint(0x00FF00), 0xff00ff00u},
+        {ColorTransform::negative(), 0xff00ffffu},  // red turns cyan
+        {ColorTransform::tint(0x0000FF, 0.5), 0xff800080u},
+    };
+    for (const Case& c : cases) {
+        for (bool bitmap : {false, true}) {
+            std::shared_ptr<DisplayObject> o;
+            if (bitmap)
+                o = std::make_shared<Bitmap>(std::make_shared<BitmapData>(8, 8, true, 0xFFFF0000));
+            else
+                o = box(0xFF0000, 0, 0, 8, 8);
+            o->setColorTransform(c.ct);
+            const std::uint32_t p = snapshot(*o, 8, 8).pixel(4, 4);
+            EXPECT_NEAR(red(p), red(c.expected), 2) << bitmap;
+            EXPECT_NEAR(green(p), green(c.expected), 2) << bitmap;
+            EXPECT_NEAR(blue(p), blue(c.expected), 2) << bitmap;
+        }
+    }
+}
+
+TEST(Renderer, MaskKeepsOnlyItsShape) {
+    auto root = std::make_shared<Sprite>();
+    auto content = box(0xFF0000, 0, 0, 40, 40);
+    auto mask = box(0x000000, 10, 10, 10, 10, 0.0);  // fill alpha does not matter
+    root->addChild(content);
+    root->addChild(mask);
+    content->setMask(mask);
+    const Surface s = snapshot(*root, 40, 40);
+    EXPECT_EQ(s.pixel(15, 15), 0xffff0000u);
+    EXPECT_EQ(s.pixel(5, 5), 0xffffffffu);
+    EXPECT_EQ(s.pixel(25, 25), 0xffffffffu);
+
+    // Moving the mask's parent moves the mask.
+    auto holder = std::make_shared<Sprite>();
+    root->removeChild(mask);
+    holder->addChild(mask);
+    holder->setX(20);
+    root->addChild(holder);
+    const Surface moved = snapshot(*root, 40, 40);
+    EXPECT_EQ(moved.pixel(35, 15), 0xffff0000u);
+    EXPECT_EQ(moved.pixel(15, 15), 0xffffffffu);
+}
+
+TEST(Renderer, FiltersReachBeyondTheContent) {
+    struct Case {
+        FilterList filters;
+        int x, y;  // a pixel outside the box that the filter colours
+        bool insideStays;
+    };
+    const Case cases[] = {
+        {{BlurFilter{8, 8, 1}}, 18, 30, false},
+        {{GlowFilter{0x00FF00, 1, 8, 8, 2, 1, false, false}}, 18, 30, true},
+        {{DropShadowFilter{6, 45, 0x000000, 1, 2, 2, 1, 1, false, false, false}}, 43, 43, true},
+    };
+    for (const Case& c : cases) {
+        auto o = box(0xFF0000, 20, 20, 20, 20);
+        o->setFilters(c.filters);
+        const Surface s = snapshot(*o, 64, 64);
+        EXPECT_NE(s.pixel(c.x, c.y), 0xffffffffu) << c.x;
+        EXPECT_EQ(s.pixel(2, 2), 0xffffffffu);
+        if (c.insideStays) {
+            EXPECT_EQ(s.pixel(30, 30), 0xffff0000u);
+        }
+    }
+}
+
+TEST(Renderer, BitmapSmoothingChoosesTheFilter) {
+    auto data = std::make_shared<BitmapData>(2, 1, true, 0xFF000000);
+    data->setPixel32(1, 0, 0xFFFFFFFF);
+    for (bool smooth : {false, true}) {
+        auto b = std::make_shared<Bitmap>(data, smooth);
+        b->setScale(16);
+        const std::uint32_t mid = snapshot(*b, 32, 16).pixel(14, 8);
+        if (smooth) {
+            EXPECT_GT(red(mid), 10);
+        } else {
+            EXPECT_EQ(red(mid), 0);
+        }
+    }
+}
+
+TEST(Renderer, UnchangedStageIsNotDrawnAgain) {
+    Loop::current().reset();
+    auto stage = Stage::create(32, 16);
+    auto b = stage->addChild(box(0x00FF00, 0, 0, 8, 8));
+    Renderer r;
+    Surface frame;
+    EXPECT_TRUE(r.renderStage(*stage, frame));
+    EXPECT_FALSE(r.renderStage(*stage, frame));
+    b->setX(10);
+    EXPECT_TRUE(r.renderStage(*stage, frame));
+    EXPECT_EQ(frame.pixel(12, 4), 0xff00ff00u);
+    EXPECT_EQ(r.framesSkipped(), 1u);
+}
+
+}  // namespace
+}  // namespace runtime

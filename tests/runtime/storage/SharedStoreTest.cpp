@@ -1,0 +1,257 @@
+#include "runtime/storage/SharedStore.h"
+
+#include <cmath>
+#include <fstream>
+
+#include "StorageFixture.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/Owner.h"
+#include "runtime/storage/ClassAlias.h"
+
+using namespace runtime;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A typed record as the games keep one.
+class Progress : public Object {
+  public:
+    std::string className() const override { return "Progress"; }
+    double level = 0;
+    std::string title;
+};
+
+void registerProgress() {
+    registerClassAlias<Progress>(
+        "Progress",
+        [](const Progress& p) {
+            return Value(ValueMap{{"level", Value(p.level)}, {"title", Value(p.title)}});
+        },
+        [](const Value& v) {
+            auto p = std::make_shared<Progress>();
+            p->level = v.get("level").toNumber();
+            p->title = v.get("title").toString();
+            return p;
+        });
+}
+
+void writeRaw(const fs::path& file, const std::string& bytes) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+}  // namespace
+
+TEST_F(StorageTest, SameObjectForSameNameAndPathWithinARun) {
+    auto a = SharedStore::getLocal("Velmora");
+    EXPECT_EQ(a, SharedStore::getLocal("Velmora"));
+    EXPECT_NE(a, SharedStore::getLocal("Velmora", "/"));
+    EXPECT_EQ(SharedStore::getLocal("Ossenby", "/"), SharedStore::getLocal("Ossenby", "/"));
+    EXPECT_EQ(SharedStore::getLocal(""), nullptr);
+}
+
+TEST_F(StorageTest, FlushKeepsKindsAcrossRuns) {
+    {
+        auto store = SharedStore::getLocal("sel_name");
+        Value bag = store->data();
+        bag.set("name", "Player");
+        bag.set("n", 1);
+        bag.set("one", "1");
+        bag.set("nan", std::nan(""));
+        bag.set("undef", Value());
+        bag.set("list", Value(ValueList{Value(true), Value(nullptr), Value(-0.5)}));
+        bag.set("tagged", Value(ValueMap{{"$alias", "x"}, {"$fields", 3}}));
+        EXPECT_EQ(store->flush(), FlushStatus::Flushed);
+        EXPECT_EQ(toString(store->flush()), "flushed");
+    }
+    SharedStore::resetForTests();  // a new run
+    Value bag = SharedStore::getLocal("sel_name")->data();
+    EXPECT_EQ(bag.get("name").toString(), "Player");
+    EXPECT_TRUE(bag.get("n").isNumber());
+    EXPECT_TRUE(bag.get("one").isString());
+    EXPECT_TRUE(std::isnan(bag.get("nan").toNumber()));
+    EXPECT_TRUE(bag.has("undef"));
+    EXPECT_TRUE(bag.get("undef").isUndefined());
+    EXPECT_TRUE(
+        bag.get("list").deepEquals(Value(ValueList{Value(true), Value(nullptr), Value(-0.5)})));
+    // A user map that looks like a tag comes back as the same plain map.
+    EXPECT_TRUE(bag.get("tagged").isMap());
+    EXPECT_EQ(bag.get("tagged").get("$alias").toString(), "x");
+}
+
+TEST_F(StorageTest, UnflushedChangesDoNotReachTheDevice) {
+    auto store = SharedStore::getLocal("s");
+    store->data().set("a", 1);
+    store->flush();
+    store->data().set("a", 2);
+    store->close();
+    SharedStore::resetForTests();
+    EXPECT_EQ(SharedStore::getLocal("s")->data().get("a").toNumber(), 1);
+}
+
+TEST_F(StorageTest, InjectedWriteFailureLeavesOldDataIntact) {
+    auto store = SharedStore::getLocal("Velmora");
+    store->data().set("saveData", "old");
+    ASSERT_EQ(store->flush(), FlushStatus::Flushed);
+    const std::string before = readFile(store->file());
+
+    for (auto stage : {WriteStage::Open, WriteStage::Write, WriteStage::Sync, WriteStage::Rename}) {
+        setWriteFailureHook([stage](WriteStage s) { return s == stage; });
+        store->data().set("saveData", "new");
+        LogCapture log;
+        EXPECT_EQ(store->flush(), FlushStatus::Failed);
+        EXPECT_TRUE(log.contains("not written"));
+        EXPECT_EQ(readFile(store->file()), before);
+        // No temporary file is left beside the store.
+        int entries = 0;
+        for (const auto& e : fs::directory_iterator(store->file().parent_path()))
+            (void)e, ++entries;
+        EXPECT_EQ(entries, 1);
+    }
+    setWriteFailureHook({});
+    SharedStore::resetForTests();
+    EXPECT_EQ(SharedStore::getLocal("Velmora")->data().get("saveData").toString(), "old");
+}
+
+TEST_F(StorageTest, NotEnoughDiskSpaceFailsTheFlush) {
+    auto store = SharedStore::getLocal("s");
+    store->data().set("a", 1);
+    EXPECT_EQ(store->flush(UINT64_MAX / 2), FlushStatus::Failed);
+    EXPECT_FALSE(fs::exists(store->file()));
+}
+
+TEST_F(StorageTest, NamesWithPathCharactersAreEncoded) {
+    const char* names[] = {"../../evil", "/etc/passwd", ".vyktrans", "a/b", "%2F", "..", "x y"};
+    for (const char* name : names) {
+        auto store = SharedStore::getLocal(name, std::string_view("/../x"));
+        ASSERT_TRUE(store) << name;
+        const fs::path file = store->file();
+        EXPECT_EQ(file.parent_path().parent_path(), root_ / "stores") << name;
+        EXPECT_EQ(file.filename().string().find('/'), std::string::npos);
+        EXPECT_NE(file.filename().string().front(), '.') << name;
+        store->data().set("k", name);
+        EXPECT_EQ(store->flush(), FlushStatus::Flushed) << name;
+    }
+    // Distinct names stay distinct files.
+    EXPECT_NE(SharedStore::fileFor("a/b", {}), SharedStore::fileFor("a%2Fb", {}));
+    EXPECT_NE(SharedStore::fileFor("x", {}), SharedStore::fileFor("x", std::string_view("")));
+    const std::string longName(1000, 'n');
+    EXPECT_LT(SharedStore::fileFor(longName, {}).filename().string().size(), 255u);
+}
+
+TEST_F(StorageTest, CorruptOrForeignFileIsKeptAsideAndReadsEmpty) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    std::string valid;
+    {
+        auto store = SharedStore::getLocal("probe");
+        store->data().set("a", 1);
+        store->flush();
+        valid = readFile(store->file());
+    }
+    std::string flipped = valid;
+    flipped.back() = flipped.back() == '}' ? ']' : '}';
+    const Case cases[] = {
+        {"foreign", "hello world\n"},
+        {"empty", ""},
+        {"truncated", valid.substr(0, valid.size() - 3)},
+        {"bit flip", flipped},
+        {"newer version", "QVSTORE 9 00000000\n{}"},
+    };
+    for (const auto& c : cases) {
+        SharedStore::resetForTests();
+        const fs::path file = SharedStore::fileFor("probe", {});
+        fs::remove_all(file.parent_path());
+        writeRaw(file, c.bytes);
+        LogCapture log;
+        auto store = SharedStore::getLocal("probe");
+        EXPECT_EQ(store->data().size(), 0u) << c.what;
+        EXPECT_TRUE(log.contains("kept as probe.qvstore.corrupt-1")) << c.what;
+        EXPECT_EQ(readFile(fs::path(file.string() + ".corrupt-1")), c.bytes) << c.what;
+        // The next flush writes a good store without touching the kept file.
+        store->data().set("b", 2);
+        EXPECT_EQ(store->flush(), FlushStatus::Flushed);
+        EXPECT_TRUE(fs::exists(fs::path(file.string() + ".corrupt-1")));
+    }
+}
+
+TEST_F(StorageTest, ClearRemovesKeysAndStoredData) {
+    auto store = SharedStore::getLocal("Tarrowind");
+    Value bag = store->data();
+    bag.set("saveData", 1);
+    store->flush();
+    store->clear();
+    EXPECT_EQ(bag.size(), 0u);  // the live bag is emptied
+    EXPECT_FALSE(fs::exists(store->file()));
+    SharedStore::resetForTests();
+    EXPECT_EQ(SharedStore::getLocal("Tarrowind")->data().size(), 0u);
+}
+
+TEST_F(StorageTest, TypedRecordsComeBackAsTheirClass) {
+    registerProgress();
+    {
+        auto p = std::make_shared<Progress>();
+        p->level = 4;
+        p->title = "four";
+        auto store = SharedStore::getLocal("Ossenby", "/");
+        store->data().set("saveData", Value(p));
+        ASSERT_EQ(store->flush(), FlushStatus::Flushed);
+        EXPECT_NE(readFile(store->file()).find("\"$alias\":\"Progress\""), std::string::npos);
+    }
+    SharedStore::resetForTests();
+    auto back = SharedStore::getLocal("Ossenby", "/")->data().get("saveData").as<Progress>();
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->level, 4);
+    EXPECT_EQ(back->title, "four");
+    unregisterClassAlias("Progress");
+}
+
+TEST_F(StorageTest, RecordReadBeforeItsAliasIsRegisteredResolvesLater) {
+    registerProgress();
+    {
+        auto store = SharedStore::getLocal("g");
+        store->data().set("saveData", Value(std::make_shared<Progress>()));
+        store->flush();
+    }
+    unregisterClassAlias("Progress");
+    SharedStore::resetForTests();
+    auto store = SharedStore::getLocal("g");
+    auto raw = store->data().get("saveData");
+    EXPECT_FALSE(raw.as<Progress>());
+    ASSERT_TRUE(raw.as<StoredRecord>());
+    EXPECT_EQ(raw.as<StoredRecord>()->alias(), "Progress");
+    // Written back unchanged while unknown.
+    store->flush();
+    registerProgress();
+    EXPECT_TRUE(store->data().get("saveData").as<Progress>());
+    unregisterClassAlias("Progress");
+}
+
+TEST_F(StorageTest, PurgedOwnerLeavesNoObjectOfItsClassInStores) {
+    const OwnerId module = newOwnerId();
+    {
+        OwnerScope scope(module);
+        registerProgress();
+    }
+    auto p = std::make_shared<Progress>();
+    p->level = 7;
+    auto store = SharedStore::getLocal("m");
+    store->data().set("saveData", Value(p));
+    purgeOwner(module);
+    EXPECT_FALSE(codecForAlias("Progress"));
+    auto record = store->data().get("saveData").as<StoredRecord>();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->fields().get("level").toNumber(), 7);
+}
+
+TEST_F(StorageTest, ObjectWithoutAliasIsStoredAsNull) {
+    auto store = SharedStore::getLocal("o");
+    store->data().set("x", Value(std::make_shared<Progress>()));
+    LogCapture log;
+    EXPECT_EQ(store->flush(), FlushStatus::Flushed);
+    EXPECT_TRUE(log.contains("no class alias"));
+    SharedStore::resetForTests();
+    EXPECT_TRUE(SharedStore::getLocal("o")->data().get("x").isNull());
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "runtime/storage/AtomicFile.h"
+#include "runtime/storage/SharedStore.h"
+#include "runtime/storage/StorageRoots.h"
+
+// A fresh storage folder per test, and a new "run" of stores.
+class StorageTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "qv-storage-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        root_ = pattern;
+        runtime::setStorageRoot(root_);
+        runtime::SharedStore::resetForTests();
+    }
+    void TearDown() override {
+        runtime::setWriteFailureHook({});
+        runtime::SharedStore::resetForTests();
+        runtime::setStorageRoot({});
+        std::error_code ec;
+        std::filesystem::remove_all(root_, ec);
+    }
+    static std::string readFile(const std::filesystem::path& p) {
+        std::string s;
+        runtime::readWholeFile(p, s);
+        return s;
+    }
+    std::filesystem::path root_;
+};
