@@ -19,8 +19,10 @@ namespace {
 
 // 40 entries over the test art: a backdrop, graphics, clips and the three kinds of buttons.
 std::string fortyEntryTable() {
-    const char* kinds[][2] = {{"g", "TestBoard"},          {"mc", "TestLamp"},
-                              {"sb_btn", "TestButton"},    {"sp_btn", "TestPanelButton"},
+    const char* kinds[][2] = {{"g", "TestBoard"},
+                              {"mc", "TestLamp"},
+                              {"sb_btn", "TestButton"},
+                              {"sp_btn", "TestPanelButton"},
                               {"mc_btn", "TestToggle"}};
     std::string xml = "<data>";
     xml += R"(<asset type="g" name="TestBackdrop" pX="0" pY="0" sX="1" sY="1" alpha="1" rot="0"/>)";
@@ -34,7 +36,7 @@ std::string fortyEntryTable() {
 }
 
 class BenchScreen : public engine::BaseScene {
-public:
+  public:
     explicit BenchScreen(const std::string& xml)
         : BaseScene(engine::testing::TestScreen::library()) {
         setTable(xml);

@@ -16,7 +16,8 @@ void BM_DispatchThrough20Levels(benchmark::State& state) {
     int calls = 0;
     for (int depth = 0; depth < 20; ++depth) {
         auto next = at->addChild(std::make_shared<runtime::Sprite>());
-        next->addEventListener(runtime::MouseEvent::CLICK, [&](runtime::Event&) { ++calls; }, true);
+        next->addEventListener(
+            runtime::MouseEvent::CLICK, [&](runtime::Event&) { ++calls; }, true);
         next->addEventListener(runtime::MouseEvent::CLICK, [&](runtime::Event&) { ++calls; });
         at = next;
     }

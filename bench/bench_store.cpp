@@ -1,4 +1,5 @@
-// Flush of a local store holding about 10 KB of data (target: under 2 ms).
+// Flush of a local store holding about 10 KB of data (target: under 2 ms). The wall time
+// includes two syncs to the device (file and folder), which the disk decides.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -7,6 +8,7 @@
 
 #include "runtime/storage/SharedStore.h"
 #include "runtime/storage/StorageRoots.h"
+#include "runtime/storage/StoreFormat.h"
 
 namespace {
 
@@ -44,5 +46,16 @@ void BM_FlushStore10KB(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_FlushStore10KB)->Unit(benchmark::kMillisecond);
+
+// The part of a flush that is ours rather than the disk's: encoding the bag.
+void BM_EncodeStore10KB(benchmark::State& state) {
+    runtime::Value bag = runtime::Value::map();
+    bag.set("saveData", progressLikeBag());
+    for (auto _ : state) {
+        auto bytes = runtime::encodeStore({"Velmora", std::nullopt, bag});
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+BENCHMARK(BM_EncodeStore10KB)->Unit(benchmark::kMillisecond);
 
 }  // namespace

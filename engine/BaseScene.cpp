@@ -45,9 +45,13 @@ std::shared_ptr<DisplayObject> asContainer(std::shared_ptr<DisplayObject> object
 BaseScene::BaseScene(std::shared_ptr<const runtime::SymbolLibrary> library)
     : library_(std::move(library)) {}
 
-BaseScene::~BaseScene() { unbindButtons(); }
+BaseScene::~BaseScene() {
+    unbindButtons();
+}
 
-bool BaseScene::setTable(std::string_view xml) { return loadSceneTable(_xmlA, xml); }
+bool BaseScene::setTable(std::string_view xml) {
+    return loadSceneTable(_xmlA, xml);
+}
 
 std::shared_ptr<runtime::DisplayObject> BaseScene::part(std::string_view name) const {
     const auto found = _graphDic.find(name);

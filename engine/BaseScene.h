@@ -19,7 +19,7 @@ namespace engine {
 class HoItem;
 
 class BaseScene : public runtime::Sprite {
-public:
+  public:
     // library: where the table's symbols come from (null: the running module's library).
     explicit BaseScene(std::shared_ptr<const runtime::SymbolLibrary> library = nullptr);
     ~BaseScene() override;
@@ -30,7 +30,7 @@ public:
     // The built object registered under a name (null when none).
     std::shared_ptr<runtime::DisplayObject> part(std::string_view name) const;
 
-protected:
+  protected:
     // One child per asset entry of _xmlA, in table order, each above the ones before.
     virtual void createScene();
     // Builds an entry of a code the base does not know; leaves the object in `it`.
@@ -53,7 +53,7 @@ protected:
     LibraryClass c;
     std::shared_ptr<runtime::DisplayObject> it;
 
-private:
+  private:
     std::shared_ptr<runtime::DisplayObject> buildEntry(const std::string& type);
     void unbindButtons();
 

@@ -63,9 +63,13 @@ void Constants::init(GameVariant variant) {
     isFinishedCasualNormal = false;
 }
 
-GameVariant Constants::variant() { return gVariant; }
+GameVariant Constants::variant() {
+    return gVariant;
+}
 
-const VariantSettings& Constants::settings() { return variantSettings(gVariant); }
+const VariantSettings& Constants::settings() {
+    return variantSettings(gVariant);
+}
 
 double Constants::getRandom(double min, double max) {
     const double r = runtime::random();

@@ -14,7 +14,7 @@ namespace engine {
 class TimeManager;
 
 class Constants {
-public:
+  public:
     Constants() = delete;
 
     // Puts every setting and every state member back at its load value for the variant.

@@ -11,7 +11,7 @@
 namespace engine {
 
 class CustomEvents : public runtime::Event {
-public:
+  public:
     static constexpr const char* BUTTON_CLICKED = "button_clicked";
     static constexpr const char* ITEM_CLICKED = "item_clicked";
     static constexpr const char* ITEM_TAKEN = "item_taken";

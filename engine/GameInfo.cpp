@@ -1,21 +1,20 @@
 #include "engine/GameInfo.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "engine/Constants.h"
 #include "engine/DifficultLevel.h"
+#include "engine/RecordReading.h"
 
 namespace engine {
 
 namespace {
 
 std::optional<std::uint32_t> readUInt(const runtime::Value& v, std::uint32_t max) {
-    if (!v.isNumber()) return std::nullopt;
-    const double n = v.toNumber();
-    if (!std::isfinite(n) || n != std::trunc(n) || n < 0 || n > max) return std::nullopt;
-    return static_cast<std::uint32_t>(n);
+    const auto n = wholeNumberIn(v, 0, max);
+    if (!n) return std::nullopt;
+    return static_cast<std::uint32_t>(*n);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 namespace engine {
 
 class GameInfo : public runtime::Object {
-public:
+  public:
     static constexpr const char* kAlias = "GameInfo";
 
     GameInfo();  // defaults for the running game: one fresh SceneInfo per scene

@@ -4,11 +4,17 @@
 
 namespace engine {
 
-bool HoType::hasAnagram(GameVariant variant) { return variant == GameVariant::B; }
+bool HoType::hasAnagram(GameVariant variant) {
+    return variant == GameVariant::B;
+}
 
-std::uint32_t HoType::frenzy(GameVariant variant) { return hasAnagram(variant) ? 4 : 3; }
+std::uint32_t HoType::frenzy(GameVariant variant) {
+    return hasAnagram(variant) ? 4 : 3;
+}
 
-std::uint32_t HoType::frenzy() { return frenzy(Constants::variant()); }
+std::uint32_t HoType::frenzy() {
+    return frenzy(Constants::variant());
+}
 
 std::optional<std::uint32_t> HoType::fromPayload(std::string_view payload, GameVariant variant) {
     if (payload == "ByPicture") return IMAGES;

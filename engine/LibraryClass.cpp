@@ -5,7 +5,9 @@ namespace engine {
 LibraryClass::LibraryClass(std::shared_ptr<const runtime::SymbolLibrary> library, std::string name)
     : library_(library ? std::move(library) : currentLibrary()), name_(std::move(name)) {}
 
-bool LibraryClass::exists() const { return library_ && library_->hasSymbol(name_); }
+bool LibraryClass::exists() const {
+    return library_ && library_->hasSymbol(name_);
+}
 
 const runtime::SymbolInfo* LibraryClass::info() const {
     return library_ ? library_->info(name_) : nullptr;

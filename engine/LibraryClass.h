@@ -10,7 +10,7 @@
 namespace engine {
 
 class LibraryClass {
-public:
+  public:
     LibraryClass() = default;
     LibraryClass(std::shared_ptr<const runtime::SymbolLibrary> library, std::string name);
 
@@ -23,7 +23,7 @@ public:
     // The running module's library; an empty one (placeholders only) when it has none.
     static std::shared_ptr<const runtime::SymbolLibrary> currentLibrary();
 
-private:
+  private:
     std::shared_ptr<const runtime::SymbolLibrary> library_;
     std::string name_;
 };

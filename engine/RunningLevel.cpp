@@ -4,10 +4,16 @@ namespace engine {
 
 std::weak_ptr<runtime::EventDispatcher> RunningLevel::level_;
 
-void RunningLevel::set(const std::shared_ptr<runtime::EventDispatcher>& level) { level_ = level; }
+void RunningLevel::set(const std::shared_ptr<runtime::EventDispatcher>& level) {
+    level_ = level;
+}
 
-std::shared_ptr<runtime::EventDispatcher> RunningLevel::get() { return level_.lock(); }
+std::shared_ptr<runtime::EventDispatcher> RunningLevel::get() {
+    return level_.lock();
+}
 
-void RunningLevel::clear() { level_.reset(); }
+void RunningLevel::clear() {
+    level_.reset();
+}
 
 }  // namespace engine

@@ -8,14 +8,14 @@
 namespace engine {
 
 class RunningLevel {
-public:
+  public:
     RunningLevel() = delete;
 
     static void set(const std::shared_ptr<runtime::EventDispatcher>& level);
     static std::shared_ptr<runtime::EventDispatcher> get();  // null when none is alive
     static void clear();
 
-private:
+  private:
     static std::weak_ptr<runtime::EventDispatcher> level_;
 };
 

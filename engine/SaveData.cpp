@@ -71,7 +71,8 @@ std::shared_ptr<GameInfo> SaveData::loadData() {
     if (stored.isNullish()) return nullptr;
     if (auto info = stored.as<GameInfo>()) return std::make_shared<GameInfo>(*info);
     const auto object = stored.asObject();
-    runtime::logError(kTag, "the stored progress of " + gameName + " is not a record of this game (" +
+    runtime::logError(kTag, "the stored progress of " + gameName +
+                                " is not a record of this game (" +
                                 (object ? object->className() : stored.toString()) + ")");
     keepFileAside(*store);
     return nullptr;

@@ -10,7 +10,7 @@
 namespace engine {
 
 class SaveData {
-public:
+  public:
     SaveData() = delete;
 
     static constexpr const char* kKey = "saveData";

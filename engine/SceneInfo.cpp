@@ -1,20 +1,11 @@
 #include "engine/SceneInfo.h"
 
-#include <cmath>
-
 #include "engine/Constants.h"
+#include "engine/RecordReading.h"
 
 namespace engine {
 
 namespace {
-
-// A whole number that fits the wanted type, or nullopt.
-std::optional<double> wholeNumber(const runtime::Value& v, double lo, double hi) {
-    if (!v.isNumber()) return std::nullopt;
-    const double n = v.toNumber();
-    if (!std::isfinite(n) || n != std::trunc(n) || n < lo || n > hi) return std::nullopt;
-    return n;
-}
 
 template <class T>
 std::optional<std::vector<T>> readSlots(const runtime::Value& v, std::uint32_t minSlots, double lo,
@@ -24,7 +15,7 @@ std::optional<std::vector<T>> readSlots(const runtime::Value& v, std::uint32_t m
     std::vector<T> out;
     out.reserve(list->size());
     for (const runtime::Value& slot : *list) {
-        const auto n = wholeNumber(slot, lo, hi);
+        const auto n = wholeNumberIn(slot, lo, hi);
         if (!n) return std::nullopt;
         out.push_back(static_cast<T>(*n));
     }

@@ -10,7 +10,7 @@
 namespace engine {
 
 class SceneInfo {
-public:
+  public:
     SceneInfo();  // the running game's slot count, everything 0 or false
     explicit SceneInfo(std::uint32_t slots);
 

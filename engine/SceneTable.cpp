@@ -14,8 +14,8 @@ bool loadSceneTable(pugi::xml_document& doc, std::string_view xml) {
     const pugi::xml_parse_result result = doc.load_buffer(xml.data(), xml.size());
     if (!result) {
         runtime::logError("SceneTable", std::string("malformed scene layout table: ") +
-                                             result.description() + " at offset " +
-                                             std::to_string(result.offset));
+                                            result.description() + " at offset " +
+                                            std::to_string(result.offset));
         doc.reset();
         return false;
     }

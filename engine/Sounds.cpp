@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "runtime/core/Log.h"
+#include "engine/LibraryClass.h"
 
 namespace engine {
 
@@ -10,8 +10,10 @@ namespace {
 
 Sounds::SoundSource gSource;
 
+// A symbol the library lacks is logged by the library and stays silent.
 std::shared_ptr<runtime::Sound> librarySound(std::string_view symbol) {
-    runtime::logWarning("Sounds", "no sound for library symbol \"" + std::string(symbol) + "\"");
+    if (const auto library = LibraryClass::currentLibrary())
+        if (auto sound = library->sound(symbol)) return sound;
     return runtime::Sound::silent(0, std::string(symbol));
 }
 
@@ -51,7 +53,9 @@ std::shared_ptr<runtime::SoundChannel> Sounds::playTakeItem() {
     return _sound ? _sound->playSound(TAKE_ITEM, TAKE_ITEM_VOLUME, 0, 0) : nullptr;
 }
 
-void Sounds::setSoundSource(SoundSource source) { gSource = std::move(source); }
+void Sounds::setSoundSource(SoundSource source) {
+    gSource = std::move(source);
+}
 
 void Sounds::reset() {
     if (_sound) _sound->stopAllSounds();

@@ -11,7 +11,7 @@
 namespace engine {
 
 class Sounds {
-public:
+  public:
     Sounds() = delete;
 
     static constexpr const char* MUSIC = "muza";

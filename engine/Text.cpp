@@ -33,7 +33,9 @@ Text::Text(std::string_view text, std::string_view font, unsigned size, unsigned
     setFilters(std::move(filters));
 }
 
-void Text::updateText(std::string_view text) { setText(text); }
+void Text::updateText(std::string_view text) {
+    setText(text);
+}
 
 void Text::destroy() {
     if (runtime::DisplayObjectContainer* p = parent()) p->removeChild(this);

@@ -12,7 +12,7 @@
 namespace engine {
 
 class Text : public runtime::TextField {
-public:
+  public:
     explicit Text(std::string_view text, std::string_view font, unsigned size = 12,
                   unsigned width = 1, std::uint32_t colour = 0, std::string align = "center",
                   bool bold = false, bool italic = false, runtime::FilterList filters = {});
@@ -24,7 +24,7 @@ public:
     // The font the field was asked for (its format holds the game's carried font).
     const std::string& requestedFont() const { return requestedFont_; }
 
-private:
+  private:
     std::string requestedFont_;
 };
 

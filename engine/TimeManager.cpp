@@ -33,8 +33,8 @@ TimeManager::TimeManager() {
         throw std::logic_error("Error: Use TimeManager.getInstance() instead of the new keyword.");
     timer_ = std::make_shared<runtime::Timer>(kTickMs, 0);
     // The timer belongs to this ticker, which outlives it, so a plain pointer is safe.
-    timerListener_ =
-        timer_->addEventListener(runtime::TimerEvent::TIMER, [this](runtime::Event&) { onTimer(); });
+    timerListener_ = timer_->addEventListener(runtime::TimerEvent::TIMER,
+                                              [this](runtime::Event&) { onTimer(); });
 }
 
 TimeManager::~TimeManager() {
@@ -69,7 +69,9 @@ void TimeManager::destroy() {
     if (gInstance.get() == this) gInstance.reset();
 }
 
-void TimeManager::resetInstance() { gInstance.reset(); }
+void TimeManager::resetInstance() {
+    gInstance.reset();
+}
 
 void TimeManager::onTimer() {
     // Keep the ticker alive through its own listeners (one may destroy it).

@@ -9,7 +9,7 @@
 namespace engine {
 
 class TimeManager : public runtime::EventDispatcher {
-public:
+  public:
     static constexpr double kTickMs = 1000;
 
     // The instance; a new one, not ticking, when there is none.
@@ -31,7 +31,7 @@ public:
     // Empties the instance slot without touching the ticker (engine state back at load).
     static void resetInstance();
 
-private:
+  private:
     void onTimer();
 
     std::shared_ptr<runtime::Timer> timer_;

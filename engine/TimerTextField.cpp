@@ -41,7 +41,9 @@ TimerTextField::TimerTextField(Key, double seconds)
     addChild(text_);
 }
 
-TimerTextField::~TimerTextField() { unsubscribe(); }
+TimerTextField::~TimerTextField() {
+    unsubscribe();
+}
 
 std::string TimerTextField::format(std::int32_t seconds) {
     const std::int32_t minutes = (seconds / 60) % 60;

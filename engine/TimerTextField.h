@@ -16,7 +16,7 @@ class TimeManager;
 class TimerTextField : public runtime::Sprite {
     struct Key {};
 
-public:
+  public:
     // Subscribes to the ticks of Constants::timer, which must hold the ticker.
     static std::shared_ptr<TimerTextField> create(double seconds);
     TimerTextField(Key, double seconds);
@@ -30,7 +30,7 @@ public:
     // "mm:ss" of a second count (hours dropped).
     static std::string format(std::int32_t seconds);
 
-private:
+  private:
     void onTick();
     void unsubscribe();
 

@@ -11,7 +11,20 @@ namespace {
 constexpr std::array<VariantSettings, 3> kVariants{{
     {GameVariant::A, "Velmora", "", 2, 9, 60, 20, 19, 3, true, false, 0.5, {60, 10}, {30, 20}, 4},
     {GameVariant::B, "Tarrowind", "", 2, 12, 60, 30, 16, 4, true, false, 2, {70, 10}, {50, 20}, 6},
-    {GameVariant::C, "Ossenby", "/", 1.5, 9, 60, 20, 14, 3, false, true, 0.67, {60, 10}, {30, 20},
+    {GameVariant::C,
+     "Ossenby",
+     "/",
+     1.5,
+     9,
+     60,
+     20,
+     14,
+     3,
+     false,
+     true,
+     0.67,
+     {60, 10},
+     {30, 20},
      4},
 }};
 

@@ -26,7 +26,7 @@ struct VariantSettings {
     std::uint32_t searchTypeSlots;  // per-search-type entries of a scene's progress
     bool hasGameMode;               // story and arcade play (A, B); C plays arcade only
     bool hasExtras;
-    double zoomedInFactor;  // CURRENT_ZOOM_SCALE while zoomed in
+    double zoomedInFactor;             // CURRENT_ZOOM_SCALE while zoomed in
     CountdownSettings continueNormal;  // arcade Continue, saved difficulty not EXPERT
     CountdownSettings continueExpert;  // arcade Continue, saved difficulty EXPERT
     int expertBonusFactor;             // time bonus per second left on EXPERT (NORMAL: 2)

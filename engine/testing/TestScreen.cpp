@@ -3,6 +3,7 @@
 #include "engine/CustomEvents.h"
 #include "engine/Text.h"
 #include "runtime/core/Log.h"
+#include "runtime/display/MovieClip.h"
 
 namespace engine::testing {
 
@@ -55,9 +56,13 @@ constexpr std::string_view kManifest = R"({"symbols": {
 
 }  // namespace
 
-std::string_view TestScreen::table() { return kTable; }
+std::string_view TestScreen::table() {
+    return kTable;
+}
 
-std::string_view TestScreen::artManifest() { return kManifest; }
+std::string_view TestScreen::artManifest() {
+    return kManifest;
+}
 
 std::shared_ptr<const runtime::SymbolLibrary> TestScreen::library() {
     static const std::shared_ptr<const runtime::SymbolLibrary> library =
@@ -83,6 +88,9 @@ TestScreen::TestScreen(PayloadHandler onPayload) : BaseScene(library()) {
 void TestScreen::btnClick(runtime::Event& event) {
     const auto* button = dynamic_cast<const runtime::DisplayObject*>(event.currentTarget());
     lastPayload_ = button ? button->name() : "";
+    // The clip button switches its frame, as a sound switch does.
+    if (auto* toggle = dynamic_cast<runtime::MovieClip*>(event.currentTarget()))
+        toggle->gotoAndStop(toggle->currentFrame() == 1 ? 2 : 1);
     status_->updateText("payload: " + lastPayload_);
     runtime::logInfo("TestScreen", "button payload " + lastPayload_);
     sendButtonPayload(event);

@@ -13,7 +13,7 @@
 namespace engine::testing {
 
 class TestScreen : public BaseScene {
-public:
+  public:
     using PayloadHandler = std::function<void(const std::string& payload)>;
 
     // onPayload sees every button payload (BUTTON_CLICKED) the screen sends.
@@ -26,10 +26,10 @@ public:
     const std::string& lastPayload() const { return lastPayload_; }
     using BaseScene::part;
 
-protected:
+  protected:
     void btnClick(runtime::Event& event) override;
 
-private:
+  private:
     std::string lastPayload_;
     std::shared_ptr<Text> status_;
 };

@@ -26,9 +26,8 @@ std::unique_ptr<Event> OrientationEvent::clone() const {
 }
 
 std::string OrientationEvent::toString() const {
-    return formatToString("StageOrientationEvent",
-                          {{"beforeOrientation", "\"" + before_ + "\""},
-                           {"afterOrientation", "\"" + after_ + "\""}});
+    return formatToString("StageOrientationEvent", {{"beforeOrientation", "\"" + before_ + "\""},
+                                                    {"afterOrientation", "\"" + after_ + "\""}});
 }
 
 }  // namespace runtime

@@ -9,7 +9,7 @@
 namespace runtime {
 
 class InvokeEvent : public Event {
-public:
+  public:
     static constexpr const char* INVOKE = "invoke";
     InvokeEvent(std::vector<std::string> arguments, std::string reason);
     const std::vector<std::string>& arguments() const { return arguments_; }
@@ -17,13 +17,13 @@ public:
     std::unique_ptr<Event> clone() const override;
     std::string toString() const override;
 
-private:
+  private:
     std::vector<std::string> arguments_;
     std::string reason_;
 };
 
 class OrientationEvent : public Event {
-public:
+  public:
     static constexpr const char* ORIENTATION_CHANGE = "orientationChange";
     OrientationEvent(std::string before, std::string after);
     const std::string& beforeOrientation() const { return before_; }
@@ -31,7 +31,7 @@ public:
     std::unique_ptr<Event> clone() const override;
     std::string toString() const override;
 
-private:
+  private:
     std::string before_;
     std::string after_;
 };

@@ -22,7 +22,7 @@ struct DescriptorText {
 };
 
 class ApplicationDescriptor {
-public:
+  public:
     static constexpr const char* kCommandLineOption = "--descriptor";
 
     // Nullopt (and a logged error) for malformed XML or a root that is not "application".
@@ -36,10 +36,10 @@ public:
     std::string versionNumber;
     std::string name;
     std::string filename;
-    std::string renderMode;   // of initialWindow; empty when absent
-    std::string aspectRatio;  // of initialWindow; empty when absent
+    std::string renderMode;                        // of initialWindow; empty when absent
+    std::string aspectRatio;                       // of initialWindow; empty when absent
     std::vector<DescriptorText> descriptionTexts;  // in document order
-    std::string xml;  // the document as read
+    std::string xml;                               // the document as read
 
     // The first description text of that lang; nullopt when none.
     std::optional<std::string> descriptionText(std::string_view lang) const;

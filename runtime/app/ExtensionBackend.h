@@ -13,12 +13,12 @@ namespace runtime {
 
 // A failed extension call: unknown function, bad arguments, disposed context.
 class ExtensionError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class ExtensionBackend {
-public:
+  public:
     virtual ~ExtensionBackend() = default;
     // Throws ExtensionError (or any std::exception) when the call fails.
     virtual Value call(std::string_view function, const ValueList& args) = 0;
@@ -27,7 +27,7 @@ public:
     // Raises a status event on the context; safe from any thread, delivered on the loop.
     void emitStatus(std::string code, std::string level);
 
-private:
+  private:
     friend class ExtensionContext;
     using Emitter = std::function<void(std::string, std::string)>;
     void setEmitter(Emitter emitter);

@@ -16,7 +16,7 @@
 namespace runtime {
 
 class ExtensionContext : public EventDispatcher {
-public:
+  public:
     // Null (and a logged warning) when the extension is absent or refuses the context type.
     static std::shared_ptr<ExtensionContext> create(std::string_view extensionId,
                                                     std::string_view contextType);
@@ -33,7 +33,7 @@ public:
     void dispose();
     bool disposed() const { return backend_ == nullptr; }
 
-private:
+  private:
     std::string extensionId_;
     std::string contextType_;
     std::shared_ptr<ExtensionBackend> backend_;

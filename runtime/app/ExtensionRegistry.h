@@ -16,7 +16,7 @@ using ExtensionFactory =
     std::function<std::shared_ptr<ExtensionBackend>(std::string_view contextType)>;
 
 class ExtensionRegistry {
-public:
+  public:
     static void add(std::string extensionId, ExtensionFactory factory);  // replaces
     static bool remove(std::string_view extensionId);
     static bool has(std::string_view extensionId);
@@ -29,13 +29,13 @@ public:
 
 // Registers an extension for the scope's lifetime (tests).
 class ScopedExtension {
-public:
+  public:
     ScopedExtension(std::string extensionId, ExtensionFactory factory);
     ~ScopedExtension();
     ScopedExtension(const ScopedExtension&) = delete;
     ScopedExtension& operator=(const ScopedExtension&) = delete;
 
-private:
+  private:
     std::string id_;
 };
 

@@ -9,16 +9,16 @@ namespace runtime {
 std::shared_ptr<FakeExtension> FakeExtension::install(std::string extensionId,
                                                       std::vector<std::string> contextTypes) {
     auto fake = std::make_shared<FakeExtension>();
-    ExtensionRegistry::add(std::move(extensionId),
-                           [self = fake, types = std::move(contextTypes)](
-                               std::string_view type) -> std::shared_ptr<ExtensionBackend> {
-                               if (!types.empty() &&
-                                   std::find(types.begin(), types.end(), type) == types.end()) {
-                                   return nullptr;
-                               }
-                               self->createdTypes_.emplace_back(type);
-                               return self;
-                           });
+    ExtensionRegistry::add(
+        std::move(extensionId),
+        [self = fake, types = std::move(contextTypes)](
+            std::string_view type) -> std::shared_ptr<ExtensionBackend> {
+            if (!types.empty() && std::find(types.begin(), types.end(), type) == types.end()) {
+                return nullptr;
+            }
+            self->createdTypes_.emplace_back(type);
+            return self;
+        });
     return fake;
 }
 

@@ -16,7 +16,7 @@
 namespace runtime {
 
 class FakeExtension : public ExtensionBackend {
-public:
+  public:
     struct Call {
         std::string function;
         ValueList args;
@@ -30,9 +30,9 @@ public:
     Value call(std::string_view function, const ValueList& args) override;
     void dispose() override { ++disposals_; }
 
-    void reply(std::string function, Value result);        // a fixed result
+    void reply(std::string function, Value result);          // a fixed result
     void replyWith(std::string function, ValueFunction fn);  // computed from the arguments
-    void fail(std::string function, std::string message);  // the call throws
+    void fail(std::string function, std::string message);    // the call throws
     // Functions without a script: undefined, or an error when strict.
     void setStrict(bool strict) { strict_ = strict; }
 
@@ -46,7 +46,7 @@ public:
     int disposals() const { return disposals_; }
     void clearCalls() { calls_.clear(); }
 
-private:
+  private:
     std::vector<Call> calls_;
     std::map<std::string, ValueFunction, std::less<>> script_;
     std::map<std::string, std::string, std::less<>> failures_;

@@ -24,7 +24,7 @@ inline constexpr const char* KEEP_AWAKE = "keepAwake";
 }  // namespace SystemIdleMode
 
 class NativeApplication : public EventDispatcher {
-public:
+  public:
     static std::shared_ptr<NativeApplication> instance();
     NativeApplication();
 
@@ -59,10 +59,10 @@ public:
 
     void reset();  // tests: back to the state at start
 
-protected:
+  protected:
     void listenersChanged(const std::string& type) override;
 
-private:
+  private:
     void deliverPendingInvokes();
     std::optional<ApplicationDescriptor> descriptor_;
     bool active_ = true;

@@ -1,7 +1,7 @@
 #include "runtime/app/ScreenOrientation.h"
 
-#include "runtime/app/AppEvents.h"
 #include <utility>
+#include "runtime/app/AppEvents.h"
 
 #include "runtime/core/Log.h"
 

@@ -20,7 +20,7 @@ bool isValid(std::string_view orientation);
 
 // Dispatches "orientationChange" (an OrientationEvent) after each change.
 class ScreenOrientation : public EventDispatcher {
-public:
+  public:
     static std::shared_ptr<ScreenOrientation> instance();
 
     bool supportsOrientationChange() const { return supported_; }
@@ -34,7 +34,7 @@ public:
 
     void reset();  // tests
 
-private:
+  private:
     bool change(std::string_view orientation);
     bool supported_ = false;
     std::string orientation_ = StageOrientation::DEFAULT;

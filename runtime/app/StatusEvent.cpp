@@ -12,7 +12,8 @@ std::unique_ptr<Event> StatusEvent::clone() const {
 }
 
 std::string StatusEvent::toString() const {
-    return formatToString("StatusEvent", {{"code", "\"" + code_ + "\""}, {"level", "\"" + level_ + "\""}});
+    return formatToString("StatusEvent",
+                          {{"code", "\"" + code_ + "\""}, {"level", "\"" + level_ + "\""}});
 }
 
 }  // namespace runtime

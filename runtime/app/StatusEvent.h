@@ -8,7 +8,7 @@
 namespace runtime {
 
 class StatusEvent : public Event {
-public:
+  public:
     static constexpr const char* STATUS = "status";
     StatusEvent(std::string code, std::string level, std::string type = STATUS);
     const std::string& code() const { return code_; }
@@ -16,7 +16,7 @@ public:
     std::unique_ptr<Event> clone() const override;
     std::string toString() const override;
 
-private:
+  private:
     std::string code_;
     std::string level_;
 };

@@ -20,14 +20,14 @@ TraceSink setTraceSink(TraceSink sink);
 
 // Captures the trace lines while alive (tests).
 class TraceCapture {
-public:
+  public:
     TraceCapture();
     ~TraceCapture();
     TraceCapture(const TraceCapture&) = delete;
     TraceCapture& operator=(const TraceCapture&) = delete;
     const std::vector<std::string>& lines() const { return lines_; }
 
-private:
+  private:
     std::vector<std::string> lines_;
     TraceSink previous_;
 };

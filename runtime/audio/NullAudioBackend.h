@@ -5,13 +5,13 @@
 namespace runtime {
 
 class NullAudioBackend : public AudioBackend {
-public:
+  public:
     std::string name() const override { return "null"; }
     std::uint64_t start(const Sound&, double, double, int, double) override { return ++next_; }
     void stop(std::uint64_t) override {}
     void setVolume(std::uint64_t, double) override {}
 
-private:
+  private:
     std::uint64_t next_ = 0;
 };
 

@@ -48,7 +48,8 @@ std::shared_ptr<Mix_Chunk> SdlAudioBackend::decode(const Sound& sound) {
     auto& cache = sound.backendCache();
     if (cache) return std::static_pointer_cast<Mix_Chunk>(cache);
     if (sound.bytes().empty()) return nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(sound.bytes().data(), static_cast<int>(sound.bytes().size()));
+    SDL_RWops* rw =
+        SDL_RWFromConstMem(sound.bytes().data(), static_cast<int>(sound.bytes().size()));
     Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (!chunk) {
         logError("audio", "cannot decode sound " + sound.name() + ": " + Mix_GetError());
@@ -126,7 +127,8 @@ std::uint64_t SdlAudioBackend::start(const Sound& sound, double startMs, double 
             voice.switchAt = 0;
             voice.channel = Mix_PlayChannel(voice.channel, voice.later.get(), plays - 2);
             if (voice.channel >= 0) {
-                Mix_Volume(voice.channel, static_cast<int>(std::lround(voice.volume * MIX_MAX_VOLUME)));
+                Mix_Volume(voice.channel,
+                           static_cast<int>(std::lround(voice.volume * MIX_MAX_VOLUME)));
             }
         });
     }

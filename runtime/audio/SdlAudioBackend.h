@@ -13,7 +13,7 @@ struct Mix_Chunk;
 namespace runtime {
 
 class SdlAudioBackend : public AudioBackend {
-public:
+  public:
     // Null, with the reason, when there is no audio device.
     static std::unique_ptr<SdlAudioBackend> open(std::string& whyNot);
     ~SdlAudioBackend() override;
@@ -24,7 +24,7 @@ public:
     void stop(std::uint64_t voice) override;
     void setVolume(std::uint64_t voice, double volume) override;
 
-private:
+  private:
     SdlAudioBackend() = default;
     struct Voice {
         int channel = -1;

@@ -11,7 +11,7 @@ namespace runtime {
 class SoundChannel;
 
 class Sound : public std::enable_shared_from_this<Sound> {
-public:
+  public:
     // Never null: an unreadable or unknown file logs an error and gives a silent sound of
     // length 0, whose channels complete at once.
     static std::shared_ptr<Sound> fromFile(const std::filesystem::path& path);
@@ -35,7 +35,7 @@ public:
 
     Sound(std::string name, std::vector<std::uint8_t> bytes, double lengthMs);
 
-private:
+  private:
     std::string name_;
     std::vector<std::uint8_t> bytes_;
     double lengthMs_ = 0;

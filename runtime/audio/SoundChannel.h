@@ -13,7 +13,7 @@ namespace runtime {
 class Sound;
 
 class SoundChannel : public EventDispatcher {
-public:
+  public:
     static constexpr const char* SOUND_COMPLETE = "soundComplete";
 
     struct Plan {
@@ -23,8 +23,7 @@ public:
         double volume = 1;
     };
 
-    SoundChannel(std::shared_ptr<const Sound> sound, const Plan& plan, double nowMs,
-                 OwnerId owner);
+    SoundChannel(std::shared_ptr<const Sound> sound, const Plan& plan, double nowMs, OwnerId owner);
     ~SoundChannel() override;
 
     double position() const;  // milliseconds within the sound
@@ -41,7 +40,7 @@ public:
     void attach(std::uint64_t voice, Loop::Handle completion);
     void complete();  // the last loop ended: stop and dispatch "soundComplete"
 
-private:
+  private:
     double positionAt(double elapsedMs) const;
     void halt(double position);
 

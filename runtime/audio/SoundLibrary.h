@@ -14,7 +14,7 @@
 namespace runtime {
 
 class SoundLibrary {
-public:
+  public:
     explicit SoundLibrary(std::filesystem::path folder = {});
 
     // False (logged) when the file name would leave the folder or the name is taken.
@@ -35,7 +35,7 @@ public:
     static std::shared_ptr<SoundLibrary> forOwner(OwnerId owner);  // null when none
     static std::shared_ptr<SoundLibrary> current();  // currentOwner()'s, else the host's
 
-private:
+  private:
     struct Entry {
         std::filesystem::path file;
         std::shared_ptr<Sound> sound;

@@ -15,7 +15,7 @@
 namespace runtime {
 
 class SoundManager {
-public:
+  public:
     SoundManager() = default;
     ~SoundManager();
     SoundManager(const SoundManager&) = delete;
@@ -35,7 +35,7 @@ public:
     bool isPlaying(std::string_view name) const;
     double position(std::string_view name) const;  // kept or current position; 0 unknown
 
-private:
+  private:
     struct Entry {
         std::shared_ptr<Sound> sound;
         std::shared_ptr<SoundChannel> channel;

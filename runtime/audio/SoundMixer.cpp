@@ -74,8 +74,8 @@ std::shared_ptr<SoundChannel> SoundMixer::play(std::shared_ptr<const Sound> soun
     hookOnce();
     Loop& loop = Loop::current();
     const Sound& s = *sound;
-    auto channel = std::make_shared<SoundChannel>(std::move(sound), plan, loop.msSinceStart(),
-                                                  currentOwner());
+    auto channel =
+        std::make_shared<SoundChannel>(std::move(sound), plan, loop.msSinceStart(), currentOwner());
     const std::uint64_t voice =
         backend().start(s, plan.startMs, plan.loopStartMs, plan.plays, plan.volume);
     std::weak_ptr<SoundChannel> weak = channel;

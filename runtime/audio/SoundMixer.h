@@ -13,7 +13,7 @@
 namespace runtime {
 
 class SoundMixer {
-public:
+  public:
     static void stopAll();
     static std::size_t playingCount();
     static std::string backendName();  // opens the back-end if it is not open yet

@@ -9,7 +9,7 @@
 namespace runtime {
 
 class Bitmap : public DisplayObject {
-public:
+  public:
     explicit Bitmap(std::shared_ptr<BitmapData> data = nullptr, bool smoothing = false);
 
     const std::shared_ptr<BitmapData>& bitmapData() const { return data_; }
@@ -21,7 +21,7 @@ public:
     Rectangle contentBounds() const override;
     bool hitTestLocal(const Point& local) const override;
 
-private:
+  private:
     std::shared_ptr<BitmapData> data_;
     bool smoothing_;
 };

@@ -51,7 +51,10 @@ BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fi
       pixels_(std::size_t(width_) * std::size_t(height_), transparent ? fill : fill | 0xFF000000) {}
 
 BitmapData::BitmapData(int width, int height, std::vector<std::uint32_t> pixels, bool transparent)
-    : width_(side(width)), height_(side(height)), transparent_(transparent), pixels_(std::move(pixels)) {
+    : width_(side(width)),
+      height_(side(height)),
+      transparent_(transparent),
+      pixels_(std::move(pixels)) {
     const std::size_t n = std::size_t(width_) * std::size_t(height_);
     if (pixels_.size() != n) {
         logError("display", "bitmap pixel count does not match its size");
@@ -92,8 +95,10 @@ void BitmapData::fillRect(const Rectangle& r, std::uint32_t argb) {
 void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRect,
                             const Point& destPoint, bool mergeAlpha) {
     const Span s = clip(sourceRect, source.width_, source.height_);
-    const int dx = static_cast<int>(std::round(destPoint.x)) - (s.x0 - int(std::round(sourceRect.x)));
-    const int dy = static_cast<int>(std::round(destPoint.y)) - (s.y0 - int(std::round(sourceRect.y)));
+    const int dx =
+        static_cast<int>(std::round(destPoint.x)) - (s.x0 - int(std::round(sourceRect.x)));
+    const int dy =
+        static_cast<int>(std::round(destPoint.y)) - (s.y0 - int(std::round(sourceRect.y)));
     // Copy through a temporary so a bitmap can copy onto itself.
     std::vector<std::uint32_t> row;
     for (int y = s.y0; y < s.y1; ++y) {

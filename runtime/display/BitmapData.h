@@ -10,7 +10,7 @@
 namespace runtime {
 
 class BitmapData {
-public:
+  public:
     BitmapData(int width, int height, bool transparent = true, std::uint32_t fill = 0xFFFFFFFF);
     BitmapData(int width, int height, std::vector<std::uint32_t> pixels, bool transparent = true);
 
@@ -37,7 +37,7 @@ public:
     // Grows on each change of the pixels (renderers cache surfaces by it).
     std::uint64_t revision() const { return revision_; }
 
-private:
+  private:
     int width_;
     int height_;
     bool transparent_;

@@ -31,7 +31,7 @@ struct PointerHit {
 };
 
 class DisplayObject : public EventDispatcher, public Tweenable {
-public:
+  public:
     DisplayObject();
     ~DisplayObject() override;
 
@@ -50,9 +50,9 @@ public:
     void setPosition(double x, double y);
     void setScaleX(double v);
     void setScaleY(double v);
-    void setScale(double v);  // both axes
+    void setScale(double v);           // both axes
     void setRotation(double degrees);  // kept in -180..180
-    void setAlpha(double v);  // clamped to 0..1
+    void setAlpha(double v);           // clamped to 0..1
     void setVisible(bool v);
 
     // Size in the parent's space; setting changes the scale.
@@ -82,8 +82,8 @@ public:
     virtual bool isInteractive() const { return true; }
 
     DisplayObjectContainer* parent() const { return parent_; }
-    Stage* stage() const;          // null when not on the stage
-    DisplayObject* root() const;   // the topmost ancestor below the stage, or the topmost
+    Stage* stage() const;         // null when not on the stage
+    DisplayObject* root() const;  // the topmost ancestor below the stage, or the topmost
     EventDispatcher* eventParent() const override;
 
     // Local space to the parent's space, and back.
@@ -129,7 +129,7 @@ public:
     // A serial number in creation order (stable ordering for per-frame events).
     std::uint64_t serial() const { return serial_; }
 
-protected:
+  protected:
     // Called when the object joins or leaves the stage (after addedToStage, before
     // removedFromStage are dispatched to it).
     virtual void stageChanged() {}
@@ -139,7 +139,7 @@ protected:
     bool maskAllows(const Point& local) const;
     void transformChanged();
 
-private:
+  private:
     friend class DisplayObjectContainer;
     friend class Stage;
 

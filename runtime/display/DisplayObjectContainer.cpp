@@ -10,7 +10,8 @@ namespace runtime {
 
 namespace {
 // The object and its descendants, parents first.
-void collect(const std::shared_ptr<DisplayObject>& o, std::vector<std::shared_ptr<DisplayObject>>& out) {
+void collect(const std::shared_ptr<DisplayObject>& o,
+             std::vector<std::shared_ptr<DisplayObject>>& out) {
     out.push_back(o);
     if (auto* c = dynamic_cast<DisplayObjectContainer*>(o.get())) {
         for (const auto& child : c->children()) collect(child, out);

@@ -14,7 +14,7 @@
 namespace runtime {
 
 class DisplayObjectContainer : public DisplayObject {
-public:
+  public:
     DisplayObjectContainer();
     ~DisplayObjectContainer() override;
 
@@ -56,10 +56,10 @@ public:
 
     bool hitTestContent(const Point& local) const override;
 
-protected:
+  protected:
     bool insertChild(const std::shared_ptr<DisplayObject>& child, int index);
 
-private:
+  private:
     friend class DisplayObject;
     friend class Stage;
     void setStageRecursive(DisplayObject& object, Stage* stage);

@@ -12,7 +12,7 @@ class DisplayObject;
 
 template <class T>
 class FrameRegistry {
-public:
+  public:
     void add(T* object, std::uint64_t serial) {
         if (!gone_) entries_[serial] = object;
     }
@@ -24,14 +24,15 @@ public:
         std::vector<std::shared_ptr<T>> out;
         out.reserve(entries_.size());
         for (const auto& [serial, object] : entries_) {
-            if (auto p = object->weak_from_this().lock()) out.push_back(std::static_pointer_cast<T>(p));
+            if (auto p = object->weak_from_this().lock())
+                out.push_back(std::static_pointer_cast<T>(p));
         }
         return out;
     }
     bool contains(std::uint64_t serial) const { return entries_.count(serial) != 0; }
     ~FrameRegistry() { gone_ = true; }
 
-private:
+  private:
     std::map<std::uint64_t, T*> entries_;
     static inline bool gone_ = false;  // objects destroyed after the registry at exit skip it
 };

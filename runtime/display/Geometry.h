@@ -59,18 +59,20 @@ struct Matrix {
     Point transformPoint(const Point& p) const {
         return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty};
     }
-    Point deltaTransformPoint(const Point& p) const { return {a * p.x + c * p.y, b * p.x + d * p.y}; }
+    Point deltaTransformPoint(const Point& p) const {
+        return {a * p.x + c * p.y, b * p.x + d * p.y};
+    }
     // this then m: (m * this)(p) == m.transformPoint(this->transformPoint(p)).
     Matrix concat(const Matrix& m) const {
-        return {a * m.a + b * m.c,        a * m.b + b * m.d,        c * m.a + d * m.c,
-                c * m.b + d * m.d,        tx * m.a + ty * m.c + m.tx, tx * m.b + ty * m.d + m.ty};
+        return {a * m.a + b * m.c, a * m.b + b * m.d,          c * m.a + d * m.c,
+                c * m.b + d * m.d, tx * m.a + ty * m.c + m.tx, tx * m.b + ty * m.d + m.ty};
     }
     // The inverse; a singular matrix inverts to one that maps everything to the origin.
     Matrix inverted() const {
         const double det = a * d - b * c;
         if (det == 0 || !std::isfinite(det)) return {0, 0, 0, 0, -tx, -ty};
-        return {d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det,
-                (b * tx - a * ty) / det};
+        return {
+            d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det, (b * tx - a * ty) / det};
     }
     // Bounds of a rectangle after this transform.
     Rectangle transformRect(const Rectangle& r) const {
@@ -91,8 +93,8 @@ struct Matrix {
         return {cs * scaleX, sn * scaleX, -sn * scaleY, cs * scaleY, x, y};
     }
     // The matrix a gradient fill uses to map its -819.2..819.2 box onto (x, y, w, h).
-    static Matrix createGradientBox(double width, double height, double rotation = 0,
-                                    double x = 0, double y = 0) {
+    static Matrix createGradientBox(double width, double height, double rotation = 0, double x = 0,
+                                    double y = 0) {
         const double sx = width / 1638.4, sy = height / 1638.4;
         const double cs = std::cos(rotation), sn = std::sin(rotation);
         return {cs * sx, sn * sx, -sn * sy, cs * sy, x + width / 2, y + height / 2};

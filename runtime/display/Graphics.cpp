@@ -13,8 +13,8 @@ constexpr int kCurveSteps = 12;
 constexpr int kEllipseSteps = 36;
 constexpr int kCornerSteps = 8;
 
-void addEllipse(Polygon& out, double cx, double cy, double rx, double ry, double from,
-                double to, int steps) {
+void addEllipse(Polygon& out, double cx, double cy, double rx, double ry, double from, double to,
+                int steps) {
     for (int i = 0; i <= steps; ++i) {
         const double t = from + (to - from) * i / steps;
         out.push_back({cx + rx * std::cos(t), cy + ry * std::sin(t)});
@@ -187,8 +187,8 @@ const Graphics::Flattened& Graphics::flattened() const {
                     shape(roundRect(cmd));
                 } else if constexpr (std::is_same_v<T, gfx::DrawCircle>) {
                     Polygon p;
-                    addEllipse(p, cmd.x, cmd.y, cmd.radius, cmd.radius, 0,
-                               2 * std::numbers::pi, kEllipseSteps);
+                    addEllipse(p, cmd.x, cmd.y, cmd.radius, cmd.radius, 0, 2 * std::numbers::pi,
+                               kEllipseSteps);
                     shape(std::move(p));
                 } else if constexpr (std::is_same_v<T, gfx::DrawEllipse>) {
                     Polygon p;

@@ -60,7 +60,7 @@ using GraphicsCommand =
                  gfx::LineStyle, gfx::EndFill>;
 
 class Graphics {
-public:
+  public:
     void clear();
     void beginFill(std::uint32_t color, double alpha = 1.0);
     void beginGradientFill(gfx::GradientType type, std::vector<std::uint32_t> colors,
@@ -86,7 +86,7 @@ public:
     // True where a fill (of any alpha, 0 included) or a stroke covers the point.
     bool hitTest(const Point& p) const;
 
-private:
+  private:
     struct Flattened;
     void add(GraphicsCommand c);
     const Flattened& flattened() const;

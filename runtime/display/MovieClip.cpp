@@ -109,8 +109,7 @@ void MovieClip::showFrame(int frame) {
     while (key > 1 && !frames_[std::size_t(key - 1)].keyframe) --key;
     const auto& wanted = frames_[std::size_t(key - 1)].children;
     for (const auto& old : shown_) {
-        if (old->parent() == this &&
-            std::find(wanted.begin(), wanted.end(), old) == wanted.end()) {
+        if (old->parent() == this && std::find(wanted.begin(), wanted.end(), old) == wanted.end()) {
             removeChild(old.get());
         }
     }

@@ -19,7 +19,7 @@ struct FrameLabel {
 };
 
 class MovieClip : public Sprite {
-public:
+  public:
     MovieClip();
     ~MovieClip() override;
 
@@ -54,7 +54,7 @@ public:
     bool tweenGet(std::string_view property, double& out) const override;  // adds "frame"
     bool tweenSet(std::string_view property, double value) override;
 
-private:
+  private:
     struct Frame {
         std::vector<std::shared_ptr<DisplayObject>> children;
         bool keyframe = false;  // frames without one show the previous keyframe's children

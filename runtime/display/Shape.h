@@ -6,7 +6,7 @@
 namespace runtime {
 
 class Shape : public DisplayObject {
-public:
+  public:
     Graphics& graphics();  // drawing through it counts as a visual change
     const Graphics& graphics() const { return graphics_; }
     const Graphics* drawnGraphics() const override { return &graphics_; }
@@ -14,7 +14,7 @@ public:
     Rectangle contentBounds() const override { return graphics_.bounds(); }
     bool hitTestLocal(const Point& local) const override { return graphics_.hitTest(local); }
 
-private:
+  private:
     Graphics graphics_;
 };
 

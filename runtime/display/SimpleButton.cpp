@@ -16,8 +16,8 @@ SimpleButton::SimpleButton(std::shared_ptr<DisplayObject> upState,
     setMouseChildren(false);
     // The button's own state tracking belongs to the runtime, not to the module creating it.
     OwnerScope runtimeOwned(kHostOwner);
-    for (const char* type : {MouseEvent::MOUSE_OVER, MouseEvent::MOUSE_OUT,
-                             MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP}) {
+    for (const char* type : {MouseEvent::MOUSE_OVER, MouseEvent::MOUSE_OUT, MouseEvent::MOUSE_DOWN,
+                             MouseEvent::MOUSE_UP}) {
         addEventListener(type, [this](Event& e) { onPointer(e); });
     }
     showState();

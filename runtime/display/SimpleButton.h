@@ -9,7 +9,7 @@
 namespace runtime {
 
 class SimpleButton : public DisplayObjectContainer {
-public:
+  public:
     enum class State { Up, Over, Down };
 
     explicit SimpleButton(std::shared_ptr<DisplayObject> upState = nullptr,
@@ -39,7 +39,7 @@ public:
 
     bool hitTestContent(const Point& local) const override;
 
-private:
+  private:
     void setState(State s);
     void showState();
     void onPointer(Event& e);

@@ -8,7 +8,7 @@
 namespace runtime {
 
 class Sprite : public DisplayObjectContainer {
-public:
+  public:
     Graphics& graphics();  // drawing through it counts as a visual change
     const Graphics& graphics() const { return graphics_; }
     const Graphics* drawnGraphics() const override { return &graphics_; }
@@ -25,7 +25,7 @@ public:
     void startDrag(bool lockCenter = false, std::optional<Rectangle> bounds = std::nullopt);
     void stopDrag();
 
-private:
+  private:
     Graphics graphics_;
     bool buttonMode_ = false;
     bool useHandCursor_ = true;

@@ -22,7 +22,8 @@ std::weak_ptr<Stage>& currentStage() {
 // The object and its ancestors, nearest first.
 std::vector<std::shared_ptr<DisplayObject>> chainOf(const std::shared_ptr<DisplayObject>& o) {
     std::vector<std::shared_ptr<DisplayObject>> out;
-    for (DisplayObject* p = o.get(); p; p = p->parent()) out.push_back(p->sharedAs<DisplayObject>());
+    for (DisplayObject* p = o.get(); p; p = p->parent())
+        out.push_back(p->sharedAs<DisplayObject>());
     return out;
 }
 }  // namespace
@@ -31,10 +32,9 @@ std::shared_ptr<Stage> Stage::create(double width, double height) {
     auto stage = std::make_shared<Stage>(width, height);
     currentStage() = stage;
     OwnerScope runtimeOwned(kHostOwner);
-    stage->frameHandler_ = Loop::current().addFrameHandler(
-        [weak = std::weak_ptr<Stage>(stage)] {
-            if (auto s = weak.lock()) s->frame();
-        });
+    stage->frameHandler_ = Loop::current().addFrameHandler([weak = std::weak_ptr<Stage>(stage)] {
+        if (auto s = weak.lock()) s->frame();
+    });
     return stage;
 }
 
@@ -179,13 +179,15 @@ void Stage::pointerUp(double x, double y) {
 bool Stage::keyDown(std::uint32_t keyCode, std::uint32_t charCode) {
     auto target = focus();
     if (!target || target->stage() != this) target = sharedAs<DisplayObject>();
-    return target->dispatchEvent(KeyboardEvent(KeyboardEvent::KEY_DOWN, true, true, charCode, keyCode));
+    return target->dispatchEvent(
+        KeyboardEvent(KeyboardEvent::KEY_DOWN, true, true, charCode, keyCode));
 }
 
 bool Stage::keyUp(std::uint32_t keyCode, std::uint32_t charCode) {
     auto target = focus();
     if (!target || target->stage() != this) target = sharedAs<DisplayObject>();
-    return target->dispatchEvent(KeyboardEvent(KeyboardEvent::KEY_UP, true, true, charCode, keyCode));
+    return target->dispatchEvent(
+        KeyboardEvent(KeyboardEvent::KEY_UP, true, true, charCode, keyCode));
 }
 
 void Stage::startDrag(Sprite& sprite, bool lockCenter, std::optional<Rectangle> bounds) {
@@ -209,8 +211,10 @@ void Stage::moveDragged() {
     const DisplayObjectContainer* parent = s->parent();
     Point p = (parent ? parent->globalToLocal(pointer_) : pointer_) + dragOffset_;
     if (dragBounds_) {
-        p.x = std::clamp(p.x, dragBounds_->left(), std::max(dragBounds_->left(), dragBounds_->right()));
-        p.y = std::clamp(p.y, dragBounds_->top(), std::max(dragBounds_->top(), dragBounds_->bottom()));
+        p.x = std::clamp(p.x, dragBounds_->left(),
+                         std::max(dragBounds_->left(), dragBounds_->right()));
+        p.y = std::clamp(p.y, dragBounds_->top(),
+                         std::max(dragBounds_->top(), dragBounds_->bottom()));
     }
     s->setPosition(p.x, p.y);
 }

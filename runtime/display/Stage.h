@@ -22,7 +22,7 @@ namespace runtime {
 class Sprite;
 
 class Stage : public DisplayObjectContainer {
-public:
+  public:
     static constexpr double kDoubleClickMs = 500;
 
     // Creates the stage and makes it current; it registers its frame handler with the loop.
@@ -79,7 +79,7 @@ public:
 
     bool hitTestContent(const Point& local) const override;
 
-private:
+  private:
     void dispatchMouse(const std::shared_ptr<DisplayObject>& target, const char* type,
                        bool bubbles = true);
     void updateOver(const std::shared_ptr<DisplayObject>& target);

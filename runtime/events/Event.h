@@ -15,7 +15,7 @@ class EventDispatcher;
 enum class EventPhase { None = 0, Capturing = 1, AtTarget = 2, Bubbling = 3 };
 
 class Event {
-public:
+  public:
     static constexpr const char* ACTIVATE = "activate";
     static constexpr const char* ADDED = "added";
     static constexpr const char* ADDED_TO_STAGE = "addedToStage";
@@ -60,7 +60,7 @@ public:
     // "[Event type="click" bubbles=true cancelable=false eventPhase=2]"
     virtual std::string toString() const;
 
-protected:
+  protected:
     // "[Class type=".." bubbles=.. cancelable=.. eventPhase=.. name=value...]"
     std::string formatToString(
         std::string_view className,
@@ -68,7 +68,7 @@ protected:
     // Clears the dispatch state; clone() implementations call it on their copy.
     void resetDispatchState();
 
-private:
+  private:
     friend class EventDispatcher;
     std::string type_;
     bool bubbles_;

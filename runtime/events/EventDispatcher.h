@@ -23,7 +23,7 @@ using ListenerId = std::uint64_t;  // 0 is never a valid id
 using EventListener = std::function<void(Event&)>;
 
 class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
-public:
+  public:
     EventDispatcher();
     virtual ~EventDispatcher();
     EventDispatcher(const EventDispatcher&) = delete;
@@ -60,11 +60,11 @@ public:
     // Drops every listener of this owner from every live dispatcher.
     static void purgeListenersOf(OwnerId owner);
 
-protected:
+  protected:
     // Called after the set of listeners of a type changed (add, remove, purge).
     virtual void listenersChanged(const std::string& /*type*/) {}
 
-private:
+  private:
     struct Listener;
     using List = std::vector<std::shared_ptr<Listener>>;
     void runListeners(Event& event, bool capturePhase, ListenerId addedBefore);

@@ -20,7 +20,7 @@ constexpr std::uint32_t fromDesktopKey(std::uint32_t code) {
 }  // namespace Keyboard
 
 class KeyboardEvent : public Event {
-public:
+  public:
     static constexpr const char* KEY_DOWN = "keyDown";
     static constexpr const char* KEY_UP = "keyUp";
 

@@ -5,7 +5,7 @@
 namespace runtime {
 
 class MouseEvent : public Event {
-public:
+  public:
     static constexpr const char* CLICK = "click";
     static constexpr const char* DOUBLE_CLICK = "doubleClick";
     static constexpr const char* MOUSE_DOWN = "mouseDown";

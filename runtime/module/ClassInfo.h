@@ -23,12 +23,12 @@ namespace runtime {
 
 // Thrown by callStatic for a name that the class does not have (or a revoked class).
 class ReflectionError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class ClassInfo {
-public:
+  public:
     using Getter = std::function<Value()>;
     using Setter = std::function<void(const Value&)>;
 
@@ -78,7 +78,7 @@ public:
     void revoke();
     bool revoked() const { return revoked_; }
 
-private:
+  private:
     struct Field {
         Getter get;
         Setter set;

@@ -20,7 +20,8 @@ std::shared_ptr<ClassSpace> track(std::shared_ptr<ClassSpace> space) {
     return space;
 }
 
-[[maybe_unused]] const int kClassPurger = addOwnerPurger([](OwnerId owner) { ClassSpace::removeClassesOf(owner); });
+[[maybe_unused]] const int kClassPurger =
+    addOwnerPurger([](OwnerId owner) { ClassSpace::removeClassesOf(owner); });
 
 }  // namespace
 

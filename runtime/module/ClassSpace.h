@@ -19,7 +19,7 @@
 namespace runtime {
 
 class ClassSpace : public std::enable_shared_from_this<ClassSpace> {
-public:
+  public:
     struct Token {};  // construction only through the factories
     ClassSpace(Token, std::shared_ptr<ClassSpace> parent, std::string label);
     ClassSpace(const ClassSpace&) = delete;
@@ -55,7 +55,7 @@ public:
     // purgeOwner). Returns how many were removed.
     static std::size_t removeClassesOf(OwnerId owner);
 
-private:
+  private:
     struct Entry {
         std::shared_ptr<ClassInfo> cls;
         OwnerId owner;

@@ -1,7 +1,7 @@
 #include "runtime/module/Loader.h"
 
+#include <cstring>
 #include <fstream>
-#include <iterator>
 
 #include "runtime/core/Log.h"
 #include "runtime/module/Module.h"
@@ -15,11 +15,13 @@ namespace runtime {
 namespace {
 
 bool sameBytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
+    std::error_code ec;
+    if (std::filesystem::file_size(file, ec) != bytes.size() || ec) return false;
     std::ifstream in(file, std::ios::binary);
-    const std::vector<char> onDisk{std::istreambuf_iterator<char>(in), {}};
-    return onDisk.size() == bytes.size() &&
-           std::equal(onDisk.begin(), onDisk.end(), bytes.begin(),
-                      [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; });
+    std::vector<char> onDisk(bytes.size());
+    in.read(onDisk.data(), static_cast<std::streamsize>(onDisk.size()));
+    return in.gcount() == static_cast<std::streamsize>(bytes.size()) &&
+           std::memcmp(onDisk.data(), bytes.data(), bytes.size()) == 0;
 }
 
 std::shared_ptr<ClassSpace> spaceFor(const LoaderContext& c, const std::string& label) {

@@ -33,7 +33,7 @@ struct LoaderContext {
 class ModuleLibrary;
 
 class Loader : public DisplayObjectContainer {
-public:
+  public:
     Loader();
     ~Loader() override;
 
@@ -55,8 +55,7 @@ public:
     const std::shared_ptr<EventDispatcher>& uncaughtErrorEvents() const { return errors_; }
     bool loading() const { return pending_ != 0; }
 
-
-private:
+  private:
     void start(std::string fileName, LoaderContext context, std::vector<std::uint8_t> bytes,
                bool fromBytes);
     void finish(std::string fileName, LoaderContext context, std::vector<std::uint8_t> bytes,

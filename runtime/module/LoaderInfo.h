@@ -13,7 +13,7 @@ class DisplayObject;
 class ModuleContext;
 
 class LoaderInfo : public EventDispatcher {
-public:
+  public:
     const std::string& url() const { return url_; }  // the module's file name
     bool loaded() const { return module_ != nullptr; }
     // Declared by the module (zero before the load completes).
@@ -25,7 +25,7 @@ public:
     OwnerId owner() const;  // kHostOwner before the load completes
     const std::shared_ptr<ModuleContext>& module() const { return module_; }
 
-private:
+  private:
     friend class Loader;
     std::string url_;
     std::shared_ptr<ModuleContext> module_;

@@ -14,7 +14,7 @@ class DisplayObject;
 // What a module is given at init and what it declares. Live from before init until the
 // module is unloaded; library code linked into a module finds it through currentModule().
 class ModuleContext {
-public:
+  public:
     ModuleContext(std::string fileName, std::shared_ptr<ClassSpace> space, OwnerId owner);
     ~ModuleContext();
     ModuleContext(const ModuleContext&) = delete;
@@ -47,8 +47,8 @@ public:
     static std::shared_ptr<ModuleContext> forOwner(OwnerId owner);
 
     // Where uncaught errors of this module go (set by its loader).
-    using ErrorSink = std::function<void(int id, const std::string& message,
-                                         const std::string& stack)>;
+    using ErrorSink =
+        std::function<void(int id, const std::string& message, const std::string& stack)>;
     void setErrorSink(ErrorSink sink) { errorSink_ = std::move(sink); }
     void reportError(int id, const std::string& message, const std::string& stack) const;
 
@@ -56,7 +56,7 @@ public:
     static void attach(const std::shared_ptr<ModuleContext>& ctx);
     static void detach(OwnerId owner);
 
-private:
+  private:
     std::string fileName_;
     std::shared_ptr<ClassSpace> space_;
     OwnerId owner_;
@@ -74,7 +74,7 @@ std::shared_ptr<ModuleContext> currentModule();
 // The opened library of a module. Closing it unloads the code; nothing of the module may
 // run or be destroyed after that.
 class ModuleLibrary {
-public:
+  public:
     // Opens the file with RTLD_NOW | RTLD_LOCAL; null with error set on failure. When the
     // file's code is still resident (another load holds it), a private copy of the same
     // bytes is opened so that this load starts with fresh statics.
@@ -90,7 +90,7 @@ public:
     struct Token {};
     ModuleLibrary(Token, void* handle, std::string path, bool privateCopy, int fd);
 
-private:
+  private:
     void* handle_;
     std::string path_;
     bool privateCopy_;

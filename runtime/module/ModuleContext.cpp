@@ -13,8 +13,7 @@ std::map<OwnerId, std::weak_ptr<ModuleContext>>& liveModules() {
 }
 }  // namespace
 
-ModuleContext::ModuleContext(std::string fileName, std::shared_ptr<ClassSpace> space,
-                             OwnerId owner)
+ModuleContext::ModuleContext(std::string fileName, std::shared_ptr<ClassSpace> space, OwnerId owner)
     : fileName_(std::move(fileName)), space_(std::move(space)), owner_(owner) {}
 
 ModuleContext::~ModuleContext() {

@@ -7,8 +7,7 @@
 
 namespace runtime {
 
-std::optional<std::filesystem::path> resolveModuleFile(std::string_view name,
-                                                       std::string& error) {
+std::optional<std::filesystem::path> resolveModuleFile(std::string_view name, std::string& error) {
     bool confined = false;
     for (const auto& root : packageRoots()) {
         const auto path = confinePath(root, name, "Module");

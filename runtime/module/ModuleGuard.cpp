@@ -5,8 +5,7 @@
 
 namespace runtime {
 
-void reportUncaughtError(OwnerId owner, int id, std::string_view message,
-                         std::string_view stack) {
+void reportUncaughtError(OwnerId owner, int id, std::string_view message, std::string_view stack) {
     const auto module = ModuleContext::forOwner(owner);
     const std::string from = module ? module->fileName() : std::string("host");
     std::string line = "uncaught error in " + from + ": " + std::string(message);
@@ -14,6 +13,17 @@ void reportUncaughtError(OwnerId owner, int id, std::string_view message,
     logError("Module", line);
     if (module) module->reportError(id, std::string(message), std::string(stack));
 }
+
+namespace {
+// Errors thrown by timers, frames, tweens and listeners reach the owner's loader too.
+const bool handlerInstalled = [] {
+    setUncaughtErrorHandler([](OwnerId owner, int id, std::string_view message,
+                               std::string_view stack) {
+        reportUncaughtError(owner, id, message, stack);
+    });
+    return true;
+}();
+}  // namespace
 
 bool runModuleCode(OwnerId owner, std::string_view where, const std::function<void()>& fn) {
     const std::string at = "at " + std::string(where);

@@ -6,21 +6,9 @@
 #include <string_view>
 
 #include "runtime/core/Owner.h"
+#include "runtime/core/UncaughtError.h"
 
 namespace runtime {
-
-// An error that module code can throw with an id and a stack description of its own.
-class ModuleError : public std::runtime_error {
-public:
-    ModuleError(const std::string& message, int id = 0, std::string stack = {})
-        : std::runtime_error(message), id_(id), stack_(std::move(stack)) {}
-    int id() const { return id_; }
-    const std::string& stack() const { return stack_; }
-
-private:
-    int id_;
-    std::string stack_;
-};
 
 // Runs fn inside OwnerScope(owner). Anything it throws is logged and reported as an
 // uncaught error of that owner's module; returns false then. `where` names the entry point.

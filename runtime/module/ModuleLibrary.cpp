@@ -3,8 +3,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "runtime/module/Module.h"
@@ -20,9 +20,11 @@ std::string dlError() {
 // A private in-memory copy of the file's bytes, so the same code loads a second time with
 // statics of its own. Returns -1 on failure.
 int copyToMemory(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
-    if (!in.good() && !in.eof()) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::vector<char> bytes(in ? static_cast<std::size_t>(in.tellg()) : 0);
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!in || bytes.empty()) {
         error = "cannot read " + path;
         return -1;
     }

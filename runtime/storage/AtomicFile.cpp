@@ -110,7 +110,7 @@ bool writeFileAtomically(const fs::path& target, std::string_view bytes, std::st
     }
     if (!writeAll(temp.fd(), bytes)) return fail(error, "write failed", errno);
     if (injectedFailure(WriteStage::Sync)) return fail(error, "sync failed", EIO);
-    if (::fsync(temp.fd()) != 0) return fail(error, "sync failed", errno);
+    if (::fdatasync(temp.fd()) != 0) return fail(error, "sync failed", errno);
     if (!temp.close()) return fail(error, "close failed", errno);
     if (injectedFailure(WriteStage::Rename)) return fail(error, "cannot replace target", EIO);
     if (::rename(temp.path().c_str(), target.c_str()) != 0)

@@ -16,7 +16,7 @@
 namespace runtime::testing {
 
 class StageHarness {
-public:
+  public:
     // Resets the loop (manual clock at 0) and creates the stage.
     explicit StageHarness(double width = 1024, double height = 600);
     // Drops the stage and resets the loop.
@@ -27,8 +27,8 @@ public:
     Stage& stage() { return *stage_; }
     const std::shared_ptr<Stage>& stagePtr() const { return stage_; }
 
-    void advance(double ms);      // runs timers and frames due on the manual clock
-    void advanceFrames(int n);    // n frames at the loop's frame rate
+    void advance(double ms);    // runs timers and frames due on the manual clock
+    void advanceFrames(int n);  // n frames at the loop's frame rate
 
     void pointerDown(const Point& p);
     void pointerMove(const Point& p);
@@ -53,7 +53,7 @@ public:
     // The centre of an object's bounds on the stage (where to tap it).
     static Point centreOf(const DisplayObject& object);
 
-private:
+  private:
     std::shared_ptr<Stage> stage_;
 };
 

@@ -109,8 +109,8 @@ FontFace FontTable::resolve(std::string_view name) const {
             if (installed(face.family)) return face;
         }
         if (reported_.insert(key).second) {
-            logWarning("fonts", "no installed font for \"" + std::string(name) +
-                                    "\"; using " + defaultFace().family);
+            logWarning("fonts", "no installed font for \"" + std::string(name) + "\"; using " +
+                                    defaultFace().family);
         }
         return defaultFace();
     }

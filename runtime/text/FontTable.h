@@ -13,14 +13,14 @@ namespace runtime {
 
 struct FontFace {
     std::string family;
-    bool bold = false;       // the face itself is bold (a field's bold adds to it)
+    bool bold = false;  // the face itself is bold (a field's bold adds to it)
     bool italic = false;
     bool condensed = false;
     bool operator==(const FontFace&) const = default;
 };
 
 class FontTable {
-public:
+  public:
     // The process's table over the fonts that Pango finds.
     static FontTable& instance();
 
@@ -37,10 +37,10 @@ public:
 
     static const FontFace& defaultFace();
 
-private:
+  private:
     static std::string folded(std::string_view s);
 
-    std::set<std::string> installed_;  // case-folded family names
+    std::set<std::string> installed_;                                  // case-folded family names
     std::map<std::string, std::vector<FontFace>, std::less<>> table_;  // keyed by folded name
     mutable std::set<std::string, std::less<>> reported_;
 };

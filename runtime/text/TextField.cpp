@@ -7,7 +7,17 @@
 
 namespace runtime {
 
-TextField::TextField() : defaultFormat_(TextFormat::defaults()) {}
+TextField::TextField() : defaultFormat_(TextFormat::defaults()) {
+    // The stage tells the focus by events. Keys and typed text come from the window's
+    // runner (handleKey after an unprevented keyDown, typeText for text input).
+    OwnerScope host(kHostOwner);
+    addEventListener(FOCUS_IN, [this](Event& e) {
+        if (e.target() == this) setFocused(true, false);
+    });
+    addEventListener(FOCUS_OUT, [this](Event& e) {
+        if (e.target() == this) setFocused(false, false);
+    });
+}
 
 TextField::~TextField() = default;
 
@@ -29,10 +39,10 @@ void TextField::replaceText(std::size_t begin, std::size_t end, std::string_view
     const std::size_t n = length();
     begin = std::min(begin, n);
     end = std::clamp(end, begin, n);
-    const TextFormat format = n == 0             ? defaultFormat_
-                              : begin < n        ? runs_.formatAt(begin)
-                              : begin > 0        ? runs_.formatAt(begin - 1)
-                                                 : defaultFormat_;
+    const TextFormat format = n == 0      ? defaultFormat_
+                              : begin < n ? runs_.formatAt(begin)
+                              : begin > 0 ? runs_.formatAt(begin - 1)
+                                          : defaultFormat_;
     const std::size_t b = utf8::offset(text_, begin);
     const std::size_t e = utf8::offset(text_, end);
     text_.replace(b, e - b, text);

@@ -30,7 +30,7 @@ struct TextLineMetrics {
 };
 
 class TextField : public DisplayObject {
-public:
+  public:
     static constexpr const char* FOCUS_IN = "focusIn";
     static constexpr const char* FOCUS_OUT = "focusOut";
     static constexpr double kGutter = 2;
@@ -96,7 +96,7 @@ public:
     int numLines() const;
     std::optional<TextLineMetrics> getLineMetrics(int line) const;
     std::optional<Rectangle> getCharBoundaries(std::size_t charIndex) const;
-    int getCharIndexAtPoint(double x, double y) const;  // -1: none
+    int getCharIndexAtPoint(double x, double y) const;    // -1: none
     int getLineIndexOfChar(std::size_t charIndex) const;  // -1: past the end
     int getLineOffset(int line) const;                    // -1: no such line
     int getLineLength(int line) const;
@@ -107,7 +107,9 @@ public:
 
     // Input: focus, caret and typing.
     bool focused() const { return focused_; }
-    // Sets the focus state; dispatches "focusIn" or "focusOut" on a change when asked.
+    // Takes or gives up the focus. On the stage this goes through Stage::setFocus, which
+    // dispatches "focusOut" and "focusIn"; off the stage the field dispatches them itself
+    // when asked. A click on the stage gives an input field the focus.
     void setFocused(bool focused, bool dispatch = true);
     std::size_t caretIndex() const { return caret_; }
     void setCaretIndex(std::size_t index);
@@ -119,10 +121,11 @@ public:
     // DisplayObject
     Rectangle contentBounds() const override;
     bool hitTestLocal(const Point& local) const override;
+    bool takesFocusOnClick() const override { return type_ == "input"; }
     bool tweenGet(std::string_view property, double& out) const override;
     bool tweenSet(std::string_view property, double value) override;
 
-private:
+  private:
     void changed();  // text, formats or box changed: relayout and auto-size
     void applyAutoSize();
     void edit(std::size_t begin, std::size_t end, std::string_view text);  // user typing

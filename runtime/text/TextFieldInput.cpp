@@ -1,6 +1,7 @@
 // Focus, caret and typing of input fields.
 #include <algorithm>
 
+#include "runtime/display/Stage.h"
 #include "runtime/events/KeyboardEvent.h"
 #include "runtime/text/TextField.h"
 #include "runtime/text/Utf8.h"
@@ -17,6 +18,15 @@ constexpr std::uint32_t kDelete = 46;
 
 void TextField::setFocused(bool focused, bool dispatch) {
     if (focused && type_ != "input") focused = false;
+    if (Stage* s = stage(); s && dispatch) {
+        // The stage's focus answers with the events, which set the state.
+        if (focused) {
+            s->setFocus(sharedAs<DisplayObject>());
+        } else if (s->focus().get() == this) {
+            s->setFocus(nullptr);
+        }
+        return;
+    }
     if (focused == focused_) return;
     focused_ = focused;
     if (focused) caret_ = length();

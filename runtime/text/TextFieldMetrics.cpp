@@ -20,8 +20,7 @@ std::optional<TextLineMetrics> TextField::getLineMetrics(int line) const {
     const auto& lines = layout().lines();
     if (line < 0 || line >= static_cast<int>(lines.size())) return std::nullopt;
     const LaidOutLine& l = lines[static_cast<std::size_t>(line)];
-    return TextLineMetrics{textOrigin().x + l.x, l.width, l.height,
-                           l.ascent,             l.descent, l.leading};
+    return TextLineMetrics{textOrigin().x + l.x, l.width, l.height, l.ascent, l.descent, l.leading};
 }
 
 std::optional<Rectangle> TextField::getCharBoundaries(std::size_t charIndex) const {

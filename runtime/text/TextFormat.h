@@ -9,12 +9,12 @@ namespace runtime {
 
 struct TextFormat {
     std::optional<std::string> font;
-    std::optional<double> size;         // pixels
-    std::optional<std::uint32_t> color; // 0xRRGGBB
+    std::optional<double> size;          // pixels
+    std::optional<std::uint32_t> color;  // 0xRRGGBB
     std::optional<bool> bold;
     std::optional<bool> italic;
     std::optional<bool> underline;
-    std::optional<std::string> align;   // "left", "center", "right", "justify"
+    std::optional<std::string> align;     // "left", "center", "right", "justify"
     std::optional<double> letterSpacing;  // pixels between characters
     std::optional<double> leading;        // pixels between lines
 

@@ -45,7 +45,9 @@ void addRunAttributes(PangoAttrList* list, const TextFormat& f, int begin, int e
     insert(list, pango_attr_font_desc_new(d), begin, end);
     pango_font_description_free(d);
     const std::uint32_t c = f.color.value_or(0);
-    const auto channel = [c](int shift) { return static_cast<guint16>(((c >> shift) & 0xFF) * 257); };
+    const auto channel = [c](int shift) {
+        return static_cast<guint16>(((c >> shift) & 0xFF) * 257);
+    };
     insert(list, pango_attr_foreground_new(channel(16), channel(8), channel(0)), begin, end);
     if (f.letterSpacing.value_or(0) != 0) {
         insert(list, pango_attr_letter_spacing_new(units(*f.letterSpacing)), begin, end);
@@ -58,7 +60,8 @@ void addRunAttributes(PangoAttrList* list, const TextFormat& f, int begin, int e
 std::vector<int> byteOffsets(std::string_view text) {
     std::vector<int> out;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) out.push_back(static_cast<int>(i));
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+            out.push_back(static_cast<int>(i));
     }
     out.push_back(static_cast<int>(text.size()));
     return out;

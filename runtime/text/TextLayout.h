@@ -28,13 +28,13 @@ struct CharBox {
 };
 
 class TextLayout {
-public:
+  public:
     // wrapWidth: lay out within this width, breaking between words (and inside a word too
     // long for a line); none: lines break only at line breaks.
     // paragraph: the format whose font, alignment and leading the lines take when the
     // text is empty, and whose alignment and leading hold for the whole text.
-    TextLayout(std::string_view text, const std::vector<TextRun>& runs,
-               const TextFormat& paragraph, std::optional<double> wrapWidth);
+    TextLayout(std::string_view text, const std::vector<TextRun>& runs, const TextFormat& paragraph,
+               std::optional<double> wrapWidth);
     ~TextLayout();
     TextLayout(TextLayout&&) noexcept;
     TextLayout& operator=(TextLayout&&) noexcept;
@@ -52,7 +52,7 @@ public:
     // Draws with the top-left of the layout at (x, y) of the current user space.
     void draw(cairo_t* cr, double x, double y) const;
 
-private:
+  private:
     int byteOf(std::size_t charIndex) const;
     std::size_t charOfByte(int byte) const;
 

@@ -14,7 +14,7 @@ struct TextRun {
 };
 
 class TextRuns {
-public:
+  public:
     // One run of `length` characters in `format`.
     void reset(std::size_t length, const TextFormat& format);
     // Merges `format` into the characters [begin, end).
@@ -32,7 +32,7 @@ public:
     std::size_t length() const;
     const std::vector<TextRun>& runs() const { return runs_; }
 
-private:
+  private:
     void splitAt(std::size_t pos);  // ensures a run boundary at pos
     void normalize();               // joins equal neighbours, drops empty runs
 

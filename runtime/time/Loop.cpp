@@ -1,5 +1,7 @@
 #include "runtime/time/Loop.h"
 
+#include "runtime/core/UncaughtError.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -138,7 +140,7 @@ bool Loop::runPosted() {
         std::lock_guard lock(postMutex_);
         batch.swap(posted_);
     }
-    for (auto& fn : batch) fn();
+    for (auto& fn : batch) runGuarded(kHostOwner, "a posted task", fn);
     return !batch.empty();
 }
 
@@ -149,7 +151,7 @@ void Loop::runCall(Handle h) {
     callTimes_.erase(t);
     Call call = std::move(node.mapped());
     OwnerScope scope(call.owner);
-    call.fn();
+    runGuarded(call.owner, "a delayed call", call.fn);
 }
 
 void Loop::runFrame() {
@@ -162,7 +164,7 @@ void Loop::runFrame() {
         if (e->removed) continue;
         OwnerScope scope(e->owner);
         e->running = true;
-        e->fn();
+        runGuarded(e->owner, "a frame handler", e->fn);
         e->running = false;
         if (e->removed) e->fn = nullptr;
     }

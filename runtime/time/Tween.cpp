@@ -1,5 +1,7 @@
 #include "runtime/time/Tween.h"
 
+#include "runtime/core/UncaughtError.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -124,7 +126,7 @@ void Engine::run(State& s, const std::function<void()>& fn) {
     if (!fn) return;
     OwnerScope scope(s.owner);
     ++s.running;
-    fn();
+    runGuarded(s.owner, "a tween callback", fn);
     --s.running;
 }
 

@@ -20,7 +20,7 @@ using runtime::DisplayObject;
 
 // A screen over the test art that builds "it" entries as plain sprites and sends payloads.
 class TableScene : public BaseScene {
-public:
+  public:
     explicit TableScene(const std::string& xml, bool buildItems = false)
         : BaseScene(engine::testing::TestScreen::library()), buildItems_(buildItems) {
         setTable(xml);
@@ -30,7 +30,7 @@ public:
     using BaseScene::createScene;
     std::vector<std::string> hookSaw;
 
-protected:
+  protected:
     void unknownType() override {
         hookSaw.push_back(ob.attribute("type").as_string() + std::string(":") + c.name());
         if (!buildItems_) return;
@@ -40,7 +40,7 @@ protected:
     }
     void btnClick(runtime::Event& e) override { sendButtonPayload(e); }
 
-private:
+  private:
     bool buildItems_;
 };
 
@@ -73,8 +73,8 @@ TEST_F(BaseSceneTest, EveryTypeCode) {
     for (const CodeRow& row : kCodes) {
         SCOPED_TRACE(row.type);
         const std::string btn = std::string(" btnName=\"") + row.key + "\" ";
-        auto scene = std::make_shared<TableScene>("<data>" + asset(row.type, row.symbol, kPlace + btn) +
-                                                  "</data>");
+        auto scene = std::make_shared<TableScene>(
+            "<data>" + asset(row.type, row.symbol, kPlace + btn) + "</data>");
         ASSERT_EQ(scene->numChildren(), 1);
         const auto child = scene->getChildAt(0);
         EXPECT_EQ(scene->part(row.key), child);
@@ -156,7 +156,8 @@ TEST_F(BaseSceneTest, ClickAnywhereOnAButtonSendsItsName) {
     scene->addEventListener(CustomEvents::BUTTON_CLICKED, [&](runtime::Event& e) {
         payloads.push_back(static_cast<CustomEvents&>(e)._data.toString());
     });
-    auto button = std::dynamic_pointer_cast<runtime::DisplayObjectContainer>(scene->part("map_btn"));
+    auto button =
+        std::dynamic_pointer_cast<runtime::DisplayObjectContainer>(scene->part("map_btn"));
     ASSERT_TRUE(button);
     ASSERT_GT(button->numChildren(), 0);
     runtime::MouseEvent click(runtime::MouseEvent::CLICK);
@@ -166,9 +167,9 @@ TEST_F(BaseSceneTest, ClickAnywhereOnAButtonSendsItsName) {
 
 TEST_F(BaseSceneTest, DestroyRemovesHandlersChildrenAndTheScreen) {
     auto parent = std::make_shared<runtime::Sprite>();
-    auto scene = std::make_shared<TableScene>(
-        "<data>" + asset("g", "TestBoard") + asset("sb_btn", "TestButton", R"(btnName="ok")") +
-        "</data>");
+    auto scene =
+        std::make_shared<TableScene>("<data>" + asset("g", "TestBoard") +
+                                     asset("sb_btn", "TestButton", R"(btnName="ok")") + "</data>");
     parent->addChild(scene);
     const auto button = scene->part("ok");
     scene->destroy();
@@ -209,6 +210,7 @@ TEST_F(BaseSceneTest, TestScreenButtonsSendPayloadsOnTheStage) {
     tap("TestBoard");  // a graphic takes no clicks
     EXPECT_EQ(payloads, (std::vector<std::string>{"play_btn", "menu_btn", "1"}));
     EXPECT_EQ(screen->lastPayload(), "1");
+    EXPECT_EQ(std::dynamic_pointer_cast<runtime::MovieClip>(screen->part("1"))->currentFrame(), 2);
     EXPECT_TRUE(screen->part("MissingArt"));
     stage->removeChild(screen);
 }

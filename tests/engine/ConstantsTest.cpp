@@ -106,8 +106,8 @@ const DifficultyRow kDifficultyRows[] = {
 
 TEST_F(ConstantsTest, DifficultyTable) {
     for (const DifficultyRow& row : kDifficultyRows) {
-        SCOPED_TRACE(std::string(variantName(row.variant)) + " level " +
-                     std::to_string(row.level) + (row.continued ? " continued" : " chosen"));
+        SCOPED_TRACE(std::string(variantName(row.variant)) + " level " + std::to_string(row.level) +
+                     (row.continued ? " continued" : " chosen"));
         useGame(row.variant);
         if (row.continued)
             Constants::continueArcade(row.level);
@@ -147,8 +147,8 @@ struct PayloadRow {
 };
 
 const PayloadRow kSearchPayloads[] = {
-    {"ByPicture", 0, 0, 0},        {"BySilhouete", 1, 1, 1},    {"ByWord", 2, 2, 2},
-    {"ByAnagram", {}, 3, {}},      {"ByFrenzy", 3, 4, 3},       {"Casual", {}, {}, {}},
+    {"ByPicture", 0, 0, 0},   {"BySilhouete", 1, 1, 1}, {"ByWord", 2, 2, 2},
+    {"ByAnagram", {}, 3, {}}, {"ByFrenzy", 3, 4, 3},    {"Casual", {}, {}, {}},
 };
 
 TEST_F(ConstantsTest, SearchTypePayloads) {

@@ -9,7 +9,7 @@
 namespace engine::test {
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     void useGame(GameVariant variant) { resetEngineState(variant); }
     void SetUp() override {
         runtime::Loop::current().reset();

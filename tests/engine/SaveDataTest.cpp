@@ -35,14 +35,15 @@ const GameRow kGames[] = {
 };
 
 class SaveDataTest : public EngineTest {
-protected:
+  protected:
     fs::path root;
 
     void SetUp() override {
         EngineTest::SetUp();
-        root = fs::temp_directory_path() /
-               ("qv-engine-save-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root =
+            fs::temp_directory_path() /
+            ("qv-engine-save-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         runtime::setStorageRoot(root);
         runtime::SharedStore::resetForTests();
@@ -124,7 +125,8 @@ TEST_F(SaveDataTest, FailedWriteOfANewRunKeepsTheOldProgress) {
     play(kGames[1]);
     const GameInfo old = progress();
     ASSERT_TRUE(SaveData::saveData(old));
-    runtime::setWriteFailureHook([](runtime::WriteStage s) { return s == runtime::WriteStage::Write; });
+    runtime::setWriteFailureHook(
+        [](runtime::WriteStage s) { return s == runtime::WriteStage::Write; });
     runtime::LogCapture log;
     SaveData::destroySO();
     EXPECT_FALSE(SaveData::saveData(GameInfo{}));  // ignored by the game; logged
@@ -153,7 +155,7 @@ TEST_F(SaveDataTest, CorruptFileIsKeptAsideAndReadsAsNone) {
 
 // Records that are not a whole record of the game: each is refused, logged and kept aside.
 TEST_F(SaveDataTest, ShortOrForeignRecordsAreRejected) {
-    using Mutate = std::function<void(runtime::Value& bag)>;
+    using Mutate = std::function<void(runtime::Value & bag)>;
     const auto record = [](const Mutate& change) {
         return [change](runtime::Value& bag) {
             runtime::Value fields = progress().toValue();
@@ -162,17 +164,23 @@ TEST_F(SaveDataTest, ShortOrForeignRecordsAreRejected) {
         };
     };
     const std::pair<const char*, Mutate> cases[] = {
-        {"fewer scenes", record([](runtime::Value& f) { f.get("sceneInfo").asList()->pop_back(); })},
-        {"fewer slots",
-         record([](runtime::Value& f) { f.get("sceneInfo").at(3).get("score").asList()->pop_back(); })},
-        {"scene not a record", record([](runtime::Value& f) { (*f.get("sceneInfo").asList())[0] = 5; })},
+        {"fewer scenes",
+         record([](runtime::Value& f) { f.get("sceneInfo").asList()->pop_back(); })},
+        {"fewer slots", record([](runtime::Value& f) {
+             f.get("sceneInfo").at(3).get("score").asList()->pop_back();
+         })},
+        {"scene not a record",
+         record([](runtime::Value& f) { (*f.get("sceneInfo").asList())[0] = 5; })},
         {"mistyped difficulty", record([](runtime::Value& f) { f.set("difficultLevel", "2"); })},
         {"difficulty out of range", record([](runtime::Value& f) { f.set("difficultLevel", 9); })},
-        {"slot not 0 or 1",
-         record([](runtime::Value& f) { (*f.get("sceneInfo").at(0).get("hoType").asList())[0] = 2; })},
+        {"slot not 0 or 1", record([](runtime::Value& f) {
+             (*f.get("sceneInfo").at(0).get("hoType").asList())[0] = 2;
+         })},
         {"missing story position", record([](runtime::Value& f) { f.erase("currentSceneNum"); })},
-        {"another class", [](runtime::Value& bag) {
-             bag.set(SaveData::kKey, std::make_shared<runtime::StoredRecord>("SceneInfo", runtime::Value::map()));
+        {"another class",
+         [](runtime::Value& bag) {
+             bag.set(SaveData::kKey,
+                     std::make_shared<runtime::StoredRecord>("SceneInfo", runtime::Value::map()));
          }},
         {"plain text", [](runtime::Value& bag) { bag.set(SaveData::kKey, "hello"); }},
         {"plain map", [](runtime::Value& bag) { bag.set(SaveData::kKey, progress().toValue()); }},
@@ -214,10 +222,8 @@ struct ScoreRow {
 
 TEST_F(SaveDataTest, TotalScoreNeverWraps) {
     const ScoreRow rows[] = {
-        {GameVariant::A, {100, 200, 300}, 600},
-        {GameVariant::A, {-30, 50, 0}, 50},
-        {GameVariant::A, {-30, -40, -50}, 0},
-        {GameVariant::B, {10, 20, 30, 40}, 100},
+        {GameVariant::A, {100, 200, 300}, 600}, {GameVariant::A, {-30, 50, 0}, 50},
+        {GameVariant::A, {-30, -40, -50}, 0},   {GameVariant::B, {10, 20, 30, 40}, 100},
         {GameVariant::C, {10, 20, 30, 40}, 60},  // a fourth slot is not game C's
     };
     for (const ScoreRow& row : rows) {

@@ -7,12 +7,13 @@
 #include "engine/Sounds.h"
 #include "runtime/audio/NullAudioBackend.h"
 #include "runtime/audio/SoundMixer.h"
+#include "runtime/core/Log.h"
 
 namespace engine::test {
 namespace {
 
 class SoundsTest : public EngineTest {
-protected:
+  protected:
     std::vector<std::string> asked;
     void SetUp() override {
         EngineTest::SetUp();
@@ -90,6 +91,17 @@ TEST_F(SoundsTest, QuitRemovesBothAndANewControllerStartsAfresh) {
     Sounds::addSoundsToLibrary();
     EXPECT_TRUE(Sounds::_sound->isPlaying("muza"));
     EXPECT_NEAR(musicAt(), 0, 1);
+}
+
+TEST_F(SoundsTest, SymbolsTheLibraryLacksAreLoggedAndSilent) {
+    Sounds::setSoundSource({});  // the running module's art library, which has no sounds
+    runtime::LogCapture log;
+    Sounds::addSoundsToLibrary();
+    EXPECT_TRUE(Sounds::_sound->hasSound("muza"));
+    EXPECT_TRUE(Sounds::_sound->hasSound("takeitem"));
+    EXPECT_TRUE(log.contains("strzal"));
+    Sounds::playTakeItem();
+    advance(100);
 }
 
 TEST_F(SoundsTest, CallsWithoutSoundsDoNothing) {

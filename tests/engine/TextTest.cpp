@@ -34,9 +34,11 @@ TEST_F(TextTest, WidthAboveOneFixesTheWidthAndWraps) {
         auto t = std::make_shared<Text>("a b c", "_TraceMe", 20, width);
         EXPECT_FALSE(t->wordWrap()) << width;
     }
-    auto fixed = std::make_shared<Text>("many words that need more than one line", "_TraceMe", 20, 2);
+    auto fixed =
+        std::make_shared<Text>("many words that need more than one line", "_TraceMe", 20, 2);
     EXPECT_TRUE(fixed->wordWrap());
-    auto wide = std::make_shared<Text>("many words that need more than one line", "_TraceMe", 20, 120);
+    auto wide =
+        std::make_shared<Text>("many words that need more than one line", "_TraceMe", 20, 120);
     EXPECT_NEAR(wide->width(), 120, 0.01);
     EXPECT_GT(wide->numLines(), 1);
 }

@@ -12,7 +12,7 @@ namespace engine::test {
 namespace {
 
 class TimeManagerTest : public EngineTest {
-protected:
+  protected:
     int ticks = 0;
     void count(const std::shared_ptr<TimeManager>& t) {
         t->addEventListener(CustomEvents::TIME_TICK, [this, raw = t.get()](runtime::Event& e) {

@@ -90,14 +90,14 @@ TEST_F(TickTableTest, TickTableFor60And30Seconds) {
 
 TEST_F(CountdownTest, PauseResumeAndStop) {
     start(60);
-    nextTick();                          // 01:00, 59 left
-    advance(900);                        // 0.9 s into the second
+    nextTick();    // 01:00, 59 left
+    advance(900);  // 0.9 s into the second
     Constants::timer->pauseTime();
     advance(10000);
     EXPECT_EQ(counter->_sTime, 59);
     Constants::timer->resumeTime();
     advance(999);
-    EXPECT_EQ(counter->_sTime, 59);      // no second is cut short
+    EXPECT_EQ(counter->_sTime, 59);  // no second is cut short
     advance(1);
     EXPECT_EQ(counter->text()->text(), "00:59");
     EXPECT_EQ(counter->_sTime, 58);
@@ -111,7 +111,7 @@ TEST_F(CountdownTest, CostBelowZeroEndsAtTheNextTickWithoutANegativeText) {
     start(30);
     for (int i = 0; i < 27; ++i) nextTick();  // _sTime 3
     ASSERT_EQ(counter->_sTime, 3);
-    counter->_sTime -= 10;                    // a hint on EXPERT
+    counter->_sTime -= 10;  // a hint on EXPERT
     nextTick();
     EXPECT_EQ(counter->text()->text(), "00:00");
     EXPECT_EQ(ends.size(), 1u);
@@ -139,9 +139,9 @@ TEST_F(CountdownTest, DestroyedTickerOrCounterIsSafe) {
 }
 
 TEST(TimerTextFieldFormat, MinutesAndSeconds) {
-    const std::pair<int, const char*> rows[] = {
-        {0, "00:00"}, {9, "00:09"}, {60, "01:00"}, {70, "01:10"}, {3599, "59:59"}, {3600, "00:00"},
-        {3725, "02:05"}};
+    const std::pair<int, const char*> rows[] = {{0, "00:00"},   {9, "00:09"},    {60, "01:00"},
+                                                {70, "01:10"},  {3599, "59:59"}, {3600, "00:00"},
+                                                {3725, "02:05"}};
     for (const auto& [seconds, text] : rows) EXPECT_EQ(TimerTextField::format(seconds), text);
 }
 

@@ -21,9 +21,8 @@ extern "C" int qv_module_init(runtime::ModuleContext& ctx) {
         count += args.empty() ? 1 : args[0].toInt();
         return runtime::Value(count);
     });
-    cls->defineStaticMethod("owner", [](const runtime::ValueList&) {
-        return runtime::Value(runtime::currentOwner());
-    });
+    cls->defineStaticMethod(
+        "owner", [](const runtime::ValueList&) { return runtime::Value(runtime::currentOwner()); });
     ctx.setFrameRate(30);
     ctx.setStageSize(1024, 600);
     auto root = std::make_shared<runtime::Sprite>();

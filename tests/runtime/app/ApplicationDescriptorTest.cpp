@@ -22,7 +22,11 @@ TEST(ApplicationDescriptor, ReadsEveryFieldOfTheFixtures) {
         std::vector<std::pair<std::string, std::string>> texts;
     };
     const Case cases[] = {
-        {"full-app.xml", "com.quillvane.corvale", "1.4.2", "gpu", "landscape",
+        {"full-app.xml",
+         "com.quillvane.corvale",
+         "1.4.2",
+         "gpu",
+         "landscape",
          {{"dbg", "true"},
           {"ctx", "desktop"},
           {"var", "showAdOnMainMenu,true|showQuitButtons,false"},
@@ -75,8 +79,7 @@ TEST(ApplicationDescriptor, LocatesTheFileFromTheCommandLineOrBesideTheExecutabl
     EXPECT_EQ(ApplicationDescriptor::locate(3, withEquals), "/tmp/b.xml");
     const auto beside = ApplicationDescriptor::locate(2, none);
     EXPECT_EQ(beside.filename(), "application.xml");
-    EXPECT_EQ(beside.parent_path(),
-              std::filesystem::read_symlink("/proc/self/exe").parent_path());
+    EXPECT_EQ(beside.parent_path(), std::filesystem::read_symlink("/proc/self/exe").parent_path());
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ using runtime::Value;
 namespace {
 
 class Extensions : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         runtime::Loop::current().useManualClock();
         runtime::Loop::current().reset();
@@ -47,9 +47,10 @@ TEST_F(Extensions, AbsentExtensionOrContextTypeFailsCleanly) {
         EXPECT_EQ(ctx != nullptr, c.created);
         EXPECT_EQ(log.contains("not available"), !c.created);
     }
-    ExtensionRegistry::add("com.test.throws", [](std::string_view) -> std::shared_ptr<runtime::ExtensionBackend> {
-        throw std::runtime_error("native side crashed");
-    });
+    ExtensionRegistry::add("com.test.throws",
+                           [](std::string_view) -> std::shared_ptr<runtime::ExtensionBackend> {
+                               throw std::runtime_error("native side crashed");
+                           });
     runtime::LogCapture log;
     EXPECT_EQ(ExtensionContext::create("com.test.throws", "X"), nullptr);
     EXPECT_TRUE(log.contains("native side crashed"));
@@ -107,9 +108,8 @@ TEST_F(Extensions, StatusEventsArriveOnTheLoop) {
 
 TEST_F(Extensions, ScopedRegistrationEndsWithItsScope) {
     {
-        runtime::ScopedExtension scoped("com.test.scoped", [](std::string_view) {
-            return std::make_shared<FakeExtension>();
-        });
+        runtime::ScopedExtension scoped(
+            "com.test.scoped", [](std::string_view) { return std::make_shared<FakeExtension>(); });
         EXPECT_TRUE(ExtensionRegistry::has("com.test.scoped"));
         EXPECT_TRUE(ExtensionContext::create("com.test.scoped", "Any"));
     }

@@ -14,7 +14,7 @@ using runtime::NativeApplication;
 namespace {
 
 class App : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         runtime::Loop::current().useManualClock();
         runtime::Loop::current().reset();

@@ -12,7 +12,7 @@
 namespace audiotest {
 
 class AudioTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         runtime::Loop::current().useManualClock();
         runtime::Loop::current().reset();

@@ -8,8 +8,8 @@
 #include "runtime/audio/Sound.h"
 #include "runtime/core/Log.h"
 
-using runtime::Sound;
 using runtime::SdlAudioBackend;
+using runtime::Sound;
 
 namespace {
 

@@ -27,10 +27,10 @@ TEST_F(SoundChannelTest, PositionFollowsTheClockAcrossLoops) {
     };
     // A 1000 ms sound.
     const Case cases[] = {
-        {0, 0, 0, 0, true},       {0, 0, 250, 250, true},   {0, 0, 1000, 1000, false},
-        {0, 1, 999, 999, true},   {0, 1, 1001, 1000, false}, {0, 3, 1250, 250, true},
-        {0, 3, 2999, 999, true},  {0, 3, 3000, 1000, false}, {300, 0, 500, 800, true},
-        {300, 0, 700, 1000, false}, {300, 3, 800, 400, true}, {300, 3, 2099, 999, true},
+        {0, 0, 0, 0, true},          {0, 0, 250, 250, true},    {0, 0, 1000, 1000, false},
+        {0, 1, 999, 999, true},      {0, 1, 1001, 1000, false}, {0, 3, 1250, 250, true},
+        {0, 3, 2999, 999, true},     {0, 3, 3000, 1000, false}, {300, 0, 500, 800, true},
+        {300, 0, 700, 1000, false},  {300, 3, 800, 400, true},  {300, 3, 2099, 999, true},
         {300, 3, 2100, 1000, false}, {5000, 2, 0, 1000, false},
     };
     for (const auto& c : cases) {
@@ -69,7 +69,8 @@ TEST_F(SoundChannelTest, PlaysOnWhenTheCallerDropsTheChannel) {
     int completions = 0;
     {
         auto channel = Sound::silent(100)->play();
-        channel->addEventListener(SoundChannel::SOUND_COMPLETE, [&](runtime::Event&) { ++completions; });
+        channel->addEventListener(SoundChannel::SOUND_COMPLETE,
+                                  [&](runtime::Event&) { ++completions; });
     }
     EXPECT_EQ(SoundMixer::playingCount(), 1u);
     advance(100);

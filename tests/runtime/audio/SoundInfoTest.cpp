@@ -18,7 +18,8 @@ void putLE(std::vector<std::uint8_t>& b, std::uint64_t v, int n) {
 }
 
 // An Ogg page header (no CRC check is made when reading lengths).
-void oggPage(std::vector<std::uint8_t>& b, std::uint64_t granule, const std::vector<std::uint8_t>& body) {
+void oggPage(std::vector<std::uint8_t>& b, std::uint64_t granule,
+             const std::vector<std::uint8_t>& body) {
     put(b, "OggS");
     b.push_back(0);
     b.push_back(0);

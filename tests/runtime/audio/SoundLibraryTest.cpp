@@ -12,7 +12,7 @@ using runtime::SoundLibrary;
 namespace {
 
 class SoundLibraryTest : public audiotest::AudioTest {
-protected:
+  protected:
     void SetUp() override {
         AudioTest::SetUp();
         folder = std::filesystem::temp_directory_path() /
@@ -29,7 +29,8 @@ protected:
     }
     void write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
         std::ofstream out(folder / name, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
     }
     std::filesystem::path folder;
 };

@@ -12,7 +12,7 @@ using runtime::SoundMixer;
 namespace {
 
 class SoundManagerTest : public audiotest::AudioTest {
-protected:
+  protected:
     void SetUp() override {
         AudioTest::SetUp();
         manager.addSound("muza", Sound::silent(10000, "muza"));

@@ -1,6 +1,6 @@
+#include "StageFixture.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/DisplayRevision.h"
-#include "StageFixture.h"
 
 namespace runtime {
 namespace {
@@ -11,8 +11,8 @@ using DisplayList = StageTest;
 struct ListLog {
     std::vector<std::string> seen;
     void watch(DisplayObject& o) {
-        for (const char* t : {Event::ADDED, Event::ADDED_TO_STAGE, Event::REMOVED,
-                              Event::REMOVED_FROM_STAGE}) {
+        for (const char* t :
+             {Event::ADDED, Event::ADDED_TO_STAGE, Event::REMOVED, Event::REMOVED_FROM_STAGE}) {
             o.addEventListener(t, [this, &o](Event& e) {
                 if (e.target() == &o) seen.push_back(e.type() + ":" + o.name());
             });
@@ -37,9 +37,9 @@ TEST_F(DisplayList, AddAndRemoveEventsReachDescendants) {
     EXPECT_TRUE(stageSeenOnRemove);
     EXPECT_EQ(inner->stage(), nullptr);
     EXPECT_EQ(box->parent(), nullptr);
-    EXPECT_EQ(log.seen, (std::vector<std::string>{"added:box", "addedToStage:box",
-                                                  "addedToStage:inner", "removed:box",
-                                                  "removedFromStage:box", "removedFromStage:inner"}));
+    EXPECT_EQ(log.seen, (std::vector<std::string>{
+                            "added:box", "addedToStage:box", "addedToStage:inner", "removed:box",
+                            "removedFromStage:box", "removedFromStage:inner"}));
 }
 
 TEST_F(DisplayList, ChildListOperations) {

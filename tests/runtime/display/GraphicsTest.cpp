@@ -13,9 +13,27 @@ TEST(Graphics, HitTestTable) {
         bool hit;
     };
     const Case cases[] = {
-        {"rect inside", [](Graphics& g) { g.beginFill(0); g.drawRect(0, 0, 10, 10); }, {5, 5}, true},
-        {"rect outside", [](Graphics& g) { g.beginFill(0); g.drawRect(0, 0, 10, 10); }, {15, 5}, false},
-        {"alpha 0 fill", [](Graphics& g) { g.beginFill(0, 0); g.drawRect(0, 0, 10, 10); }, {5, 5}, true},
+        {"rect inside",
+         [](Graphics& g) {
+             g.beginFill(0);
+             g.drawRect(0, 0, 10, 10);
+         },
+         {5, 5},
+         true},
+        {"rect outside",
+         [](Graphics& g) {
+             g.beginFill(0);
+             g.drawRect(0, 0, 10, 10);
+         },
+         {15, 5},
+         false},
+        {"alpha 0 fill",
+         [](Graphics& g) {
+             g.beginFill(0, 0);
+             g.drawRect(0, 0, 10, 10);
+         },
+         {5, 5},
+         true},
         {"no fill, no line", [](Graphics& g) { g.drawRect(0, 0, 10, 10); }, {5, 5}, false},
         {"hole by even-odd",
          [](Graphics& g) {
@@ -23,13 +41,36 @@ TEST(Graphics, HitTestTable) {
              g.drawRect(0, 0, 30, 30);
              g.drawRect(10, 10, 10, 10);
          },
-         {15, 15}, false},
-        {"circle edge", [](Graphics& g) { g.beginFill(0); g.drawCircle(0, 0, 10); }, {7.2, 7.2}, false},
-        {"circle inside", [](Graphics& g) { g.beginFill(0); g.drawCircle(0, 0, 10); }, {6, 6}, true},
+         {15, 15},
+         false},
+        {"circle edge",
+         [](Graphics& g) {
+             g.beginFill(0);
+             g.drawCircle(0, 0, 10);
+         },
+         {7.2, 7.2},
+         false},
+        {"circle inside",
+         [](Graphics& g) {
+             g.beginFill(0);
+             g.drawCircle(0, 0, 10);
+         },
+         {6, 6},
+         true},
         {"round corner cut",
-         [](Graphics& g) { g.beginFill(0); g.drawRoundRect(0, 0, 100, 50, 40); }, {2, 2}, false},
+         [](Graphics& g) {
+             g.beginFill(0);
+             g.drawRoundRect(0, 0, 100, 50, 40);
+         },
+         {2, 2},
+         false},
         {"round rect middle",
-         [](Graphics& g) { g.beginFill(0); g.drawRoundRect(0, 0, 100, 50, 40); }, {50, 2}, true},
+         [](Graphics& g) {
+             g.beginFill(0);
+             g.drawRoundRect(0, 0, 100, 50, 40);
+         },
+         {50, 2},
+         true},
         {"path triangle",
          [](Graphics& g) {
              g.beginFill(0);
@@ -38,7 +79,8 @@ TEST(Graphics, HitTestTable) {
              g.lineTo(0, 20);
              g.endFill();
          },
-         {4, 4}, true},
+         {4, 4},
+         true},
         {"path triangle outside",
          [](Graphics& g) {
              g.beginFill(0);
@@ -46,21 +88,24 @@ TEST(Graphics, HitTestTable) {
              g.lineTo(20, 0);
              g.lineTo(0, 20);
          },
-         {15, 15}, false},
+         {15, 15},
+         false},
         {"stroke only",
          [](Graphics& g) {
              g.lineStyle(4, 0xFF);
              g.moveTo(0, 0);
              g.lineTo(100, 0);
          },
-         {50, 1.5}, true},
+         {50, 1.5},
+         true},
         {"gradient fill",
          [](Graphics& g) {
              g.beginGradientFill(gfx::GradientType::Linear, {0, 0xFFFFFF}, {1, 1}, {0, 255},
                                  Matrix::createGradientBox(10, 10));
              g.drawRect(0, 0, 10, 10);
          },
-         {5, 5}, true},
+         {5, 5},
+         true},
     };
     for (const auto& c : cases) {
         Graphics g;

@@ -1,6 +1,6 @@
+#include "StageFixture.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/SimpleButton.h"
-#include "StageFixture.h"
 
 namespace runtime {
 namespace {
@@ -62,7 +62,8 @@ TEST_F(HitTest, Table) {
              s.addChild(m);
              t.setMask(m);
          },
-         "top", {20, 50}},
+         "top",
+         {20, 50}},
         {"transparent bitmap pixel is not hit",
          [](Stage&, Sprite& t) {
              t.graphics().clear();
@@ -78,7 +79,8 @@ TEST_F(HitTest, Table) {
              data->fillRect({40, 40, 20, 20}, 0x00000000);
              t.addChild(std::make_shared<Bitmap>(data));
          },
-         "top", {10, 10}},
+         "top",
+         {10, 10}},
         {"alpha 0 fill is a click pad",
          [](Stage&, Sprite& t) {
              t.graphics().clear();
@@ -92,7 +94,8 @@ TEST_F(HitTest, Table) {
              t.setPosition(200, 200);
              t.setRotation(90);  // clockwise: the box now spans x 100..200, y 200..300
          },
-         "top", {150, 250}},
+         "top",
+         {150, 250}},
     };
     for (const auto& c : cases) {
         SetUp();

@@ -1,5 +1,5 @@
-#include "runtime/display/MovieClip.h"
 #include "StageFixture.h"
+#include "runtime/display/MovieClip.h"
 
 namespace runtime {
 namespace {
@@ -46,7 +46,8 @@ TEST_F(MovieClipTest, PlayingClipsAdvanceWithTheStageFramesAndLoop) {
     auto offStage = threeFrames(art);
     const double frameMs = 1000.0 / Loop::current().frameRate();
     std::vector<int> frames;
-    clip->addEventListener(Event::ENTER_FRAME, [&](Event&) { frames.push_back(clip->currentFrame()); });
+    clip->addEventListener(Event::ENTER_FRAME,
+                           [&](Event&) { frames.push_back(clip->currentFrame()); });
     for (int i = 0; i < 4; ++i) Loop::current().advance(frameMs);
     EXPECT_EQ(frames, (std::vector<int>{2, 3, 1, 2}));
     EXPECT_EQ(offStage->currentFrame(), 2);  // off the stage, it plays too

@@ -1,6 +1,6 @@
+#include "StageFixture.h"
 #include "runtime/events/KeyboardEvent.h"
 #include "runtime/events/MouseEvent.h"
-#include "StageFixture.h"
 
 namespace runtime {
 namespace {
@@ -13,7 +13,8 @@ struct Recorder {
     void listen(DisplayObject& o, std::initializer_list<const char*> types) {
         for (const char* t : types) {
             o.addEventListener(t, [this](Event& e) {
-                seen.push_back(e.type() + "@" + static_cast<DisplayObject*>(e.currentTarget())->name());
+                seen.push_back(e.type() + "@" +
+                               static_cast<DisplayObject*>(e.currentTarget())->name());
             });
         }
     }
@@ -31,7 +32,10 @@ TEST_F(PointerInput, DoubleClickRule) {
         {"backdrop of an enabled scene", true, false, 100, {"click@scene", "doubleClick@scene"}},
         {"slow second tap", true, false, 600, {"click@scene", "click@scene"}},
         {"scene without double clicks", false, false, 100, {"click@scene", "click@scene"}},
-        {"item that takes the pointer", true, true, 100,
+        {"item that takes the pointer",
+         true,
+         true,
+         100,
          {"click@item", "click@scene", "click@item", "click@scene"}},
     };
     for (const auto& c : cases) {
@@ -58,7 +62,8 @@ TEST_F(PointerInput, ThirdTapStartsANewPair) {
     Recorder r;
     r.listen(*scene, {MouseEvent::CLICK, MouseEvent::DOUBLE_CLICK});
     for (int i = 0; i < 3; ++i) tap(10, 10);
-    EXPECT_EQ(r.seen, (std::vector<std::string>{"click@scene", "doubleClick@scene", "click@scene"}));
+    EXPECT_EQ(r.seen,
+              (std::vector<std::string>{"click@scene", "doubleClick@scene", "click@scene"}));
 }
 
 TEST_F(PointerInput, EventsBubbleWithCoordinatesAndClickNeedsTheSameTarget) {
@@ -134,7 +139,8 @@ TEST_F(PointerInput, KeysGoToFocusOrStageAndBackCanBePrevented) {
     std::vector<std::string> seen;
     stage->addEventListener(KeyboardEvent::KEY_DOWN, [&](Event& e) {
         auto& k = static_cast<KeyboardEvent&>(e);
-        seen.push_back(static_cast<DisplayObject*>(e.target())->name() + ":" + std::to_string(k.keyCode));
+        seen.push_back(static_cast<DisplayObject*>(e.target())->name() + ":" +
+                       std::to_string(k.keyCode));
         if (k.keyCode == Keyboard::BACK) e.preventDefault();
     });
     stage->setName("stage");
@@ -144,7 +150,34 @@ TEST_F(PointerInput, KeysGoToFocusOrStageAndBackCanBePrevented) {
     stage->keyDown(66);
     stage->removeChild(field.get());
     stage->keyDown(67);  // the focus left the stage
-    EXPECT_EQ(seen, (std::vector<std::string>{"stage:16777238", "stage:65", "field:66", "stage:67"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"stage:16777238", "stage:65", "field:66", "stage:67"}));
+}
+
+}  // namespace
+}  // namespace runtime
+
+namespace runtime {
+namespace {
+
+class FocusBox : public Sprite {
+  public:
+    bool takesFocusOnClick() const override { return true; }
+};
+
+TEST_F(PointerInput, ClickingAFieldFocusesItAndClickingElsewhereBlursIt) {
+    auto field = stage->addChild(std::make_shared<FocusBox>());
+    field->graphics().beginFill(0);
+    field->graphics().drawRect(0, 0, 50, 50);
+    std::vector<std::string> seen;
+    field->addEventListener("focusIn", [&](Event&) { seen.push_back("in"); });
+    field->addEventListener("focusOut", [&](Event&) { seen.push_back("out"); });
+    tap(10, 10);
+    EXPECT_EQ(stage->focus(), field);
+    tap(10, 10);  // already focused: no second focusIn
+    tap(300, 300);
+    EXPECT_EQ(stage->focus(), nullptr);
+    EXPECT_EQ(seen, (std::vector<std::string>{"in", "out"}));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace runtime {
 
 // A stage on the manual clock, rebuilt for each test.
 class StageTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Loop::current().reset();
         Loop::current().useManualClock();

@@ -14,12 +14,12 @@ namespace {
 
 // A dispatcher with a parent, standing in for a display list path.
 class Node : public EventDispatcher {
-public:
+  public:
     explicit Node(std::string n, Node* parent = nullptr) : name(std::move(n)), parent_(parent) {}
     EventDispatcher* eventParent() const override { return parent_; }
     std::string name;
 
-private:
+  private:
     Node* parent_;
 };
 
@@ -33,12 +33,15 @@ struct Tree {
     void listenAll(const std::string& at = "", std::function<void(Event&)> act = {}) {
         for (Node* n : {root.get(), mid.get(), leaf.get()}) {
             for (bool capture : {true, false}) {
-                n->addEventListener("ping", [this, n, capture, at, act](Event& e) {
-                    const std::string tag =
-                        n->name + (capture ? ":capture" : ":") + std::to_string(e.eventPhaseNumber());
-                    log.push_back(tag);
-                    if (tag == at && act) act(e);
-                }, capture);
+                n->addEventListener(
+                    "ping",
+                    [this, n, capture, at, act](Event& e) {
+                        const std::string tag = n->name + (capture ? ":capture" : ":") +
+                                                std::to_string(e.eventPhaseNumber());
+                        log.push_back(tag);
+                        if (tag == at && act) act(e);
+                    },
+                    capture);
             }
         }
     }
@@ -83,9 +86,16 @@ TEST(EventDispatch, PriorityThenOrderOfAdding_AndImmediateStopSkipsTheRest) {
     auto d = std::make_shared<Node>("d");
     std::string order;
     d->addEventListener("x", [&](Event&) { order += "a"; });
-    d->addEventListener("x", [&](Event&) { order += "b"; }, false, 5);
+    d->addEventListener(
+        "x", [&](Event&) { order += "b"; }, false, 5);
     d->addEventListener("x", [&](Event&) { order += "c"; });
-    d->addEventListener("x", [&](Event& e) { order += "d"; e.stopImmediatePropagation(); }, false, 5);
+    d->addEventListener(
+        "x",
+        [&](Event& e) {
+            order += "d";
+            e.stopImmediatePropagation();
+        },
+        false, 5);
     d->dispatchEvent(Event("x"));
     EXPECT_EQ(order, "bd");
 }
@@ -210,7 +220,8 @@ TEST(EventDispatch, DispatcherNotOwnedBySharedPtr) {
 
 TEST(EventText, ToStringAndClone) {
     Event e("enterFrame");
-    EXPECT_EQ(e.toString(), "[Event type=\"enterFrame\" bubbles=false cancelable=false eventPhase=0]");
+    EXPECT_EQ(e.toString(),
+              "[Event type=\"enterFrame\" bubbles=false cancelable=false eventPhase=0]");
     auto d = std::make_shared<Node>("d");
     std::string during;
     d->addEventListener("click", [&](Event& ev) { during = ev.toString(); });

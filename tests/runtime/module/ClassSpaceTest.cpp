@@ -28,9 +28,9 @@ TEST(ClassSpace, LookupAsksTheParentFirst) {
         std::shared_ptr<ClassInfo> expected;
     };
     const Case cases[] = {
-        {child, "t.Shared", baseShared},     {child, "t.ChildOnly", childOnly},
-        {child, "t.SiblingOnly", nullptr},   {sibling, "t.Shared", baseShared},
-        {base, "t.ChildOnly", nullptr},      {fresh, "t.Shared", nullptr},
+        {child, "t.Shared", baseShared},         {child, "t.ChildOnly", childOnly},
+        {child, "t.SiblingOnly", nullptr},       {sibling, "t.Shared", baseShared},
+        {base, "t.ChildOnly", nullptr},          {fresh, "t.Shared", nullptr},
         {sibling, "t.SiblingOnly", siblingOnly}, {child, "t.Missing", nullptr},
     };
     for (const auto& c : cases) {
@@ -65,9 +65,8 @@ TEST(ClassInfo, ReflectiveAccessToStatics) {
         "hidden", [&] { return Value(hidden); }, [&](const Value& v) { hidden = v.toInt(); });
     cls->defineStatic("version", [] { return Value("1.2"); });
     cls->defineStaticValue("playerName");
-    cls->defineStaticMethod("add", [](const ValueList& a) {
-        return Value(a.at(0).toNumber() + a.at(1).toNumber());
-    });
+    cls->defineStaticMethod(
+        "add", [](const ValueList& a) { return Value(a.at(0).toNumber() + a.at(1).toNumber()); });
 
     EXPECT_EQ(cls->shortName(), "QVGameAPI");
     EXPECT_EQ(cls->packageName(), "com.quillvane.qvgameapi");

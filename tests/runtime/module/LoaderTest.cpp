@@ -68,9 +68,9 @@ TEST_F(Loader, LoadsADatModuleAndReadsItsDeclarations) {
 TEST_F(Loader, ClassSpaceModes) {
     struct Case {
         ClassSpaceMode mode;
-        bool parentSees;       // the loading space finds the module's class
-        bool spaceIsParent;    // the module's space is the loading space itself
-        bool underParent;      // the module's space is a child of the loading space
+        bool parentSees;     // the loading space finds the module's class
+        bool spaceIsParent;  // the module's space is the loading space itself
+        bool underParent;    // the module's space is a child of the loading space
     };
     const Case cases[] = {
         {ClassSpaceMode::New, false, false, false},
@@ -228,7 +228,8 @@ TEST_F(Loader, UncaughtErrorsOfModuleCodeReachTheLoader) {
     const auto thrower = m.loader->contentLoaderInfo()->classSpace()->findClass("test.Thrower");
     ASSERT_TRUE(thrower);
     runtime::LogCapture log;
-    EXPECT_FALSE(runtime::runModuleCode(owner, "Thrower.fail", [&] { thrower->callStatic("fail"); }));
+    EXPECT_FALSE(
+        runtime::runModuleCode(owner, "Thrower.fail", [&] { thrower->callStatic("fail"); }));
     ASSERT_EQ(m.watch.uncaught.size(), 1u);
     EXPECT_EQ(m.watch.uncaught[0].errorId(), 1009);
     EXPECT_EQ(m.watch.uncaught[0].message(), "thrown later");

@@ -44,7 +44,7 @@ struct LoadedModule {
 
 // Manual clock, packaged files in the executable's folder.
 class ModuleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         runtime::Loop::current().useManualClock();
         runtime::Loop::current().reset();

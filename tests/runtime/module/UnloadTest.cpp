@@ -29,7 +29,8 @@ TEST_F(Unload, EndsTimersFrameHandlersAndListenersOfTheModule) {
     const auto target = std::make_shared<HostTarget>();
     std::map<std::string, int> ticks;
     auto host = hostSpace->defineClass("test.Host");
-    host->defineStatic("target", [target] { return Value(std::static_pointer_cast<runtime::Object>(target)); });
+    host->defineStatic(
+        "target", [target] { return Value(std::static_pointer_cast<runtime::Object>(target)); });
     host->defineStaticMethod("tick", [&ticks](const runtime::ValueList& a) {
         ++ticks[a.at(0).toString()];
         return Value();

@@ -9,8 +9,8 @@ using runtime::FontTable;
 
 namespace {
 
-const std::set<std::string> kInstalled = {"Comic Neue", "Liberation Sans", "Liberation Serif",
-                                          "Liberation Mono", "DejaVu Sans", "DejaVu Serif",
+const std::set<std::string> kInstalled = {"Comic Neue",       "Liberation Sans", "Liberation Serif",
+                                          "Liberation Mono",  "DejaVu Sans",     "DejaVu Serif",
                                           "DejaVu Sans Mono", "Noto Color Emoji"};
 
 TEST(FontTable, EveryNamedFontMapsToAnInstalledFace) {
@@ -69,9 +69,9 @@ TEST(FontTable, AddedNamesReplaceBuiltIns) {
 
 TEST(FontTable, ThisMachinesFontsCoverEveryName) {
     runtime::LogCapture log;
-    for (const char* name : {"_Komix", "_TraceMe", "_AdobeHebrew", "_AdobeHebrewBold",
-                             "_TektonProBold", "_TektonProBoldCond", "_Gentium", "_Brad",
-                             "_LuckiestGuy", "Cooper Black", "Arial"}) {
+    for (const char* name :
+         {"_Komix", "_TraceMe", "_AdobeHebrew", "_AdobeHebrewBold", "_TektonProBold",
+          "_TektonProBoldCond", "_Gentium", "_Brad", "_LuckiestGuy", "Cooper Black", "Arial"}) {
         const FontFace face = FontTable::instance().resolve(name);
         EXPECT_TRUE(FontTable::instance().installed(face.family)) << name;
     }

@@ -14,7 +14,8 @@ namespace {
 
 struct Canvas {
     Canvas(int w, int h)
-        : surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)), cr(cairo_create(surface)) {}
+        : surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)),
+          cr(cairo_create(surface)) {}
     ~Canvas() {
         cairo_destroy(cr);
         cairo_surface_destroy(surface);
@@ -33,7 +34,8 @@ struct Canvas {
             for (int x = x0; x < x1; ++x) {
                 const std::uint32_t p = at(x, y);
                 const bool opaque = (p >> 24) > 128;
-                const bool red = ((p >> 16) & 0xFF) > 150 && ((p >> 8) & 0xFF) < 80 && (p & 0xFF) < 80;
+                const bool red =
+                    ((p >> 16) & 0xFF) > 150 && ((p >> 8) & 0xFF) < 80 && (p & 0xFF) < 80;
                 n += opaque && (!redOnly || red);
             }
         }

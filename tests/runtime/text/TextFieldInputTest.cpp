@@ -3,8 +3,11 @@
 #include <memory>
 #include <vector>
 
+#include "runtime/display/Sprite.h"
+#include "runtime/display/Stage.h"
 #include "runtime/events/KeyboardEvent.h"
 #include "runtime/text/TextField.h"
+#include "runtime/time/Loop.h"
 
 using runtime::Event;
 using runtime::KeyboardEvent;
@@ -13,7 +16,7 @@ using runtime::TextField;
 namespace {
 
 class TextFieldInput : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         field = std::make_shared<TextField>();
         field->setType("input");
@@ -37,7 +40,7 @@ TEST_F(TextFieldInput, FocusTypingAndEditingDispatchEvents) {
     key(8);
     key(36);  // home
     field->typeText("A ");
-    key(46);  // delete
+    key(46);                  // delete
     field->setFocused(true);  // no change, no event
     field->setFocused(false);
     EXPECT_EQ(field->text(), "A laye");
@@ -74,11 +77,39 @@ TEST_F(TextFieldInput, DynamicFieldsTakeNoInput) {
     EXPECT_TRUE(events.empty());
 }
 
-TEST_F(TextFieldInput, ChangeBubblesToTheParentPath) {
-    // A field's events go up through eventParent(); with no parent only the field hears.
-    field->setFocused(true);
-    field->typeText("a");
-    EXPECT_EQ(events.back(), "change");
+TEST_F(TextFieldInput, OnTheStageAClickFocusesAndKeysType) {
+    runtime::Loop::current().reset();
+    auto stage = runtime::Stage::create(400, 300);
+    auto form = std::make_shared<runtime::Sprite>();
+    stage->addChild(form);
+    form->addChild(field);
+    field->setPosition(10, 10);
+    field->setWidth(200);
+    field->setHeight(30);
+    field->setText("Welcome Player");
+    std::vector<std::string> bubbled;
+    for (const char* type : {TextField::FOCUS_IN, TextField::FOCUS_OUT, Event::CHANGE}) {
+        form->addEventListener(type, [&](Event& e) { bubbled.push_back(e.type()); });
+    }
+    stage->pointerDown(20, 20);
+    stage->pointerUp(20, 20);
+    EXPECT_TRUE(field->focused());
+    EXPECT_EQ(stage->focus(), field);
+    field->setText("Player");
+    // What the window's runner does: text input types, an unprevented keyDown edits.
+    field->typeText("Oł");
+    if (stage->keyDown(8, 8)) key(8);
+    EXPECT_EQ(field->text(), "PlayerO");
+    stage->pointerDown(300, 200);  // elsewhere: the focus goes
+    stage->pointerUp(300, 200);
+    EXPECT_FALSE(field->focused());
+    EXPECT_EQ(bubbled, (std::vector<std::string>{"focusIn", "change", "change", "focusOut"}));
+    field->setFocused(true);  // through the stage
+    EXPECT_EQ(stage->focus(), field);
+    field->setFocused(false);
+    EXPECT_EQ(stage->focus(), nullptr);
+    form->removeChild(field);
+    runtime::Loop::current().reset();
 }
 
 }  // namespace

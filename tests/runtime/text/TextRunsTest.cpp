@@ -24,7 +24,7 @@ TEST(TextRuns, FormatsOnRangesSplitAndJoin) {
     EXPECT_EQ(runs.formatAt(5).size, 12);
     EXPECT_EQ(runs.formatAt(2).font, TextFormat::defaults().font);  // merged, not replaced
     EXPECT_EQ(runs.common(2, 5).size, 30);
-    EXPECT_FALSE(runs.common(0, 5).size);           // mixed
+    EXPECT_FALSE(runs.common(0, 5).size);                  // mixed
     EXPECT_EQ(runs.common(0, 5).font, "Times New Roman");  // shared
     runs.apply(sized(12), 0, 10);
     EXPECT_EQ(runs.runs().size(), 1u);

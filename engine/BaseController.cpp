@@ -1,0 +1,149 @@
+#include "engine/BaseController.h"
+
+#include <array>
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "bridge/QVGameAPIStatics.h"
+#include "engine/Constants.h"
+#include "engine/CreditsScene.h"
+#include "engine/CustomEvents.h"
+#include "engine/GameMain.h"
+#include "engine/Menu.h"
+#include "engine/SaveData.h"
+#include "engine/Settings.h"
+#include "engine/Sounds.h"
+#include "engine/TimeManager.h"
+#include "runtime/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kStateNames{{
+    {"main_menu", "GAMESTATE_MAIN_MENU"},
+    {"level_select", "GAMESTATE_LEVEL_SELECT"},
+    {"playing", "GAMESTATE_PLAYING"},
+    {"level_end", "GAMESTATE_LEVEL_END"},
+    {"game_end", "GAMESTATE_GAME_END"},
+}};
+
+std::string stateConstant(std::string_view state) {
+    for (const auto& [text, constant] : kStateNames)
+        if (text == state) return std::string(constant);
+    return std::string(state);
+}
+
+// Adds a screen on top of the root.
+void show(const std::shared_ptr<BaseScene>& screen) {
+    if (GameMain* main = GameMain::instance()) main->addChild(screen);
+}
+
+}  // namespace
+
+BaseController* BaseController::_instance = nullptr;
+
+BaseController::BaseController(const FrontScreenContent& content) : content_(content) {
+    _instance = this;
+    Sounds::addSoundsToLibrary();
+    if (Constants::variant() == GameVariant::A) {
+        gameInfo = SaveData::loadData();
+        if (!gameInfo) gameInfo = std::make_shared<GameInfo>();
+    }
+}
+
+BaseController::~BaseController() {
+    if (_instance == this) _instance = nullptr;
+}
+
+GameMain* BaseController::root() {
+    return GameMain::instance();
+}
+
+void BaseController::reportGameState(std::string_view state) {
+    try {
+        bridge::statics::reportGameState(state);
+        bridge::statics::log("reportGameState -> " + stateConstant(state));
+    } catch (const std::exception& e) {
+        runtime::logError("BaseController",
+                          "cannot report game state \"" + std::string(state) + "\": " + e.what());
+    }
+}
+
+void BaseController::startMenu() {
+    _menu = std::make_shared<Menu>(content_.menuTable, content_.logoIntro);
+    std::weak_ptr<BaseController> self = sharedAs<BaseController>();
+    _menu->addEventListener(CustomEvents::BUTTON_CLICKED, [self](runtime::Event& e) {
+        if (const auto c = self.lock()) c->onMenuBtnClicked(e);
+    });
+    show(_menu);
+    reportGameState("main_menu");
+}
+
+void BaseController::onMenuBtnClicked(runtime::Event& event) {
+    const auto* clicked = dynamic_cast<const CustomEvents*>(&event);
+    if (!clicked) return;
+    const std::string payload = clicked->_data.toString();
+    if (payload == "0") {
+        onPlayClick();
+    } else if (payload == "1") {
+        startSettings();
+    } else if (payload == "2") {
+        startCredits();
+    } else if (payload == "4") {
+        onQuitClick();
+    }
+}
+
+void BaseController::destroyMenu() {
+    if (_menu) _menu->destroy();
+}
+
+void BaseController::onPlayClick() {
+    if (Constants::settings().hasGameMode) destroyMenu();
+}
+
+void BaseController::playGame() {
+    destroyMenu();
+}
+void BaseController::continueGame() {
+    destroyMenu();
+}
+void BaseController::playNew() {
+    destroyMenu();
+}
+
+void BaseController::startSettings() {
+    destroyMenu();
+    _settings = std::make_shared<Settings>(content_.settingsTable, content_.settingsTitle);
+    show(_settings);
+}
+
+void BaseController::startCredits() {
+    destroyMenu();
+    _credits = std::make_shared<CreditsScene>(content_);
+    show(_credits);
+}
+
+void BaseController::destroy() {
+    if (GameMain* main = root(); main && main->numChildren() > 0) main->removeChildren();
+    Sounds::removeSounds();
+}
+
+void BaseController::onQuitClick() {
+    // Game A stops its sounds before the root leaves, games B and C right after.
+    const bool stopFirst = Constants::variant() == GameVariant::A;
+    if (stopFirst) Sounds::stopSounds();
+    // A level left running under the menu keeps no countdown ticking after the quit.
+    if (Constants::timer) Constants::timer->stopTime();
+    GameMain* main = root();
+    if (main) main->releaseBridgeListeners();
+    if (main)
+        if (runtime::DisplayObjectContainer* parent = main->parent()) parent->removeChild(main);
+    if (!stopFirst) Sounds::stopSounds();
+    Sounds::removeSounds();
+    if (main) main->destroy();
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#include "engine/GameMain.h"
+
+#include <exception>
+#include <string>
+
+#include "bridge/QVGameAPIStatics.h"
+#include "bridge/QVGameEvent.h"
+#include "engine/BaseController.h"
+#include "engine/Constants.h"
+#include "engine/DifficultLevel.h"
+#include "engine/SaveData.h"
+#include "engine/Sounds.h"
+#include "engine/TimeManager.h"
+#include "runtime/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+bool countdownHeld() {
+    return Constants::timer && Constants::difficultLevel != DifficultLevel::CASUAL;
+}
+
+}  // namespace
+
+GameMain* GameMain::_instance = nullptr;
+
+GameMain::GameMain() {
+    _instance = this;
+    setName("Main");
+    _addedListener = addEventListener(runtime::Event::ADDED_TO_STAGE,
+                                      [this](runtime::Event&) { onAddedToStage(); });
+}
+
+GameMain::~GameMain() {
+    releaseBridgeListeners();
+    if (_instance == this) _instance = nullptr;
+}
+
+void GameMain::onAddedToStage() {
+    removeEventListener(_addedListener);
+    _addedListener = 0;
+    // The save name comes first: game A's controller reads the save when it is made.
+    SaveData::gameName = std::string(Constants::settings().gameName);
+    std::weak_ptr<GameMain> self = sharedAs<GameMain>();
+    _pausing = bridge::makeListener([self](runtime::Event&) {
+        if (const auto main = self.lock()) main->onGamePausing();
+    });
+    _resumed = bridge::makeListener([self](runtime::Event&) {
+        if (const auto main = self.lock()) main->onGameResumed();
+    });
+    try {
+        bridge::statics::addEventListener(bridge::QVGameEvent::GAME_PAUSING, _pausing);
+        bridge::statics::addEventListener(bridge::QVGameEvent::GAME_RESUMED, _resumed);
+        _bridge = bridge::statics::getInstance();
+    } catch (const std::exception& e) {
+        runtime::logError("Main", std::string("no pause and resume notices: ") + e.what());
+        _pausing.reset();
+        _resumed.reset();
+    }
+    saveStartGame();
+}
+
+void GameMain::saveStartGame() {
+    _controller = makeController();
+    _controller->startMenu();
+}
+
+void GameMain::releaseBridgeListeners() {
+    if (const auto api = _bridge.lock()) {
+        if (_pausing) api->removeEventListener(bridge::QVGameEvent::GAME_PAUSING, _pausing);
+        if (_resumed) api->removeEventListener(bridge::QVGameEvent::GAME_RESUMED, _resumed);
+    }
+    _bridge.reset();
+    _pausing.reset();
+    _resumed.reset();
+}
+
+void GameMain::onGamePausing() {
+    if (countdownHeld()) Constants::timer->pauseTime();
+    if (parent()) Sounds::stopSounds();
+}
+
+void GameMain::onGameResumed() {
+    if (Constants::isSound && parent()) Sounds::playMusic(Sounds::MUSIC_RESUME_LOOPS);
+    if (countdownHeld() && Constants::timer->isPause() && !Constants::isTutorial)
+        Constants::timer->resumeTime();
+}
+
+}  // namespace engine

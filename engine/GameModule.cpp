@@ -1,0 +1,49 @@
+#include "engine/GameModule.h"
+
+#include <string>
+
+#include "bridge/BridgeRegistration.h"
+#include "engine/Constants.h"
+#include "engine/EngineState.h"
+#include "engine/GameMain.h"
+#include "engine/Sounds.h"
+#include "runtime/art/SymbolLibrary.h"
+#include "runtime/audio/Sound.h"
+#include "runtime/core/Log.h"
+#include "runtime/module/Module.h"
+#include "runtime/storage/AppStorage.h"
+
+namespace engine {
+
+std::shared_ptr<runtime::SymbolLibrary> loadGameArt(std::string_view artFolder) {
+    const std::string name = std::string(artFolder) + "/manifest.json";
+    if (const auto path = runtime::PackageFiles::pathOf(name))
+        return runtime::SymbolLibrary::fromManifest(*path);
+    runtime::logError("GameModule", "no packaged art manifest " + name);
+    return std::make_shared<runtime::SymbolLibrary>();
+}
+
+void useArtSounds(const std::shared_ptr<runtime::SymbolLibrary>& art) {
+    std::weak_ptr<runtime::SymbolLibrary> weak = art;
+    Sounds::setSoundSource([weak](std::string_view symbol) -> std::shared_ptr<runtime::Sound> {
+        const auto library = weak.lock();
+        return library ? library->sound(symbol) : nullptr;
+    });
+}
+
+int startGameModule(runtime::ModuleContext& ctx, const GameModuleSpec& spec) {
+    resetEngineState(spec.variant);
+    if (!bridge::registerQVGameAPI(ctx)) {
+        runtime::logError("GameModule", "the bridge class cannot be registered");
+        return 1;
+    }
+    const auto art = loadGameArt(spec.artFolder);
+    runtime::SymbolLibrary::registerLibrary(ctx.owner(), art);
+    useArtSounds(art);
+    ctx.setFrameRate(kGameFrameRate);
+    ctx.setStageSize(Constants::SCENE_WIDTH, Constants::SCENE_HEIGHT);
+    ctx.setRoot(spec.makeMain());
+    return 0;
+}
+
+}  // namespace engine

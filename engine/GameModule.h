@@ -1,0 +1,36 @@
+#pragma once
+// The start of a game module: its engine state at load values, the bridge class in its class
+// space, its art library from the packaged files, its frame rate and stage size, its root.
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "engine/GameVariant.h"
+
+namespace runtime {
+class ModuleContext;
+class SymbolLibrary;
+}  // namespace runtime
+
+namespace engine {
+
+class GameMain;
+
+struct GameModuleSpec {
+    GameVariant variant;
+    std::string_view artFolder;  // packaged folder holding manifest.json
+    std::function<std::shared_ptr<GameMain>()> makeMain;
+};
+
+inline constexpr double kGameFrameRate = 30;
+
+// 0 on success; non-zero fails the load (logged).
+int startGameModule(runtime::ModuleContext& ctx, const GameModuleSpec& spec);
+
+// The art library of a packaged art folder; an empty library (logged) when it is missing.
+std::shared_ptr<runtime::SymbolLibrary> loadGameArt(std::string_view artFolder);
+
+// Takes the game's sounds from the library (held weakly).
+void useArtSounds(const std::shared_ptr<runtime::SymbolLibrary>& art);
+
+}  // namespace engine

@@ -1,0 +1,9 @@
+#pragma once
+// Ossenby's menu, settings and credits: tables, titles and credits.
+#include "engine/FrontScreenContent.h"
+
+namespace ossenby {
+
+const engine::FrontScreenContent& frontScreens();
+
+}  // namespace ossenby

@@ -1,0 +1,9 @@
+// The Ossenby module.
+#include "Main.h"
+#include "engine/GameModule.h"
+#include "runtime/module/ModuleEntry.h"
+
+extern "C" int qv_module_init(runtime::ModuleContext& ctx) {
+    return engine::startGameModule(ctx, {engine::GameVariant::C, "games/ossenby/art",
+                                         [] { return std::make_shared<ossenby::Main>(); }});
+}

@@ -1,0 +1,51 @@
+#include "FrontScreens.h"
+
+namespace tarrowind {
+
+namespace {
+
+constexpr const char* kMenu = R"(<data>
+  <asset type="g" name="menu_deco" pX="0" pY="0" sX="1" sY="1" alpha="1" rot="0"/>
+  <asset type="sb_btn" name="butt_settings" btnName="1" pX="812" pY="330" sX="1" sY="1" alpha="1" rot="0"/>
+  <asset type="sb_btn" name="butt_credits" btnName="2" pX="812" pY="410" sX="1" sY="1" alpha="1" rot="0"/>
+  <asset type="sb_btn" name="butt_play_story_mode" btnName="0" pX="812" pY="240" sX="1" sY="1" alpha="1" rot="0"/>
+  <asset type="sb_btn" name="butt_quit" btnName="4" pX="812" pY="490" sX="1" sY="1" alpha="1" rot="0"/>
+</data>)";
+
+constexpr const char* kSettings = R"(<data>
+  <asset type="g" name="msg_deco" pX="512" pY="300" sX="1" sY="1" alpha="1" rot="0"/>
+  <asset type="g" name="tutorial" pX="512" pY="196" sX="0.5" sY="0.5" alpha="1" rot="0"/>
+  <asset type="sb_btn" name="btn_common_menu" btnName="0" pX="512" pY="470" sX="1" sY="1" alpha="1" rot="0"/>
+  <asset type="mc_btn" name="MusicBtn" btnName="1" pX="420" pY="330" sX="1" sY="1" alpha="1" rot="0"/>
+  <asset type="mc_btn" name="SoundBtn" btnName="2" pX="604" pY="330" sX="1" sY="1" alpha="1" rot="0"/>
+</data>)";
+
+constexpr const char* kCredits = R"(<data>
+  <asset type="g" name="msg_deco" pX="512" pY="300" sX="1" sY="1" alpha="1" rot="0"/>
+  <asset type="g" name="tutorial" pX="512" pY="150" sX="0.4" sY="0.4" alpha="1" rot="0"/>
+  <asset type="sb_btn" name="btn_common_menu" btnName="0" pX="512" pY="490" sX="1" sY="1" alpha="1" rot="0"/>
+</data>)";
+
+constexpr std::uint32_t kTitleInk = 0xf4f1de;
+constexpr std::uint32_t kInk = 0xe0f2f1;
+
+}  // namespace
+
+const engine::FrontScreenContent& frontScreens() {
+    static const engine::FrontScreenContent content{
+        .menuTable = kMenu,
+        .settingsTable = kSettings,
+        .settingsTitle = {"Settings", "_TektonProBoldCond", 42, kTitleInk, false, 512, 92},
+        .creditsTable = kCredits,
+        .creditsTitle = {"Credits", "_TektonProBoldCond", 42, kTitleInk, false, 512, 74},
+        .creditsColumn = {"", "_TektonProBoldCond", 15, kInk, true, 400, 196, 230},
+        .creditsColumn2 = {"", "_TektonProBoldCond", 15, kInk, true, 624, 196, 230},
+        .leftCredits = {"ART AND IDEAS", "HALVARD RUNE", "SIGRID OKKE", "", "2D GRAPHICS",
+                        "TOVE MARSK", "ELIAS STRAND"},
+        .rightCredits = {"PROGRAMMING", "KAI LUNDE", "MARTA VOSS", "", "PRODUCTION AND STORY",
+                         "OSWIN TARR", "", "QUALITY ASSURANCE", "LIV HAGEN"},
+    };
+    return content;
+}
+
+}  // namespace tarrowind

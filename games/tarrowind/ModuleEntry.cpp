@@ -1,0 +1,9 @@
+// The Tarrowind module.
+#include "Main.h"
+#include "engine/GameModule.h"
+#include "runtime/module/ModuleEntry.h"
+
+extern "C" int qv_module_init(runtime::ModuleContext& ctx) {
+    return engine::startGameModule(ctx, {engine::GameVariant::B, "games/tarrowind/art",
+                                         [] { return std::make_shared<tarrowind::Main>(); }});
+}

@@ -1,0 +1,9 @@
+#pragma once
+// Velmora's menu, settings and credits: tables, titles and credits.
+#include "engine/FrontScreenContent.h"
+
+namespace velmora {
+
+const engine::FrontScreenContent& frontScreens();
+
+}  // namespace velmora
