@@ -7,7 +7,7 @@
 namespace bridge {
 
 class BridgeError : public runtime::ModuleError {
-public:
+  public:
     explicit BridgeError(const std::string& text, int errorId = 0)
         : runtime::ModuleError(text, errorId) {}
 };

@@ -21,7 +21,7 @@ using runtime::ValueList;
 
 // Live classes, and the purger that drops an unloading module's listeners from each.
 class LiveClasses {
-public:
+  public:
     LiveClasses()
         : purger_(runtime::addOwnerPurger([this](runtime::OwnerId owner) { purge(owner); })) {}
     ~LiveClasses() { runtime::removeOwnerPurger(purger_); }
@@ -35,7 +35,7 @@ public:
                            [p](const auto& weak) { return weak.lock().get() == p; });
     }
 
-private:
+  private:
     void purge(runtime::OwnerId owner) {
         const auto copy = classes_;
         for (const auto& weak : copy) {

@@ -20,7 +20,8 @@ class QVGameAPIClass;
 
 // Registers the class in the space unless the space already sees one (a child space sees
 // its parent's); gives the registration that the space then finds, or null on failure.
-std::shared_ptr<QVGameAPIClass> registerQVGameAPI(const std::shared_ptr<runtime::ClassSpace>& space);
+std::shared_ptr<QVGameAPIClass> registerQVGameAPI(
+    const std::shared_ptr<runtime::ClassSpace>& space);
 std::shared_ptr<QVGameAPIClass> registerQVGameAPI(runtime::ModuleContext& module);
 
 // The bridge class behind a registered class; null when the class is not one of ours.

@@ -10,7 +10,7 @@
 namespace bridge {
 
 class CoinsAPI final : public SubInterface {
-public:
+  public:
     explicit CoinsAPI(std::weak_ptr<QVGameAPIClass> cls) : SubInterface(std::move(cls)) {}
 
     void init(std::string_view appId, std::int32_t gameId);

@@ -5,7 +5,7 @@
 namespace bridge {
 
 class ConfigAPI final {
-public:
+  public:
     ConfigAPI();
 
     bool showQuitButtons() const { return flag("showQuitButtons"); }
@@ -18,7 +18,7 @@ public:
     // The flags as a map shared by reference: what the host writes into it, this reads.
     const runtime::Value& flags() const { return flags_; }
 
-private:
+  private:
     bool flag(std::string_view name) const { return flags_.get(name).toBool(); }
     runtime::Value flags_;
 };

@@ -2,8 +2,8 @@
 
 namespace bridge {
 
-void GamedataAPI::subscribe(std::string_view email, std::string_view name,
-                            runtime::Value onSuccess, runtime::Value onFailed) {
+void GamedataAPI::subscribe(std::string_view email, std::string_view name, runtime::Value onSuccess,
+                            runtime::Value onFailed) {
     apiCall("gamedataSubscribeEmail", {email, name, std::move(onSuccess), std::move(onFailed)});
 }
 

@@ -8,7 +8,7 @@
 namespace bridge {
 
 class GamedataAPI final : public SubInterface {
-public:
+  public:
     explicit GamedataAPI(std::weak_ptr<QVGameAPIClass> cls) : SubInterface(std::move(cls)) {}
 
     void subscribe(std::string_view email, std::string_view name = "",

@@ -23,7 +23,8 @@ bool InsightsAPI::isABLoaded(std::string_view projectName) const {
 std::optional<std::string> InsightsAPI::getABVariable(std::string_view projectName,
                                                       std::string_view variable,
                                                       std::string_view defaultValue) const {
-    return readConvertedText(apiCall("insightsGetABVariable", {projectName, variable, defaultValue}));
+    return readConvertedText(
+        apiCall("insightsGetABVariable", {projectName, variable, defaultValue}));
 }
 
 }  // namespace bridge

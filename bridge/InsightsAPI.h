@@ -9,7 +9,7 @@
 namespace bridge {
 
 class InsightsAPI final : public SubInterface {
-public:
+  public:
     explicit InsightsAPI(std::weak_ptr<QVGameAPIClass> cls) : SubInterface(std::move(cls)) {}
 
     void init(std::string_view applicationKey, std::string_view privateKey);

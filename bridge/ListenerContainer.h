@@ -17,7 +17,7 @@ using ListenerRef = std::shared_ptr<const runtime::EventListener>;
 ListenerRef makeListener(runtime::EventListener fn);
 
 class ListenerContainer {
-public:
+  public:
     ListenerContainer(QVGameAPI* target, std::string type, ListenerRef listener, bool useCapture,
                       runtime::OwnerId owner);
 
@@ -32,7 +32,7 @@ public:
     // The module that added the listener; its unload drops the record.
     runtime::OwnerId owner() const { return owner_; }
 
-private:
+  private:
     std::string type_;
     ListenerRef listener_;
     bool useCapture_;

@@ -25,7 +25,7 @@ class QVGameAPIClass;
 class CoinsAPI;
 
 class QVGameAPI : public runtime::EventDispatcher {
-public:
+  public:
     using Stage = std::shared_ptr<runtime::DisplayObject>;
 
     // Only QVGameAPIClass::create constructs; any other construction raises.
@@ -46,8 +46,7 @@ public:
     // ListenerRef bookkeeping. The dispatcher holds a listener once per type and capture flag;
     // every add appends a record all the same.
     void addEventListener(std::string_view type, const ListenerRef& listener,
-                          bool useCapture = false, int priority = 0,
-                          bool useWeakReference = false);
+                          bool useCapture = false, int priority = 0, bool useWeakReference = false);
     void removeEventListener(std::string_view type, const ListenerRef& listener,
                              bool useCapture = false);
     // The dispatcher's removal alone; the records stay.
@@ -101,7 +100,7 @@ public:
     // The same shared object as the class's coins.
     std::shared_ptr<CoinsAPI> coins() const;
 
-private:
+  private:
     friend class QVGameAPIClass;
     // One registration with the dispatcher per type, listener and capture flag.
     struct Registration {

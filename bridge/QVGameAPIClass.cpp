@@ -54,8 +54,8 @@ std::shared_ptr<QVGameAPI> QVGameAPIClass::create(std::shared_ptr<runtime::Displ
     if (instance_) throw BridgeError(kAlreadyInitialized);
     isCreating_ = true;
     try {
-        instance_ = std::make_shared<QVGameAPI>(shared_from_this(), std::move(stage),
-                                                std::move(gameId));
+        instance_ =
+            std::make_shared<QVGameAPI>(shared_from_this(), std::move(stage), std::move(gameId));
     } catch (...) {
         isCreating_ = false;
         throw;
@@ -130,8 +130,8 @@ runtime::Value QVGameAPIClass::apiCall(std::string_view name, const runtime::Val
     } catch (...) {
         const auto error = describeError(std::current_exception());
         containerDispatch(CMD_LOG, FAILED_GAME_ID,
-                          {"failed api call of:" + std::string(name) + " message:" +
-                           error.message + " error id:" + std::to_string(error.id)});
+                          {"failed api call of:" + std::string(name) + " message:" + error.message +
+                           " error id:" + std::to_string(error.id)});
         return runtime::Value::null();
     }
 }

@@ -23,7 +23,7 @@ class CoinsAPI;
 class InsightsAPI;
 
 class QVGameAPIClass : public std::enable_shared_from_this<QVGameAPIClass> {
-public:
+  public:
     struct Token {};
     explicit QVGameAPIClass(Token);
     ~QVGameAPIClass();
@@ -73,7 +73,7 @@ public:
     // Drops the listeners and records of an owner that is being purged.
     void dropListenersOf(runtime::OwnerId owner);
 
-private:
+  private:
     void completeHandshake();
 
     std::shared_ptr<QVGameAPI> instance_;

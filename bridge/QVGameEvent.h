@@ -8,7 +8,7 @@
 namespace bridge {
 
 class QVGameEvent : public runtime::Event {
-public:
+  public:
     static constexpr const char* CONTAINER_READY = "qvwContainerReady";
     static constexpr const char* GAME_PAUSING = "qvwGamePausing";
     static constexpr const char* GAME_RESUMED = "qvwGameResumed";

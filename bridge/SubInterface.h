@@ -10,12 +10,12 @@ namespace bridge {
 class QVGameAPIClass;
 
 class SubInterface {
-protected:
+  protected:
     explicit SubInterface(std::weak_ptr<QVGameAPIClass> cls) : cls_(std::move(cls)) {}
     // Null once the class is gone.
     runtime::Value apiCall(std::string_view name, const runtime::ValueList& args) const;
 
-private:
+  private:
     std::weak_ptr<QVGameAPIClass> cls_;
 };
 

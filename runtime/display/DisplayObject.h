@@ -58,8 +58,8 @@ class DisplayObject : public EventDispatcher, public Tweenable {
     // Size in the parent's space; setting changes the scale.
     double width() const;
     double height() const;
-    void setWidth(double v);
-    void setHeight(double v);
+    virtual void setWidth(double v);
+    virtual void setHeight(double v);
 
     // Only the content of the mask counts (its visibility and alpha do not).
     const std::shared_ptr<DisplayObject>& mask() const { return mask_; }

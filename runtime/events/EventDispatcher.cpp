@@ -1,5 +1,7 @@
 #include "runtime/events/EventDispatcher.h"
 
+#include "runtime/core/UncaughtError.h"
+
 #include <algorithm>
 #include <exception>
 #include <unordered_set>
@@ -148,11 +150,7 @@ void EventDispatcher::runListeners(Event& event, bool capturePhase, ListenerId a
         if (event.stoppedNow_) break;
         if (l->removed || l->useCapture != capturePhase || l->id >= addedBefore) continue;
         OwnerScope scope(l->owner);
-        try {
-            l->fn(event);
-        } catch (const std::exception& ex) {
-            logError("events", "listener for \"" + event.type() + "\" threw: " + ex.what());
-        }
+        runGuarded(l->owner, "a listener for \"" + event.type() + "\"", [&] { l->fn(event); });
     }
 }
 

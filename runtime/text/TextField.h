@@ -87,8 +87,8 @@ class TextField : public DisplayObject {
     double fieldWidth() const { return boxWidth_; }
     double fieldHeight() const { return boxHeight_; }
     // These set the box, not the scale (auto-size may change it again).
-    void setWidth(double v);
-    void setHeight(double v);
+    void setWidth(double v) override;
+    void setHeight(double v) override;
 
     // Metrics.
     double textWidth() const;

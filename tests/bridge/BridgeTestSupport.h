@@ -25,7 +25,7 @@ struct EventLog {
 };
 
 class BridgeTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         runtime::Loop::current().useManualClock();
         runtime::Loop::current().reset();

@@ -7,6 +7,7 @@
 #include "bridge/GamedataAPI.h"
 #include "bridge/InsightsAPI.h"
 #include "bridge/QVGameAPIStatics.h"
+#include "runtime/core/Log.h"
 #include "runtime/module/ModuleGuard.h"
 
 namespace bridgetest {
@@ -27,61 +28,103 @@ struct CallCase {
 std::vector<CallCase> callCases() {
     const Value onSuccess = runtime::ValueFunction([](const ValueList&) { return Value(); });
     return {
-        {"isPackageInstalled", [](QVGameAPI& a) { a.isPackageInstalled("com.p"); },
-         "isPackageInstalled", {"com.p"}},
-        {"static isPackageInstalled", [](QVGameAPI&) { statics::isPackageInstalled("com.q"); },
-         "isPackageInstalled", {"com.q"}},
+        {"isPackageInstalled",
+         [](QVGameAPI& a) { a.isPackageInstalled("com.p"); },
+         "isPackageInstalled",
+         {"com.p"}},
+        {"static isPackageInstalled",
+         [](QVGameAPI&) { statics::isPackageInstalled("com.q"); },
+         "isPackageInstalled",
+         {"com.q"}},
         {"usingGameServices", [](QVGameAPI& a) { a.usingGameServices(); }, "usingGameServices", {}},
-        {"getGameServicesName", [](QVGameAPI&) { statics::getGameServicesName(); },
-         "getGameServicesName", {}},
-        {"displayScoreboard", [](QVGameAPI& a) { a.displayScoreboard("b1"); }, "displayScoreboard",
+        {"getGameServicesName",
+         [](QVGameAPI&) { statics::getGameServicesName(); },
+         "getGameServicesName",
+         {}},
+        {"displayScoreboard",
+         [](QVGameAPI& a) { a.displayScoreboard("b1"); },
+         "displayScoreboard",
          {"b1"}},
         {"hideScoreboard", [](QVGameAPI&) { statics::hideScoreboard(); }, "hideScoreboard", {}},
-        {"submitScore", [](QVGameAPI& a) { a.submitScore("b1", 99, "x"); }, "submitScore",
+        {"submitScore",
+         [](QVGameAPI& a) { a.submitScore("b1", 99, "x"); },
+         "submitScore",
          {"b1", 99, "x"}},
-        {"grantAchievement", [](QVGameAPI&) { statics::grantAchievement("a1"); },
-         "grantAchievement", {"a1"}},
+        {"grantAchievement",
+         [](QVGameAPI&) { statics::grantAchievement("a1"); },
+         "grantAchievement",
+         {"a1"}},
         {"showAchievements", [](QVGameAPI& a) { a.showAchievements(); }, "showAchievements", {}},
-        {"hasAchievement", [](QVGameAPI&) { statics::hasAchievement("a2"); }, "hasAchievement",
+        {"hasAchievement",
+         [](QVGameAPI&) { statics::hasAchievement("a2"); },
+         "hasAchievement",
          {"a2"}},
-        {"initChartBoost", [](QVGameAPI& a) { a.initChartBoost("id", "sig"); }, "initChartBoost",
+        {"initChartBoost",
+         [](QVGameAPI& a) { a.initChartBoost("id", "sig"); },
+         "initChartBoost",
          {"id", "sig"}},
-        {"chartBoostShowInterstitial", [](QVGameAPI&) { statics::chartBoostShowInterstitial(); },
-         "chartBoostShowInterstitial", {""}},
-        {"chartBoostShowMoreApps", [](QVGameAPI& a) { a.chartBoostShowMoreApps(); },
-         "chartBoostShowMoreApps", {}},
-        {"show3rdPartyAd", [](QVGameAPI&) { statics::show3rdPartyAd(); }, "showAdvertisement",
+        {"chartBoostShowInterstitial",
+         [](QVGameAPI&) { statics::chartBoostShowInterstitial(); },
+         "chartBoostShowInterstitial",
+         {""}},
+        {"chartBoostShowMoreApps",
+         [](QVGameAPI& a) { a.chartBoostShowMoreApps(); },
+         "chartBoostShowMoreApps",
+         {}},
+        {"show3rdPartyAd",
+         [](QVGameAPI&) { statics::show3rdPartyAd(); },
+         "showAdvertisement",
          {"", ""}},
-        {"show3rdPartyAd at", [](QVGameAPI& a) { a.show3rdPartyAd("gameEnd", "e"); },
-         "showAdvertisement", {"gameEnd", "e"}},
-        {"getFilePath", [](QVGameAPI&) { statics::getFilePath("a.xml"); }, "getFilePath",
+        {"show3rdPartyAd at",
+         [](QVGameAPI& a) { a.show3rdPartyAd("gameEnd", "e"); },
+         "showAdvertisement",
+         {"gameEnd", "e"}},
+        {"getFilePath",
+         [](QVGameAPI&) { statics::getFilePath("a.xml"); },
+         "getFilePath",
          {"a.xml"}},
-        {"getConfigVariable", [](QVGameAPI& a) { a.getConfigVariable("v"); }, "getConfigVariable",
+        {"getConfigVariable",
+         [](QVGameAPI& a) { a.getConfigVariable("v"); },
+         "getConfigVariable",
          {"v"}},
         {"initCoinlark", [](QVGameAPI&) { statics::initCoinlark(7); }, "initCoinlark", {7}},
         {"showRewardScreen", [](QVGameAPI& a) { a.showRewardScreen(); }, "showRewardScreen", {}},
         {"showShopScreen", [](QVGameAPI&) { statics::showShopScreen(); }, "showShopScreen", {}},
-        {"showMoreCoinlarkGames", [](QVGameAPI& a) { a.showMoreCoinlarkGames(); },
-         "showMoreCoinlarkGames", {}},
-        {"reportGameState", [](QVGameAPI&) { statics::reportGameState(bridge::GAMESTATE_LEVEL_END); },
-         "reportGameState", {"level_end"}},
+        {"showMoreCoinlarkGames",
+         [](QVGameAPI& a) { a.showMoreCoinlarkGames(); },
+         "showMoreCoinlarkGames",
+         {}},
+        {"reportGameState",
+         [](QVGameAPI&) { statics::reportGameState(bridge::GAMESTATE_LEVEL_END); },
+         "reportGameState",
+         {"level_end"}},
         {"coins.init", [](QVGameAPI& a) { a.coins()->init("app", 3); }, "coinsInit", {"app", 3}},
         {"coins.grantCurrency",
          [](QVGameAPI&) { statics::coins()->grantCurrency("gold", 5, "why", "win"); },
-         "coinsGrant", {"gold", 5, "why", "win", nullptr, nullptr}},
+         "coinsGrant",
+         {"gold", 5, "why", "win", nullptr, nullptr}},
         {"coins.spendCurrency",
          [onSuccess](QVGameAPI&) {
              statics::coins()->spendCurrency("gold", 2, "buy", "tap", onSuccess);
          },
-         "coinsSpend", {"gold", 2, "buy", "tap", onSuccess, nullptr}},
-        {"coins.loggedIn", [](QVGameAPI&) { statics::coins()->loggedIn(); }, "coinsGetLoggedIn",
+         "coinsSpend",
+         {"gold", 2, "buy", "tap", onSuccess, nullptr}},
+        {"coins.loggedIn",
+         [](QVGameAPI&) { statics::coins()->loggedIn(); },
+         "coinsGetLoggedIn",
          {}},
-        {"coins.username", [](QVGameAPI&) { statics::coins()->username(); }, "coinsGetUsername",
+        {"coins.username",
+         [](QVGameAPI&) { statics::coins()->username(); },
+         "coinsGetUsername",
          {}},
-        {"gamedata.subscribe", [](QVGameAPI&) { statics::gamedata()->subscribe("a@b.c"); },
-         "gamedataSubscribeEmail", {"a@b.c", "", nullptr, nullptr}},
-        {"gamedata.logStat", [](QVGameAPI&) { statics::gamedata()->logStat(31, "d"); },
-         "gamedataLogStat", {31, "d", nullptr, nullptr}},
+        {"gamedata.subscribe",
+         [](QVGameAPI&) { statics::gamedata()->subscribe("a@b.c"); },
+         "gamedataSubscribeEmail",
+         {"a@b.c", "", nullptr, nullptr}},
+        {"gamedata.logStat",
+         [](QVGameAPI&) { statics::gamedata()->logStat(31, "d"); },
+         "gamedataLogStat",
+         {31, "d", nullptr, nullptr}},
     };
 }
 
@@ -114,7 +157,8 @@ TEST_F(DirectCalls, ResultsAreReadByTheirDeclaredType) {
     auto& ops = *host.hostObject().asMap();
     ops["getFilePath"] = runtime::ValueFunction([](const ValueList&) { return Value(42); });
     ops["getGameServicesName"] = runtime::ValueFunction([](const ValueList&) { return Value(7); });
-    ops["usingGameServices"] = runtime::ValueFunction([](const ValueList&) { return Value("yes"); });
+    ops["usingGameServices"] =
+        runtime::ValueFunction([](const ValueList&) { return Value("yes"); });
     ops["hasAchievement"] = runtime::ValueFunction([](const ValueList&) { return Value(); });
     EXPECT_EQ(api->getFilePath("x"), std::nullopt);  // text only
     EXPECT_EQ(api->getGameServicesName(), "7");      // text, converted
@@ -187,6 +231,13 @@ TEST_F(DirectCalls, CoinsWorkBeforeCreateGamedataDoesNot) {
     auto api = createListening();
     EXPECT_EQ(api->coins(), statics::coins());
     EXPECT_TRUE(statics::gamedata());
+}
+
+TEST_F(DirectCalls, ThePackageCheckLeavesATrace) {
+    ready();
+    runtime::LogCapture capture;
+    statics::isPackageInstalled("com.p");
+    EXPECT_TRUE(capture.contains("[QVGameAPI] Checking if package is installed: com.p"));
 }
 
 TEST_F(DirectCalls, TheHostCallsByNameToo) {

@@ -111,7 +111,9 @@ TEST_F(Handshake, HooksWithoutAnInstanceReportToTheHost) {
     EXPECT_EQ(errorOf([&] { host.onGameLoaded(info); }), bridge::kNotInitialized);
     EXPECT_TRUE(cls->isContainerReady());
     const auto message = [&](const char* type) {
-        return errorOf([&] { info->callStatic("__onContainerMessage", {type, runtime::ValueList{0}}); });
+        return errorOf([&] {
+            info->callStatic("__onContainerMessage", {type, runtime::ValueList{0}});
+        });
     };
     EXPECT_EQ(message("qvwGamePausing"), bridge::kNotInitialized);
     EXPECT_EQ(message("rewardVideoComplete"), "");
@@ -130,6 +132,21 @@ TEST_F(Handshake, AHostFindsNoConfigBeforeCreate) {
     host.onGameLoaded(info);
     EXPECT_TRUE(host.logged("module uses an older client API without config"));
     EXPECT_EQ(info->getStatic("VERSION").toString(), "0.2");
+}
+
+TEST_F(Handshake, EachNewSpaceHasItsOwnClassAndChildrenShareTheirParents) {
+    ready();
+    const auto space = runtime::ClassSpace::createChild(nullptr, "reloaded");
+    const auto fresh = bridge::registerQVGameAPI(space);
+    ASSERT_TRUE(fresh);
+    EXPECT_NE(fresh, cls);
+    EXPECT_FALSE(fresh->isGameReady());
+    EXPECT_FALSE(fresh->isContainerReady());
+    EXPECT_FALSE(fresh->hasInstance());
+    EXPECT_EQ(fresh->playerName, "NotSet");
+    const auto child = runtime::ClassSpace::createChild(space, "game");
+    EXPECT_EQ(bridge::registerQVGameAPI(child), fresh);
+    EXPECT_FALSE(child->findOwnClass(kApiClassName));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace {
 using bridge::QVGameEvent;
 
 class Listeners : public BridgeTest {
-protected:
+  protected:
     int calls = 0;
     bridge::ListenerRef counting = bridge::makeListener([this](runtime::Event&) { ++calls; });
 

@@ -1,5 +1,6 @@
 // Container messages turned into events, and the event class itself.
 #include "BridgeTestSupport.h"
+#include "bridge/QVGameAPIStatics.h"
 #include "runtime/core/Log.h"
 
 namespace bridgetest {
@@ -76,6 +77,15 @@ TEST_F(Messages, EventsCloneAndDescribeThemselves) {
     EXPECT_EQ(game->platform, "");
     EXPECT_EQ(QVGameEvent("qvwGamePausing").toString(),
               "[QVGameEvent type=\"qvwGamePausing\" bubbles=false cancelable=false eventPhase=0]");
+}
+
+TEST_F(Messages, TheBackKeyGoesToAModuleThatAsksForIt) {
+    ready();
+    EXPECT_FALSE(host.onBackKey());
+    bridge::statics::setGameHandlesBackButton(true);
+    EXPECT_TRUE(info->getStatic("gameHandlesBackButton").toBool());
+    EXPECT_TRUE(host.onBackKey());
+    EXPECT_EQ(events.types, Strings{QVGameEvent::USER_PRESSED_BACK_BUTTON});
 }
 
 }  // namespace

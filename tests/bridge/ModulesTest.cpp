@@ -23,7 +23,7 @@ Strings texts(const Value& list) {
 }
 
 class Modules : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         runtime::Loop::current().useManualClock();
         runtime::Loop::current().reset();
@@ -39,8 +39,8 @@ protected:
         host.loadGame("qvBridgeTestLauncher.so");
         turn();
         ASSERT_TRUE(host.hosting()) << (host.loadErrors.empty() ? "" : host.loadErrors[0]);
-        launcher = host.loader()->contentLoaderInfo()->classSpace()->findClass(
-            "test.bridge.Launcher");
+        launcher =
+            host.loader()->contentLoaderInfo()->classSpace()->findClass("test.bridge.Launcher");
         ASSERT_TRUE(launcher);
     }
     void loadGame() {
@@ -124,7 +124,9 @@ TEST_F(Modules, EveryRequestOfTheGameArrivesAtTheHost) {
         {"coinsUsername", {}, "coinsGetUsername", {}},
         {"coinsGrant", {"c", 1, "r", "t"}, "coinsGrant", {"c", 1, "r", "t", none, none}},
         {"coinsSpend", {"c", 2, "r", "t"}, "coinsSpend", {"c", 2, "r", "t", none, none}},
-        {"gamedataSubscribe", {"a@b.c", "Ann"}, "gamedataSubscribeEmail",
+        {"gamedataSubscribe",
+         {"a@b.c", "Ann"},
+         "gamedataSubscribeEmail",
          {"a@b.c", "Ann", none, none}},
         {"gamedataLogStat", {31, "d"}, "gamedataLogStat", {31, "d", none, none}},
     };

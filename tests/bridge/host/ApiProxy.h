@@ -9,7 +9,7 @@
 namespace bridgetest {
 
 class ApiProxy {
-public:
+  public:
     ApiProxy(std::shared_ptr<runtime::ClassInfo> apiClass, runtime::Value commandCallback);
 
     // The host's half of the container-ready handshake.
@@ -21,7 +21,7 @@ public:
 
     const std::shared_ptr<runtime::ClassInfo>& apiClass() const { return apiClass_; }
 
-private:
+  private:
     std::shared_ptr<runtime::ClassInfo> apiClass_;
     runtime::Value callback_;
 };

@@ -21,8 +21,9 @@ Value TestGameHost::buildHostObject() {
     auto op = [&](const std::string& name, std::function<Value(const ValueList&)> fn = {}) {
         ops[name] = Value(runtime::ValueFunction([this, alive, name, fn](const ValueList& a) {
             if (alive.expired()) return Value();
-            return answer(name, a, fn ? std::function<Value()>([&] { return fn(a); })
-                                      : std::function<Value()>());
+            return answer(
+                name, a,
+                fn ? std::function<Value()>([&] { return fn(a); }) : std::function<Value()>());
         }));
     };
     op("isPackageInstalled", [this](const ValueList& a) {

@@ -28,7 +28,7 @@ struct HostDirectCall {
 };
 
 class TestGameHost {
-public:
+  public:
     TestGameHost();
     ~TestGameHost();
     TestGameHost(const TestGameHost&) = delete;
@@ -65,7 +65,7 @@ public:
     // Runs before the host's own handling of each command (tests may throw from it).
     std::function<void(const HostCommand&)> commandHook;
 
-private:
+  private:
     void onGameApiEvent(const std::string& command, const std::string& gameId,
                         const runtime::ValueList& args);
     void writeConfig(const std::shared_ptr<runtime::ClassInfo>& apiClass);

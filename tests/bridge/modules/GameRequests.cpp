@@ -19,10 +19,18 @@ using runtime::ValueList;
 namespace s = bridge::statics;
 using Request = std::function<Value(const ValueList&)>;
 
-Value text(const std::optional<std::string>& t) { return t ? Value(*t) : Value::null(); }
-std::string str(const ValueList& a, std::size_t i) { return a.size() > i ? a[i].toString() : ""; }
-double num(const ValueList& a, std::size_t i) { return a.size() > i ? a[i].toNumber() : 0; }
-Value arg(const ValueList& a, std::size_t i) { return a.size() > i ? a[i] : Value::null(); }
+Value text(const std::optional<std::string>& t) {
+    return t ? Value(*t) : Value::null();
+}
+std::string str(const ValueList& a, std::size_t i) {
+    return a.size() > i ? a[i].toString() : "";
+}
+double num(const ValueList& a, std::size_t i) {
+    return a.size() > i ? a[i].toNumber() : 0;
+}
+Value arg(const ValueList& a, std::size_t i) {
+    return a.size() > i ? a[i] : Value::null();
+}
 
 // A request without a result.
 template <class F>
@@ -40,7 +48,8 @@ const std::map<std::string, Request, std::less<>>& requests() {
         {"changeProfile", none([](const ValueList&) { s::changeProfile(); })},
         {"showLeaderboard",
          none([](const ValueList& a) { s::getInstance()->showLeaderboard(str(a, 0)); })},
-        {"openAppPurchasePage", none([](const ValueList& a) { s::openAppPurchasePage(str(a, 0)); })},
+        {"openAppPurchasePage",
+         none([](const ValueList& a) { s::openAppPurchasePage(str(a, 0)); })},
         {"showAd", none([](const ValueList& a) { s::showAd(num(a, 0), num(a, 1)); })},
         {"removeAd", none([](const ValueList&) { s::removeAd(); })},
         {"showNextAd", none([](const ValueList&) { s::showNextAd(); })},
@@ -94,7 +103,8 @@ const std::map<std::string, Request, std::less<>>& requests() {
              s::coins()->spendCurrency(str(a, 0), static_cast<std::int32_t>(num(a, 1)), str(a, 2),
                                        str(a, 3));
          })},
-        {"insightsInit", none([](const ValueList& a) { s::insights()->init(str(a, 0), str(a, 1)); })},
+        {"insightsInit",
+         none([](const ValueList& a) { s::insights()->init(str(a, 0), str(a, 1)); })},
         {"insightsLoadAB", none([](const ValueList& a) { s::insights()->loadAB(str(a, 0)); })},
         {"insightsEvent", none([](const ValueList& a) { s::insights()->recordEvent(arg(a, 0)); })},
         {"insightsIsABLoaded",

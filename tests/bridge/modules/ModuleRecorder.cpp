@@ -21,8 +21,12 @@ runtime::Value toList(const std::vector<std::string>& texts) {
 }
 }  // namespace
 
-runtime::Value ModuleRecorder::eventList() const { return toList(events); }
-runtime::Value ModuleRecorder::errorList() const { return toList(errors); }
+runtime::Value ModuleRecorder::eventList() const {
+    return toList(events);
+}
+runtime::Value ModuleRecorder::errorList() const {
+    return toList(errors);
+}
 
 runtime::Value instanceAddress() {
     const auto cls = bridge::QVGameAPIClass::current();

@@ -41,9 +41,8 @@ void defineTestClass(const std::shared_ptr<LauncherState>& s) {
     auto cls = s->space->defineClass("test.bridge.Launcher");
     cls->defineStatic("events", [s] { return s->recorder.eventList(); });
     cls->defineStatic("instance", [] { return bridgetest::instanceAddress(); });
-    cls->defineStatic("listenerCount", [] {
-        return Value(bridge::statics::getInstance()->activeListenerCount());
-    });
+    cls->defineStatic("listenerCount",
+                      [] { return Value(bridge::statics::getInstance()->activeListenerCount()); });
     cls->defineStaticMethod("loadGame", [s](const ValueList& args) {
         s->gameLoader = std::make_shared<runtime::Loader>();
         s->gameLoader->load(args.at(0).toString(),
