@@ -1,6 +1,7 @@
 #include "runtime/render/BoxBlur.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -9,140 +10,134 @@ namespace runtime {
 namespace {
 
 constexpr int kPasses = 3;
-constexpr int kLargeArea = 250000;  // pixels; larger planes blur at half resolution
+constexpr int kLargeArea = 250000;  // pixels; larger planes blur at half resolution at least
+
+struct PixelPlane {
+    std::uint8_t* data;
+    int width;
+    int height;
+    int stride;    // bytes per row
+    int channels;  // 4 (premultiplied ARGB) or 1 (alpha)
+};
 
 // A plane in a plain buffer of its own (rows packed, no padding).
 struct Buffer {
     std::vector<std::uint8_t> px;
     int w = 0, h = 0, ch = 0;
     std::uint8_t* row(int y) { return px.data() + static_cast<std::size_t>(y) * w * ch; }
-};
-
-// Rounded division by the window through a fixed-point reciprocal.
-struct Divider {
-    std::uint32_t inv;
-    explicit Divider(int window) : inv((1u << 24) / static_cast<std::uint32_t>(window)) {}
-    std::uint8_t operator()(std::uint32_t sum) const {
-        return static_cast<std::uint8_t>(
-            std::min<std::uint64_t>(255, (static_cast<std::uint64_t>(sum) * inv + (1u << 23)) >> 24));
+    const std::uint8_t* row(int y) const {
+        return px.data() + static_cast<std::size_t>(y) * w * ch;
     }
 };
 
-// One horizontal pass: src rows to dst rows; outside the row counts as transparent.
-void passH(const Buffer& src, Buffer& dst, int r) {
-    const int w = src.w, ch = src.ch;
-    const Divider div(2 * r + 1);
-    for (int y = 0; y < src.h; ++y) {
-        const std::uint8_t* s = src.px.data() + static_cast<std::size_t>(y) * w * ch;
-        std::uint8_t* d = dst.row(y);
-        std::uint32_t sum[4] = {0, 0, 0, 0};
-        for (int x = 0; x < std::min(r, w); ++x)
-            for (int c = 0; c < ch; ++c) sum[c] += s[x * ch + c];
-        for (int x = 0; x < w; ++x) {
-            const int in = x + r, out = x - r - 1;
-            for (int c = 0; c < ch; ++c) {
-                if (in < w) sum[c] += s[in * ch + c];
-                if (out >= 0) sum[c] -= s[out * ch + c];
-                d[x * ch + c] = div(sum[c]);
-            }
-        }
+// One vertical pass, row by row with a running sum per column byte; outside counts as
+// transparent. The loops run over plain byte rows so the compiler vectorises them.
+void addRow(std::uint32_t* __restrict sum, const std::uint8_t* __restrict s, int n) {
+    for (int i = 0; i < n; ++i) sum[i] += s[i];
+}
+void subtractRow(std::uint32_t* __restrict sum, const std::uint8_t* __restrict s, int n) {
+    for (int i = 0; i < n; ++i) sum[i] -= s[i];
+}
+void divideRow(std::uint8_t* __restrict d, const std::uint32_t* __restrict sum, int n,
+               float inv) {
+    for (int i = 0; i < n; ++i)
+        d[i] = static_cast<std::uint8_t>(static_cast<float>(static_cast<std::int32_t>(sum[i])) * inv +
+                                         0.5f);
+}
+
+void passV(const Buffer& src, Buffer& dst, int r, std::vector<std::uint32_t>& sums) {
+    const int n = src.w * src.ch, h = src.h;
+    const float inv = 1.0f / static_cast<float>(2 * r + 1);
+    sums.assign(static_cast<std::size_t>(n), 0);
+    for (int y = 0; y < std::min(r, h); ++y) addRow(sums.data(), src.row(y), n);
+    for (int y = 0; y < h; ++y) {
+        if (y + r < h) addRow(sums.data(), src.row(y + r), n);
+        if (y - r - 1 >= 0) subtractRow(sums.data(), src.row(y - r - 1), n);
+        divideRow(dst.row(y), sums.data(), n, inv);
     }
 }
 
-// One vertical pass, row by row with a running sum per column (cache friendly).
-void passV(const Buffer& src, Buffer& dst, int r, std::vector<std::uint32_t>& sums) {
-    const int n = src.w * src.ch, h = src.h;
-    const Divider div(2 * r + 1);
-    sums.assign(static_cast<std::size_t>(n), 0);
-    auto srcRow = [&](int y) { return src.px.data() + static_cast<std::size_t>(y) * n; };
-    for (int y = 0; y < std::min(r, h); ++y) {
-        const std::uint8_t* s = srcRow(y);
-        for (int i = 0; i < n; ++i) sums[i] += s[i];
-    }
-    for (int y = 0; y < h; ++y) {
-        const int in = y + r, out = y - r - 1;
-        if (in < h) {
-            const std::uint8_t* s = srcRow(in);
-            for (int i = 0; i < n; ++i) sums[i] += s[i];
+// Swaps rows and columns (pixels of T), in blocks for the cache.
+template <class T>
+void transpose(const Buffer& src, Buffer& dst) {
+    dst.w = src.h;
+    dst.h = src.w;
+    dst.ch = src.ch;
+    dst.px.resize(src.px.size());
+    const T* __restrict s = reinterpret_cast<const T*>(src.px.data());
+    T* __restrict d = reinterpret_cast<T*>(dst.px.data());
+    const std::size_t w = static_cast<std::size_t>(src.w), h = static_cast<std::size_t>(src.h);
+    constexpr std::size_t kBlock = 32;
+    for (std::size_t by = 0; by < h; by += kBlock)
+        for (std::size_t bx = 0; bx < w; bx += kBlock) {
+            const std::size_t ye = std::min(by + kBlock, h), xe = std::min(bx + kBlock, w);
+            for (std::size_t y = by; y < ye; ++y)
+                for (std::size_t x = bx; x < xe; ++x) d[x * h + y] = s[y * w + x];
         }
-        if (out >= 0) {
-            const std::uint8_t* s = srcRow(out);
-            for (int i = 0; i < n; ++i) sums[i] -= s[i];
-        }
-        std::uint8_t* d = dst.row(y);
-        for (int i = 0; i < n; ++i) d[i] = div(sums[i]);
+}
+
+void transposeAny(const Buffer& src, Buffer& dst) {
+    if (src.ch == 4)
+        transpose<std::uint32_t>(src, dst);
+    else
+        transpose<std::uint8_t>(src, dst);
+}
+
+void verticalPasses(Buffer& b, Buffer& tmp, int r, std::vector<std::uint32_t>& sums) {
+    tmp.w = b.w, tmp.h = b.h, tmp.ch = b.ch;
+    tmp.px.resize(b.px.size());
+    for (int pass = 0; pass < kPasses; ++pass) {
+        passV(b, tmp, r, sums);
+        std::swap(b.px, tmp.px);
     }
 }
 
 void blurBuffer(Buffer& b, int rx, int ry) {
-    Buffer tmp{std::vector<std::uint8_t>(b.px.size()), b.w, b.h, b.ch};
+    Buffer tmp;
     std::vector<std::uint32_t> sums;
-    for (int pass = 0; pass < kPasses; ++pass) {
-        if (rx > 0) {
-            passH(b, tmp, rx);
-            std::swap(b.px, tmp.px);
-        }
-        if (ry > 0) {
-            passV(b, tmp, ry, sums);
-            std::swap(b.px, tmp.px);
-        }
+    if (ry > 0) verticalPasses(b, tmp, ry, sums);
+    if (rx > 0) {
+        // Horizontal passes as vertical ones on the transposed plane.
+        Buffer t;
+        transposeAny(b, t);
+        verticalPasses(t, tmp, rx, sums);
+        transposeAny(t, b);
     }
 }
 
-// Averages factor x factor blocks of the plane.
-Buffer shrink(const PixelPlane& p, int factor) {
-    Buffer b;
-    b.w = (p.width + factor - 1) / factor;
-    b.h = (p.height + factor - 1) / factor;
-    b.ch = p.channels;
-    b.px.assign(static_cast<std::size_t>(b.w) * b.h * b.ch, 0);
-    std::vector<std::uint32_t> acc(static_cast<std::size_t>(b.w) * b.ch);
-    for (int sy = 0; sy < b.h; ++sy) {
-        std::fill(acc.begin(), acc.end(), 0);
-        const int rows = std::min(factor, p.height - sy * factor);
-        for (int dy = 0; dy < rows; ++dy) {
-            const std::uint8_t* s = p.data + static_cast<std::ptrdiff_t>(sy * factor + dy) * p.stride;
-            for (int x = 0; x < p.width; ++x)
-                for (int c = 0; c < b.ch; ++c) acc[(x / factor) * b.ch + c] += s[x * b.ch + c];
-        }
-        std::uint8_t* d = b.row(sy);
-        for (int sx = 0; sx < b.w; ++sx) {
-            const int cols = std::min(factor, p.width - sx * factor);
-            const std::uint32_t count = static_cast<std::uint32_t>(cols * rows);
-            for (int c = 0; c < b.ch; ++c)
-                d[sx * b.ch + c] = static_cast<std::uint8_t>((acc[sx * b.ch + c] + count / 2) / count);
-        }
-    }
+Buffer copyOf(const PixelPlane& p) {
+    Buffer b{std::vector<std::uint8_t>(static_cast<std::size_t>(p.width) * p.height * p.channels),
+             p.width, p.height, p.channels};
+    for (int y = 0; y < p.height; ++y)
+        std::memcpy(b.row(y), p.data + static_cast<std::ptrdiff_t>(y) * p.stride,
+                    static_cast<std::size_t>(p.width) * p.channels);
     return b;
 }
 
-// Scales the small buffer back over the plane, bilinearly (8-bit weights).
-void grow(Buffer& small, const PixelPlane& p, int factor) {
-    const int ch = p.channels;
-    std::vector<int> x0(p.width), x1(p.width), wx(p.width);
-    for (int x = 0; x < p.width; ++x) {
-        const double fx = std::clamp((x + 0.5) / factor - 0.5, 0.0, small.w - 1.0);
-        x0[x] = static_cast<int>(fx);
-        x1[x] = std::min(x0[x] + 1, small.w - 1);
-        wx[x] = static_cast<int>(std::lround((fx - x0[x]) * 256));
-    }
-    for (int y = 0; y < p.height; ++y) {
-        const double fy = std::clamp((y + 0.5) / factor - 0.5, 0.0, small.h - 1.0);
-        const int y0 = static_cast<int>(fy);
-        const int y1 = std::min(y0 + 1, small.h - 1);
-        const int wy = static_cast<int>(std::lround((fy - y0) * 256));
-        const std::uint8_t* a = small.row(y0);
-        const std::uint8_t* b = small.row(y1);
-        std::uint8_t* d = p.data + static_cast<std::ptrdiff_t>(y) * p.stride;
-        for (int x = 0; x < p.width; ++x) {
-            const int i0 = x0[x] * ch, i1 = x1[x] * ch, fx = wx[x];
-            for (int c = 0; c < ch; ++c) {
-                const int top = a[i0 + c] * (256 - fx) + a[i1 + c] * fx;
-                const int bottom = b[i0 + c] * (256 - fx) + b[i1 + c] * fx;
-                d[x * ch + c] = static_cast<std::uint8_t>((top * (256 - wy) + bottom * wy + 32768) >> 16);
-            }
-        }
-    }
+// Draws src over the whole of dst, scaled by k, with Cairo's bilinear filter.
+void scaleInto(cairo_surface_t* dst, cairo_surface_t* src, double k) {
+    cairo_t* cr = cairo_create(dst);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_scale(cr, k, k);
+    cairo_set_source_surface(cr, src, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(dst);
+}
+
+void blurInPlace(cairo_surface_t* img, int rx, int ry) {
+    cairo_surface_flush(img);
+    const PixelPlane p{cairo_image_surface_get_data(img), cairo_image_surface_get_width(img),
+                       cairo_image_surface_get_height(img), cairo_image_surface_get_stride(img),
+                       cairo_image_surface_get_format(img) == CAIRO_FORMAT_A8 ? 1 : 4};
+    Buffer b = copyOf(p);
+    blurBuffer(b, rx, ry);
+    for (int y = 0; y < p.height; ++y)
+        std::memcpy(p.data + static_cast<std::ptrdiff_t>(y) * p.stride, b.row(y),
+                    static_cast<std::size_t>(p.width) * p.channels);
+    cairo_surface_mark_dirty(img);
 }
 
 }  // namespace
@@ -154,28 +149,31 @@ int blurRadius(double amount, int quality) {
     return std::max(0, static_cast<int>(std::lround((w - 1) / 2)));
 }
 
-void boxBlur(const PixelPlane& p, int rx, int ry) {
-    if ((rx <= 0 && ry <= 0) || p.width <= 0 || p.height <= 0) return;
+void boxBlur(cairo_surface_t* image, int rx, int ry) {
+    const int w = cairo_image_surface_get_width(image);
+    const int h = cairo_image_surface_get_height(image);
+    if ((rx <= 0 && ry <= 0) || w <= 0 || h <= 0) return;
     const int r = std::max(rx, ry);
-    const bool large = p.width * p.height >= kLargeArea;
-    int factor = r >= 12 ? 4 : (r >= 4 || (large && r >= 2)) ? 2 : 1;
-    if (p.width < factor * 4 || p.height < factor * 4) factor = 1;
+    const bool large = w * h >= kLargeArea;
+    int factor = r >= 12 || (large && r >= 3) ? 4 : (r >= 4 || large) ? 2 : 1;
+    if (w < factor * 4 || h < factor * 4) factor = 1;
+    if (factor == 1) return blurInPlace(image, rx, ry);
 
-    if (factor == 1) {
-        Buffer b{std::vector<std::uint8_t>(static_cast<std::size_t>(p.width) * p.height * p.channels),
-                 p.width, p.height, p.channels};
-        for (int y = 0; y < p.height; ++y)
-            std::memcpy(b.row(y), p.data + static_cast<std::ptrdiff_t>(y) * p.stride,
-                        static_cast<std::size_t>(p.width) * p.channels);
-        blurBuffer(b, rx, ry);
-        for (int y = 0; y < p.height; ++y)
-            std::memcpy(p.data + static_cast<std::ptrdiff_t>(y) * p.stride, b.row(y),
-                        static_cast<std::size_t>(p.width) * p.channels);
-        return;
+    // Halving (twice for a quarter) blurs by about the factor itself.
+    cairo_surface_t* small = nullptr;
+    cairo_surface_t* from = image;
+    int sw = w, sh = h;
+    for (int f = 1; f < factor; f *= 2) {
+        sw = (sw + 1) / 2, sh = (sh + 1) / 2;
+        cairo_surface_t* half = cairo_image_surface_create(cairo_image_surface_get_format(image), sw, sh);
+        scaleInto(half, from, 0.5);
+        if (small) cairo_surface_destroy(small);
+        small = from = half;
     }
-    Buffer small = shrink(p, factor);
-    blurBuffer(small, (rx + factor / 2) / factor, (ry + factor / 2) / factor);
-    grow(small, p, factor);
+    blurInPlace(small, rx / factor, ry / factor);
+    cairo_surface_mark_dirty(image);
+    scaleInto(image, small, static_cast<double>(w) / sw);
+    cairo_surface_destroy(small);
 }
 
 }  // namespace runtime

@@ -25,11 +25,7 @@ int reach(double blurX, double blurY, int quality) {
 }
 
 void blurLayer(Surface& layer, const BlurFilter& f) {
-    layer.flush();
-    boxBlur({reinterpret_cast<std::uint8_t*>(layer.row(0)), layer.width(), layer.height(),
-             layer.stride(), 4},
-            blurRadius(f.blurX, f.quality), blurRadius(f.blurY, f.quality));
-    layer.markDirty();
+    boxBlur(layer.cairo(), blurRadius(f.blurX, f.quality), blurRadius(f.blurY, f.quality));
 }
 
 std::uint32_t mul255(std::uint32_t a, std::uint32_t b) { return (a * b + 127) / 255; }
@@ -38,7 +34,13 @@ void haloLayer(Surface& layer, const Halo& h) {
     layer.flush();
     const int w = layer.width(), ht = layer.height();
     // The alpha plane, inverted for inner halos, shifted by the shadow's offset.
-    std::vector<std::uint8_t> a(static_cast<std::size_t>(w) * ht);
+    cairo_surface_t* plane = cairo_image_surface_create(CAIRO_FORMAT_A8, w, ht);
+    cairo_surface_flush(plane);
+    std::uint8_t* const data = cairo_image_surface_get_data(plane);
+    const int stride = cairo_image_surface_get_stride(plane);
+    const auto at = [&](int x, int y) -> std::uint8_t& {
+        return data[static_cast<std::ptrdiff_t>(y) * stride + x];
+    };
     const std::uint8_t outside = h.inner ? 255 : 0;
     for (int y = 0; y < ht; ++y)
         for (int x = 0; x < w; ++x) {
@@ -48,10 +50,11 @@ void haloLayer(Surface& layer, const Halo& h) {
                 const auto src = static_cast<std::uint8_t>(layer.row(sy)[sx] >> 24);
                 v = h.inner ? static_cast<std::uint8_t>(255 - src) : src;
             }
-            a[static_cast<std::size_t>(y) * w + x] = v;
+            at(x, y) = v;
         }
-    boxBlur({a.data(), w, ht, w, 1}, blurRadius(h.blurX, h.quality),
-            blurRadius(h.blurY, h.quality));
+    cairo_surface_mark_dirty(plane);
+    boxBlur(plane, blurRadius(h.blurX, h.quality), blurRadius(h.blurY, h.quality));
+    cairo_surface_flush(plane);
 
     const double k = std::clamp(h.alpha, 0.0, 1.0);
     const std::uint32_t cr = (h.color >> 16) & 0xff, cg = (h.color >> 8) & 0xff,
@@ -59,7 +62,7 @@ void haloLayer(Surface& layer, const Halo& h) {
     for (int y = 0; y < ht; ++y) {
         std::uint32_t* row = layer.row(y);
         for (int x = 0; x < w; ++x) {
-            const double strong = std::min(255.0, a[static_cast<std::size_t>(y) * w + x] * h.strength);
+            const double strong = std::min(255.0, at(x, y) * h.strength);
             const auto ga = static_cast<std::uint32_t>(std::lround(strong * k));
             const std::uint32_t obj = row[x];
             const std::uint32_t oa = obj >> 24;
@@ -89,6 +92,7 @@ void haloLayer(Surface& layer, const Halo& h) {
                      (std::min(out[1], 255u) << 8) | std::min(out[0], 255u);
         }
     }
+    cairo_surface_destroy(plane);
     layer.markDirty();
 }
 
