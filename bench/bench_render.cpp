@@ -97,7 +97,8 @@ double msPerFrame(Renderer& r, Scene& scene, int frames) {
     const auto t0 = std::chrono::steady_clock::now();
     for (int i = 0; i < frames; ++i) r.renderStage(*scene.stage, target, true);
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-               .count() / frames;
+               .count() /
+           frames;
 }
 
 // The bitmaps alone through SDL's software renderer into a memory surface.
@@ -108,9 +109,8 @@ struct BareSdl {
     std::vector<SDL_Texture*> pictures;
 
     static SDL_Texture* texture(SDL_Renderer* r, BitmapData& d) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(d.data(), d.width(), d.height(), 32,
-                                                            d.width() * 4,
-                                                            SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
+            d.data(), d.width(), d.height(), 32, d.width() * 4, SDL_PIXELFORMAT_ARGB8888);
         SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_FreeSurface(s);
@@ -147,7 +147,8 @@ struct BareSdl {
         const auto t0 = std::chrono::steady_clock::now();
         for (int i = 0; i < frames; ++i) frame(scene);
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                   .count() / frames;
+                   .count() /
+               frames;
     }
 };
 

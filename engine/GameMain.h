@@ -55,7 +55,7 @@ class GameMain : public runtime::Sprite {
 // A game's root: the GameMain that makes the game's own controller.
 template <class ControllerT>
 class GameRoot : public GameMain {
-protected:
+  protected:
     std::shared_ptr<BaseController> makeController() override {
         return std::make_shared<ControllerT>();
     }

@@ -75,8 +75,7 @@ std::shared_ptr<Shape> shapes() {
 std::shared_ptr<Bitmap> checkerBitmap() {
     auto data = std::make_shared<BitmapData>(8, 8, true, 0);
     for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x)
-            data->setPixel32(x, y, (x + y) % 2 ? 0xFFFFFFFF : 0xFF6D597A);
+        for (int x = 0; x < 8; ++x) data->setPixel32(x, y, (x + y) % 2 ? 0xFFFFFFFF : 0xFF6D597A);
     auto b = std::make_shared<Bitmap>(data, false);
     b->setScale(10);
     return b;

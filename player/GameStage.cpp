@@ -68,14 +68,12 @@ bool GameStage::start() {
                               bridge::makeListener([this, alive](runtime::Event&) {
                                   if (!alive.expired()) containerReady_ = true;
                               }));
-        bridge::statics::addEventListener(bridge::QVGameEvent::GAME_PAUSING,
-                                          bridge::makeListener([](runtime::Event&) {
-                                              bridge::statics::log("pause");
-                                          }));
-        bridge::statics::addEventListener(bridge::QVGameEvent::GAME_RESUMED,
-                                          bridge::makeListener([](runtime::Event&) {
-                                              bridge::statics::log("resume");
-                                          }));
+        bridge::statics::addEventListener(
+            bridge::QVGameEvent::GAME_PAUSING,
+            bridge::makeListener([](runtime::Event&) { bridge::statics::log("pause"); }));
+        bridge::statics::addEventListener(
+            bridge::QVGameEvent::GAME_RESUMED,
+            bridge::makeListener([](runtime::Event&) { bridge::statics::log("resume"); }));
         bridge::statics::addEventListener(bridge::QVGameEvent::GAME_QUITTING,
                                           bridge::makeListener([](runtime::Event&) {}));
         bridge::statics::gameReady();
@@ -151,15 +149,21 @@ void GameStage::onGameRemoved() {
     });
 }
 
-std::shared_ptr<runtime::DisplayObject> GameStage::gameRoot() const { return gameRoot_.lock(); }
+std::shared_ptr<runtime::DisplayObject> GameStage::gameRoot() const {
+    return gameRoot_.lock();
+}
 
 bool GameStage::moduleLoaded() const {
     return loader_ && loader_->contentLoaderInfo()->loaded();
 }
 
-void GameStage::pauseGame() { host_.notifyGame("qvwGamePausing"); }
+void GameStage::pauseGame() {
+    host_.notifyGame("qvwGamePausing");
+}
 
-void GameStage::resumeGame() { host_.notifyGame("qvwGameResumed"); }
+void GameStage::resumeGame() {
+    host_.notifyGame("qvwGameResumed");
+}
 
 void GameStage::shutdown() {
     host_.detach();

@@ -22,7 +22,7 @@ class QVGameAPIClass;
 namespace player {
 
 class GameStage {
-public:
+  public:
     static constexpr const char* kPackGameId = "com.quillvane.corvale";
 
     explicit GameStage(std::shared_ptr<runtime::Stage> stage);
@@ -59,7 +59,7 @@ public:
     // A module that did not load.
     std::function<void(const std::string&)> onLoadError;
 
-private:
+  private:
     void onModuleLoaded();
     void onGameRemoved();
 

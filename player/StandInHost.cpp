@@ -11,13 +11,17 @@ using runtime::ValueList;
 
 namespace {
 
-std::string firstText(const ValueList& args) { return args.empty() ? "" : args[0].toString(); }
+std::string firstText(const ValueList& args) {
+    return args.empty() ? "" : args[0].toString();
+}
 
 }  // namespace
 
 StandInHost::StandInHost() = default;
 
-StandInHost::~StandInHost() { *alive_ = false; }
+StandInHost::~StandInHost() {
+    *alive_ = false;
+}
 
 void StandInHost::attach(std::shared_ptr<runtime::ClassInfo> apiClass) {
     apiClass_ = std::move(apiClass);
@@ -91,9 +95,8 @@ Value StandInHost::hostObject() {
         if (!alive.expired()) adLocations.push_back(firstText(a));
         return Value();
     }));
-    ops["isPackageInstalled"] = Value(runtime::ValueFunction([](const ValueList&) {
-        return Value(false);
-    }));
+    ops["isPackageInstalled"] =
+        Value(runtime::ValueFunction([](const ValueList&) { return Value(false); }));
     return Value(std::move(ops));
 }
 

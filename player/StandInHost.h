@@ -18,7 +18,7 @@ struct HostCommand {
 };
 
 class StandInHost {
-public:
+  public:
     StandInHost();
     ~StandInHost();
     StandInHost(const StandInHost&) = delete;
@@ -34,11 +34,11 @@ public:
 
     std::string platformName = "desktop";
     std::vector<HostCommand> commands;
-    std::vector<std::string> gameStates;      // reportGameState, in order
-    std::vector<std::string> logLines;        // the texts of "qvLog"
-    std::vector<std::string> adLocations;     // showAdvertisement
+    std::vector<std::string> gameStates;   // reportGameState, in order
+    std::vector<std::string> logLines;     // the texts of "qvLog"
+    std::vector<std::string> adLocations;  // showAdvertisement
 
-private:
+  private:
     runtime::Value commandCallback();
     runtime::Value hostObject();
     void onGameApiEvent(const HostCommand& command);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "DemoStage.h"
+#include "GameSession.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/Stage.h"
 #include "runtime/render/DesktopRunner.h"
@@ -51,13 +52,23 @@ int main(int argc, char** argv) {
     cli.add_option("--width", width, "stage width")->check(CLI::Range(16, 8192));
     cli.add_option("--height", height, "stage height")->check(CLI::Range(16, 8192));
     cli.add_option("--fps", fps, "frame rate")->check(CLI::Range(1.0, 240.0));
+    std::string game = "velmora";
+    bool demo = false;
+    cli.add_option("--game", game, "the game to open")
+        ->check(CLI::IsMember({"velmora", "tarrowind", "ossenby"}));
+    cli.add_flag("--demo", demo, "show the demonstration stage instead of a game");
     CLI11_PARSE(cli, argc, argv);
 
     Loop& loop = Loop::current();
     headless ? loop.useManualClock() : loop.useRealClock();
     loop.setFrameRate(fps);
     const auto stage = Stage::create(width, height);
-    player::buildDemoStage(*stage);
+    std::unique_ptr<player::GameSession> session;
+    if (demo) {
+        player::buildDemoStage(*stage);
+    } else if (!(session = player::GameSession::open(stage, game))) {
+        return 1;
+    }
 
     if (headless) return runHeadless(*stage, frames, snapshots);
     DesktopRunner runner(stage, {"Quillvane player", width, height, true});

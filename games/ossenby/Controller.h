@@ -5,7 +5,7 @@
 namespace ossenby {
 
 class Controller : public engine::BaseController {
-public:
+  public:
     Controller();
 };
 

@@ -35,7 +35,7 @@ const engine::FrontScreenContent& frontScreens() {
         .settingsTitle = {"SETTINGS", "_Komix", 40, kInk, false, 512, 110},
         .creditsTable = kCredits,
         .creditsTitle = {"CREDITS", "_Komix", 40, kInk, true, 512, 96},
-        .creditsColumn = {"", "_Komix", 13, kInk, true, 512, 152, 420},
+        .creditsColumn = {"", "_Komix", 16, kInk, true, 512, 150, 420},
         .creditsColumn2 = {},
         .leftCredits = {"ART AND IDEAS", "PIP OSSEN", "", "2D GRAPHICS", "MOLLY BRACK", "",
                         "PROGRAMMING", "FINN DARROW"},

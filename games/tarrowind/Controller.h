@@ -5,7 +5,7 @@
 namespace tarrowind {
 
 class Controller : public engine::BaseController {
-public:
+  public:
     Controller();
 };
 

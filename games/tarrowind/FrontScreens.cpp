@@ -14,16 +14,16 @@ constexpr const char* kMenu = R"(<data>
 
 constexpr const char* kSettings = R"(<data>
   <asset type="g" name="msg_deco" pX="512" pY="300" sX="1" sY="1" alpha="1" rot="0"/>
-  <asset type="g" name="tutorial" pX="512" pY="196" sX="0.5" sY="0.5" alpha="1" rot="0"/>
-  <asset type="sb_btn" name="btn_common_menu" btnName="0" pX="512" pY="470" sX="1" sY="1" alpha="1" rot="0"/>
-  <asset type="mc_btn" name="MusicBtn" btnName="1" pX="420" pY="330" sX="1" sY="1" alpha="1" rot="0"/>
-  <asset type="mc_btn" name="SoundBtn" btnName="2" pX="604" pY="330" sX="1" sY="1" alpha="1" rot="0"/>
+  <asset type="g" name="tutorial" pX="512" pY="200" sX="0.5" sY="0.5" alpha="1" rot="0"/>
+  <asset type="sb_btn" name="btn_common_menu" btnName="0" pX="512" pY="492" sX="1" sY="1" alpha="1" rot="0"/>
+  <asset type="mc_btn" name="MusicBtn" btnName="1" pX="420" pY="362" sX="1" sY="1" alpha="1" rot="0"/>
+  <asset type="mc_btn" name="SoundBtn" btnName="2" pX="604" pY="362" sX="1" sY="1" alpha="1" rot="0"/>
 </data>)";
 
 constexpr const char* kCredits = R"(<data>
   <asset type="g" name="msg_deco" pX="512" pY="300" sX="1" sY="1" alpha="1" rot="0"/>
-  <asset type="g" name="tutorial" pX="512" pY="150" sX="0.4" sY="0.4" alpha="1" rot="0"/>
-  <asset type="sb_btn" name="btn_common_menu" btnName="0" pX="512" pY="490" sX="1" sY="1" alpha="1" rot="0"/>
+  <asset type="g" name="tutorial" pX="512" pY="158" sX="0.35" sY="0.35" alpha="1" rot="0"/>
+  <asset type="sb_btn" name="btn_common_menu" btnName="0" pX="512" pY="506" sX="1" sY="1" alpha="1" rot="0"/>
 </data>)";
 
 constexpr std::uint32_t kTitleInk = 0xf4f1de;
@@ -35,11 +35,11 @@ const engine::FrontScreenContent& frontScreens() {
     static const engine::FrontScreenContent content{
         .menuTable = kMenu,
         .settingsTable = kSettings,
-        .settingsTitle = {"Settings", "_TektonProBoldCond", 42, kTitleInk, false, 512, 92},
+        .settingsTitle = {"Settings", "_TektonProBoldCond", 42, kTitleInk, false, 512, 58},
         .creditsTable = kCredits,
-        .creditsTitle = {"Credits", "_TektonProBoldCond", 42, kTitleInk, false, 512, 74},
-        .creditsColumn = {"", "_TektonProBoldCond", 15, kInk, true, 400, 196, 230},
-        .creditsColumn2 = {"", "_TektonProBoldCond", 15, kInk, true, 624, 196, 230},
+        .creditsTitle = {"Credits", "_TektonProBoldCond", 42, kTitleInk, false, 512, 48},
+        .creditsColumn = {"", "_TektonProBoldCond", 17, kInk, true, 400, 222, 240},
+        .creditsColumn2 = {"", "_TektonProBoldCond", 17, kInk, true, 624, 222, 240},
         .leftCredits = {"ART AND IDEAS", "HALVARD RUNE", "SIGRID OKKE", "", "2D GRAPHICS",
                         "TOVE MARSK", "ELIAS STRAND"},
         .rightCredits = {"PROGRAMMING", "KAI LUNDE", "MARTA VOSS", "", "PRODUCTION AND STORY",

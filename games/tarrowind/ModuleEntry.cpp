@@ -1,7 +1,7 @@
 // The Tarrowind module.
+#include "runtime/module/ModuleEntry.h"
 #include "Main.h"
 #include "engine/GameModule.h"
-#include "runtime/module/ModuleEntry.h"
 
 extern "C" int qv_module_init(runtime::ModuleContext& ctx) {
     return engine::startGameModule(ctx, {engine::GameVariant::B, "games/tarrowind/art",

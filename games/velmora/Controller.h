@@ -5,7 +5,7 @@
 namespace velmora {
 
 class Controller : public engine::BaseController {
-public:
+  public:
     Controller();
 };
 

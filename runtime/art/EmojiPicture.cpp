@@ -66,8 +66,10 @@ bool colorEmojiAvailable() {
         // Drawn in black: a monochrome fallback would come out grey.
         const bool ok = drawGlyph(probe, "\U0001F34E", kColorFont, 0x000000) && hasColor(probe);
         if (!ok)
-            logWarning("art", "colour emoji do not draw here; item pictures use the monochrome "
-                              "font " + std::string(kMonochromeFont));
+            logWarning("art",
+                       "colour emoji do not draw here; item pictures use the monochrome "
+                       "font " +
+                           std::string(kMonochromeFont));
         return ok;
     }();
     return available;

@@ -8,9 +8,8 @@ namespace {
 using nlohmann::json;
 
 const std::map<std::string, SymbolKind, std::less<>> kKinds = {
-    {"graphic", SymbolKind::Graphic}, {"clip", SymbolKind::Clip},
-    {"button", SymbolKind::Button},   {"bitmap", SymbolKind::Bitmap},
-    {"sound", SymbolKind::Sound},     {"item", SymbolKind::Item},
+    {"graphic", SymbolKind::Graphic}, {"clip", SymbolKind::Clip},   {"button", SymbolKind::Button},
+    {"bitmap", SymbolKind::Bitmap},   {"sound", SymbolKind::Sound}, {"item", SymbolKind::Item},
 };
 
 // A button state: a symbol name or a recipe.

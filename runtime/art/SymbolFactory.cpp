@@ -27,7 +27,9 @@ std::shared_ptr<BitmapData> loadPngData(const std::filesystem::path& path) {
     return data;
 }
 
-Point offsetOf(const SymbolInfo& info) { return {-info.regX, -info.regY}; }
+Point offsetOf(const SymbolInfo& info) {
+    return {-info.regX, -info.regY};
+}
 
 void addAll(DisplayObjectContainer& c, const std::vector<std::shared_ptr<DisplayObject>>& v) {
     for (const auto& o : v) c.addChild(o);
@@ -44,10 +46,12 @@ std::shared_ptr<BitmapData> SymbolLibrary::picture(const SymbolDefinition& d) co
     std::shared_ptr<BitmapData> data;
     if (const auto png = overridePng(d.info.name)) data = loadPngData(*png);
     if (!data && d.info.kind == SymbolKind::Bitmap) {
-        if (const auto file = artFile(d.spec.value("file", std::string()))) data = loadPngData(*file);
+        if (const auto file = artFile(d.spec.value("file", std::string())))
+            data = loadPngData(*file);
     }
     if (!data && d.info.kind == SymbolKind::Item) {
-        const int size = static_cast<int>(d.spec.value("size", d.info.width > 0 ? d.info.width : 64));
+        const int size =
+            static_cast<int>(d.spec.value("size", d.info.width > 0 ? d.info.width : 64));
         data = drawEmojiPicture(d.spec.value("emoji", std::string()), size,
                                 parseColor(d.spec.value("color", json("#404040")), 0x404040));
     }
@@ -84,7 +88,7 @@ std::shared_ptr<DisplayObject> SymbolLibrary::create(std::string_view name, int 
     const auto it = symbols_.find(name);
     const SymbolInfo* known = it == symbols_.end() ? nullptr : &it->second->info;
     if (!known || depth > kMaxDepth || known->kind == SymbolKind::Sound) {
-        const std::string why = !known ? "is not in the library"
+        const std::string why = !known              ? "is not in the library"
                                 : depth > kMaxDepth ? "names itself through other symbols"
                                                     : "is a sound, not a display object";
         logError("art", "symbol \"" + std::string(name) + "\" " + why);

@@ -72,7 +72,9 @@ std::shared_ptr<SymbolLibrary> SymbolLibrary::fromJson(std::string_view json,
     return lib;
 }
 
-bool SymbolLibrary::hasSymbol(std::string_view name) const { return symbols_.contains(name); }
+bool SymbolLibrary::hasSymbol(std::string_view name) const {
+    return symbols_.contains(name);
+}
 
 const SymbolInfo* SymbolLibrary::info(std::string_view name) const {
     const auto it = symbols_.find(name);

@@ -33,7 +33,7 @@ enum class SymbolKind { Graphic, Clip, Button, Bitmap, Sound, Item };
 struct SymbolInfo {
     std::string name;
     SymbolKind kind = SymbolKind::Graphic;
-    double width = 0;   // 0: the recipe's own size
+    double width = 0;  // 0: the recipe's own size
     double height = 0;
     double regX = 0;  // registration point: the symbol's origin, in its own pixels
     double regY = 0;
@@ -42,7 +42,7 @@ struct SymbolInfo {
 struct SymbolDefinition;  // parsed manifest entry (SymbolRecipe.h)
 
 class SymbolLibrary {
-public:
+  public:
     // Never null: a missing or malformed manifest logs an error and gives an empty library.
     static std::shared_ptr<SymbolLibrary> fromManifest(const std::filesystem::path& manifestPath);
     static std::shared_ptr<SymbolLibrary> fromJson(std::string_view json,
@@ -75,10 +75,10 @@ public:
     static std::shared_ptr<SymbolLibrary> forOwner(OwnerId owner);  // null when none
     static std::shared_ptr<SymbolLibrary> current();  // currentOwner()'s, else the host's
 
-private:
+  private:
     std::shared_ptr<DisplayObject> create(std::string_view name, int depth) const;
-    std::shared_ptr<DisplayObject> createState(const SymbolDefinition& d,
-                                               const char* state, int depth) const;
+    std::shared_ptr<DisplayObject> createState(const SymbolDefinition& d, const char* state,
+                                               int depth) const;
     std::shared_ptr<BitmapData> picture(const SymbolDefinition& d) const;
     std::optional<std::filesystem::path> artFile(std::string_view file) const;
     std::optional<std::filesystem::path> overridePng(std::string_view name) const;

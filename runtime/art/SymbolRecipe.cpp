@@ -27,8 +27,8 @@ bool flag(const json& j, const char* key, bool fallback = false) {
     return it != j.end() && it->is_boolean() ? it->get<bool>() : fallback;
 }
 
-const std::set<std::string> kOps = {"rect", "roundRect", "circle", "ellipse",
-                                    "polygon", "line", "text"};
+const std::set<std::string> kOps = {"rect",    "roundRect", "circle", "ellipse",
+                                    "polygon", "line",      "text"};
 
 Rectangle boxOf(const json& c) {
     const std::string op = str(c, "op");
@@ -65,13 +65,13 @@ void beginFill(Graphics& g, const json& c) {
     for (std::size_t i = 0; i < n; ++i) {
         if (i < a.size() && a[i].is_number()) alphas[i] = a[i].get<double>();
         ratios[i] = i < r.size() && r[i].is_number() ? r[i].get<double>()
-                    : n > 1                           ? 255.0 * i / (n - 1)
-                                                      : 0;
+                    : n > 1                          ? 255.0 * i / (n - 1)
+                                                     : 0;
     }
     const Rectangle box = boxOf(c);
     const double angle = num(f, "angle") * std::numbers::pi / 180;
     const auto type = str(f, "type", "linear") == "radial" ? gfx::GradientType::Radial
-                                                          : gfx::GradientType::Linear;
+                                                           : gfx::GradientType::Linear;
     g.beginGradientFill(type, colors, alphas, ratios,
                         Matrix::createGradientBox(box.width, box.height, angle, box.x, box.y));
 }
@@ -114,8 +114,8 @@ std::shared_ptr<TextField> makeText(const json& c, const Point& offset) {
     auto t = std::make_shared<TextField>();
     const std::string align = str(c, "align", "left");
     TextFormat f(str(c, "font", "Arial"), num(c, "size", 12),
-                 parseColor(c.value("color", json("#000000"))), flag(c, "bold"),
-                 flag(c, "italic"), align);
+                 parseColor(c.value("color", json("#000000"))), flag(c, "bold"), flag(c, "italic"),
+                 align);
     t->setDefaultTextFormat(f);
     t->setSelectable(false);
     t->setMouseEnabled(false);
@@ -144,8 +144,10 @@ std::uint32_t parseColor(const json& v, std::uint32_t fallback) {
     if (v.is_number_unsigned() || v.is_number_integer()) return v.get<std::uint32_t>() & 0xFFFFFF;
     if (!v.is_string()) return fallback;
     std::string s = v.get<std::string>();
-    if (s.starts_with("#")) s = s.substr(1);
-    else if (s.starts_with("0x") || s.starts_with("0X")) s = s.substr(2);
+    if (s.starts_with("#"))
+        s = s.substr(1);
+    else if (s.starts_with("0x") || s.starts_with("0X"))
+        s = s.substr(2);
     if (s.size() == 3) s = {s[0], s[0], s[1], s[1], s[2], s[2]};
     if (s.size() != 6 || s.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
         return fallback;

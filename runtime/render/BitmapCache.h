@@ -12,7 +12,7 @@
 namespace runtime {
 
 class BitmapCache {
-public:
+  public:
     // The surface of the data under the colour transform (alpha multiplier ignored: it is
     // drawn as a plain alpha).
     const Surface& surfaceFor(const std::shared_ptr<BitmapData>& data, const ColorTransform& ct);
@@ -24,7 +24,7 @@ public:
     static Surface toSurface(const BitmapData& data);
     static void copyToBitmapData(const Surface& surface, BitmapData& data);
 
-private:
+  private:
     struct Variant {
         ColorTransform ct;
         Surface surface;

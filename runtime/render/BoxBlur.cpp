@@ -1,8 +1,8 @@
 #include "runtime/render/BoxBlur.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -38,11 +38,10 @@ void addRow(std::uint32_t* __restrict sum, const std::uint8_t* __restrict s, int
 void subtractRow(std::uint32_t* __restrict sum, const std::uint8_t* __restrict s, int n) {
     for (int i = 0; i < n; ++i) sum[i] -= s[i];
 }
-void divideRow(std::uint8_t* __restrict d, const std::uint32_t* __restrict sum, int n,
-               float inv) {
+void divideRow(std::uint8_t* __restrict d, const std::uint32_t* __restrict sum, int n, float inv) {
     for (int i = 0; i < n; ++i)
-        d[i] = static_cast<std::uint8_t>(static_cast<float>(static_cast<std::int32_t>(sum[i])) * inv +
-                                         0.5f);
+        d[i] = static_cast<std::uint8_t>(
+            static_cast<float>(static_cast<std::int32_t>(sum[i])) * inv + 0.5f);
 }
 
 void passV(const Buffer& src, Buffer& dst, int r, std::vector<std::uint32_t>& sums) {
@@ -165,7 +164,8 @@ void boxBlur(cairo_surface_t* image, int rx, int ry) {
     int sw = w, sh = h;
     for (int f = 1; f < factor; f *= 2) {
         sw = (sw + 1) / 2, sh = (sh + 1) / 2;
-        cairo_surface_t* half = cairo_image_surface_create(cairo_image_surface_get_format(image), sw, sh);
+        cairo_surface_t* half =
+            cairo_image_surface_create(cairo_image_surface_get_format(image), sw, sh);
         scaleInto(half, from, 0.5);
         if (small) cairo_surface_destroy(small);
         small = from = half;

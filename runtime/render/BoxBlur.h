@@ -10,7 +10,9 @@ namespace runtime {
 int blurRadius(double amount, int quality);
 
 // How far the blur reaches beyond the content (pixels), for radius r.
-inline int blurReach(int radius) { return radius * 3 + 1; }
+inline int blurReach(int radius) {
+    return radius * 3 + 1;
+}
 
 // Blurs an ARGB32 or A8 image surface in place; outside it counts as transparent.
 void boxBlur(cairo_surface_t* image, int radiusX, int radiusY);

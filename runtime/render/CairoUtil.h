@@ -12,7 +12,9 @@ inline cairo_matrix_t toCairo(const Matrix& m) {
     return c;
 }
 
-inline Matrix fromCairo(const cairo_matrix_t& c) { return {c.xx, c.yx, c.xy, c.yy, c.x0, c.y0}; }
+inline Matrix fromCairo(const cairo_matrix_t& c) {
+    return {c.xx, c.yx, c.xy, c.yy, c.x0, c.y0};
+}
 
 inline Matrix currentMatrix(cairo_t* cr) {
     cairo_matrix_t m;

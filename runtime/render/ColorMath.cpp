@@ -7,7 +7,9 @@
 namespace runtime {
 namespace {
 
-double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
+double clamp01(double v) {
+    return std::clamp(v, 0.0, 1.0);
+}
 
 }  // namespace
 
@@ -39,11 +41,12 @@ void applyColorTransform(cairo_surface_t* image, const ColorTransform& ct) {
     std::array<std::array<std::uint8_t, 256>, 4> lut{};
     for (int c = 0; c < 4; ++c)
         for (int v = 0; v < 256; ++v)
-            lut[c][v] = static_cast<std::uint8_t>(
-                std::clamp(std::lround(v * mul[c] + off[c]), 0L, 255L));
+            lut[c][v] =
+                static_cast<std::uint8_t>(std::clamp(std::lround(v * mul[c] + off[c]), 0L, 255L));
     const bool offsetsOnly0 = ct.alphaOffset <= 0;  // transparent pixels stay transparent
     for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        auto* row =
+            reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
         for (int x = 0; x < w; ++x) {
             const std::uint32_t p = row[x];
             const std::uint32_t a = p >> 24;

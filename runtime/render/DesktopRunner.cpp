@@ -22,7 +22,9 @@ std::shared_ptr<TextField> focusedInput(const Stage& stage) {
 DesktopRunner::DesktopRunner(std::shared_ptr<Stage> stage, Window::Options options)
     : stage_(std::move(stage)), window_(options) {}
 
-DesktopRunner::~DesktopRunner() { Loop::current().setWakeCallback(nullptr); }
+DesktopRunner::~DesktopRunner() {
+    Loop::current().setWakeCallback(nullptr);
+}
 
 int DesktopRunner::run() {
     if (!window_.isOpen() || !stage_) return 1;
@@ -70,8 +72,7 @@ void DesktopRunner::handle(const WindowEvent& e) {
             if (e.keyCode == 0) break;
             if (stage_->keyDown(static_cast<std::uint32_t>(e.keyCode), e.charCode)) {
                 if (const auto field = focusedInput(*stage_))
-                    field->handleKey(KeyboardEvent(KeyboardEvent::KEY_DOWN, true, true,
-                                                   e.charCode,
+                    field->handleKey(KeyboardEvent(KeyboardEvent::KEY_DOWN, true, true, e.charCode,
                                                    static_cast<std::uint32_t>(e.keyCode)));
             }
             break;

@@ -17,7 +17,7 @@ namespace runtime {
 class Stage;
 
 class DesktopRunner {
-public:
+  public:
     DesktopRunner(std::shared_ptr<Stage> stage, Window::Options options);
     ~DesktopRunner();
     DesktopRunner(const DesktopRunner&) = delete;
@@ -31,7 +31,7 @@ public:
     // The loop ends after the current turn (without the exit notice).
     void stop() { stopped_ = true; }
 
-private:
+  private:
     void handle(const WindowEvent& e);
 
     std::shared_ptr<Stage> stage_;

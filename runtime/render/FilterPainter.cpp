@@ -28,7 +28,9 @@ void blurLayer(Surface& layer, const BlurFilter& f) {
     boxBlur(layer.cairo(), blurRadius(f.blurX, f.quality), blurRadius(f.blurY, f.quality));
 }
 
-std::uint32_t mul255(std::uint32_t a, std::uint32_t b) { return (a * b + 127) / 255; }
+std::uint32_t mul255(std::uint32_t a, std::uint32_t b) {
+    return (a * b + 127) / 255;
+}
 
 void haloLayer(Surface& layer, const Halo& h) {
     layer.flush();

@@ -32,12 +32,18 @@ struct Path {
         cairo_new_path(cr);
         for (const PathOp& op : ops) {
             switch (op.kind) {
-                case PathOp::Move: cairo_move_to(cr, op.v[0], op.v[1]); break;
-                case PathOp::Line: cairo_line_to(cr, op.v[0], op.v[1]); break;
+                case PathOp::Move:
+                    cairo_move_to(cr, op.v[0], op.v[1]);
+                    break;
+                case PathOp::Line:
+                    cairo_line_to(cr, op.v[0], op.v[1]);
+                    break;
                 case PathOp::Curve:
                     cairo_curve_to(cr, op.v[0], op.v[1], op.v[2], op.v[3], op.v[4], op.v[5]);
                     break;
-                case PathOp::Close: cairo_close_path(cr); break;
+                case PathOp::Close:
+                    cairo_close_path(cr);
+                    break;
             }
         }
     }
@@ -55,7 +61,7 @@ struct Stroke {
 };
 
 class Painter {
-public:
+  public:
     Painter(cairo_t* cr, const ColorTransform& ct, bool maskOnly)
         : cr_(cr), ct_(ct), maskOnly_(maskOnly) {}
 
@@ -64,7 +70,7 @@ public:
         flush();
     }
 
-private:
+  private:
     void on(const gfx::MoveTo& m) {
         fill_.move(m.x, m.y);
         stroke_.path.move(m.x, m.y);
@@ -189,8 +195,9 @@ private:
     }
 
     void endStroke() {
-        const bool hasSegments = std::any_of(stroke_.path.ops.begin(), stroke_.path.ops.end(),
-                                             [](const PathOp& o) { return o.kind != PathOp::Move; });
+        const bool hasSegments =
+            std::any_of(stroke_.path.ops.begin(), stroke_.path.ops.end(),
+                        [](const PathOp& o) { return o.kind != PathOp::Move; });
         if (hasSegments && !std::isnan(stroke_.thickness)) strokes_.push_back(stroke_);
         stroke_.path.ops.clear();
     }
@@ -246,8 +253,7 @@ private:
 
 }  // namespace
 
-void paintGraphics(cairo_t* cr, const Graphics& graphics, const ColorTransform& ct,
-                   bool maskOnly) {
+void paintGraphics(cairo_t* cr, const Graphics& graphics, const ColorTransform& ct, bool maskOnly) {
     if (graphics.empty()) return;
     cairo_save(cr);
     Painter(cr, ct, maskOnly).run(graphics);

@@ -9,7 +9,9 @@
 namespace runtime {
 namespace {
 
-int channel(std::uint32_t p, int shift) { return static_cast<int>((p >> shift) & 0xffu); }
+int channel(std::uint32_t p, int shift) {
+    return static_cast<int>((p >> shift) & 0xffu);
+}
 
 int largestChannelDelta(std::uint32_t a, std::uint32_t b) {
     int d = 0;

@@ -82,8 +82,7 @@ bool Renderer::renderStage(const Stage& stage, Surface& target, bool force) {
 void Renderer::draw(cairo_t* cr, const DisplayObject& object, const ColorTransform& ct) {
     // Masks on the display list are placed by their own ancestors: map the root's topmost
     // space to the device through the root's parent.
-    const Matrix parentConcat =
-        object.parent() ? object.parent()->concatenatedMatrix() : Matrix{};
+    const Matrix parentConcat = object.parent() ? object.parent()->concatenatedMatrix() : Matrix{};
     rootToDevice_ = parentConcat.inverted().concat(currentMatrix(cr));
     drawNode(cr, object, ct, false);
 }
@@ -131,8 +130,8 @@ void Renderer::drawLayered(cairo_t* cr, const DisplayObject& o, const ColorTrans
         maskParent = mask->parent()
                          ? mask->parent()->concatenatedMatrix().concat(rootToDevice_)
                          : parentDevice;  // off the list: in the masked object's parent space
-        area = area.intersection(mask->matrix().concat(maskParent).transformRect(
-            mask->localBounds()));
+        area =
+            area.intersection(mask->matrix().concat(maskParent).transformRect(mask->localBounds()));
     }
     area = pixelAligned(area);
     if (area.isEmpty()) return;

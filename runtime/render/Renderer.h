@@ -18,7 +18,7 @@ class TextField;
 class Bitmap;
 
 class Renderer {
-public:
+  public:
     Renderer() = default;
 
     // Background under the stage, 0xRRGGBB (white by default).
@@ -36,11 +36,10 @@ public:
     std::uint64_t framesDrawn() const { return drawn_; }
     std::uint64_t framesSkipped() const { return skipped_; }
 
-private:
+  private:
     void drawNode(cairo_t* cr, const DisplayObject& o, const ColorTransform& inherited,
                   bool maskMode);
-    void drawContent(cairo_t* cr, const DisplayObject& o, const ColorTransform& ct,
-                     bool maskMode);
+    void drawContent(cairo_t* cr, const DisplayObject& o, const ColorTransform& ct, bool maskMode);
     void drawLayered(cairo_t* cr, const DisplayObject& o, const ColorTransform& ct,
                      const Matrix& parentDevice);
     void drawBitmap(cairo_t* cr, const Bitmap& b, const ColorTransform& ct, bool maskMode);

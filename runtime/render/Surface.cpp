@@ -48,7 +48,9 @@ bool Surface::writePng(const std::filesystem::path& path) const {
     return true;
 }
 
-int Surface::width() const { return surface_ ? cairo_image_surface_get_width(surface_.get()) : 0; }
+int Surface::width() const {
+    return surface_ ? cairo_image_surface_get_width(surface_.get()) : 0;
+}
 int Surface::height() const {
     return surface_ ? cairo_image_surface_get_height(surface_.get()) : 0;
 }

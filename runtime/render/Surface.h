@@ -10,7 +10,7 @@
 namespace runtime {
 
 class Surface {
-public:
+  public:
     Surface() = default;
     Surface(int width, int height);  // transparent black
     // Takes over one reference of an image surface.
@@ -38,7 +38,7 @@ public:
 
     Surface copy() const;
 
-private:
+  private:
     struct Release {
         void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
     };

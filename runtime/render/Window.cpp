@@ -76,8 +76,7 @@ void Window::present(const Surface& frame, ScaleMode mode) {
     SDL_RenderPresent(renderer_);
 }
 
-void Window::pumpEvents(double timeoutMs,
-                        const std::function<void(const WindowEvent&)>& handler) {
+void Window::pumpEvents(double timeoutMs, const std::function<void(const WindowEvent&)>& handler) {
     if (!sdlStarted_) return;
     SDL_Event ev;
     const int wait = static_cast<int>(std::clamp(std::ceil(timeoutMs), 0.0, 1000.0));

@@ -15,7 +15,7 @@ struct SDL_Texture;
 namespace runtime {
 
 class Window {
-public:
+  public:
     struct Options {
         std::string title = "Quillvane";
         int width = 1024;
@@ -40,7 +40,7 @@ public:
     // Waits up to timeoutMs for input, then hands over every pending event.
     void pumpEvents(double timeoutMs, const std::function<void(const WindowEvent&)>& handler);
 
-private:
+  private:
     void ensureTexture(int width, int height);
 
     SDL_Window* window_ = nullptr;

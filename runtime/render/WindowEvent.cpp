@@ -38,25 +38,41 @@ int stageKeyCode(SDL_Keycode k) {
     if (k >= SDLK_0 && k <= SDLK_9) return '0' + (k - SDLK_0);
     if (k >= SDLK_F1 && k <= SDLK_F12) return 112 + (k - SDLK_F1);
     switch (k) {
-        case SDLK_ESCAPE: return kBackKeyCode;
-        case SDLK_AC_BACK: return kBackKeyCode;
+        case SDLK_ESCAPE:
+            return kBackKeyCode;
+        case SDLK_AC_BACK:
+            return kBackKeyCode;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return 13;
-        case SDLK_BACKSPACE: return 8;
-        case SDLK_TAB: return 9;
-        case SDLK_SPACE: return 32;
-        case SDLK_DELETE: return 46;
-        case SDLK_LEFT: return 37;
-        case SDLK_UP: return 38;
-        case SDLK_RIGHT: return 39;
-        case SDLK_DOWN: return 40;
-        case SDLK_HOME: return 36;
-        case SDLK_END: return 35;
+        case SDLK_KP_ENTER:
+            return 13;
+        case SDLK_BACKSPACE:
+            return 8;
+        case SDLK_TAB:
+            return 9;
+        case SDLK_SPACE:
+            return 32;
+        case SDLK_DELETE:
+            return 46;
+        case SDLK_LEFT:
+            return 37;
+        case SDLK_UP:
+            return 38;
+        case SDLK_RIGHT:
+            return 39;
+        case SDLK_DOWN:
+            return 40;
+        case SDLK_HOME:
+            return 36;
+        case SDLK_END:
+            return 35;
         case SDLK_LSHIFT:
-        case SDLK_RSHIFT: return 16;
+        case SDLK_RSHIFT:
+            return 16;
         case SDLK_LCTRL:
-        case SDLK_RCTRL: return 17;
-        default: return 0;
+        case SDLK_RCTRL:
+            return 17;
+        default:
+            return 0;
     }
 }
 
@@ -95,16 +111,20 @@ std::optional<WindowEvent> translateEvent(const SDL_Event& ev, int windowWidth, 
             return simple(T::Close);
         case SDL_WINDOWEVENT:
             switch (ev.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_LOST: return simple(T::FocusLost);
-                case SDL_WINDOWEVENT_FOCUS_GAINED: return simple(T::FocusGained);
-                case SDL_WINDOWEVENT_CLOSE: return simple(T::Close);
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    return simple(T::FocusLost);
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    return simple(T::FocusGained);
+                case SDL_WINDOWEVENT_CLOSE:
+                    return simple(T::Close);
                 case SDL_WINDOWEVENT_SIZE_CHANGED: {
                     WindowEvent e = simple(T::Resized);
                     e.x = ev.window.data1;
                     e.y = ev.window.data2;
                     return e;
                 }
-                default: return std::nullopt;
+                default:
+                    return std::nullopt;
             }
         default:
             return std::nullopt;

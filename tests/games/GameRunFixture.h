@@ -16,7 +16,7 @@
 namespace gamestest {
 
 class GameRunTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         harness = std::make_unique<runtime::testing::StageHarness>();
         runtime::SoundMixer::useBackend(std::make_unique<SoundRecorder>(sounds));

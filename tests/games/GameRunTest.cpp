@@ -18,7 +18,7 @@ struct Game {
 };
 
 class EachGame : public GameRunTest, public ::testing::WithParamInterface<Game> {
-protected:
+  protected:
     int frameOf(const std::string& path) const {
         const auto clip = std::dynamic_pointer_cast<runtime::MovieClip>(find(path));
         return clip ? clip->currentFrame() : 0;
@@ -39,7 +39,8 @@ const std::vector<Game> kGames = {
 TEST_P(EachGame, OpensItsMenuAndReportsIt) {
     open(GetParam().name);
     ASSERT_TRUE(find("Menu"));
-    for (const char* payload : {"0", "1", "2", "4"}) EXPECT_TRUE(find("Menu/" + std::string(payload)));
+    for (const char* payload : {"0", "1", "2", "4"})
+        EXPECT_TRUE(find("Menu/" + std::string(payload)));
     EXPECT_EQ(stage->host().gameStates, std::vector<std::string>{"main_menu"});
     EXPECT_EQ(stage->host().logLines,
               std::vector<std::string>{"reportGameState -> GAMESTATE_MAIN_MENU"});
@@ -203,7 +204,8 @@ TEST_F(GameRunTest, VelmoraShowsItsButtonsOnlyAfterTheLogoIntro) {
     EXPECT_DOUBLE_EQ(play->alpha(), 0);
     harness->advance(340);  // 0.98 s
     EXPECT_DOUBLE_EQ(logo->scaleX(), 1);
-    for (const char* b : {"0", "1", "2", "4"}) EXPECT_DOUBLE_EQ(find(std::string("Menu/") + b)->alpha(), 1);
+    for (const char* b : {"0", "1", "2", "4"})
+        EXPECT_DOUBLE_EQ(find(std::string("Menu/") + b)->alpha(), 1);
 }
 
 TEST_F(GameRunTest, TarrowindAndOssenbyShowTheirButtonsAtOnce) {

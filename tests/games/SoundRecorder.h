@@ -22,7 +22,7 @@ struct SoundCall {
 using SoundLog = std::shared_ptr<std::vector<SoundCall>>;
 
 class SoundRecorder : public runtime::AudioBackend {
-public:
+  public:
     explicit SoundRecorder(SoundLog log) : log_(std::move(log)) {}
     std::string name() const override { return "recorder"; }
     std::uint64_t start(const runtime::Sound& sound, double startMs, double, int plays,
@@ -31,12 +31,10 @@ public:
         voices_[++next_] = sound.name();
         return next_;
     }
-    void stop(std::uint64_t voice) override {
-        log_->push_back({"stop", voices_[voice], 0, 0, 0});
-    }
+    void stop(std::uint64_t voice) override { log_->push_back({"stop", voices_[voice], 0, 0, 0}); }
     void setVolume(std::uint64_t, double) override {}
 
-private:
+  private:
     SoundLog log_;
     std::map<std::uint64_t, std::string> voices_;
     std::uint64_t next_ = 0;

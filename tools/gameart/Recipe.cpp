@@ -10,10 +10,14 @@ json vertical(const std::vector<std::string>& colours) {
     json ratios = json::array();
     json alphas = json::array();
     for (std::size_t i = 0; i < colours.size(); ++i) {
-        ratios.push_back(colours.size() == 1 ? 0 : static_cast<int>(255 * i / (colours.size() - 1)));
+        ratios.push_back(colours.size() == 1 ? 0
+                                             : static_cast<int>(255 * i / (colours.size() - 1)));
         alphas.push_back(1);
     }
-    return {{"type", "linear"}, {"colors", colours}, {"alphas", alphas}, {"ratios", ratios},
+    return {{"type", "linear"},
+            {"colors", colours},
+            {"alphas", alphas},
+            {"ratios", ratios},
             {"angle", 90}};
 }
 
@@ -65,9 +69,8 @@ json polyline(std::vector<double> points, json line) {
 
 json text(double x, double y, const std::string& words, const std::string& font, double size,
           const std::string& colour, bool bold) {
-    return {{"op", "text"}, {"x", x},           {"y", y},       {"text", words},
-            {"font", font}, {"size", size},     {"color", colour}, {"bold", bold},
-            {"align", "center"}};
+    return {{"op", "text"}, {"x", x},          {"y", y},       {"text", words},    {"font", font},
+            {"size", size}, {"color", colour}, {"bold", bold}, {"align", "center"}};
 }
 
 json graphic(double w, double h, json draw, bool centred) {
@@ -80,10 +83,10 @@ namespace {
 
 json face(double w, double h, double dy, const std::vector<std::string>& fill,
           const std::string& label, double size, const ButtonStyle& s) {
-    return json{{"draw",
-                 {roundRect(0, dy, w, h - dy, s.radius, vertical(fill), stroke(s.lineWidth, s.line)),
-                  text(w / 2, (h - size * 1.3) / 2 + dy / 2, label, s.font, size, s.textColour,
-                       s.bold)}}};
+    return json{
+        {"draw",
+         {roundRect(0, dy, w, h - dy, s.radius, vertical(fill), stroke(s.lineWidth, s.line)),
+          text(w / 2, (h - size * 1.3) / 2 + dy / 2, label, s.font, size, s.textColour, s.bold)}}};
 }
 
 }  // namespace
@@ -102,17 +105,16 @@ json switchClip(double w, double h, const std::string& caption, const std::strin
                 const ButtonStyle& s) {
     const double r = h * 0.3;
     auto frame = [&](bool on) {
-        json draw = {roundRect(0, 0, w, h, s.radius, vertical(s.fill), stroke(s.lineWidth, s.line)),
-                     circle(w / 2, h * 0.42, r, solid(on ? s.onColour : s.offColour),
-                            stroke(2, s.line)),
-                     text(w / 2, h * 0.42 - r * 0.75, icon, "DejaVu Sans", r * 1.1, "#ffffff",
-                          true),
-                     text(w / 2, h * 0.76, caption + (on ? " ON" : " OFF"), s.font, h * 0.13,
-                          s.textColour, s.bold)};
+        json draw = {
+            roundRect(0, 0, w, h, s.radius, vertical(s.fill), stroke(s.lineWidth, s.line)),
+            circle(w / 2, h * 0.42, r, solid(on ? s.onColour : s.offColour), stroke(2, s.line)),
+            text(w / 2, h * 0.42 - r * 0.75, icon, "DejaVu Sans", r * 1.1, "#ffffff", true),
+            text(w / 2, h * 0.76, caption + (on ? " ON" : " OFF"), s.font, h * 0.13, s.textColour,
+                 s.bold)};
         if (!on)
-            draw.push_back(polyline({w / 2 - r * 0.8, h * 0.42 + r * 0.8, w / 2 + r * 0.8,
-                                     h * 0.42 - r * 0.8},
-                                    stroke(5, "#c62828")));
+            draw.push_back(
+                polyline({w / 2 - r * 0.8, h * 0.42 + r * 0.8, w / 2 + r * 0.8, h * 0.42 - r * 0.8},
+                         stroke(5, "#c62828")));
         return json{{"label", on ? "on" : "off"}, {"draw", draw}};
     };
     return {{"kind", "clip"},
@@ -122,6 +124,8 @@ json switchClip(double w, double h, const std::string& caption, const std::strin
             {"frames", {frame(true), frame(false)}}};
 }
 
-json sound(const std::string& file) { return {{"kind", "sound"}, {"file", file}}; }
+json sound(const std::string& file) {
+    return {{"kind", "sound"}, {"file", file}};
+}
 
 }  // namespace gameart

@@ -10,7 +10,9 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-double frequency(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
+double frequency(int midi) {
+    return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
+}
 
 // Adds one note with a short attack and an exponential fall; it ends silent.
 void addNote(std::vector<double>& out, std::size_t start, std::size_t length, int midi,
@@ -23,9 +25,9 @@ void addNote(std::vector<double>& out, std::size_t start, std::size_t length, in
         const double rise = i < attack ? static_cast<double>(i) / attack : 1.0;
         const double fall = std::exp(-3.0 * static_cast<double>(i) / length);
         const double tail = std::min(1.0, static_cast<double>(length - i) / attack);
-        const double wave = std::sin(2 * kPi * f * t) +
-                            brightness * (0.5 * std::sin(4 * kPi * f * t) +
-                                          0.25 * std::sin(6 * kPi * f * t));
+        const double wave =
+            std::sin(2 * kPi * f * t) +
+            brightness * (0.5 * std::sin(4 * kPi * f * t) + 0.25 * std::sin(6 * kPi * f * t));
         out[start + i] += level * rise * fall * tail * wave;
     }
 }
@@ -70,22 +72,68 @@ void put16(std::ofstream& out, std::uint16_t v) {
 Tune musicOf(const std::string& game) {
     if (game == "tarrowind")  // a lilting sea air in D dorian
         return {132,
-                {{62, 1}, {65, 0.5}, {69, 1}, {67, 0.5}, {65, 1}, {64, 0.5}, {62, 1.5},
-                 {60, 1}, {62, 0.5}, {65, 1}, {64, 0.5}, {62, 1.5}, {0, 1.5}},
+                {{62, 1},
+                 {65, 0.5},
+                 {69, 1},
+                 {67, 0.5},
+                 {65, 1},
+                 {64, 0.5},
+                 {62, 1.5},
+                 {60, 1},
+                 {62, 0.5},
+                 {65, 1},
+                 {64, 0.5},
+                 {62, 1.5},
+                 {0, 1.5}},
                 {{38, 3}, {36, 3}, {38, 3}, {33, 3}},
                 0.3};
     if (game == "ossenby")  // a bouncy village tune in C major
         return {150,
-                {{72, 0.5}, {76, 0.5}, {79, 0.5}, {76, 0.5}, {77, 0.5}, {74, 0.5}, {71, 1},
-                 {72, 0.5}, {74, 0.5}, {76, 0.5}, {72, 0.5}, {74, 1}, {67, 1},
-                 {72, 0.5}, {76, 0.5}, {79, 0.5}, {81, 0.5}, {79, 1}, {72, 1}},
-                {{48, 1}, {55, 1}, {48, 1}, {55, 1}, {43, 1}, {50, 1}, {43, 1}, {50, 1},
-                 {48, 1}, {55, 1}, {48, 1}, {48, 1}},
+                {{72, 0.5},
+                 {76, 0.5},
+                 {79, 0.5},
+                 {76, 0.5},
+                 {77, 0.5},
+                 {74, 0.5},
+                 {71, 1},
+                 {72, 0.5},
+                 {74, 0.5},
+                 {76, 0.5},
+                 {72, 0.5},
+                 {74, 1},
+                 {67, 1},
+                 {72, 0.5},
+                 {76, 0.5},
+                 {79, 0.5},
+                 {81, 0.5},
+                 {79, 1},
+                 {72, 1}},
+                {{48, 1},
+                 {55, 1},
+                 {48, 1},
+                 {55, 1},
+                 {43, 1},
+                 {50, 1},
+                 {43, 1},
+                 {50, 1},
+                 {48, 1},
+                 {55, 1},
+                 {48, 1},
+                 {48, 1}},
                 0.6};
     // Velmora: a slow minor ballad
     return {96,
-            {{69, 1}, {72, 1}, {76, 1.5}, {74, 0.5}, {72, 1}, {71, 1}, {69, 2},
-             {67, 1}, {69, 1}, {72, 1}, {71, 1}},
+            {{69, 1},
+             {72, 1},
+             {76, 1.5},
+             {74, 0.5},
+             {72, 1},
+             {71, 1},
+             {69, 2},
+             {67, 1},
+             {69, 1},
+             {72, 1},
+             {71, 1}},
             {{45, 4}, {41, 4}, {43, 4}},
             0.2};
 }

@@ -18,11 +18,11 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(art);
         std::ofstream manifest(art / "manifest.json", std::ios::trunc);
         manifest << gameart::frontManifest(game).dump(1) << '\n';
-        const bool ok = static_cast<bool>(manifest) &&
-                        gameart::writeWav(art / "muza.wav",
-                                          gameart::renderTune(gameart::musicOf(game))) &&
-                        gameart::writeWav(art / "takeitem.wav",
-                                          gameart::renderChime(gameart::chimeRootOf(game)));
+        const bool ok =
+            static_cast<bool>(manifest) &&
+            gameart::writeWav(art / "muza.wav", gameart::renderTune(gameart::musicOf(game))) &&
+            gameart::writeWav(art / "takeitem.wav",
+                              gameart::renderChime(gameart::chimeRootOf(game)));
         if (!ok) {
             std::fprintf(stderr, "cannot write the art of %s in %s\n", game, art.c_str());
             return 1;

@@ -42,7 +42,7 @@ constexpr const char* kManifest = R"({
 })";
 
 class SymbolLibraryTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() /
                ("qv_art_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +

@@ -12,13 +12,16 @@ namespace runtime::testing {
 
 inline void expectGolden(const Surface& actual, const std::string& name,
                          const CompareOptions& options = {}) {
-    const auto golden = std::filesystem::path(QV_SOURCE_ROOT) / "tests" / "golden" / (name + ".png");
+    const auto golden =
+        std::filesystem::path(QV_SOURCE_ROOT) / "tests" / "golden" / (name + ".png");
     const auto out = std::filesystem::current_path() / "golden-failures";
     const CompareResult r = compareWithGolden(actual, golden, out, options);
     EXPECT_TRUE(r.matches) << name << ": " << r.message;
 }
 
 // Text differs a little between machines' font versions.
-inline CompareOptions looseText() { return {48, 0.03}; }
+inline CompareOptions looseText() {
+    return {48, 0.03};
+}
 
 }  // namespace runtime::testing

@@ -59,9 +59,8 @@ TEST(Golden, Transforms) {
     group->setRotation(-30);
     group->addChild(star(0x33CC33));
     auto circle = std::make_shared<Shape>();
-    circle->graphics().beginGradientFill(gfx::GradientType::Radial, {0xFFFFFF, 0x0000AA},
-                                         {1, 1}, {0, 255},
-                                         Matrix::createGradientBox(30, 30, 0, -15, -15));
+    circle->graphics().beginGradientFill(gfx::GradientType::Radial, {0xFFFFFF, 0x0000AA}, {1, 1},
+                                         {0, 255}, Matrix::createGradientBox(30, 30, 0, -15, -15));
     circle->graphics().drawCircle(0, 0, 15);
     circle->setPosition(100, 80);
     circle->setAlpha(0.7);
@@ -94,8 +93,7 @@ TEST(Golden, Masks) {
 TEST(Golden, Tints) {
     auto root = std::make_shared<Sprite>();
     const ColorTransform cts[] = {ColorTransform{}, ColorTransform::fullTint(0x000000),
-                                  ColorTransform::tint(0xFF0000, 0.5),
-                                  ColorTransform::negative(),
+                                  ColorTransform::tint(0xFF0000, 0.5), ColorTransform::negative(),
                                   ColorTransform{0.5, 1, 1, 1, 0, 0, 80, 0}};
     for (int i = 0; i < 5; ++i) {
         auto s = root->addChild(star(0xFFAA00));

@@ -22,8 +22,8 @@ TEST(ImageCompare, ToleranceAndFractionDecide) {
     };
     const Case cases[] = {
         {0xff102030, 0, {0, 0}, true},
-        {0xff122030, 5, {2, 0}, true},    // within the tolerance
-        {0xff132030, 5, {2, 0}, false},   // one above it
+        {0xff122030, 5, {2, 0}, true},     // within the tolerance
+        {0xff132030, 5, {2, 0}, false},    // one above it
         {0xff902030, 5, {2, 0.01}, true},  // 5 of 1000 pixels may differ
         {0xff902030, 20, {2, 0.01}, false},
         {0x00000000, 1, {10, 0}, false},  // alpha counts as a channel
@@ -35,8 +35,8 @@ TEST(ImageCompare, ToleranceAndFractionDecide) {
         actual.markDirty();
         const CompareResult r = compareImages(actual, expected, c.options);
         EXPECT_EQ(r.matches, c.matches) << std::hex << c.other << " " << c.changed;
-        EXPECT_EQ(r.differingPixels > 0, c.changed > 0 && !(c.options.tolerance >= 2 &&
-                                                           c.other == 0xff122030));
+        EXPECT_EQ(r.differingPixels > 0,
+                  c.changed > 0 && !(c.options.tolerance >= 2 && c.other == 0xff122030));
     }
 }
 

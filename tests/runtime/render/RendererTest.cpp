@@ -23,9 +23,15 @@ std::shared_ptr<Shape> box(std::uint32_t color, double x, double y, double w, do
     return s;
 }
 
-int red(std::uint32_t p) { return (p >> 16) & 0xff; }
-int green(std::uint32_t p) { return (p >> 8) & 0xff; }
-int blue(std::uint32_t p) { return p & 0xff; }
+int red(std::uint32_t p) {
+    return (p >> 16) & 0xff;
+}
+int green(std::uint32_t p) {
+    return (p >> 8) & 0xff;
+}
+int blue(std::uint32_t p) {
+    return p & 0xff;
+}
 
 TEST(Renderer, NestedTransformsPlaceContent) {
     auto outer = std::make_shared<Sprite>();

@@ -13,13 +13,11 @@ TEST(Viewport, ScaleModesPlaceTheStage) {
     };
     // Stage 200 x 100.
     const Case cases[] = {
-        {"showAll", 400, 400, {0, 100, 2, 2}},      // letterbox top and bottom
-        {"showAll", 300, 100, {50, 0, 1, 1}},       // pillarbox
-        {"noBorder", 400, 400, {-200, 0, 4, 4}},    // cropped at the sides
-        {"exactFit", 400, 400, {0, 0, 2, 4}},
-        {"noScale", 400, 400, {0, 0, 1, 1}},
-        {"unknown", 200, 100, {0, 0, 1, 1}},
-        {"EXACTFIT", 100, 50, {0, 0, 0.5, 0.5}},
+        {"showAll", 400, 400, {0, 100, 2, 2}},    // letterbox top and bottom
+        {"showAll", 300, 100, {50, 0, 1, 1}},     // pillarbox
+        {"noBorder", 400, 400, {-200, 0, 4, 4}},  // cropped at the sides
+        {"exactFit", 400, 400, {0, 0, 2, 4}},    {"noScale", 400, 400, {0, 0, 1, 1}},
+        {"unknown", 200, 100, {0, 0, 1, 1}},     {"EXACTFIT", 100, 50, {0, 0, 0.5, 0.5}},
     };
     for (const Case& c : cases) {
         const Viewport v = computeViewport(scaleModeFromName(c.mode), c.w, c.h, 200, 100);

@@ -53,8 +53,15 @@ TEST(WindowEvent, TranslatesInput) {
 
 TEST(WindowEvent, KeyCodes) {
     const std::pair<SDL_Keycode, int> cases[] = {
-        {SDLK_a, 65}, {SDLK_z, 90}, {SDLK_5, 53}, {SDLK_RETURN, 13}, {SDLK_BACKSPACE, 8},
-        {SDLK_LEFT, 37}, {SDLK_ESCAPE, kBackKeyCode}, {SDLK_F1, 112}, {SDLK_CAPSLOCK, 0},
+        {SDLK_a, 65},
+        {SDLK_z, 90},
+        {SDLK_5, 53},
+        {SDLK_RETURN, 13},
+        {SDLK_BACKSPACE, 8},
+        {SDLK_LEFT, 37},
+        {SDLK_ESCAPE, kBackKeyCode},
+        {SDLK_F1, 112},
+        {SDLK_CAPSLOCK, 0},
     };
     for (const auto& [sdl, code] : cases) EXPECT_EQ(stageKeyCode(sdl), code) << sdl;
 }

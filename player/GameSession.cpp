@@ -1,0 +1,42 @@
+#include "GameSession.h"
+
+#include "runtime/app/NativeApplication.h"
+#include "runtime/core/Log.h"
+#include "runtime/time/Loop.h"
+
+namespace player {
+
+std::unique_ptr<GameSession> GameSession::open(const std::shared_ptr<runtime::Stage>& stage,
+                                               std::string_view game) {
+    auto session = std::make_unique<GameSession>(stage);
+    if (!session->games_.start() || !session->games_.loadGame(game)) return nullptr;
+    return session;
+}
+
+GameSession::GameSession(std::shared_ptr<runtime::Stage> stage) : games_(std::move(stage)) {
+    const auto app = runtime::NativeApplication::instance();
+    deactivate_ =
+        app->addEventListener("deactivate", [this](runtime::Event&) { games_.pauseGame(); });
+    std::weak_ptr<bool> alive = alive_;
+    activate_ = app->addEventListener("activate", [this, alive](runtime::Event&) {
+        runtime::Loop::current().callLater(kResumeDelayMs, [this, alive] {
+            if (!alive.expired()) games_.resumeGame();
+        });
+    });
+    // The single-game host exits once its game has quit.
+    games_.onGameQuit = [] {
+        runtime::logInfo("player", "the game has quit");
+        runtime::NativeApplication::instance()->exit(0);
+    };
+    games_.onLoadError = [](const std::string&) {
+        runtime::NativeApplication::instance()->exit(1);
+    };
+}
+
+GameSession::~GameSession() {
+    const auto app = runtime::NativeApplication::instance();
+    app->removeEventListener(deactivate_);
+    app->removeEventListener(activate_);
+}
+
+}  // namespace player
