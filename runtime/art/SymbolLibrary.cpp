@@ -5,6 +5,7 @@
 
 #include "runtime/art/SymbolRecipe.h"
 #include "runtime/audio/Sound.h"
+#include "runtime/audio/SoundLibrary.h"
 #include "runtime/audio/SoundManager.h"
 #include "runtime/core/Log.h"
 #include "runtime/module/Module.h"
@@ -126,8 +127,28 @@ int SymbolLibrary::registerSounds(SoundManager& sounds) const {
     return n;
 }
 
+int SymbolLibrary::registerSounds(SoundLibrary& sounds) const {
+    int n = 0;
+    for (const auto& [name, def] : symbols_) {
+        if (def->info.kind != SymbolKind::Sound || sounds.has(name)) continue;
+        // The sound library reads files lazily from its own folder.
+        const std::string file = def->spec.value("file", std::string());
+        const bool added = sounds.folder() == artFolder_ ? sounds.addFile(name, file)
+                                                         : sounds.addSound(name, sound(name));
+        if (added) ++n;
+    }
+    return n;
+}
+
 void SymbolLibrary::registerLibrary(OwnerId owner, std::shared_ptr<SymbolLibrary> library) {
+    if (!library) return unregisterLibrary(owner);
     if (const auto ctx = ModuleContext::forOwner(owner)) ctx->setSymbolLibrary(library);
+    auto sounds = SoundLibrary::forOwner(owner);
+    if (!sounds) {
+        sounds = std::make_shared<SoundLibrary>(library->artFolder());
+        SoundLibrary::registerLibrary(owner, sounds);
+    }
+    library->registerSounds(*sounds);
     registry()[owner] = std::move(library);
 }
 
@@ -145,7 +166,10 @@ std::shared_ptr<SymbolLibrary> SymbolLibrary::forOwner(OwnerId owner) {
 
 std::shared_ptr<SymbolLibrary> SymbolLibrary::current() {
     if (auto lib = forOwner(currentOwner())) return lib;
-    return forOwner(kHostOwner);
+    if (auto lib = forOwner(kHostOwner)) return lib;
+    // Without any library every symbol is missing: placeholders, never a null library.
+    static const auto empty = std::make_shared<SymbolLibrary>();
+    return empty;
 }
 
 }  // namespace runtime

@@ -27,6 +27,7 @@ class DisplayObject;
 class BitmapData;
 class Sound;
 class SoundManager;
+class SoundLibrary;
 
 enum class SymbolKind { Graphic, Clip, Button, Bitmap, Sound, Item };
 
@@ -66,14 +67,18 @@ class SymbolLibrary {
 
     // The sound of a sound symbol (null with a logged error for a missing name or kind).
     std::shared_ptr<Sound> sound(std::string_view name) const;
-    // Adds every sound symbol to a sound manager under its name; returns how many.
+    // Adds every sound symbol under its name; returns how many were added.
     int registerSounds(SoundManager& sounds) const;
+    int registerSounds(SoundLibrary& sounds) const;
 
     // Libraries by module owner: a module registers its own; lookups fall back to the host's.
+    // Registering also adds the library's sounds to the owner's SoundLibrary (made when the
+    // owner has none).
     static void registerLibrary(OwnerId owner, std::shared_ptr<SymbolLibrary> library);
     static void unregisterLibrary(OwnerId owner);
     static std::shared_ptr<SymbolLibrary> forOwner(OwnerId owner);  // null when none
-    static std::shared_ptr<SymbolLibrary> current();  // currentOwner()'s, else the host's
+    // currentOwner()'s, else the host's, else an empty library (never null).
+    static std::shared_ptr<SymbolLibrary> current();
 
   private:
     std::shared_ptr<DisplayObject> create(std::string_view name, int depth) const;

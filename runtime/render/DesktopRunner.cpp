@@ -94,6 +94,9 @@ void DesktopRunner::handle(const WindowEvent& e) {
                 stage_->setSize(e.x, e.y);
             needsPresent_ = true;
             break;
+        case T::Exposed:
+            needsPresent_ = true;
+            break;
         case T::Close:
             app->exit(0);
             break;

@@ -140,7 +140,11 @@ void Renderer::drawLayered(cairo_t* cr, const DisplayObject& o, const ColorTrans
     Layer layer(area, device);
     // Filters see the object's own colours; its colour transform applies to the result.
     const ColorTransform contentCt = filtered ? ColorTransform{} : ct;
+    // Masks placed from the root land in the layer's pixels while it is drawn.
+    const Matrix outerRoot = rootToDevice_;
+    rootToDevice_ = outerRoot.concat(Matrix{1, 0, 0, 1, -area.x, -area.y});
     drawContent(layer.cr, o, contentCt, false);
+    rootToDevice_ = outerRoot;
     double alpha = 1;
     if (filtered) {
         applyFilters(layer.surface, o.filters());

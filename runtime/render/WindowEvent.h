@@ -21,6 +21,7 @@ struct WindowEvent {
         FocusLost,
         FocusGained,
         Resized,
+        Exposed,  // the window needs its picture again
         Close,
     };
     Type type = Type::PointerMove;

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "runtime/art/EmojiPicture.h"
+#include "runtime/audio/SoundLibrary.h"
 #include "runtime/audio/SoundManager.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/Bitmap.h"
@@ -153,11 +154,21 @@ TEST_F(SymbolLibraryTest, PngOfTheSameNameReplacesTheRecipe) {
 
 TEST_F(SymbolLibraryTest, SoundsRegisterByName) {
     const auto lib = SymbolLibrary::fromManifest(dir_ / "manifest.json");
-    SoundManager sounds;
+    SoundManager manager;
     LogCapture log;  // the file is missing: a silent sound, logged
-    EXPECT_EQ(lib->registerSounds(sounds), 1);
-    EXPECT_TRUE(sounds.hasSound("muza"));
+    EXPECT_EQ(lib->registerSounds(manager), 1);
+    EXPECT_TRUE(manager.hasSound("muza"));
     EXPECT_FALSE(lib->sound("Board"));
+
+    // Registering the library gives its owner a sound library with the manifest's sounds.
+    const OwnerId owner = newOwnerId();
+    SymbolLibrary::registerLibrary(owner, lib);
+    const auto sounds = SoundLibrary::forOwner(owner);
+    ASSERT_TRUE(sounds);
+    EXPECT_TRUE(sounds->has("muza"));
+    EXPECT_FALSE(sounds->has("Board"));
+    purgeOwner(owner);
+    EXPECT_FALSE(SymbolLibrary::forOwner(owner));
 }
 
 TEST_F(SymbolLibraryTest, LibrariesByOwner) {
@@ -178,6 +189,11 @@ TEST_F(SymbolLibraryTest, LibrariesByOwner) {
         EXPECT_EQ(SymbolLibrary::current(), host);  // falls back to the host's
     }
     SymbolLibrary::unregisterLibrary(kHostOwner);
+    const auto none = SymbolLibrary::current();  // no library at all: empty, never null
+    ASSERT_TRUE(none);
+    LogCapture log;
+    EXPECT_TRUE(none->createSymbol("Board"));
+    EXPECT_TRUE(log.contains("is not in the library"));
 }
 
 TEST(EmojiPicture, DrawsInColourOrFallsBack) {

@@ -10,8 +10,13 @@
 
 namespace runtime::testing {
 
+// Antialiasing may differ by a level or two between library versions.
+inline CompareOptions shapes() {
+    return {3, 0.005};
+}
+
 inline void expectGolden(const Surface& actual, const std::string& name,
-                         const CompareOptions& options = {}) {
+                         const CompareOptions& options = shapes()) {
     const auto golden =
         std::filesystem::path(QV_SOURCE_ROOT) / "tests" / "golden" / (name + ".png");
     const auto out = std::filesystem::current_path() / "golden-failures";

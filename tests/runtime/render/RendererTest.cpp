@@ -9,6 +9,7 @@
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/render/Snapshot.h"
+#include "runtime/text/TextField.h"
 #include "runtime/time/Loop.h"
 
 namespace runtime {
@@ -89,6 +90,23 @@ TEST(Renderer, ColorTransformsTintAndNegative) {
     }
 }
 
+TEST(Renderer, TextTakesTheColourTransform) {
+    auto t = std::make_shared<TextField>();
+    t->setDefaultTextFormat(TextFormat("Arial", 40, 0x000000, true));
+    t->setText("M");
+    t->setColorTransform(ColorTransform::fullTint(0x00FF00));
+    const Surface s = snapshot(*t, 60, 60);
+    int green = 0, dark = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 60; ++x) {
+            const std::uint32_t p = s.pixel(x, y);
+            if (p == 0xff00ff00u) ++green;
+            if (red(p) < 100 && runtime::green(p) < 100) ++dark;
+        }
+    EXPECT_GT(green, 100);
+    EXPECT_EQ(dark, 0);
+}
+
 TEST(Renderer, MaskKeepsOnlyItsShape) {
     auto root = std::make_shared<Sprite>();
     auto content = box(0xFF0000, 0, 0, 40, 40);
@@ -110,6 +128,19 @@ TEST(Renderer, MaskKeepsOnlyItsShape) {
     const Surface moved = snapshot(*root, 40, 40);
     EXPECT_EQ(moved.pixel(35, 15), 0xffff0000u);
     EXPECT_EQ(moved.pixel(15, 15), 0xffffffffu);
+}
+
+TEST(Renderer, MaskInsideAFilteredContainer) {
+    auto root = std::make_shared<Sprite>();
+    auto group = root->addChild(std::make_shared<Sprite>());
+    group->setPosition(10, 10);
+    group->setFilters({GlowFilter{0x0000FF, 1, 2, 2, 1, 1, false, false}});
+    auto content = group->addChild(box(0xFF0000, 0, 0, 40, 40));
+    auto mask = group->addChild(box(0x000000, 20, 20, 10, 10));
+    content->setMask(mask);
+    const Surface s = snapshot(*root, 64, 64);
+    EXPECT_EQ(s.pixel(35, 35), 0xffff0000u);  // the mask's square, in stage pixels
+    EXPECT_EQ(s.pixel(15, 15), 0xffffffffu);
 }
 
 TEST(Renderer, FiltersReachBeyondTheContent) {
