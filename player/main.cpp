@@ -1,11 +1,13 @@
 // qvplayer: the demonstration stage in a window, or headless with PNG snapshots.
 #include <CLI/CLI.hpp>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "DemoStage.h"
+#include "engine/testing/TestScreen.h"
 #include "GameSession.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/Stage.h"
@@ -18,9 +20,10 @@ namespace {
 using namespace runtime;
 
 // Runs `frames` frames on the manual clock; every frame is written when a folder is given.
-int runHeadless(Stage& stage, int frames, const std::string& folder) {
+int runHeadless(Stage& stage, int frames, const std::string& folder, std::uint32_t background) {
     Loop& loop = Loop::current();
     Renderer renderer;
+    renderer.setBackground(background);
     Surface frame;
     if (!folder.empty()) std::filesystem::create_directories(folder);
     for (int i = 1; i <= frames; ++i) {
@@ -57,6 +60,9 @@ int main(int argc, char** argv) {
     cli.add_option("--game", game, "the game to open")
         ->check(CLI::IsMember({"velmora", "tarrowind", "ossenby"}));
     cli.add_flag("--demo", demo, "show the demonstration stage instead of a game");
+    bool engineTest = false;
+    cli.add_flag("--engine-test", engineTest,
+                 "show the screen builder's test screen (buttons log their payloads)");
     CLI11_PARSE(cli, argc, argv);
 
     Loop& loop = Loop::current();
@@ -66,12 +72,18 @@ int main(int argc, char** argv) {
     std::unique_ptr<player::GameSession> session;
     if (demo) {
         player::buildDemoStage(*stage);
+    } else if (engineTest) {
+        stage->addChild(engine::testing::makeTestScreen(
+            [](const std::string& payload) { logInfo("player", "payload: " + payload); }));
     } else if (!(session = player::GameSession::open(stage, game))) {
         return 1;
     }
 
-    if (headless) return runHeadless(*stage, frames, snapshots);
+    // Games draw on black, as their letterbox; the demonstration stage on white.
+    const std::uint32_t background = demo || engineTest ? 0xFFFFFF : 0x000000;
+    if (headless) return runHeadless(*stage, frames, snapshots, background);
     DesktopRunner runner(stage, {"Quillvane player", width, height, true});
+    runner.renderer().setBackground(background);
     if (!runner.windowOpen()) {
         logError("player", "no window could be opened; try --headless");
         return 1;

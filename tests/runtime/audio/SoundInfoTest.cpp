@@ -54,7 +54,7 @@ TEST(SoundInfo, LengthFromHeaders) {
         double lengthMs;
     };
     auto cut = audiotest::makeWav(8000, 1, 800);
-    cut.resize(cut.size() - 800);  // half the samples missing
+    cut.erase(cut.end() - 800, cut.end());  // half the samples missing
     const Case cases[] = {
         {"mono 8 kHz", audiotest::makeWav(8000, 1, 800), "wav", 100},
         {"stereo 44.1 kHz", audiotest::makeWav(44100, 2, 22050), "wav", 500},
