@@ -7,8 +7,8 @@
 #include <string>
 
 #include "DemoStage.h"
-#include "engine/testing/TestScreen.h"
 #include "GameSession.h"
+#include "engine/testing/TestScreen.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/Stage.h"
 #include "runtime/render/DesktopRunner.h"

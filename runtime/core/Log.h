@@ -18,10 +18,18 @@ struct LogLine {
 using LogSink = std::function<void(const LogLine&)>;
 
 void log(LogLevel level, std::string_view tag, std::string_view message);
-inline void logInfo(std::string_view tag, std::string_view m) { log(LogLevel::Info, tag, m); }
-inline void logWarning(std::string_view tag, std::string_view m) { log(LogLevel::Warning, tag, m); }
-inline void logError(std::string_view tag, std::string_view m) { log(LogLevel::Error, tag, m); }
-inline void logDebug(std::string_view tag, std::string_view m) { log(LogLevel::Debug, tag, m); }
+inline void logInfo(std::string_view tag, std::string_view m) {
+    log(LogLevel::Info, tag, m);
+}
+inline void logWarning(std::string_view tag, std::string_view m) {
+    log(LogLevel::Warning, tag, m);
+}
+inline void logError(std::string_view tag, std::string_view m) {
+    log(LogLevel::Error, tag, m);
+}
+inline void logDebug(std::string_view tag, std::string_view m) {
+    log(LogLevel::Debug, tag, m);
+}
 
 // Installs a sink and returns the previous one; an empty sink restores stderr.
 LogSink setLogSink(LogSink sink);
@@ -29,7 +37,7 @@ void setMinimumLogLevel(LogLevel level);
 
 // Captures every line while alive (for tests).
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -38,7 +46,7 @@ public:
     bool contains(std::string_view text) const;  // any line's message or tag contains text
     void clear() { lines_.clear(); }
 
-private:
+  private:
     std::vector<LogLine> lines_;
     LogSink previous_;
 };

@@ -18,13 +18,13 @@ OwnerId newOwnerId();
 
 // Makes an owner current for the scope's lifetime, then restores the previous one.
 class OwnerScope {
-public:
+  public:
     explicit OwnerScope(OwnerId owner);
     ~OwnerScope();
     OwnerScope(const OwnerScope&) = delete;
     OwnerScope& operator=(const OwnerScope&) = delete;
 
-private:
+  private:
     OwnerId previous_;
 };
 

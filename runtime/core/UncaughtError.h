@@ -13,13 +13,13 @@ namespace runtime {
 
 // An error that module code can throw with an id and a stack description of its own.
 class ModuleError : public std::runtime_error {
-public:
+  public:
     ModuleError(const std::string& message, int id = 0, std::string stack = {})
         : std::runtime_error(message), id_(id), stack_(std::move(stack)) {}
     int id() const { return id_; }
     const std::string& stack() const { return stack_; }
 
-private:
+  private:
     int id_;
     std::string stack_;
 };

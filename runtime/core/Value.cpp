@@ -50,10 +50,14 @@ double Value::parseNumber(std::string_view s) {
         double n = 0;
         for (char c : body.substr(2)) {
             int d;
-            if (c >= '0' && c <= '9') d = c - '0';
-            else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-            else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-            else return std::numeric_limits<double>::quiet_NaN();
+            if (c >= '0' && c <= '9')
+                d = c - '0';
+            else if (c >= 'a' && c <= 'f')
+                d = c - 'a' + 10;
+            else if (c >= 'A' && c <= 'F')
+                d = c - 'A' + 10;
+            else
+                return std::numeric_limits<double>::quiet_NaN();
             n = n * 16 + d;
         }
         return negative ? -n : n;

@@ -20,13 +20,13 @@ using ValueFunction = std::function<Value(const ValueList&)>;
 
 // Base of anything handed around as an object handle inside a Value.
 class Object {
-public:
+  public:
     virtual ~Object() = default;
     virtual std::string className() const { return "Object"; }
 };
 
 class Value {
-public:
+  public:
     enum class Kind { Undefined, Null, Bool, Number, String, List, Map, Function, Object };
 
     Value() = default;  // undefined
@@ -84,7 +84,7 @@ public:
     Value& operator[](std::string_view key);  // map access, creating the key
     void set(std::string_view key, Value v);
     bool erase(std::string_view key);
-    void push(Value v);  // turns undefined or null into a list
+    void push(Value v);        // turns undefined or null into a list
     std::size_t size() const;  // list or map size, text length, else 0
 
     ValueList* asList();
@@ -115,7 +115,7 @@ public:
     // Text to number as described above; empty or blank text reads 0.
     static double parseNumber(std::string_view s);
 
-private:
+  private:
     struct Null {
         bool operator==(const Null&) const = default;
     };

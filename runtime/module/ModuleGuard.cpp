@@ -17,10 +17,10 @@ void reportUncaughtError(OwnerId owner, int id, std::string_view message, std::s
 namespace {
 // Errors thrown by timers, frames, tweens and listeners reach the owner's loader too.
 const bool handlerInstalled = [] {
-    setUncaughtErrorHandler([](OwnerId owner, int id, std::string_view message,
-                               std::string_view stack) {
-        reportUncaughtError(owner, id, message, stack);
-    });
+    setUncaughtErrorHandler(
+        [](OwnerId owner, int id, std::string_view message, std::string_view stack) {
+            reportUncaughtError(owner, id, message, stack);
+        });
     return true;
 }();
 }  // namespace
