@@ -5,8 +5,8 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev libcairo2-dev libpango1.0-dev
-  libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev libcli11-dev
-  libsqlite3-dev zlib1g-dev libssl-dev
+  libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev libcli11-dev
+  zlib1g-dev libssl-dev
   fonts-dejavu-core fonts-liberation2 fonts-comic-neue fonts-noto-color-emoji fonts-sil-gentium-basic
 )
 missing=()

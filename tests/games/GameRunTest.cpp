@@ -2,6 +2,7 @@
 // switches, credits, back, and the quit that takes the root away and unloads the module.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@ struct Game {
     std::string playButton;  // the symbol of the menu's play button
     bool keepsMenuOnPlay;    // game C opens its box over the menu
 };
+
+void PrintTo(const Game& game, std::ostream* out) {
+    *out << game.name;
+}
 
 class EachGame : public GameRunTest, public ::testing::WithParamInterface<Game> {
   protected:
