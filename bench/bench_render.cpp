@@ -169,6 +169,23 @@ void BM_BlurredFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BlurredFrame)->Unit(benchmark::kMillisecond);
 
+// Glows as the games tween them on found or hinted items: five items, a new strength each frame.
+void BM_GlowFrame(benchmark::State& state) {
+    Scene scene;
+    std::vector<std::shared_ptr<DisplayObject>> glowing;
+    for (int i = 0; i < kItems; i += 8) glowing.push_back(scene.root->getChildAt(1 + i));
+    Renderer r;
+    Surface target;
+    int frame = 0;
+    for (auto _ : state) {
+        const double strength = 1 + (frame++ % 30) / 10.0;
+        for (const auto& o : glowing)
+            o->setFilters({GlowFilter{0xFFFF66, 1, 12, 12, strength, 1, false, false}});
+        r.renderStage(*scene.stage, target);
+    }
+}
+BENCHMARK(BM_GlowFrame)->Unit(benchmark::kMillisecond);
+
 void BM_BareSdlFrame(benchmark::State& state) {
     Scene scene;
     BareSdl bare(scene);

@@ -21,7 +21,7 @@ runtime::Value progressLikeBag() {
         scene.set("isMsg", false);
         scene.set("hoType", runtime::Value(runtime::ValueList{1, 0, 1, 0}));
         scene.set("score", runtime::Value(runtime::ValueList{12345, 678, 91011, -5}));
-        scene.set("title", std::string(120, 'a' + i % 26));
+        scene.set("title", std::string(142, 'a' + i % 26));
         scenes.push(scene);
     }
     return scenes;

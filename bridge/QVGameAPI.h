@@ -28,6 +28,17 @@ class QVGameAPI : public runtime::EventDispatcher {
   public:
     using Stage = std::shared_ptr<runtime::DisplayObject>;
 
+    // The protocol's public constants, as members of the class.
+    static constexpr std::string_view VERSION = bridge::VERSION;
+    static constexpr std::string_view GAMESTATE_MAIN_MENU = bridge::GAMESTATE_MAIN_MENU;
+    static constexpr std::string_view GAMESTATE_LEVEL_SELECT = bridge::GAMESTATE_LEVEL_SELECT;
+    static constexpr std::string_view GAMESTATE_PLAYING = bridge::GAMESTATE_PLAYING;
+    static constexpr std::string_view GAMESTATE_LEVEL_END = bridge::GAMESTATE_LEVEL_END;
+    static constexpr std::string_view GAMESTATE_GAME_END = bridge::GAMESTATE_GAME_END;
+    static constexpr std::string_view STAT_TYPE_MIN = bridge::STAT_TYPE_MIN;
+    static constexpr std::string_view STAT_TYPE_MAX = bridge::STAT_TYPE_MAX;
+    static constexpr std::string_view STAT_TYPE_REPLACE = bridge::STAT_TYPE_REPLACE;
+
     // Only QVGameAPIClass::create constructs; any other construction raises.
     QVGameAPI(const std::shared_ptr<QVGameAPIClass>& cls, Stage stage, std::string gameId);
     ~QVGameAPI() override;

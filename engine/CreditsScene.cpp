@@ -29,7 +29,7 @@ CreditsScene::CreditsScene(const FrontScreenContent& content,
     _tf_1 = makeScreenText(content.creditsTitle, content.creditsTitle.text);
     addChild(_tf_1);
     if (content.oneColumn) {
-        _tf_2 = makeScreenText(content.creditsColumn, _leftTxt + "\n\n" + _rightTxt);
+        _tf_2 = makeScreenText(content.creditsColumn, _leftTxt + "\n" + _rightTxt);
         addChild(_tf_2);
         return;
     }

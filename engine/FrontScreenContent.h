@@ -32,7 +32,7 @@ struct FrontScreenContent {
     ScreenText creditsColumn2;                  // the second; unused when oneColumn
     std::vector<std::string_view> leftCredits;  // upper-case lines
     std::vector<std::string_view> rightCredits;
-    bool oneColumn = false;  // both lists in the first column, a blank line between
+    bool oneColumn = false;  // both lists in the first column, a line break between
 };
 
 }  // namespace engine

@@ -35,6 +35,8 @@ void Menu::destroy() {
 
 // Times from construction: 0-0.2 s cover out; 0.2-0.5 s logo in from half size;
 // 0.5-0.7 s logo narrows to 80 %; 0.7-0.9 s back to full width, then the buttons show.
+// Each step is delayed from construction, so frame boundaries never push the later ones back;
+// a step takes its start values when its delay has passed, after the step before has ended.
 void Menu::playIntro() {
     const auto cover = part("black");
     const auto logo = part("logo");
@@ -43,28 +45,19 @@ void Menu::playIntro() {
         showButtons();
         return;
     }
-    std::weak_ptr<runtime::DisplayObject> weakLogo = logo;
+    step(cover, 0, 0.2, {{"alpha", 0}}, nullptr);
+    step(logo, 0.2, 0.3, {{"alpha", 1}, {"scaleX", 1}, {"scaleY", 1}}, nullptr);
+    step(logo, 0.5, 0.2, {{"scaleX", 0.8}}, nullptr);
     auto* self = this;
-    step(cover, 0.2, {{"alpha", 0}}, [self, weakLogo] {
-        const auto l = weakLogo.lock();
-        if (!l) return;
-        self->step(l, 0.3, {{"alpha", 1}, {"scaleX", 1}, {"scaleY", 1}}, [self, weakLogo] {
-            const auto l2 = weakLogo.lock();
-            if (!l2) return;
-            self->step(l2, 0.2, {{"scaleX", 0.8}}, [self, weakLogo] {
-                const auto l3 = weakLogo.lock();
-                if (!l3) return;
-                self->step(l3, 0.2, {{"scaleX", 1}}, [self] { self->showButtons(); });
-            });
-        });
-    });
+    step(logo, 0.7, 0.2, {{"scaleX", 1}}, [self] { self->showButtons(); });
 }
 
 // The menu kills its tweens before it goes, so `this` in a completion is always alive.
-void Menu::step(const std::shared_ptr<runtime::DisplayObject>& target, double seconds,
+void Menu::step(const std::shared_ptr<runtime::DisplayObject>& target, double delay, double seconds,
                 std::map<std::string, double> props, std::function<void()> then) {
     runtime::TweenVars vars;
     vars.props = std::move(props);
+    vars.delay = delay;
     vars.onComplete = std::move(then);
     tweens_.push_back(runtime::Tween::to(target, seconds, std::move(vars)));
 }

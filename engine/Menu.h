@@ -30,7 +30,7 @@ class Menu : public BaseScene {
 
   private:
     void playIntro();
-    void step(const std::shared_ptr<runtime::DisplayObject>& target, double seconds,
+    void step(const std::shared_ptr<runtime::DisplayObject>& target, double delay, double seconds,
               std::map<std::string, double> props, std::function<void()> then);
     void showButtons();
     void stopIntro();

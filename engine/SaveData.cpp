@@ -75,6 +75,8 @@ std::shared_ptr<GameInfo> SaveData::loadData() {
                                 " is not a record of this game (" +
                                 (object ? object->className() : stored.toString()) + ")");
     keepFileAside(*store);
+    // Later loads of this run give none without another copy; the next save replaces the file.
+    store->data().erase(kKey);
     return nullptr;
 }
 

@@ -15,10 +15,17 @@ std::unique_ptr<GameSession> GameSession::open(const std::shared_ptr<runtime::St
 
 GameSession::GameSession(std::shared_ptr<runtime::Stage> stage) : games_(std::move(stage)) {
     const auto app = runtime::NativeApplication::instance();
-    deactivate_ =
-        app->addEventListener("deactivate", [this](runtime::Event&) { games_.pauseGame(); });
+    // Pausing when the app goes inactive while active; resuming only when it comes back, not
+    // at the window's first focus (a resume then would restart the music from its start).
+    deactivate_ = app->addEventListener("deactivate", [this](runtime::Event&) {
+        if (!active_) return;
+        active_ = false;
+        games_.pauseGame();
+    });
     std::weak_ptr<bool> alive = alive_;
     activate_ = app->addEventListener("activate", [this, alive](runtime::Event&) {
+        if (active_) return;
+        active_ = true;
         runtime::Loop::current().callLater(kResumeDelayMs, [this, alive] {
             if (!alive.expired()) games_.resumeGame();
         });

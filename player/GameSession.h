@@ -26,6 +26,7 @@ class GameSession {
     static constexpr double kResumeDelayMs = 250;
 
     GameStage games_;
+    bool active_ = true;  // the app starts active
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     runtime::ListenerId deactivate_ = 0;
     runtime::ListenerId activate_ = 0;

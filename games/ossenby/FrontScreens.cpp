@@ -38,7 +38,7 @@ const engine::FrontScreenContent& frontScreens() {
         .creditsColumn = {"", "_Komix", 16, kInk, true, 512, 150, 420},
         .creditsColumn2 = {},
         .leftCredits = {"ART AND IDEAS", "PIP OSSEN", "", "2D GRAPHICS", "MOLLY BRACK", "",
-                        "PROGRAMMING", "FINN DARROW"},
+                        "PROGRAMMING", "FINN DARROW", ""},
         .rightCredits = {"PRODUCTION AND STORY", "HETTIE CLOVE", "", "QUALITY ASSURANCE",
                          "BARNABY QUILL"},
         .oneColumn = true,

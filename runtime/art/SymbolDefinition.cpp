@@ -29,6 +29,23 @@ bool checkFile(const json& e, std::string& error) {
     return true;
 }
 
+// Optional fields that the factory reads with defaults must have their type when present.
+bool checkFieldTypes(const json& e, std::string& error) {
+    const auto wrong = [&](const char* key, bool (json::*is)() const noexcept, const char* want) {
+        const auto it = e.find(key);
+        if (it == e.end() || ((*it).*is)()) return false;
+        error = std::string("has a \"") + key + "\" that is not " + want;
+        return true;
+    };
+    return !(
+        wrong("kind", &json::is_string, "a text") || wrong("width", &json::is_number, "a number") ||
+        wrong("height", &json::is_number, "a number") ||
+        wrong("size", &json::is_number, "a number") || wrong("file", &json::is_string, "a text") ||
+        wrong("emoji", &json::is_string, "a text") ||
+        wrong("smoothing", &json::is_boolean, "true or false") ||
+        wrong("play", &json::is_boolean, "true or false"));
+}
+
 bool checkKind(SymbolKind kind, const json& e, std::string& error) {
     switch (kind) {
         case SymbolKind::Graphic:
@@ -80,6 +97,7 @@ std::optional<SymbolDefinition> parseSymbol(const std::string& name, const json&
         error = "is not an object";
         return std::nullopt;
     }
+    if (!checkFieldTypes(e, error)) return std::nullopt;
     const auto k = kKinds.find(e.value("kind", std::string("graphic")));
     if (k == kKinds.end()) {
         error = "has an unknown \"kind\"";

@@ -1,4 +1,5 @@
 // Building display objects from library symbols.
+#include <algorithm>
 #include <string>
 
 #include "runtime/art/EmojiPicture.h"
@@ -50,8 +51,8 @@ std::shared_ptr<BitmapData> SymbolLibrary::picture(const SymbolDefinition& d) co
             data = loadPngData(*file);
     }
     if (!data && d.info.kind == SymbolKind::Item) {
-        const int size =
-            static_cast<int>(d.spec.value("size", d.info.width > 0 ? d.info.width : 64));
+        const double asked = d.spec.value("size", d.info.width > 0 ? d.info.width : 64.0);
+        const int size = static_cast<int>(std::clamp(asked, 1.0, 2048.0));
         data = drawEmojiPicture(d.spec.value("emoji", std::string()), size,
                                 parseColor(d.spec.value("color", json("#404040")), 0x404040));
     }

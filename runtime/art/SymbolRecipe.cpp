@@ -57,11 +57,16 @@ void beginFill(Graphics& g, const json& c) {
     }
     const json& f = *it;
     std::vector<std::uint32_t> colors;
-    for (const json& v : f.value("colors", json::array())) colors.push_back(parseColor(v));
+    // Lists of the wrong type count as missing.
+    const auto list = [&f](const char* key) {
+        const auto it = f.find(key);
+        return it != f.end() && it->is_array() ? *it : json::array();
+    };
+    for (const json& v : list("colors")) colors.push_back(parseColor(v));
     const std::size_t n = colors.size();
     std::vector<double> alphas(n, 1), ratios(n, 0);
-    const json a = f.value("alphas", json::array());
-    const json r = f.value("ratios", json::array());
+    const json a = list("alphas");
+    const json r = list("ratios");
     for (std::size_t i = 0; i < n; ++i) {
         if (i < a.size() && a[i].is_number()) alphas[i] = a[i].get<double>();
         ratios[i] = i < r.size() && r[i].is_number() ? r[i].get<double>()

@@ -123,13 +123,41 @@ std::string Value::numberToString(double n) {
         std::snprintf(buf, sizeof buf, "%.0f", n);
         return buf;
     }
-    // Shortest representation that reads back to the same double.
+    // Shortest digits that read back to the same double, then laid out the way the
+    // scripting runtimes do: plain from 1e-6 up to 1e21, else "1.5e-7", "1e+21".
     char buf[40];
-    for (int precision = 1; precision <= 17; ++precision) {
-        std::snprintf(buf, sizeof buf, "%.*g", precision, n);
+    for (int precision = 0; precision <= 16; ++precision) {
+        std::snprintf(buf, sizeof buf, "%.*e", precision, n);
         if (std::strtod(buf, nullptr) == n) break;
     }
-    return buf;
+    const std::string text(buf);
+    const std::size_t e = text.find('e');
+    const bool negative = text[0] == '-';
+    std::string digits;
+    for (std::size_t i = negative ? 1 : 0; i < e; ++i) {
+        if (text[i] != '.') digits += text[i];
+    }
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    const int point = std::atoi(text.c_str() + e + 1) + 1;  // digits before the point
+    const int count = static_cast<int>(digits.size());
+    std::string out;
+    if (negative) out.push_back('-');
+    if (point >= count && point <= 21) {
+        out.append(digits).append(std::size_t(point - count), '0');
+    } else if (point > 0 && point <= 21) {
+        out.append(digits, 0, std::size_t(point)).push_back('.');
+        out.append(digits, std::size_t(point));
+    } else if (point > -6 && point <= 0) {
+        out.append("0.").append(std::size_t(-point), '0').append(digits);
+    } else {
+        out.push_back(digits[0]);
+        if (count > 1) {
+            out.push_back('.');
+            out.append(digits, 1);
+        }
+        out.append(point - 1 < 0 ? "e-" : "e+").append(std::to_string(std::abs(point - 1)));
+    }
+    return out;
 }
 
 std::string Value::toString() const {

@@ -19,12 +19,19 @@ int side(int v) {
     return v;
 }
 
+// A coordinate as a whole pixel; NaN and far-away values must not reach the int conversion.
+int toPixel(double v) {
+    if (std::isnan(v)) return 0;
+    return static_cast<int>(std::clamp(std::round(v), -4.0 * kMaxSide, 4.0 * kMaxSide));
+}
+
 // Integer pixel bounds of a rectangle clipped to 0..w, 0..h.
 struct Span {
     int x0, y0, x1, y1;
 };
 Span clip(const Rectangle& r, int w, int h) {
     const auto lo = [](double v, int max) {
+        if (std::isnan(v)) return 0;
         return static_cast<int>(std::clamp(std::round(v), 0.0, double(max)));
     };
     return {lo(r.x, w), lo(r.y, h), lo(r.right(), w), lo(r.bottom(), h)};
@@ -95,17 +102,19 @@ void BitmapData::fillRect(const Rectangle& r, std::uint32_t argb) {
 void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRect,
                             const Point& destPoint, bool mergeAlpha) {
     const Span s = clip(sourceRect, source.width_, source.height_);
-    const int dx =
-        static_cast<int>(std::round(destPoint.x)) - (s.x0 - int(std::round(sourceRect.x)));
-    const int dy =
-        static_cast<int>(std::round(destPoint.y)) - (s.y0 - int(std::round(sourceRect.y)));
-    // Copy through a temporary so a bitmap can copy onto itself.
+    const int dx = toPixel(destPoint.x) - (s.x0 - toPixel(sourceRect.x));
+    const int dy = toPixel(destPoint.y) - (s.y0 - toPixel(sourceRect.y));
+    // A bitmap copying onto itself reads from a snapshot: overlapping blocks would otherwise
+    // read rows already overwritten.
+    std::vector<std::uint32_t> snapshot;
+    if (&source == this) snapshot = pixels_;
+    const std::vector<std::uint32_t>& from = &source == this ? snapshot : source.pixels_;
     std::vector<std::uint32_t> row;
     for (int y = s.y0; y < s.y1; ++y) {
         const int ty = dy + (y - s.y0);
         if (ty < 0 || ty >= height_) continue;
-        row.assign(source.pixels_.begin() + std::ptrdiff_t(y) * source.width_ + s.x0,
-                   source.pixels_.begin() + std::ptrdiff_t(y) * source.width_ + s.x1);
+        row.assign(from.begin() + std::ptrdiff_t(y) * source.width_ + s.x0,
+                   from.begin() + std::ptrdiff_t(y) * source.width_ + s.x1);
         for (int i = 0; i < int(row.size()); ++i) {
             const int tx = dx + i;
             if (tx < 0 || tx >= width_) continue;

@@ -150,7 +150,12 @@ void EventDispatcher::runListeners(Event& event, bool capturePhase, ListenerId a
         if (event.stoppedNow_) break;
         if (l->removed || l->useCapture != capturePhase || l->id >= addedBefore) continue;
         OwnerScope scope(l->owner);
-        runGuarded(l->owner, "a listener for \"" + event.type() + "\"", [&] { l->fn(event); });
+        // The description is built only when a listener throws: dispatch is hot.
+        try {
+            l->fn(event);
+        } catch (...) {
+            reportCurrentException(l->owner, "a listener for \"" + event.type() + "\"");
+        }
     }
 }
 

@@ -1,9 +1,12 @@
 #include "runtime/module/Loader.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <typeinfo>
 
 #include "runtime/core/Log.h"
+#include "runtime/display/Stage.h"
 #include "runtime/module/Module.h"
 #include "runtime/module/ModuleEntry.h"
 #include "runtime/module/ModuleEvents.h"
@@ -34,6 +37,39 @@ std::shared_ptr<ClassSpace> spaceFor(const LoaderContext& c, const std::string& 
             break;
     }
     return ClassSpace::createChild(c.parent, label);
+}
+
+// Display objects of the module's own classes below container. Left on a stage once the
+// code is closed, they would run unmapped code when drawn or destroyed.
+void collectObjectsOf(const DisplayObjectContainer& container, const ModuleLibrary& library,
+                      std::vector<std::shared_ptr<DisplayObject>>& found) {
+    for (const auto& child : container.children()) {
+        const DisplayObject& object = *child;
+        if (library.contains(&typeid(object))) {
+            found.push_back(child);
+        } else if (const auto* inner = dynamic_cast<const DisplayObjectContainer*>(&object)) {
+            collectObjectsOf(*inner, library, found);
+        }
+    }
+}
+
+void takeObjectsOffStages(const std::vector<const DisplayObjectContainer*>& stages,
+                          const ModuleLibrary& library, const std::string& fileName) {
+    std::vector<std::shared_ptr<DisplayObject>> found;
+    for (std::size_t i = 0; i < stages.size(); ++i) {
+        if (!stages[i]) continue;
+        if (std::find(stages.begin(), stages.begin() + static_cast<std::ptrdiff_t>(i), stages[i]) !=
+            stages.begin() + static_cast<std::ptrdiff_t>(i))
+            continue;
+        collectObjectsOf(*stages[i], library, found);
+    }
+    for (const auto& object : found) {
+        if (auto* parent = object->parent()) parent->removeChild(object.get());
+    }
+    if (!found.empty()) {
+        logInfo("Module", fileName + ": took " + std::to_string(found.size()) +
+                              " display objects of its classes off the stage");
+    }
 }
 
 }  // namespace
@@ -143,7 +179,11 @@ void Loader::teardown(bool destroying) {
     const OwnerId owner = module->owner();
     // Timers, tweens, sounds, frame handlers, listeners and classes of the module.
     runtime::purgeOwner(owner);
+    const auto current = Stage::current();
+    std::vector<const DisplayObjectContainer*> stages{current.get(),
+                                                      destroying ? nullptr : stage()};
     if (const auto root = module->root()) {
+        stages.push_back(root->stage());
         if (!destroying && root->parent()) root->parent()->removeChild(root.get());
         if (!destroying && root.use_count() > 2) {
             logWarning("Module", module->fileName() + ": its root is still referenced at unload");
@@ -157,6 +197,7 @@ void Loader::teardown(bool destroying) {
         logWarning("Module", module->fileName() + ": context still referenced at unload");
     }
     if (!library_) return;
+    takeObjectsOffStages(stages, *library_, module->fileName());
     // Close the code on a later turn: module code may be on the stack right now.
     std::shared_ptr<ModuleLibrary> library = std::move(library_);
     Loop::current().post([library] {});

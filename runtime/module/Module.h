@@ -84,6 +84,8 @@ class ModuleLibrary {
     ModuleLibrary& operator=(const ModuleLibrary&) = delete;
 
     void* symbol(const char* name) const;
+    // True when address lies in this library's code or data (a class's type_info, say).
+    bool contains(const void* address) const;
     const std::string& path() const { return path_; }
     bool isPrivateCopy() const { return privateCopy_; }
 

@@ -1,5 +1,6 @@
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <link.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -79,6 +80,16 @@ std::unique_ptr<ModuleLibrary> ModuleLibrary::open(const std::string& path, std:
         return nullptr;
     }
     return std::make_unique<ModuleLibrary>(Token{}, handle, path, false, -1);
+}
+
+bool ModuleLibrary::contains(const void* address) const {
+    if (!handle_ || !address) return false;
+    link_map* mine = nullptr;
+    if (dlinfo(handle_, RTLD_DI_LINKMAP, &mine) != 0 || !mine) return false;
+    Dl_info info{};
+    void* theirs = nullptr;
+    if (dladdr1(address, &info, &theirs, RTLD_DL_LINKMAP) == 0) return false;
+    return theirs == mine;
 }
 
 void* ModuleLibrary::symbol(const char* name) const {

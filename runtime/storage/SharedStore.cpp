@@ -152,7 +152,14 @@ Value SharedStore::data() {
 }
 
 FlushStatus SharedStore::flush(std::uint64_t minDiskSpace) {
-    const std::string bytes = encodeStore({name_, path_, data_});
+    std::string bytes;
+    try {
+        bytes = encodeStore({name_, path_, data_});
+    } catch (const std::exception& e) {
+        // A record's class failed to write itself: keep the stored file as it was.
+        logError(kTag, "store " + name_ + " not written: " + e.what());
+        return FlushStatus::Failed;
+    }
     const std::uint64_t needed = std::max<std::uint64_t>(minDiskSpace, bytes.size());
     if (freeSpace(file_.parent_path()) < needed) {
         logError(kTag, "store " + name_ + " not written: less than " + std::to_string(needed) +

@@ -4,6 +4,7 @@
 #include "BridgeTestSupport.h"
 #include "bridge/BridgeError.h"
 #include "bridge/QVGameAPIStatics.h"
+#include "runtime/core/Log.h"
 
 namespace bridgetest {
 namespace {
@@ -119,6 +120,26 @@ TEST_F(Commands, NothingGoesOutBeforeTheHostIsReady) {
         EXPECT_EQ(errorOf([&] { c.send(*api); }), bridge::kNotReady) << c.label;
     }
     EXPECT_TRUE(host.commands.empty());
+}
+
+TEST_F(Commands, NothingGoesOutBeforeEitherHalf) {
+    auto api = createListening();
+    for (const auto& c : commandCases()) {
+        EXPECT_EQ(errorOf([&] { c.send(*api); }), bridge::kNotReady) << c.label;
+    }
+    EXPECT_TRUE(host.commands.empty());
+}
+
+TEST_F(Commands, EachDispatchLeavesATraceAndTheHostLogs) {
+    auto api = ready();
+    runtime::LogCapture capture;
+    api->log("hello");
+    api->showLeaderboard("best");
+    EXPECT_TRUE(capture.contains("**dispatch internal:qvLog"));
+    EXPECT_TRUE(capture.contains("**dispatch internal:qvShowLeaderBoard"));
+    EXPECT_TRUE(host.logged("API log:hello"));
+    EXPECT_EQ(host.console, std::vector<std::string>{"Log From API:hello"});
+    EXPECT_TRUE(host.logged("Show leaderboard command received for stat: best"));
 }
 
 TEST_F(Commands, QuitShutsTheModuleDown) {

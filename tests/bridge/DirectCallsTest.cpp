@@ -164,6 +164,12 @@ TEST_F(DirectCalls, ResultsAreReadByTheirDeclaredType) {
     EXPECT_EQ(api->getGameServicesName(), "7");      // text, converted
     EXPECT_TRUE(api->usingGameServices());
     EXPECT_FALSE(api->hasAchievement("a"));  // undefined reads false
+    ops["hasAchievement"] = runtime::ValueFunction([](const ValueList&) { return Value(0); });
+    ops["getConfigVariable"] = runtime::ValueFunction([](const ValueList&) { return Value(); });
+    ops["coinsGetUsername"] = runtime::ValueFunction([](const ValueList&) { return Value(); });
+    EXPECT_FALSE(api->hasAchievement("a"));                // its truth value
+    EXPECT_EQ(api->getConfigVariable("v"), std::nullopt);  // undefined reads null
+    EXPECT_EQ(statics::coins()->username(), std::nullopt);
 }
 
 TEST_F(DirectCalls, AbsentOrNullMembersGiveNullSilently) {

@@ -15,6 +15,7 @@ class Handshake : public BridgeTest {};
 TEST_F(Handshake, ModuleFirstCompletesWhenTheHostIsReady) {
     auto api = createListening("com.quillvane.corvale");
     api->gameReady();
+    api->gameReady();  // later calls are ignored
     EXPECT_TRUE(host.commands.empty());
     EXPECT_TRUE(events.types.empty());
     EXPECT_FALSE(api->isContainerReady());
@@ -30,6 +31,8 @@ TEST_F(Handshake, ModuleFirstCompletesWhenTheHostIsReady) {
     EXPECT_TRUE(cls->config->showQuitButtons());
     EXPECT_TRUE(cls->config->showMoreGamesButtons());
     EXPECT_FALSE(cls->config->showLeaderboardButtons());
+    bridge::statics::gameReady();
+    EXPECT_EQ(host.commandNames(), Strings{"qvGameReady"});
 }
 
 TEST_F(Handshake, HostFirstCompletesWhenTheModuleIsReady) {
@@ -59,6 +62,31 @@ TEST_F(Handshake, CompletesOnceWhateverRepeats) {
     EXPECT_EQ(second.commandNames(), Strings{"qvLog"});
 }
 
+TEST_F(Handshake, TheHostsHalfAgainByNameRaisesNothing) {
+    // Module first, then the host's half twice through its hook.
+    auto api = ready();
+    TestGameHost second;
+    info->callStatic("__containerReady", {second.commandCallback()});
+    EXPECT_TRUE(events.types.empty());
+    EXPECT_TRUE(host.commands.empty());
+    EXPECT_TRUE(second.commands.empty());
+    bridge::statics::showMoreGames();
+    EXPECT_EQ(second.commandNames(), Strings{"qvRequestShowMoreGames"});
+}
+
+TEST_F(Handshake, HostFirstTwiceCompletesOnceWithTheNewerCallback) {
+    auto api = createListening();
+    TestGameHost second;
+    info->callStatic("__containerReady", {host.commandCallback()});
+    info->callStatic("__containerReady", {second.commandCallback()});
+    EXPECT_TRUE(events.types.empty());
+    api->gameReady();
+    EXPECT_EQ(events.types, Strings{QVGameEvent::CONTAINER_READY});
+    EXPECT_TRUE(host.commands.empty());
+    EXPECT_EQ(second.commandNames(), Strings{"qvGameReady"});
+    EXPECT_EQ(second.commands[0].gameId, "com.test");
+}
+
 TEST_F(Handshake, CommandsOfAReadyListenerPrecedeGameReady) {
     auto api = createListening();
     api->addEventListener(QVGameEvent::CONTAINER_READY,
@@ -81,6 +109,15 @@ TEST_F(Handshake, ANewInstanceAfterDisposeFindsTheFlagsSet) {
     EXPECT_EQ(events.types, Strings{QVGameEvent::GAME_QUITTING});
     EXPECT_FALSE(cls->hasInstance());
     EXPECT_EQ(errorOf([] { bridge::statics::log("x"); }), bridge::kNotInitialized);
+    // Every other static keeps its value.
+    EXPECT_EQ(cls->platform, "desktop");
+    EXPECT_EQ(cls->playerName, "Guest");
+    EXPECT_TRUE(cls->wrapperAPI.isMap());
+    ASSERT_TRUE(cls->config);
+    EXPECT_TRUE(cls->config->showQuitButtons());
+    EXPECT_TRUE(cls->gamedata);
+    EXPECT_TRUE(cls->isGameReady());
+    EXPECT_TRUE(cls->isContainerReady());
 
     auto again = bridge::QVGameAPI::create(nullptr, "com.again");
     EXPECT_FALSE(cls->config->showQuitButtons());

@@ -65,6 +65,19 @@ TEST_F(Listeners, DisposeRemovesEveryRecordedListener) {
     info->callStatic("__dispose");  // nothing left: does nothing
 }
 
+TEST_F(Listeners, DisposeAfterASuperRemovalClearsItsRecordToo) {
+    auto api = ready();
+    api->addEventListener(QVGameEvent::GAME_RESUMED, counting);
+    api->removeSuperListener(QVGameEvent::GAME_RESUMED, counting);
+    api->addEventListener(QVGameEvent::MORE_GAMES_SHOWING, counting);
+    api->removeSuperListener(QVGameEvent::MORE_GAMES_SHOWING, counting);  // type now unheard
+    info->callStatic("__dispose");
+    EXPECT_EQ(api->activeListenerCount(), 0u);
+    EXPECT_FALSE(api->hasEventListener(QVGameEvent::GAME_RESUMED));
+    api->dispatchEvent(QVGameEvent(QVGameEvent::GAME_RESUMED));
+    EXPECT_EQ(calls, 0);
+}
+
 TEST_F(Listeners, AnUnloadedOwnersListenersAreRevoked) {
     auto api = ready();
     const runtime::OwnerId game = runtime::newOwnerId();

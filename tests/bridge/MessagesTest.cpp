@@ -53,6 +53,12 @@ TEST_F(Messages, MessagesBeforeTheModuleIsReadyAreLost) {
     EXPECT_EQ(events.types, Strings{QVGameEvent::CONTAINER_READY});  // nothing was queued
 }
 
+TEST_F(Messages, AReadyModuleHearsMessagesBeforeTheHostsHalf) {
+    createListening()->gameReady();
+    info->callStatic("__onContainerMessage", {"qvwGamePausing", runtime::ValueList{0}});
+    EXPECT_EQ(events.types, Strings{QVGameEvent::GAME_PAUSING});
+}
+
 TEST_F(Messages, EventsCarryNothingOfTheParameters) {
     auto api = ready();
     std::string seen;

@@ -71,6 +71,12 @@ TEST_F(Modules, TheLauncherAndTheHostShakeHandsOnce) {
     loadGame();
     EXPECT_EQ(host.commandNames(), Strings{"qvGameReady"});  // the game adds no handshake
     EXPECT_NE(launcher->getStatic("instance").toNumber(), 0);
+    EXPECT_EQ(game("instance").toNumber(), launcher->getStatic("instance").toNumber());
+
+    // The host's half again: no second CONTAINER_READY, no second "qvGameReady".
+    host.apiClass()->callStatic("__containerReady", {host.commandCallback()});
+    EXPECT_EQ(host.commandNames(), Strings{"qvGameReady"});
+    EXPECT_EQ(texts(launcher->getStatic("events")), Strings{"qvwContainerReady"});
 }
 
 struct GameRequest {

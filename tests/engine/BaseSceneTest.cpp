@@ -165,6 +165,28 @@ TEST_F(BaseSceneTest, ClickAnywhereOnAButtonSendsItsName) {
     EXPECT_EQ(payloads, std::vector<std::string>{"map_btn"});
 }
 
+TEST_F(BaseSceneTest, InvisibleButtonKeepsItsPlaceAndTakesTaps) {
+    auto stage = runtime::Stage::create(1024, 600);
+    auto scene = std::make_shared<TableScene>(
+        "<data>" + asset("g", "TestBackdrop", R"(sX="1" sY="1" alpha="1")") +
+        asset("sb_btn", "TestButton", R"(btnName="play_btn" pX="200" pY="100" sX="1" sY="1")") +
+        asset("g", "TestBoard", R"(pX="600" sX="1" sY="1" alpha="1")") + "</data>");
+    std::vector<std::string> payloads;
+    scene->addEventListener(CustomEvents::BUTTON_CLICKED, [&](runtime::Event& e) {
+        payloads.push_back(static_cast<CustomEvents&>(e)._data.toString());
+    });
+    stage->addChild(scene);
+    const auto button = scene->part("play_btn");
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->alpha(), 0);  // alpha missing: built invisible
+    EXPECT_EQ(scene->getChildIndex(button.get()), 1);
+    const runtime::Rectangle b = button->getBounds(nullptr);
+    stage->pointerDown(b.x + b.width / 2, b.y + b.height / 2);
+    stage->pointerUp(b.x + b.width / 2, b.y + b.height / 2);
+    EXPECT_EQ(payloads, std::vector<std::string>{"play_btn"});
+    stage->removeChild(scene);
+}
+
 TEST_F(BaseSceneTest, DestroyRemovesHandlersChildrenAndTheScreen) {
     auto parent = std::make_shared<runtime::Sprite>();
     auto scene =
@@ -179,6 +201,26 @@ TEST_F(BaseSceneTest, DestroyRemovesHandlersChildrenAndTheScreen) {
     EXPECT_EQ(parent->numChildren(), 0);
     EXPECT_EQ(scene->part("ok"), button);  // the registry is kept
     scene->destroy();                      // a second teardown changes nothing
+}
+
+TEST_F(BaseSceneTest, ControllerMayDestroyTheScreenInsideItsPayload) {
+    auto root = std::make_shared<runtime::Sprite>();
+    auto scene = std::make_shared<TableScene>(
+        "<data>" + asset("sb_btn", "TestButton", R"(btnName="ok")") + "</data>");
+    root->addChild(scene);
+    int payloads = 0;
+    TableScene* raw = scene.get();
+    scene->addEventListener(CustomEvents::BUTTON_CLICKED, [&payloads, raw](runtime::Event&) {
+        ++payloads;
+        raw->destroy();  // the root held the last reference
+    });
+    const auto button = scene->part("ok");
+    scene.reset();
+    runtime::MouseEvent click(runtime::MouseEvent::CLICK);
+    button->dispatchEvent(click);
+    EXPECT_EQ(payloads, 1);
+    EXPECT_EQ(root->numChildren(), 0);
+    EXPECT_FALSE(button->hasEventListener(runtime::MouseEvent::CLICK));
 }
 
 TEST_F(BaseSceneTest, ButtonOutlivingItsScreenNoLongerCallsIt) {

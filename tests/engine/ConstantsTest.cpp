@@ -21,12 +21,18 @@ struct VariantRow {
     double hintDelay;
     std::uint32_t scenes;
     std::uint32_t frenzy;
+    std::uint32_t slots;    // search-type entries of a scene's progress
+    bool gameMode;          // story and arcade play
+    bool extras;            // game C's extras mode
+    double zoomedInFactor;  // CURRENT_ZOOM_SCALE while zoomed in
+    const char* storePath;  // "" : the platform's default location
+    int expertBonusFactor;  // time bonus per second left on EXPERT
 };
 
 const VariantRow kVariantRows[] = {
-    {GameVariant::A, "Velmora", 2, 9, 20, 19, 3},
-    {GameVariant::B, "Tarrowind", 2, 12, 30, 16, 4},
-    {GameVariant::C, "Ossenby", 1.5, 9, 20, 14, 3},
+    {GameVariant::A, "Velmora", 2, 9, 20, 19, 3, 3, true, false, 0.5, "", 4},
+    {GameVariant::B, "Tarrowind", 2, 12, 30, 16, 4, 4, true, false, 2, "", 6},
+    {GameVariant::C, "Ossenby", 1.5, 9, 20, 14, 3, 3, false, true, 0.67, "/", 4},
 };
 
 class ConstantsTest : public EngineTest {};
@@ -58,6 +64,16 @@ TEST_F(ConstantsTest, VariantValuesAtLoad) {
         EXPECT_FALSE(Constants::isTutorial);
         EXPECT_FALSE(Constants::isFinishedCasualNormal);
         EXPECT_EQ(Constants::extras, "");
+        const VariantSettings& v = Constants::settings();
+        EXPECT_EQ(v.variant, row.variant);
+        EXPECT_EQ(v.gameName, row.gameName);
+        EXPECT_EQ(v.storePath, row.storePath);
+        EXPECT_EQ(v.searchTypeSlots, row.slots);
+        EXPECT_EQ(v.hasGameMode, row.gameMode);
+        EXPECT_EQ(v.hasExtras, row.extras);
+        EXPECT_EQ(v.zoomedInFactor, row.zoomedInFactor);
+        EXPECT_EQ(v.expertBonusFactor, row.expertBonusFactor);
+        EXPECT_EQ(HoType::hasAnagram(row.variant), row.slots == 4);
     }
 }
 

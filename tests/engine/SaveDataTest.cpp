@@ -2,7 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "EngineFixture.h"
 #include "engine/Constants.h"
@@ -122,35 +126,97 @@ TEST_F(SaveDataTest, NewRunLeavesOnlyTheFreshRecord) {
 }
 
 TEST_F(SaveDataTest, FailedWriteOfANewRunKeepsTheOldProgress) {
-    play(kGames[1]);
-    const GameInfo old = progress();
-    ASSERT_TRUE(SaveData::saveData(old));
-    runtime::setWriteFailureHook(
-        [](runtime::WriteStage s) { return s == runtime::WriteStage::Write; });
-    runtime::LogCapture log;
-    SaveData::destroySO();
-    EXPECT_FALSE(SaveData::saveData(GameInfo{}));  // ignored by the game; logged
-    EXPECT_TRUE(log.contains("could not write"));
-    runtime::setWriteFailureHook({});
-    restart();
-    const auto loaded = SaveData::loadData();
-    ASSERT_NE(loaded, nullptr);
-    EXPECT_TRUE(loaded->toValue().deepEquals(old.toValue()));
+    for (const runtime::WriteStage stage :
+         {runtime::WriteStage::Open, runtime::WriteStage::Write, runtime::WriteStage::Sync,
+          runtime::WriteStage::Rename}) {
+        SCOPED_TRACE(static_cast<int>(stage));
+        play(kGames[1]);
+        const GameInfo old = progress();
+        ASSERT_TRUE(SaveData::saveData(old));
+        runtime::setWriteFailureHook([stage](runtime::WriteStage s) { return s == stage; });
+        runtime::LogCapture log;
+        SaveData::destroySO();
+        EXPECT_FALSE(SaveData::saveData(GameInfo{}));  // ignored by the game; logged
+        EXPECT_TRUE(log.contains("could not write"));
+        runtime::setWriteFailureHook({});
+        restart();
+        const auto loaded = SaveData::loadData();
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_TRUE(loaded->toValue().deepEquals(old.toValue()));
+        // The next save that succeeds writes the new run.
+        SaveData::destroySO();
+        ASSERT_TRUE(SaveData::saveData(GameInfo{}));
+        restart();
+        ASSERT_NE(SaveData::loadData(), nullptr);
+        EXPECT_EQ(SaveData::loadData()->getTotalScore(), 0u);
+        restart();
+        fs::remove_all(root);
+    }
 }
 
-TEST_F(SaveDataTest, CorruptFileIsKeptAsideAndReadsAsNone) {
+// Files that are not a whole store: each reads as no record and is kept aside, never read
+// out of range.
+TEST_F(SaveDataTest, CorruptOrShortFileIsKeptAsideAndReadsAsNone) {
+    using Damage = std::function<std::string(const std::string& file)>;
+    const std::pair<const char*, Damage> cases[] = {
+        {"not json", [](const std::string&) { return std::string("QVSTORE 1 0000\n{not json"); }},
+        {"cut in half", [](const std::string& f) { return f.substr(0, f.size() / 2); }},
+        {"header only", [](const std::string& f) { return f.substr(0, f.find('\n') + 1); }},
+        {"empty", [](const std::string&) { return std::string(); }},
+        {"one byte changed",
+         [](const std::string& f) {
+             std::string changed = f;
+             changed[changed.size() - 5] ^= 0x01;
+             return changed;
+         }},
+    };
     const GameRow& game = kGames[2];
-    play(game);
-    SaveData::saveData(progress());
-    restart();
-    {
-        std::ofstream out(storeFile(game), std::ios::binary | std::ios::trunc);
-        out << "QVSTORE 1 0000\n{not json";
+    for (const auto& [what, damage] : cases) {
+        SCOPED_TRACE(what);
+        play(game);
+        ASSERT_TRUE(SaveData::saveData(progress()));
+        restart();
+        std::string file;
+        {
+            std::ifstream in(storeFile(game), std::ios::binary);
+            file.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        {
+            std::ofstream out(storeFile(game), std::ios::binary | std::ios::trunc);
+            out << damage(file);
+        }
+        runtime::LogCapture log;
+        EXPECT_EQ(SaveData::loadData(), nullptr);
+        EXPECT_FALSE(log.lines().empty());
+        const bool keptAside = hasFileStartingWith(storeFile(game), ".corrupt") ||
+                               hasFileStartingWith(storeFile(game), ".rejected");
+        EXPECT_TRUE(keptAside);
+        restart();
+        fs::remove_all(root);
     }
-    runtime::LogCapture log;
-    EXPECT_EQ(SaveData::loadData(), nullptr);
-    EXPECT_FALSE(log.lines().empty());
-    EXPECT_TRUE(hasFileStartingWith(storeFile(game), ".corrupt"));
+}
+
+// The device holds the record under "saveData" with the alias "GameInfo"; the scene entries
+// inside carry no alias of their own.
+TEST_F(SaveDataTest, StoredFormOfTheRecord) {
+    for (const GameRow& game : kGames) {
+        SCOPED_TRACE(game.name);
+        play(game);
+        ASSERT_TRUE(SaveData::saveData(progress()));
+        std::ifstream in(storeFile(game), std::ios::binary);
+        const std::string file{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_NE(file.find("\"saveData\":{\"$alias\":\"GameInfo\""), std::string::npos);
+        std::size_t aliases = 0;
+        for (std::size_t at = file.find("$alias"); at != std::string::npos;
+             at = file.find("$alias", at + 1))
+            ++aliases;
+        EXPECT_EQ(aliases, 1u);
+        const auto store = runtime::SharedStore::getLocal(game.name, game.path);
+        ASSERT_TRUE(store);
+        EXPECT_EQ(store->data().asMap()->size(), 1u);  // the store holds nothing else
+        EXPECT_EQ(store->name(), game.name);
+        EXPECT_EQ(store->path(), game.path ? std::optional<std::string>(*game.path) : std::nullopt);
+    }
 }
 
 // Records that are not a whole record of the game: each is refused, logged and kept aside.
@@ -198,6 +264,9 @@ TEST_F(SaveDataTest, ShortOrForeignRecordsAreRejected) {
         EXPECT_EQ(SaveData::loadData(), nullptr);
         EXPECT_TRUE(log.contains("not a record of this game"));
         EXPECT_TRUE(hasFileStartingWith(storeFile(kGames[0]), ".rejected"));
+        EXPECT_EQ(SaveData::loadData(), nullptr);  // again: no second copy
+        EXPECT_FALSE(hasFileStartingWith(storeFile(kGames[0]), ".rejected-2"));
+        EXPECT_TRUE(fs::exists(storeFile(kGames[0])));  // the file itself stays until a save
         restart();
         fs::remove_all(root);
     }

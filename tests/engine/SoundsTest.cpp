@@ -79,6 +79,10 @@ TEST_F(SoundsTest, TakeEffectPlaysOnceAtHalfVolume) {
     advance(450);
     EXPECT_FALSE(Sounds::_sound->isPlaying("takeitem"));
     EXPECT_TRUE(Sounds::_sound->isPlaying("muza"));
+    // A sound that played to its end starts again from the beginning.
+    ASSERT_TRUE(Sounds::playTakeItem());
+    advance(100);
+    EXPECT_NEAR(Sounds::_sound->position(Sounds::TAKE_ITEM), 100, 1);
 }
 
 TEST_F(SoundsTest, QuitRemovesBothAndANewControllerStartsAfresh) {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -132,6 +133,27 @@ TEST(CustomEventsTest, KeepsPayloadAndNeverBubbles) {
     const auto copy = e.clone();
     EXPECT_EQ(static_cast<CustomEvents&>(*copy)._data.toString(), "map_btn");
     EXPECT_TRUE(CustomEvents(CustomEvents::CUTSCENE_FINISHED)._data.isNull());
+}
+
+TEST(CustomEventsTest, TypeTexts) {
+    const std::pair<const char*, const char*> rows[] = {
+        {CustomEvents::BUTTON_CLICKED, "button_clicked"},
+        {CustomEvents::ITEM_CLICKED, "item_clicked"},
+        {CustomEvents::ITEM_TAKEN, "item_taken"},
+        {CustomEvents::SCENE_FINISHED, "SCENE_FINISHED"},
+        {CustomEvents::CUTSCENE_FINISHED, "cutscene_finished"},
+        {CustomEvents::TIME_TICK, "time_tick"},
+        {CustomEvents::TIME_END, "time_end"},
+    };
+    for (const auto& [constant, text] : rows) {
+        EXPECT_STREQ(constant, text);
+        // An object payload (an item, a level, the panel) neither bubbles nor cancels either.
+        const CustomEvents e(constant, std::make_shared<runtime::EventDispatcher>());
+        EXPECT_EQ(e.type(), text);
+        EXPECT_FALSE(e.bubbles());
+        EXPECT_FALSE(e.cancelable());
+        EXPECT_TRUE(e.dataAs<runtime::EventDispatcher>());
+    }
 }
 
 }  // namespace

@@ -88,23 +88,38 @@ TEST_F(TickTableTest, TickTableFor60And30Seconds) {
     }
 }
 
-TEST_F(CountdownTest, PauseResumeAndStop) {
-    start(60);
-    nextTick();    // 01:00, 59 left
-    advance(900);  // 0.9 s into the second
-    Constants::timer->pauseTime();
-    advance(10000);
-    EXPECT_EQ(counter->_sTime, 59);
-    Constants::timer->resumeTime();
-    advance(999);
-    EXPECT_EQ(counter->_sTime, 59);  // no second is cut short
-    advance(1);
-    EXPECT_EQ(counter->text()->text(), "00:59");
-    EXPECT_EQ(counter->_sTime, 58);
-    Constants::timer->stopTime();
-    advance(5000);
-    EXPECT_EQ(counter->_sTime, 58);
-    EXPECT_TRUE(ends.empty());
+TEST_F(TickTableTest, PauseResumeAndStopFor60And30Seconds) {
+    for (const int T : {60, 30}) {
+        SCOPED_TRACE(T);
+        resetEngineState(GameVariant::A);
+        Countdown d;
+        d.start(T);
+        d.nextTick();  // T seconds shown, T - 1 left
+        advance(900);  // 0.9 s into the second
+        Constants::timer->pauseTime();
+        advance(10000);
+        EXPECT_EQ(d.counter->_sTime, T - 1);
+        Constants::timer->resumeTime();
+        advance(999);
+        EXPECT_EQ(d.counter->_sTime, T - 1);  // no second is cut short
+        advance(1);
+        EXPECT_EQ(d.counter->text()->text(), TimerTextField::format(T - 1));
+        EXPECT_EQ(d.counter->_sTime, T - 2);
+        // Paused time does not count: TIME_END still comes after T + 2 ticks of ticking.
+        for (int tick = 3; tick <= T + 1; ++tick) advance(1000);
+        EXPECT_EQ(d.counter->text()->text(), "00:00");
+        EXPECT_EQ(d.counter->_sTime, -1);
+        EXPECT_TRUE(d.ends.empty());
+        Constants::timer->stopTime();
+        advance(5000);
+        EXPECT_EQ(d.counter->_sTime, -1);
+        EXPECT_TRUE(d.ends.empty());  // a stopped countdown never ends
+        Constants::timer->resumeTime();
+        advance(1000);
+        EXPECT_EQ(d.ends.size(), 1u);
+        Constants::timer->destroy();
+        Constants::timer.reset();
+    }
 }
 
 TEST_F(CountdownTest, CostBelowZeroEndsAtTheNextTickWithoutANegativeText) {

@@ -2,6 +2,8 @@
 // switches, credits, back, and the quit that takes the root away and unloads the module.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@ struct Game {
     std::string name;
     std::string playButton;  // the symbol of the menu's play button
     bool keepsMenuOnPlay;    // game C opens its box over the menu
+    bool stopsSoundsFirst;   // game A stops its sounds before its root leaves, B and C after
 };
 
 void PrintTo(const Game& game, std::ostream* out) {
@@ -36,9 +39,9 @@ class EachGame : public GameRunTest, public ::testing::WithParamInterface<Game> 
 };
 
 const std::vector<Game> kGames = {
-    {"velmora", "butt_play", false},
-    {"tarrowind", "butt_play_story_mode", false},
-    {"ossenby", "butt_play", true},
+    {"velmora", "butt_play", false, true},
+    {"tarrowind", "butt_play_story_mode", false, false},
+    {"ossenby", "butt_play", true, false},
 };
 
 TEST_P(EachGame, OpensItsMenuAndReportsIt) {
@@ -83,6 +86,7 @@ TEST_P(EachGame, SettingsSwitchesMakeTheirSoundCalls) {
     EXPECT_EQ(calls[0].what, "start");
     EXPECT_EQ(calls[0].sound, "muza.wav");
     EXPECT_DOUBLE_EQ(calls[0].volume, 0.3);
+    EXPECT_EQ(calls[0].plays, 9999);
     EXPECT_NEAR(calls[0].startMs, 1240, 40);
 
     mark = sounds->size();
@@ -152,7 +156,15 @@ TEST_P(EachGame, QuitRemovesTheRootUnloadsTheModuleAndLeavesNoListener) {
     bool quitSeen = false;
     stage->onGameQuit = [&] { quitSeen = true; };
     const std::size_t mark = sounds->size();
+    std::optional<bool> stoppedWhenLeaving;
+    stage->gameRoot()->addEventListener(runtime::Event::REMOVED_FROM_STAGE, [&](runtime::Event&) {
+        const auto calls = soundCallsSince(mark);
+        stoppedWhenLeaving = std::any_of(calls.begin(), calls.end(), [](const SoundCall& c) {
+            return c.what == "stop" && c.sound == "muza.wav";
+        });
+    });
     tap("Menu/4");
+    EXPECT_EQ(stoppedWhenLeaving, GetParam().stopsSoundsFirst);
     // At once: the root is off the launcher, its bridge listeners gone, its sounds stopped.
     EXPECT_FALSE(stage->gameRoot());
     EXPECT_EQ(stage->launcherRoot()->numChildren(), 0);

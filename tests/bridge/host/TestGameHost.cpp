@@ -107,7 +107,10 @@ void TestGameHost::onGameApiEvent(const std::string& command, const std::string&
     if (commandHook) commandHook(commands.back());
     const std::string first = args.empty() ? "" : args[0].toString();
     if (command == "qvLog") {
+        console.push_back("Log From API:" + first);
         log.push_back("API log:" + first);
+    } else if (command == "qvShowLeaderBoard") {
+        log.push_back("Show leaderboard command received for stat: " + first);
     } else if (command == "qvChangeProfile") {
         log.push_back("onChangeProfile function");
     } else if (command == "customCommand") {

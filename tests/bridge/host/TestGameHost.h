@@ -61,6 +61,7 @@ class TestGameHost {
     std::vector<HostCommand> commands;
     std::vector<HostDirectCall> directCalls;
     std::vector<std::string> log;
+    std::vector<std::string> console;  // the debug console
     std::vector<std::string> loadErrors;
     // Runs before the host's own handling of each command (tests may throw from it).
     std::function<void(const HostCommand&)> commandHook;

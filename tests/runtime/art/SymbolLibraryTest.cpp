@@ -136,6 +136,38 @@ TEST_F(SymbolLibraryTest, MissingNameGivesMagentaPlaceholder) {
     EXPECT_EQ(snapshot(*missing, 100, 40).pixel(90, 35), 0xffff00ffu);
 }
 
+// Fields of the wrong type are bad input: the entry is refused with a logged error, or the
+// field falls back to its default; the rest of the manifest still loads.
+TEST_F(SymbolLibraryTest, WrongTypedFieldsNeverThrow) {
+    struct Case {
+        const char* entry;
+        bool loads;
+    };
+    const Case cases[] = {
+        {R"({"kind": 3})", false},
+        {R"({"kind": "graphic", "width": "wide", "draw": []})", false},
+        {R"({"kind": "item", "emoji": "\u2605", "size": "big"})", false},
+        {R"({"kind": "bitmap", "file": "x.png", "smoothing": "yes"})", false},
+        {R"({"kind": "clip", "play": 1, "frames": [{"draw": []}]})", false},
+        {R"({"kind": "graphic", "draw": [{"op": "rect", "w": 4, "h": 4,
+            "fill": {"colors": ["#ff0000", "#0000ff"], "alphas": 1, "ratios": "x"}}]})",
+         true},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        const std::string json =
+            std::string(R"({"symbols": {"Odd": )") + c.entry + R"(, "Fine": {"draw": []}}})";
+        std::shared_ptr<SymbolLibrary> lib;
+        ASSERT_NO_THROW(lib = SymbolLibrary::fromJson(json, dir_)) << c.entry;
+        EXPECT_TRUE(lib->hasSymbol("Fine")) << c.entry;
+        EXPECT_EQ(lib->hasSymbol("Odd"), c.loads) << c.entry;
+        if (!c.loads) {
+            EXPECT_TRUE(log.contains("symbol \"Odd\"")) << c.entry;
+        }
+        ASSERT_NO_THROW(EXPECT_TRUE(lib->createSymbol("Odd"))) << c.entry;
+    }
+}
+
 TEST_F(SymbolLibraryTest, PngOfTheSameNameReplacesTheRecipe) {
     Surface red(40, 20);
     red.clear(0xffff0000);

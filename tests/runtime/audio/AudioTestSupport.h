@@ -26,7 +26,10 @@ class AudioTest : public ::testing::Test {
 inline std::vector<std::uint8_t> makeWav(int sampleRate, int channels, int frames) {
     const std::uint32_t dataBytes = static_cast<std::uint32_t>(frames * channels * 2);
     std::vector<std::uint8_t> b;
-    auto tag = [&](const char* t) { b.insert(b.end(), t, t + 4); };
+    b.reserve(44 + dataBytes);
+    auto tag = [&](const char* t) {
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(t[i]));
+    };
     auto le = [&](std::uint32_t v, int n) {
         for (int i = 0; i < n; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
     };

@@ -55,6 +55,13 @@ TEST(ValueReadings, TextForms) {
     EXPECT_EQ(Value(0.5).toString(), "0.5");
     EXPECT_EQ(Value(0.1 + 0.2).toString(), "0.30000000000000004");
     EXPECT_EQ(Value(1e21).toString(), "1e+21");
+    EXPECT_EQ(Value(-1.5e300).toString(), "-1.5e+300");
+    EXPECT_EQ(Value(0.000001).toString(), "0.000001");
+    EXPECT_EQ(Value(0.00001234).toString(), "0.00001234");
+    EXPECT_EQ(Value(1.5e-7).toString(), "1.5e-7");
+    EXPECT_EQ(Value(-0.25).toString(), "-0.25");
+    EXPECT_EQ(Value(123456.789).toString(), "123456.789");
+    EXPECT_EQ(Value(5e-324).toString(), "5e-324");
     EXPECT_EQ(Value(std::nan("")).toString(), "NaN");
     EXPECT_EQ(Value().toString(), "undefined");
     EXPECT_EQ(Value(nullptr).toString(), "null");

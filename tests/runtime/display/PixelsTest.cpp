@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/ColorTransform.h"
 
@@ -24,6 +26,18 @@ TEST(BitmapData, FillAndCopyClipToBothBitmaps) {
     self.copyPixels(self, {0, 0, 3, 1}, {1, 0});
     EXPECT_EQ(self.getPixel32(1, 0) & 0xFF, 0u);
     EXPECT_EQ(self.getPixel32(3, 0) & 0xFF, 2u);
+
+    // Onto itself, overlapping downwards: each row takes the row above as it was.
+    BitmapData column(1, 4, true, 0);
+    for (int y = 0; y < 4; ++y) column.setPixel32(0, y, 0xFF000000u | unsigned(y));
+    column.copyPixels(column, {0, 0, 1, 3}, {0, 1});
+    for (int y = 1; y < 4; ++y) EXPECT_EQ(column.getPixel32(0, y) & 0xFF, unsigned(y - 1)) << y;
+
+    // Coordinates that are no number give an empty block instead of undefined behaviour.
+    const double nan = std::nan("");
+    column.copyPixels(src, {nan, 0, 1, 1}, {nan, nan});
+    column.fillRect({nan, nan, 1, 1}, 0xFFFFFFFF);
+    EXPECT_EQ(column.getPixel32(0, 0), 0xFF000000u);
 }
 
 TEST(BitmapData, OpaqueKeepsFullAlphaAndMergeBlends) {

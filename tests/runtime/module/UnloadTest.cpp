@@ -77,4 +77,23 @@ TEST_F(Unload, TakesTheModuleRootOffTheStage) {
     runtime::Loop::current().advance(0);
 }
 
+TEST_F(Unload, TakesObjectsOfTheModuleClassesOffTheStageBeforeTheCodeCloses) {
+    const auto stage = runtime::Stage::create(800, 600);
+    const auto holder = std::make_shared<runtime::Sprite>();
+    holder->setName("holder");
+    stage->addChild(holder);
+    LoadedModule m;
+    stage->addChild(m.loader);
+    m.load("qvTestStage.so");
+    ASSERT_EQ(m.watch.completes, 1) << (m.watch.ioErrors.empty() ? "" : m.watch.ioErrors[0]);
+    EXPECT_EQ(stage->getChildByName("badge")->stage(), stage.get());
+    EXPECT_EQ(holder->numChildren(), 1);
+
+    m.unload();  // the code is closed: a badge left behind would crash when drawn or freed
+    EXPECT_EQ(stage->getChildByName("badge"), nullptr);
+    EXPECT_EQ(holder->numChildren(), 0);
+    EXPECT_EQ(holder->parent(), stage.get());  // host objects stay
+    EXPECT_EQ(m.loader->parent(), stage.get());
+}
+
 }  // namespace

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "runtime/core/Log.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/DisplayRevision.h"
 #include "runtime/display/Shape.h"
@@ -193,6 +196,70 @@ TEST(Renderer, UnchangedStageIsNotDrawnAgain) {
     EXPECT_TRUE(r.renderStage(*stage, frame));
     EXPECT_EQ(frame.pixel(12, 4), 0xff00ff00u);
     EXPECT_EQ(r.framesSkipped(), 1u);
+}
+
+// Every kind of visual change makes the next frame draw again.
+TEST(Renderer, EachKindOfChangeRedrawsTheFrame) {
+    struct Case {
+        const char* what;
+        void (*change)(Sprite& root, Shape& shape, Bitmap& picture, TextField& text);
+    };
+    const Case cases[] = {
+        {"alpha", [](Sprite&, Shape& s, Bitmap&, TextField&) { s.setAlpha(0.5); }},
+        {"visible", [](Sprite&, Shape& s, Bitmap&, TextField&) { s.setVisible(false); }},
+        {"graphics", [](Sprite&, Shape& s, Bitmap&, TextField&) { s.graphics().clear(); }},
+        {"filters",
+         [](Sprite&, Shape& s, Bitmap&, TextField&) {
+             s.setFilters({BlurFilter{4, 4, 1}});
+         }},
+        {"colour", [](Sprite&, Shape& s, Bitmap&,
+                      TextField&) { s.setColorTransform(ColorTransform::negative()); }},
+        {"pixels", [](Sprite&, Shape&, Bitmap& b,
+                      TextField&) { b.bitmapData()->setPixel32(0, 0, 0xFF0000FF); }},
+        {"text", [](Sprite&, Shape&, Bitmap&, TextField& t) { t.setText("changed"); }},
+        {"removal", [](Sprite& r, Shape& s, Bitmap&, TextField&) { r.removeChild(&s); }},
+    };
+    for (const Case& c : cases) {
+        Loop::current().reset();
+        auto stage = Stage::create(40, 20);
+        auto root = stage->addChild(std::make_shared<Sprite>());
+        auto shape = root->addChild(box(0x00FF00, 0, 0, 8, 8));
+        auto picture =
+            root->addChild(std::make_shared<Bitmap>(std::make_shared<BitmapData>(2, 2, true, 0)));
+        picture->setPosition(10, 0);
+        auto text = root->addChild(std::make_shared<TextField>());
+        text->setText("text");
+        text->setPosition(14, 0);
+        Renderer r;
+        Surface frame;
+        ASSERT_TRUE(r.renderStage(*stage, frame)) << c.what;
+        ASSERT_FALSE(r.renderStage(*stage, frame)) << c.what;
+        c.change(*root, *shape, *picture, *text);
+        EXPECT_TRUE(r.renderStage(*stage, frame)) << c.what;
+    }
+}
+
+TEST(Renderer, StageSnapshotWritesAPngAtTheStageSize) {
+    Loop::current().reset();
+    auto stage = Stage::create(24, 12);
+    stage->addChild(box(0x0000FF, 0, 0, 12, 12));
+    const auto dir =
+        std::filesystem::temp_directory_path() /
+        ("qv_snapshot_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::remove_all(dir);
+    const auto png = dir / "frames" / "frame-0001.png";  // missing folders are made
+    ASSERT_TRUE(writeStageSnapshot(*stage, png, 0x00FF00));
+    const auto back = Surface::loadPng(png);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->width(), 24);
+    EXPECT_EQ(back->height(), 12);
+    EXPECT_EQ(back->pixel(4, 4), 0xff0000ffu);
+    EXPECT_EQ(back->pixel(20, 4), 0xff00ff00u);  // the background
+    std::filesystem::remove_all(dir);
+
+    LogCapture log;
+    EXPECT_FALSE(writeStageSnapshot(*stage, "/proc/no-such-place/frame.png"));
+    EXPECT_TRUE(log.contains("cannot write PNG"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <stdexcept>
 
 #include "StorageFixture.h"
 #include "runtime/core/Log.h"
@@ -254,4 +255,20 @@ TEST_F(StorageTest, ObjectWithoutAliasIsStoredAsNull) {
     EXPECT_TRUE(log.contains("no class alias"));
     SharedStore::resetForTests();
     EXPECT_TRUE(SharedStore::getLocal("o")->data().get("x").isNull());
+}
+
+TEST_F(StorageTest, RecordThatFailsToWriteFailsTheFlushAndKeepsTheFile) {
+    auto store = SharedStore::getLocal("w");
+    store->data().set("level", 3);
+    ASSERT_EQ(store->flush(), FlushStatus::Flushed);
+    const std::string before = readFile(store->file());
+    registerClassAlias<Progress>(
+        "Progress", [](const Progress&) -> Value { throw std::runtime_error("broken record"); },
+        [](const Value&) { return std::make_shared<Progress>(); });
+    store->data().set("saveData", Value(std::make_shared<Progress>()));
+    LogCapture log;
+    EXPECT_EQ(store->flush(), FlushStatus::Failed);
+    EXPECT_TRUE(log.contains("broken record"));
+    EXPECT_EQ(readFile(store->file()), before);
+    unregisterClassAlias("Progress");
 }

@@ -41,6 +41,23 @@ TEST(TextFieldMetrics, WidthGrowsWithTextAndSize) {
     EXPECT_GT(bold->textWidth(), field("Hello")->textWidth());
 }
 
+TEST(TextFieldMetrics, LeadingSpacesLinesApart) {
+    const auto withLeading = [](const std::string& text, double leading) {
+        auto f = std::make_shared<TextField>();
+        TextFormat format("Arial", 12, 0);
+        format.leading = leading;
+        f->setDefaultTextFormat(format);
+        f->setText(text);
+        return f;
+    };
+    const auto tight = withLeading("one\ntwo", 0);
+    const auto loose = withLeading("one\ntwo", 10);
+    EXPECT_NEAR(loose->textHeight(), tight->textHeight() + 10, 0.5);  // between the lines
+    EXPECT_NEAR(withLeading("one", 10)->textHeight(), withLeading("one", 0)->textHeight(), 0.5);
+    EXPECT_DOUBLE_EQ(loose->getLineMetrics(0)->leading, 10);
+    EXPECT_NEAR(loose->getCharBoundaries(4)->y - tight->getCharBoundaries(4)->y, 10, 0.5);
+}
+
 TEST(TextFieldMetrics, LineBreaksAndWordWrapMakeLines) {
     for (const char* text : {"one\ntwo", "one\rtwo", "one\r\ntwo"}) {
         auto f = field(text);
