@@ -1,5 +1,7 @@
 #include "runtime/text/TextField.h"
 
+#include "runtime/text/TextLayoutCache.h"
+
 #include <algorithm>
 
 #include "runtime/core/Log.h"
@@ -157,7 +159,7 @@ const TextLayout& TextField::layout() const {
         const TextFormat paragraph = length() > 0 ? runs_.formatAt(0) : defaultFormat_;
         std::optional<double> wrap;
         if (wordWrap_) wrap = std::max(1.0, boxWidth_ - 2 * kGutter);
-        layout_.emplace(text_, runs_.runs(), paragraph, wrap);
+        layout_ = sharedTextLayout(text_, runs_.runs(), paragraph, wrap);
     }
     return *layout_;
 }

@@ -7,6 +7,7 @@
 // text while it has the focus and dispatches "focusIn", "focusOut" and "change" (all bubble).
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -148,7 +149,7 @@ class TextField : public DisplayObject {
     double boxHeight_ = 100;
     bool focused_ = false;
     std::size_t caret_ = 0;
-    mutable std::optional<TextLayout> layout_;
+    mutable std::shared_ptr<const TextLayout> layout_;
 };
 
 }  // namespace runtime

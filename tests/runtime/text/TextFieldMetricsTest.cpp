@@ -200,3 +200,24 @@ TEST(TextFieldMetrics, EmptyTextHasOneLineOfTheDefaultFormat) {
 }
 
 }  // namespace
+
+// Fields with equal text and format share one laid-out text; a change to one field must
+// never show in another.
+TEST(TextFieldMetrics, FieldsWithEqualTextStayIndependent) {
+    auto a = field("Play", 20);
+    auto b = field("Play", 20);
+    const double shared = a->textWidth();
+    EXPECT_DOUBLE_EQ(b->textWidth(), shared);
+
+    b->appendText(" again");
+    EXPECT_GT(b->textWidth(), shared);
+    EXPECT_DOUBLE_EQ(a->textWidth(), shared);
+
+    b->setTextFormat(TextFormat("Arial", 40), 0, 4);
+    EXPECT_DOUBLE_EQ(a->textWidth(), shared);
+    auto c = field("Play", 20, "Arial", "left");
+    c->setWordWrap(true);
+    c->setWidth(30);
+    EXPECT_GT(c->numLines(), a->numLines());
+    EXPECT_EQ(a->numLines(), 1);
+}
