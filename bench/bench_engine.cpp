@@ -8,7 +8,6 @@
 #include <string>
 
 #include "engine/BaseScene.h"
-#include "engine/Constants.h"
 #include "engine/EngineState.h"
 #include "engine/SaveData.h"
 #include "engine/testing/TestScreen.h"

@@ -11,7 +11,6 @@
 
 #include "runtime/art/EmojiPicture.h"
 #include "runtime/display/Bitmap.h"
-#include "runtime/display/DisplayRevision.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/render/BitmapCache.h"

@@ -41,9 +41,8 @@ void QVGameAPI::addEventListener(std::string_view type, const ListenerRef& liste
                                  bool useCapture, int priority, bool /*useWeakReference*/) {
     if (!listener) return;
     const bool registered =
-        std::any_of(registrations_.begin(), registrations_.end(), [&](const Registration& r) {
-            return r.type == type && r.listener == listener && r.useCapture == useCapture;
-        });
+        std::any_of(registrations_.begin(), registrations_.end(),
+                    [&](const Registration& r) { return r.matches(type, listener, useCapture); });
     const auto owner = runtime::currentOwner();
     if (!registered) {
         const auto id = EventDispatcher::addEventListener(
@@ -56,21 +55,15 @@ void QVGameAPI::addEventListener(std::string_view type, const ListenerRef& liste
 void QVGameAPI::removeEventListener(std::string_view type, const ListenerRef& listener,
                                     bool useCapture) {
     removeSuperListener(type, listener, useCapture);
-    for (std::size_t i = 0; i < activeListeners_.size();) {
-        if (activeListeners_[i].equals(type, listener, useCapture)) {
-            activeListeners_.erase(activeListeners_.begin() + static_cast<std::ptrdiff_t>(i));
-        } else {
-            ++i;
-        }
-    }
+    std::erase_if(activeListeners_,
+                  [&](const ListenerContainer& r) { return r.equals(type, listener, useCapture); });
 }
 
 void QVGameAPI::removeSuperListener(std::string_view type, const ListenerRef& listener,
                                     bool useCapture) {
     const auto it =
-        std::find_if(registrations_.begin(), registrations_.end(), [&](const Registration& r) {
-            return r.type == type && r.listener == listener && r.useCapture == useCapture;
-        });
+        std::find_if(registrations_.begin(), registrations_.end(),
+                     [&](const Registration& r) { return r.matches(type, listener, useCapture); });
     if (it == registrations_.end()) return;
     const auto id = it->id;
     registrations_.erase(it);

@@ -120,6 +120,9 @@ class QVGameAPI : public runtime::EventDispatcher {
         bool useCapture;
         runtime::ListenerId id;
         runtime::OwnerId owner;
+        bool matches(std::string_view t, const ListenerRef& l, bool capture) const {
+            return type == t && listener == l && useCapture == capture;
+        }
     };
 
     std::shared_ptr<QVGameAPIClass> cls() const;

@@ -14,10 +14,10 @@ std::shared_ptr<QVGameAPIClass> cls() {
 }  // namespace
 
 std::shared_ptr<QVGameAPI> create(QVGameAPI::Stage stage, std::string gameId) {
-    return cls()->create(std::move(stage), std::move(gameId));
+    return QVGameAPI::create(std::move(stage), std::move(gameId));
 }
 std::shared_ptr<QVGameAPI> getInstance() {
-    return cls()->getInstance();
+    return QVGameAPI::getInstance();
 }
 void gameReady() {
     getInstance()->gameReady();

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "bridge/Commands.h"
 #include "bridge/QVGameAPIStatics.h"
 #include "engine/Constants.h"
 #include "engine/CreditsScene.h"
@@ -22,11 +23,11 @@ namespace engine {
 namespace {
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kStateNames{{
-    {"main_menu", "GAMESTATE_MAIN_MENU"},
-    {"level_select", "GAMESTATE_LEVEL_SELECT"},
-    {"playing", "GAMESTATE_PLAYING"},
-    {"level_end", "GAMESTATE_LEVEL_END"},
-    {"game_end", "GAMESTATE_GAME_END"},
+    {bridge::GAMESTATE_MAIN_MENU, "GAMESTATE_MAIN_MENU"},
+    {bridge::GAMESTATE_LEVEL_SELECT, "GAMESTATE_LEVEL_SELECT"},
+    {bridge::GAMESTATE_PLAYING, "GAMESTATE_PLAYING"},
+    {bridge::GAMESTATE_LEVEL_END, "GAMESTATE_LEVEL_END"},
+    {bridge::GAMESTATE_GAME_END, "GAMESTATE_GAME_END"},
 }};
 
 std::string stateConstant(std::string_view state) {
@@ -78,7 +79,7 @@ void BaseController::startMenu() {
         if (const auto c = self.lock()) c->onMenuBtnClicked(e);
     });
     show(_menu);
-    reportGameState("main_menu");
+    reportGameState(bridge::GAMESTATE_MAIN_MENU);
 }
 
 void BaseController::onMenuBtnClicked(runtime::Event& event) {

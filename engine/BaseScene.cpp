@@ -63,7 +63,7 @@ void BaseScene::createScene() {
         ob = asset;
         const AssetEntry entry = readAssetEntry(asset);
         c = LibraryClass(library_, entry.name);
-        it = buildEntry(entry.type);
+        it = buildEntry(entry);
         if (!it) {
             runtime::logWarning("BaseScene", "nothing built for asset \"" + entry.name +
                                                  "\" of type \"" + entry.type + "\"");
@@ -79,7 +79,8 @@ void BaseScene::createScene() {
     }
 }
 
-std::shared_ptr<runtime::DisplayObject> BaseScene::buildEntry(const std::string& type) {
+std::shared_ptr<runtime::DisplayObject> BaseScene::buildEntry(const AssetEntry& entry) {
+    const std::string& type = entry.type;
     std::shared_ptr<DisplayObject> object;
     if (type == "g" || type == "mc") {
         object = c.create();
@@ -101,9 +102,8 @@ std::shared_ptr<runtime::DisplayObject> BaseScene::buildEntry(const std::string&
         unknownType();
         return it;
     }
-    const std::string btnName = ob.attribute("btnName").as_string();
-    object->setName(btnName);
-    _graphDic[btnName] = object;
+    object->setName(entry.btnName);
+    _graphDic[entry.btnName] = object;
     bindButton(object);
     return object;
 }

@@ -17,6 +17,7 @@
 namespace engine {
 
 class HoItem;
+struct AssetEntry;
 
 class BaseScene : public runtime::Sprite {
   public:
@@ -54,7 +55,7 @@ class BaseScene : public runtime::Sprite {
     std::shared_ptr<runtime::DisplayObject> it;
 
   private:
-    std::shared_ptr<runtime::DisplayObject> buildEntry(const std::string& type);
+    std::shared_ptr<runtime::DisplayObject> buildEntry(const AssetEntry& entry);
     void unbindButtons();
 
     std::shared_ptr<const runtime::SymbolLibrary> library_;

@@ -6,9 +6,7 @@
 #include "engine/Constants.h"
 #include "engine/EngineState.h"
 #include "engine/GameMain.h"
-#include "engine/Sounds.h"
 #include "runtime/art/SymbolLibrary.h"
-#include "runtime/audio/Sound.h"
 #include "runtime/core/Log.h"
 #include "runtime/module/Module.h"
 #include "runtime/storage/AppStorage.h"
@@ -23,14 +21,6 @@ std::shared_ptr<runtime::SymbolLibrary> loadGameArt(std::string_view artFolder) 
     return std::make_shared<runtime::SymbolLibrary>();
 }
 
-void useArtSounds(const std::shared_ptr<runtime::SymbolLibrary>& art) {
-    std::weak_ptr<runtime::SymbolLibrary> weak = art;
-    Sounds::setSoundSource([weak](std::string_view symbol) -> std::shared_ptr<runtime::Sound> {
-        const auto library = weak.lock();
-        return library ? library->sound(symbol) : nullptr;
-    });
-}
-
 int startGameModule(runtime::ModuleContext& ctx, const GameModuleSpec& spec) {
     resetEngineState(spec.variant);
     if (!bridge::registerQVGameAPI(ctx)) {
@@ -38,8 +28,8 @@ int startGameModule(runtime::ModuleContext& ctx, const GameModuleSpec& spec) {
         return 1;
     }
     const auto art = loadGameArt(spec.artFolder);
+    // The module's library: its screens and its sounds (Sounds' default source) come from it.
     runtime::SymbolLibrary::registerLibrary(ctx.owner(), art);
-    useArtSounds(art);
     ctx.setFrameRate(kGameFrameRate);
     ctx.setStageSize(Constants::SCENE_WIDTH, Constants::SCENE_HEIGHT);
     ctx.setRoot(spec.makeMain());

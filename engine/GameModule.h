@@ -30,7 +30,4 @@ int startGameModule(runtime::ModuleContext& ctx, const GameModuleSpec& spec);
 // The art library of a packaged art folder; an empty library (logged) when it is missing.
 std::shared_ptr<runtime::SymbolLibrary> loadGameArt(std::string_view artFolder);
 
-// Takes the game's sounds from the library (held weakly).
-void useArtSounds(const std::shared_ptr<runtime::SymbolLibrary>& art);
-
 }  // namespace engine

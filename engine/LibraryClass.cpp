@@ -18,9 +18,7 @@ std::shared_ptr<runtime::DisplayObject> LibraryClass::create() const {
 }
 
 std::shared_ptr<const runtime::SymbolLibrary> LibraryClass::currentLibrary() {
-    if (auto library = runtime::SymbolLibrary::current()) return library;
-    static const auto empty = std::make_shared<const runtime::SymbolLibrary>();
-    return empty;
+    return runtime::SymbolLibrary::current();  // never null
 }
 
 }  // namespace engine

@@ -12,8 +12,7 @@ Sounds::SoundSource gSource;
 
 // A symbol the library lacks is logged by the library and stays silent.
 std::shared_ptr<runtime::Sound> librarySound(std::string_view symbol) {
-    if (const auto library = LibraryClass::currentLibrary())
-        if (auto sound = library->sound(symbol)) return sound;
+    if (auto sound = LibraryClass::currentLibrary()->sound(symbol)) return sound;
     return runtime::Sound::silent(0, std::string(symbol));
 }
 

@@ -2,17 +2,15 @@
 
 #include <array>
 #include <exception>
+#include <stdexcept>
 #include <utility>
 
 #include "bridge/BridgeRegistration.h"
-#include "bridge/Commands.h"
-#include "bridge/QVGameAPIClass.h"
 #include "bridge/QVGameAPIStatics.h"
 #include "bridge/QVGameEvent.h"
 #include "runtime/core/Log.h"
 #include "runtime/module/ClassSpace.h"
 #include "runtime/module/LoaderInfo.h"
-#include "runtime/module/Module.h"
 #include "runtime/module/ModuleGuard.h"
 #include "runtime/time/Loop.h"
 
@@ -47,11 +45,6 @@ std::optional<std::string> GameStage::moduleFile(std::string_view game) {
     for (const auto& [name, file] : kGames)
         if (name == game) return std::string(file);
     return std::nullopt;
-}
-
-std::shared_ptr<bridge::QVGameAPIClass> GameStage::bridgeClass() const {
-    const auto info = launcherApiClass();
-    return info ? bridge::classOf(*info) : nullptr;
 }
 
 bool GameStage::start() {

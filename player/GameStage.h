@@ -15,10 +15,6 @@
 #include "runtime/display/Stage.h"
 #include "runtime/module/Loader.h"
 
-namespace bridge {
-class QVGameAPIClass;
-}
-
 namespace player {
 
 class GameStage {
@@ -35,7 +31,6 @@ class GameStage {
 
     // The launcher root, the bridge and the handshake. False (logged) when the bridge fails.
     bool start();
-    bool containerReady() const { return containerReady_; }
 
     // Loads a game by name or a module by file name; the game starts on a later turn.
     bool loadGame(std::string_view game);
@@ -52,7 +47,6 @@ class GameStage {
     std::shared_ptr<runtime::DisplayObject> gameRoot() const;
     bool moduleLoaded() const;
     const std::shared_ptr<runtime::Loader>& loader() const { return loader_; }
-    std::shared_ptr<bridge::QVGameAPIClass> bridgeClass() const;
 
     // After the game quit and its module was unloaded.
     std::function<void()> onGameQuit;

@@ -26,7 +26,6 @@ class StandInHost {
 
     // At a module's load: statics, config flags, the host's half of the handshake, the platform.
     void attach(std::shared_ptr<runtime::ClassInfo> apiClass);
-    bool attached() const { return apiClass_ != nullptr; }
     // One container message ("qvwGamePausing", ...); nothing when no class is attached.
     void notifyGame(const std::string& type);
     // "qvwGameQuitting", then the bridge's release; the class is let go.

@@ -53,7 +53,6 @@ void DesktopWebViewBackend::show(const std::shared_ptr<Stage>& stage, const Rect
 void DesktopWebViewBackend::hide() {
     if (!panel_) return;
     const auto panel = std::move(panel_);
-    panel_.reset();
     if (auto* parent = panel->parent()) parent->removeChild(panel.get());
 }
 

@@ -15,8 +15,6 @@ class WebViewPanel;
 
 class DesktopWebViewBackend : public WebViewBackend {
   public:
-    static constexpr const char* kCloseLink = "wrapper://close/";
-
     explicit DesktopWebViewBackend(std::string closeLink = kCloseLink);
     ~DesktopWebViewBackend() override;
 

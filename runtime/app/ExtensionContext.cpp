@@ -62,7 +62,6 @@ Value ExtensionContext::call(std::string_view function, const ValueList& args) {
 void ExtensionContext::dispose() {
     if (!backend_) return;
     const auto backend = std::move(backend_);
-    backend_.reset();
     backend->setEmitter(nullptr);
     backend->dispose();
 }

@@ -18,8 +18,6 @@ namespace runtime {
 
 class FakeWebViewBackend : public WebViewBackend {
   public:
-    static constexpr const char* kCloseLink = "wrapper://close/";
-
     static void install();    // until uninstall(); forgets the fakes made before
     static void uninstall();  // back to the desktop panel
     static std::shared_ptr<FakeWebViewBackend> last();  // null when none was made

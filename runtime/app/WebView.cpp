@@ -1,7 +1,6 @@
 #include "runtime/app/WebView.h"
 
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <set>
 
@@ -9,6 +8,7 @@
 #include "runtime/app/WebViewErrorEvent.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/Stage.h"
+#include "runtime/net/OpenUrl.h"
 #include "runtime/time/Loop.h"
 
 namespace runtime {
@@ -18,18 +18,6 @@ namespace {
 std::set<WebView*>& liveViews() {
     static std::set<WebView*> views;
     return views;
-}
-
-std::string lowerScheme(std::string_view url) {
-    const auto colon = url.find(':');
-    if (colon == std::string_view::npos || colon == 0) return {};
-    std::string scheme;
-    for (const char c : url.substr(0, colon)) {
-        const auto u = static_cast<unsigned char>(c);
-        if (!std::isalnum(u) && c != '+' && c != '-' && c != '.') return {};
-        scheme += static_cast<char>(std::tolower(u));
-    }
-    return scheme;
 }
 
 bool validViewPort(const Rectangle& r) {
@@ -42,7 +30,7 @@ bool validViewPort(const Rectangle& r) {
 bool WebView::isLoadable(std::string_view url) {
     for (const char c : url)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
-    const std::string scheme = lowerScheme(url);
+    const std::string scheme = urlScheme(url);
     const std::string_view rest = url.substr(scheme.size() + (scheme.empty() ? 0 : 1));
     if (scheme == "http" || scheme == "https")
         return rest.size() > 2 && rest.substr(0, 2) == "//" && rest[2] != '/';
@@ -92,7 +80,6 @@ void WebView::dispose() {
     disposed_ = true;
     liveViews().erase(this);
     const auto backend = std::move(backend_);
-    backend_.reset();
     backend->view_.reset();
     if (loading_) backend->stop();
     if (shown_) backend->hide();

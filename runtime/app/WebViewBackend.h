@@ -16,6 +16,9 @@ class WebView;
 
 class WebViewBackend : public std::enable_shared_from_this<WebViewBackend> {
   public:
+    // The close link a page uses to ask to be closed.
+    static constexpr const char* kCloseLink = "wrapper://close/";
+
     virtual ~WebViewBackend() = default;
 
     // Starts loading a link the view accepted; completion or failure is reported later.

@@ -111,8 +111,7 @@ std::shared_ptr<DisplayObject> SymbolLibrary::create(std::string_view name, int 
     auto clip = std::make_shared<MovieClip>();
     clip->setName(std::string(name));
     const bool picture = d.info.kind == SymbolKind::Bitmap || d.info.kind == SymbolKind::Item;
-    const auto png = overridePng(d.info.name);
-    if (picture || (png && d.info.kind == SymbolKind::Graphic)) {
+    if (picture || (d.info.kind == SymbolKind::Graphic && overridePng(d.info.name))) {
         const auto data = this->picture(d);
         if (!data) {
             logError("art", "symbol \"" + std::string(name) + "\" has no picture");

@@ -5,10 +5,10 @@
 
 #include "runtime/art/SymbolRecipe.h"
 #include "runtime/audio/Sound.h"
-#include "runtime/audio/SoundLibrary.h"
 #include "runtime/audio/SoundManager.h"
 #include "runtime/core/Log.h"
 #include "runtime/module/Module.h"
+#include "runtime/storage/SafePath.h"
 
 namespace runtime {
 namespace {
@@ -20,14 +20,6 @@ std::map<OwnerId, std::shared_ptr<SymbolLibrary>>& registry() {
     });
     (void)purger;
     return libraries;
-}
-
-// A file name from a manifest stays inside its folder.
-bool isPlainRelative(const std::filesystem::path& p) {
-    if (p.empty() || p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
-    for (const auto& part : p)
-        if (part == "..") return false;
-    return true;
 }
 
 }  // namespace
@@ -89,12 +81,9 @@ std::vector<std::string> SymbolLibrary::symbolNames() const {
 }
 
 std::optional<std::filesystem::path> SymbolLibrary::artFile(std::string_view file) const {
-    const std::filesystem::path p(file);
-    if (!isPlainRelative(p)) {
-        logError("art", "file name \"" + std::string(file) + "\" leaves the art folder");
-        return std::nullopt;
-    }
-    return artFolder_ / p;
+    auto path = confinePath(artFolder_, file, "art");
+    if (!path) logError("art", "file name \"" + std::string(file) + "\" leaves the art folder");
+    return path;
 }
 
 std::optional<std::filesystem::path> SymbolLibrary::overridePng(std::string_view name) const {
@@ -127,28 +116,9 @@ int SymbolLibrary::registerSounds(SoundManager& sounds) const {
     return n;
 }
 
-int SymbolLibrary::registerSounds(SoundLibrary& sounds) const {
-    int n = 0;
-    for (const auto& [name, def] : symbols_) {
-        if (def->info.kind != SymbolKind::Sound || sounds.has(name)) continue;
-        // The sound library reads files lazily from its own folder.
-        const std::string file = def->spec.value("file", std::string());
-        const bool added = sounds.folder() == artFolder_ ? sounds.addFile(name, file)
-                                                         : sounds.addSound(name, sound(name));
-        if (added) ++n;
-    }
-    return n;
-}
-
 void SymbolLibrary::registerLibrary(OwnerId owner, std::shared_ptr<SymbolLibrary> library) {
     if (!library) return unregisterLibrary(owner);
     if (const auto ctx = ModuleContext::forOwner(owner)) ctx->setSymbolLibrary(library);
-    auto sounds = SoundLibrary::forOwner(owner);
-    if (!sounds) {
-        sounds = std::make_shared<SoundLibrary>(library->artFolder());
-        SoundLibrary::registerLibrary(owner, sounds);
-    }
-    library->registerSounds(*sounds);
     registry()[owner] = std::move(library);
 }
 

@@ -27,7 +27,6 @@ class DisplayObject;
 class BitmapData;
 class Sound;
 class SoundManager;
-class SoundLibrary;
 
 enum class SymbolKind { Graphic, Clip, Button, Bitmap, Sound, Item };
 
@@ -69,11 +68,8 @@ class SymbolLibrary {
     std::shared_ptr<Sound> sound(std::string_view name) const;
     // Adds every sound symbol under its name; returns how many were added.
     int registerSounds(SoundManager& sounds) const;
-    int registerSounds(SoundLibrary& sounds) const;
 
     // Libraries by module owner: a module registers its own; lookups fall back to the host's.
-    // Registering also adds the library's sounds to the owner's SoundLibrary (made when the
-    // owner has none).
     static void registerLibrary(OwnerId owner, std::shared_ptr<SymbolLibrary> library);
     static void unregisterLibrary(OwnerId owner);
     static std::shared_ptr<SymbolLibrary> forOwner(OwnerId owner);  // null when none

@@ -166,16 +166,18 @@ Point DisplayObject::globalToLocal(const Point& p) const {
     return concatenatedMatrix().inverted().transformPoint(p);
 }
 
+Point DisplayObject::localPointer() const {
+    const auto current = stage_ ? nullptr : Stage::current();
+    const Stage* st = stage_ ? stage_ : current.get();
+    return st ? globalToLocal(st->pointer()) : Point{};
+}
+
 double DisplayObject::mouseX() const {
-    const auto s = stage_ ? nullptr : Stage::current();
-    const Stage* st = stage_ ? stage_ : s.get();
-    return st ? globalToLocal(st->pointer()).x : 0;
+    return localPointer().x;
 }
 
 double DisplayObject::mouseY() const {
-    const auto s = stage_ ? nullptr : Stage::current();
-    const Stage* st = stage_ ? stage_ : s.get();
-    return st ? globalToLocal(st->pointer()).y : 0;
+    return localPointer().y;
 }
 
 Rectangle DisplayObject::localBounds() const {

@@ -142,6 +142,8 @@ class DisplayObject : public EventDispatcher, public Tweenable {
   private:
     friend class DisplayObjectContainer;
     friend class Stage;
+    // The pointer in local coordinates (the current stage's when off the stage).
+    Point localPointer() const;
 
     std::string name_;
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;

@@ -93,8 +93,4 @@ PointerHit SimpleButton::pointerHit(const Point& local) {
     return {nullptr, true, false};
 }
 
-Rectangle SimpleButton::localBounds() const {
-    return DisplayObjectContainer::localBounds();
-}
-
 }  // namespace runtime

@@ -34,7 +34,6 @@ class SimpleButton : public DisplayObjectContainer {
     bool useHandCursor() const { return useHandCursor_; }
     void setUseHandCursor(bool v) { useHandCursor_ = v; }
 
-    Rectangle localBounds() const override;
     PointerHit pointerHit(const Point& local) override;
 
     bool hitTestContent(const Point& local) const override;

@@ -92,10 +92,6 @@ bool Stage::tweenSet(std::string_view, double) {
     return false;
 }
 
-Rectangle Stage::localBounds() const {
-    return DisplayObjectContainer::localBounds();
-}
-
 bool Stage::hitTestContent(const Point&) const {
     return true;
 }
@@ -176,23 +172,22 @@ void Stage::pointerUp(double x, double y) {
     dispatchMouse(target, MouseEvent::CLICK);
 }
 
-bool Stage::keyDown(std::uint32_t keyCode, std::uint32_t charCode) {
+bool Stage::dispatchKey(const char* type, std::uint32_t keyCode, std::uint32_t charCode) {
     auto target = focus();
     if (!target || target->stage() != this) target = sharedAs<DisplayObject>();
-    return target->dispatchEvent(
-        KeyboardEvent(KeyboardEvent::KEY_DOWN, true, true, charCode, keyCode));
+    return target->dispatchEvent(KeyboardEvent(type, true, true, charCode, keyCode));
+}
+
+bool Stage::keyDown(std::uint32_t keyCode, std::uint32_t charCode) {
+    return dispatchKey(KeyboardEvent::KEY_DOWN, keyCode, charCode);
 }
 
 bool Stage::keyUp(std::uint32_t keyCode, std::uint32_t charCode) {
-    auto target = focus();
-    if (!target || target->stage() != this) target = sharedAs<DisplayObject>();
-    return target->dispatchEvent(
-        KeyboardEvent(KeyboardEvent::KEY_UP, true, true, charCode, keyCode));
+    return dispatchKey(KeyboardEvent::KEY_UP, keyCode, charCode);
 }
 
 void Stage::startDrag(Sprite& sprite, bool lockCenter, std::optional<Rectangle> bounds) {
     drag_ = sprite.sharedAs<Sprite>();
-    dragLockCenter_ = lockCenter;
     dragBounds_ = bounds;
     const DisplayObjectContainer* parent = sprite.parent();
     const Point inParent = parent ? parent->globalToLocal(pointer_) : pointer_;

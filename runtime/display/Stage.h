@@ -72,7 +72,6 @@ class Stage : public DisplayObjectContainer {
 
     // The stage's transform is fixed.
     bool tweenSet(std::string_view property, double value) override;
-    Rectangle localBounds() const override;
 
     // One frame of the stage (the loop's frame handler): clips, then "enterFrame".
     void frame();
@@ -80,6 +79,7 @@ class Stage : public DisplayObjectContainer {
     bool hitTestContent(const Point& local) const override;
 
   private:
+    bool dispatchKey(const char* type, std::uint32_t keyCode, std::uint32_t charCode);
     void dispatchMouse(const std::shared_ptr<DisplayObject>& target, const char* type,
                        bool bubbles = true);
     void updateOver(const std::shared_ptr<DisplayObject>& target);
@@ -102,7 +102,6 @@ class Stage : public DisplayObjectContainer {
     double lastClickMs_ = -1e18;
 
     std::weak_ptr<Sprite> drag_;
-    bool dragLockCenter_ = false;
     Point dragOffset_;
     std::optional<Rectangle> dragBounds_;
 };

@@ -45,8 +45,6 @@ class Event {
     // The object the event was dispatched on, and the one whose listeners run now.
     EventDispatcher* target() const { return target_.get(); }
     EventDispatcher* currentTarget() const { return currentTarget_.get(); }
-    const std::shared_ptr<EventDispatcher>& targetRef() const { return target_; }
-    const std::shared_ptr<EventDispatcher>& currentTargetRef() const { return currentTarget_; }
 
     void stopPropagation() { stopped_ = true; }
     void stopImmediatePropagation() { stopped_ = stoppedNow_ = true; }

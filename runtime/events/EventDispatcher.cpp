@@ -3,10 +3,7 @@
 #include "runtime/core/UncaughtError.h"
 
 #include <algorithm>
-#include <exception>
 #include <unordered_set>
-
-#include "runtime/core/Log.h"
 
 namespace runtime {
 

@@ -67,11 +67,6 @@ bool ClassInfo::hasStaticMethod(std::string_view name) const {
     return methods_.find(name) != methods_.end();
 }
 
-bool ClassInfo::isStaticWritable(std::string_view name) const {
-    const auto it = fields_.find(name);
-    return it != fields_.end() && it->second.set;
-}
-
 Value ClassInfo::getStatic(std::string_view name) const {
     if (const auto f = fields_.find(name); f != fields_.end()) {
         if (!f->second.get) return Value();

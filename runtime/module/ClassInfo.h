@@ -57,7 +57,6 @@ class ClassInfo {
     bool hasStatic(std::string_view name) const;  // a field or a method
     bool hasStaticField(std::string_view name) const;
     bool hasStaticMethod(std::string_view name) const;
-    bool isStaticWritable(std::string_view name) const;
     Value getStatic(std::string_view name) const;  // undefined when absent; a method as a function
     bool setStatic(std::string_view name, const Value& value);  // false: absent or read-only
     // Calls a static method; throws ReflectionError when absent. Exceptions of the method

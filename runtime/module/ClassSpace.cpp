@@ -1,6 +1,6 @@
 #include "runtime/module/ClassSpace.h"
 
-#include <algorithm>
+#include <vector>
 
 #include "runtime/core/Log.h"
 #include "runtime/module/Module.h"
@@ -68,12 +68,6 @@ std::shared_ptr<ClassInfo> ClassSpace::findClass(std::string_view fullName) cons
 std::shared_ptr<ClassInfo> ClassSpace::findOwnClass(std::string_view fullName) const {
     const auto it = classes_.find(fullName);
     return it == classes_.end() ? nullptr : it->second.cls;
-}
-
-std::vector<std::string> ClassSpace::ownClassNames() const {
-    std::vector<std::string> names;
-    for (const auto& [n, e] : classes_) names.push_back(n);
-    return names;
 }
 
 bool ClassSpace::registerClass(std::shared_ptr<ClassInfo> cls) {

@@ -11,7 +11,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "runtime/core/Owner.h"
 #include "runtime/module/ClassInfo.h"
@@ -41,7 +40,6 @@ class ClassSpace : public std::enable_shared_from_this<ClassSpace> {
     bool hasClass(std::string_view fullName) const { return findClass(fullName) != nullptr; }
     // This space only.
     std::shared_ptr<ClassInfo> findOwnClass(std::string_view fullName) const;
-    std::vector<std::string> ownClassNames() const;
 
     // Registers under the class's full name; false (and logged) when this space already
     // holds that name or the class is null. The registration belongs to currentOwner().

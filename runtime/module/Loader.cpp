@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <typeinfo>
 
 #include "runtime/core/Log.h"
@@ -12,18 +11,15 @@
 #include "runtime/module/ModuleEvents.h"
 #include "runtime/module/ModuleFiles.h"
 #include "runtime/module/ModuleGuard.h"
+#include "runtime/storage/AtomicFile.h"
 #include "runtime/time/Loop.h"
 
 namespace runtime {
 namespace {
 
 bool sameBytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
-    std::error_code ec;
-    if (std::filesystem::file_size(file, ec) != bytes.size() || ec) return false;
-    std::ifstream in(file, std::ios::binary);
-    std::vector<char> onDisk(bytes.size());
-    in.read(onDisk.data(), static_cast<std::streamsize>(onDisk.size()));
-    return in.gcount() == static_cast<std::streamsize>(bytes.size()) &&
+    std::string onDisk;
+    return readWholeFile(file, onDisk) && onDisk.size() == bytes.size() &&
            std::memcmp(onDisk.data(), bytes.data(), bytes.size()) == 0;
 }
 
@@ -174,7 +170,6 @@ void Loader::unloadAndStop() {
 void Loader::teardown(bool destroying) {
     pending_ = 0;
     const auto module = std::move(info_->module_);
-    info_->module_.reset();
     if (!module) return;
     const OwnerId owner = module->owner();
     // Timers, tweens, sounds, frame handlers, listeners and classes of the module.

@@ -86,16 +86,12 @@ class ModuleLibrary {
     void* symbol(const char* name) const;
     // True when address lies in this library's code or data (a class's type_info, say).
     bool contains(const void* address) const;
-    const std::string& path() const { return path_; }
-    bool isPrivateCopy() const { return privateCopy_; }
 
     struct Token {};
-    ModuleLibrary(Token, void* handle, std::string path, bool privateCopy, int fd);
+    ModuleLibrary(Token, void* handle, int fd);  // fd: the private copy's, else -1
 
   private:
     void* handle_;
-    std::string path_;
-    bool privateCopy_;
     int fd_;
 };
 

@@ -4,11 +4,10 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include <cstring>
-#include <fstream>
-#include <vector>
+#include <string>
 
 #include "runtime/module/Module.h"
+#include "runtime/storage/AtomicFile.h"
 
 namespace runtime {
 namespace {
@@ -21,11 +20,9 @@ std::string dlError() {
 // A private in-memory copy of the file's bytes, so the same code loads a second time with
 // statics of its own. Returns -1 on failure.
 int copyToMemory(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    std::vector<char> bytes(in ? static_cast<std::size_t>(in.tellg()) : 0);
-    in.seekg(0);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!in || bytes.empty()) {
+    std::string bytes;
+    if (!readWholeFile(path, bytes, &error)) return -1;
+    if (bytes.empty()) {
         error = "cannot read " + path;
         return -1;
     }
@@ -49,8 +46,7 @@ int copyToMemory(const std::string& path, std::string& error) {
 
 }  // namespace
 
-ModuleLibrary::ModuleLibrary(Token, void* handle, std::string path, bool privateCopy, int fd)
-    : handle_(handle), path_(std::move(path)), privateCopy_(privateCopy), fd_(fd) {}
+ModuleLibrary::ModuleLibrary(Token, void* handle, int fd) : handle_(handle), fd_(fd) {}
 
 ModuleLibrary::~ModuleLibrary() {
     if (handle_) dlclose(handle_);
@@ -72,14 +68,14 @@ std::unique_ptr<ModuleLibrary> ModuleLibrary::open(const std::string& path, std:
             ::close(fd);
             return nullptr;
         }
-        return std::make_unique<ModuleLibrary>(Token{}, handle, path, true, fd);
+        return std::make_unique<ModuleLibrary>(Token{}, handle, fd);
     }
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         error = dlError();
         return nullptr;
     }
-    return std::make_unique<ModuleLibrary>(Token{}, handle, path, false, -1);
+    return std::make_unique<ModuleLibrary>(Token{}, handle, -1);
 }
 
 bool ModuleLibrary::contains(const void* address) const {

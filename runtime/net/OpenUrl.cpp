@@ -29,9 +29,7 @@ State& state() {
 }
 
 // Schemes that would open or run something on this machine rather than follow a link.
-bool localScheme(std::string scheme) {
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+bool localScheme(std::string_view scheme) {
     return scheme == "file" || scheme == "javascript" || scheme == "data" || scheme == "vbscript";
 }
 
@@ -40,18 +38,27 @@ const char* problem(std::string_view url) {
     if (std::any_of(url.begin(), url.end(),
                     [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
         return "control character";
-    const auto colon = url.find(':');
-    if (colon == std::string_view::npos || colon == 0 ||
-        !std::isalpha(static_cast<unsigned char>(url[0])))
-        return "no scheme";
-    for (char c : url.substr(0, colon))
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.')
-            return "no scheme";
-    if (localScheme(std::string(url.substr(0, colon)))) return "local scheme";
+    const std::string scheme = urlScheme(url);
+    if (scheme.empty()) return "no scheme";
+    if (localScheme(scheme)) return "local scheme";
     return nullptr;
 }
 
 }  // namespace
+
+std::string urlScheme(std::string_view url) {
+    const auto colon = url.find(':');
+    if (colon == std::string_view::npos || colon == 0 ||
+        !std::isalpha(static_cast<unsigned char>(url[0])))
+        return {};
+    std::string scheme;
+    for (const char c : url.substr(0, colon)) {
+        const auto u = static_cast<unsigned char>(c);
+        if (!std::isalnum(u) && c != '+' && c != '-' && c != '.') return {};
+        scheme += static_cast<char>(std::tolower(u));
+    }
+    return scheme;
+}
 
 bool openUrl(std::string_view url) {
     if (const char* why = problem(url)) {

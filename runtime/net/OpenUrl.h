@@ -12,6 +12,9 @@ namespace runtime {
 // a leading "-" or a control character) or the opener cannot be started.
 bool openUrl(std::string_view url);
 
+// The scheme of a link, lower-cased ("https" of "HTTPS://x"); empty when it has none.
+std::string urlScheme(std::string_view url);
+
 void setOpenUrlRecording(bool record);
 std::vector<std::string> recordedUrls();
 void clearRecordedUrls();

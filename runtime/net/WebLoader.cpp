@@ -92,7 +92,7 @@ void WebLoader::load(WebRequest request) {
                 result.transfer.error = "malformed JSON reply: " + error;
         }
         net::postToLoop([weak, result = std::move(result)]() mutable {
-            if (auto t = weak.lock()) t->loader->finish(t, std::move(result));
+            if (auto t = weak.lock()) t->loader->finish(std::move(result));
         });
     });
 }
@@ -109,7 +109,7 @@ void WebLoader::progress(std::uint64_t loaded, std::uint64_t total) {
     fn(loaded, total);
 }
 
-void WebLoader::finish(const std::shared_ptr<Token>& /*keptAlive*/, Result result) {
+void WebLoader::finish(Result result) {
     token_.reset();
     cancelled_.reset();
     // Held here too: a callback may destroy the loader while it reads the reply.

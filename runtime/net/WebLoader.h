@@ -44,7 +44,7 @@ class WebLoader {
     struct Token {
         WebLoader* loader;
     };
-    void finish(const std::shared_ptr<Token>& token, Result result);
+    void finish(Result result);
     void progress(std::uint64_t loaded, std::uint64_t total);
     static void purge(OwnerId owner);
 

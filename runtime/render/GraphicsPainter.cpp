@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "runtime/render/CairoUtil.h"
 #include "runtime/render/ColorMath.h"
 
 namespace runtime {
@@ -173,9 +174,7 @@ class Painter {
     }
 
     PatternPtr makeGradient(const gfx::BeginGradientFill& f) const {
-        cairo_matrix_t m;
-        cairo_matrix_init(&m, f.matrix.a, f.matrix.b, f.matrix.c, f.matrix.d, f.matrix.tx,
-                          f.matrix.ty);
+        cairo_matrix_t m = toCairo(f.matrix);
         if (cairo_matrix_invert(&m) != CAIRO_STATUS_SUCCESS) return nullptr;
         PatternPtr p(f.type == gfx::GradientType::Linear
                          ? cairo_pattern_create_linear(-kGradientHalf, 0, kGradientHalf, 0)

@@ -6,9 +6,12 @@
 #include <optional>
 #include <string>
 
+#include "runtime/events/KeyboardEvent.h"
+
 namespace runtime {
 
-inline constexpr int kBackKeyCode = 16777238;  // the device back key (Escape on the desktop)
+// The device back key (Escape on the desktop).
+inline constexpr int kBackKeyCode = static_cast<int>(Keyboard::BACK);
 
 struct WindowEvent {
     enum class Type {

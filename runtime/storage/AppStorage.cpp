@@ -93,10 +93,15 @@ std::vector<std::string> AppStorage::list(std::string_view folderName) {
     return names;
 }
 
-std::optional<fs::path> PackageFiles::pathOf(std::string_view name) {
+std::optional<fs::path> PackageFiles::pathOf(std::string_view name, std::string_view tag,
+                                             bool* rejected) {
+    if (rejected) *rejected = false;
     for (const auto& root : packageRoots()) {
-        auto file = confinePath(root, name, "package");
-        if (!file) return std::nullopt;  // rejected names are rejected everywhere
+        auto file = confinePath(root, name, tag);
+        if (!file) {
+            if (rejected) *rejected = true;
+            return std::nullopt;  // rejected names are rejected everywhere
+        }
         std::error_code ec;
         if (fs::exists(*file, ec)) return file;
     }

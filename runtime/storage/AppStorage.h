@@ -32,8 +32,11 @@ class AppStorage {
 
 class PackageFiles {
   public:
-    // The first packaged file of that name among packageRoots(), or nullopt.
-    static std::optional<std::filesystem::path> pathOf(std::string_view name);
+    // The first packaged file of that name among packageRoots(), or nullopt; `rejected`, when
+    // given, tells a refused name (logged under `tag`) from a missing file.
+    static std::optional<std::filesystem::path> pathOf(std::string_view name,
+                                                       std::string_view tag = "package",
+                                                       bool* rejected = nullptr);
     static std::optional<std::string> read(std::string_view name);
     static bool exists(std::string_view name);
 };

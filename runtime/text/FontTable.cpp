@@ -17,12 +17,8 @@ std::set<std::string> pangoFamilies() {
     PangoFontFamily** families = nullptr;
     int count = 0;
     pango_font_map_list_families(map, &families, &count);
-    for (int i = 0; i < count; ++i) {
-        std::string name = pango_font_family_get_name(families[i]);
-        std::transform(name.begin(), name.end(), name.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        out.insert(std::move(name));
-    }
+    // The table folds the case of the names.
+    for (int i = 0; i < count; ++i) out.insert(pango_font_family_get_name(families[i]));
     g_free(families);
     return out;
 }

@@ -1,10 +1,9 @@
 #include "runtime/text/TextField.h"
 
-#include "runtime/text/TextLayoutCache.h"
-
 #include <algorithm>
 
 #include "runtime/core/Log.h"
+#include "runtime/text/TextLayoutCache.h"
 #include "runtime/text/Utf8.h"
 
 namespace runtime {
@@ -69,8 +68,7 @@ TextFormat TextField::getTextFormat(std::size_t begin, std::size_t end) const {
 }
 
 std::uint32_t TextField::textColor() const {
-    const TextFormat f = length() > 0 ? runs_.formatAt(0) : defaultFormat_;
-    return f.color.value_or(0);
+    return paragraphFormat().color.value_or(0);
 }
 
 void TextField::setTextColor(std::uint32_t color) {
@@ -154,12 +152,15 @@ void TextField::applyAutoSize() {
     }
 }
 
+const TextFormat& TextField::paragraphFormat() const {
+    return runs_.runs().empty() ? defaultFormat_ : runs_.runs().front().format;
+}
+
 const TextLayout& TextField::layout() const {
     if (!layout_) {
-        const TextFormat paragraph = length() > 0 ? runs_.formatAt(0) : defaultFormat_;
         std::optional<double> wrap;
         if (wordWrap_) wrap = std::max(1.0, boxWidth_ - 2 * kGutter);
-        layout_ = sharedTextLayout(text_, runs_.runs(), paragraph, wrap);
+        layout_ = sharedTextLayout(text_, runs_.runs(), paragraphFormat(), wrap);
     }
     return *layout_;
 }
@@ -167,8 +168,7 @@ const TextLayout& TextField::layout() const {
 Point TextField::textOrigin() const {
     double offset = 0;
     if (!wordWrap_) {
-        const TextFormat paragraph = length() > 0 ? runs_.formatAt(0) : defaultFormat_;
-        const std::string align = paragraph.align.value_or("left");
+        const std::string align = paragraphFormat().align.value_or("left");
         const double room = boxWidth_ - 2 * kGutter - layout().width();
         if (align == "center") offset = room / 2;
         if (align == "right") offset = room;

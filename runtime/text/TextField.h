@@ -129,6 +129,9 @@ class TextField : public DisplayObject {
   private:
     void changed();  // text, formats or box changed: relayout and auto-size
     void applyAutoSize();
+    // The first character's format (the default without text): its alignment and leading
+    // hold for the whole text.
+    const TextFormat& paragraphFormat() const;
     void edit(std::size_t begin, std::size_t end, std::string_view text);  // user typing
 
     std::string text_;

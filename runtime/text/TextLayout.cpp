@@ -7,6 +7,7 @@
 
 #include "runtime/text/FontTable.h"
 #include "runtime/text/PangoShared.h"
+#include "runtime/text/Utf8.h"
 
 namespace runtime {
 namespace {
@@ -60,8 +61,7 @@ void addRunAttributes(PangoAttrList* list, const TextFormat& f, int begin, int e
 std::vector<int> byteOffsets(std::string_view text) {
     std::vector<int> out;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
-            out.push_back(static_cast<int>(i));
+        if (!utf8::isContinuation(text[i])) out.push_back(static_cast<int>(i));
     }
     out.push_back(static_cast<int>(text.size()));
     return out;

@@ -1,6 +1,5 @@
 #include "runtime/text/TextLayoutCache.h"
 
-#include <cstring>
 #include <list>
 #include <string>
 #include <unordered_map>

@@ -57,7 +57,7 @@ Loop::Handle Loop::callLater(double delayMs, std::function<void()> fn) {
 
 Loop::Handle Loop::callAt(double timeMs, std::function<void()> fn) {
     const Handle h = nextHandle_++;
-    calls_.emplace(Key{timeMs, h}, Call{timeMs, currentOwner(), std::move(fn)});
+    calls_.emplace(Key{timeMs, h}, Call{currentOwner(), std::move(fn)});
     callTimes_.emplace(h, timeMs);
     return h;
 }

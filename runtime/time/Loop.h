@@ -67,7 +67,6 @@ class Loop {
 
   private:
     struct Call {
-        double time;
         OwnerId owner;
         std::function<void()> fn;
     };

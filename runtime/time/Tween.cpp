@@ -26,9 +26,8 @@ struct Track {
 struct State {
     TweenId id = 0;
     OwnerId owner = kHostOwner;
-    bool hasTarget = false;
     std::weak_ptr<Tweenable> target;
-    const Tweenable* key = nullptr;
+    const Tweenable* key = nullptr;  // the target's address; null for a delayed call
     double startMs = 0;
     double durationMs = 0;
     TweenVars vars;
@@ -38,6 +37,11 @@ struct State {
     bool dead = false;
     int running = 0;  // callbacks of this tween on the stack
 };
+
+bool animatesAnything(const State& s) {
+    return s.circleActive ||
+           std::any_of(s.tracks.begin(), s.tracks.end(), [](const Track& t) { return t.active; });
+}
 
 // Objects held by statics may call in after the engine is gone at exit.
 bool gEngineGone = false;
@@ -90,9 +94,9 @@ TweenId Engine::add(std::unique_ptr<State> s) {
     s->owner = currentOwner();
     State& ref = *s;
     tweens_.push_back(std::move(s));
-    if (ref.hasTarget) index_[ref.key].push_back(&ref);
+    if (ref.key) index_[ref.key].push_back(&ref);
     const TweenId id = ref.id;
-    if (ref.vars.delay <= 0 && ref.hasTarget) {
+    if (ref.vars.delay <= 0 && ref.key) {
         ++busy_;
         if (const auto t = ref.target.lock()) start(ref, *t);
         --busy_;
@@ -105,7 +109,7 @@ void Engine::markDead(State& s) {
     s.dead = true;
     // Callbacks (and what they hold, maybe a module's code) go at once unless one runs now.
     if (s.running == 0) s.vars = TweenVars{};
-    if (!s.hasTarget) return;
+    if (!s.key) return;
     const auto it = index_.find(s.key);
     if (it == index_.end()) return;
     std::erase(it->second, &s);
@@ -141,15 +145,12 @@ void Engine::overwrite(const State& s) {
     const auto others = *list;
     for (State* o : others) {
         if (o == &s || o->dead || !o->started || o->target.expired()) continue;
-        const bool had = o->circleActive || std::any_of(o->tracks.begin(), o->tracks.end(),
-                                                        [](const Track& t) { return t.active; });
+        const bool had = animatesAnything(*o);
         for (auto& t : o->tracks) {
             if (t.active && owns(t.name)) t.active = false;
         }
         if (o->circleActive && (owns("x") || owns("y"))) o->circleActive = false;
-        const bool left = o->circleActive || std::any_of(o->tracks.begin(), o->tracks.end(),
-                                                         [](const Track& t) { return t.active; });
-        if (had && !left) markDead(*o);
+        if (had && !animatesAnything(*o)) markDead(*o);
     }
 }
 
@@ -173,7 +174,7 @@ void Engine::start(State& s, Tweenable& target) {
 
 void Engine::step(State& s, double now) {
     std::shared_ptr<Tweenable> target;
-    if (s.hasTarget) {
+    if (s.key) {
         target = s.target.lock();
         if (!target) {
             markDead(s);
@@ -236,7 +237,6 @@ TweenId Tween::to(std::shared_ptr<Tweenable> target, double seconds, TweenVars v
         return 0;
     }
     auto s = std::make_unique<State>();
-    s->hasTarget = true;
     s->key = target.get();
     s->target = target;
     s->durationMs = std::max(0.0, seconds) * 1000.0;

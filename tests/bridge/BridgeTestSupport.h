@@ -3,6 +3,7 @@
 // current), a test host that talks to it by name, and a recorder of raised events.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,6 +72,15 @@ class BridgeTest : public ::testing::Test {
     std::shared_ptr<runtime::ClassInfo> info;
     TestGameHost host;
     EventLog events;
+};
+
+// One request of the module, made on the instance or in its static form, and what the host
+// should see of it: the command or operation name and the arguments.
+struct RequestCase {
+    const char* label;
+    std::function<void(bridge::QVGameAPI&)> send;
+    const char* name;
+    runtime::ValueList args;
 };
 
 // The text of an error that fn raises ("" when it raises none).

@@ -1,6 +1,4 @@
 // Every bridge command reaches the host with its exact text, game id and arguments.
-#include <functional>
-
 #include "BridgeTestSupport.h"
 #include "bridge/BridgeError.h"
 #include "bridge/QVGameAPIStatics.h"
@@ -11,17 +9,9 @@ namespace {
 
 using bridge::QVGameAPI;
 using runtime::Value;
-using runtime::ValueList;
 namespace statics = bridge::statics;
 
-struct CommandCase {
-    const char* label;
-    std::function<void(QVGameAPI&)> send;
-    const char* command;
-    ValueList args;
-};
-
-std::vector<CommandCase> commandCases() {
+std::vector<RequestCase> commandCases() {
     return {
         {"log", [](QVGameAPI& a) { a.log("pause"); }, "qvLog", {"pause"}},
         {"static log", [](QVGameAPI&) { statics::log("resume"); }, "qvLog", {"resume"}},
@@ -107,7 +97,7 @@ TEST_F(Commands, EachReachesTheHostWithItsTextAndArguments) {
         host.commands.clear();
         c.send(*api);
         ASSERT_EQ(host.commands.size(), 1u) << c.label;
-        EXPECT_EQ(host.commands[0].command, c.command) << c.label;
+        EXPECT_EQ(host.commands[0].command, c.name) << c.label;
         EXPECT_EQ(host.commands[0].gameId, "com.quillvane.corvale") << c.label;
         EXPECT_TRUE(Value(host.commands[0].args).deepEquals(Value(c.args))) << c.label;
     }

@@ -1,6 +1,4 @@
 // Direct calls by name on the host object, and the readings of their results.
-#include <functional>
-
 #include "BridgeTestSupport.h"
 #include "bridge/BridgeError.h"
 #include "bridge/CoinsAPI.h"
@@ -18,14 +16,7 @@ using runtime::Value;
 using runtime::ValueList;
 namespace statics = bridge::statics;
 
-struct CallCase {
-    const char* label;
-    std::function<void(QVGameAPI&)> call;
-    const char* operation;
-    ValueList args;
-};
-
-std::vector<CallCase> callCases() {
+std::vector<RequestCase> callCases() {
     const Value onSuccess = runtime::ValueFunction([](const ValueList&) { return Value(); });
     return {
         {"isPackageInstalled",
@@ -134,9 +125,9 @@ TEST_F(DirectCalls, EachReachesItsHostOperation) {
     auto api = ready();
     for (const auto& c : callCases()) {
         host.directCalls.clear();
-        c.call(*api);
+        c.send(*api);
         ASSERT_EQ(host.directCalls.size(), 1u) << c.label;
-        EXPECT_EQ(host.directCalls[0].name, c.operation) << c.label;
+        EXPECT_EQ(host.directCalls[0].name, c.name) << c.label;
         EXPECT_TRUE(Value(host.directCalls[0].args).deepEquals(Value(c.args))) << c.label;
     }
     EXPECT_TRUE(host.commands.empty());

@@ -11,7 +11,10 @@ namespace {
 constexpr double W = 1024;
 constexpr double H = 600;
 
-void addSounds(json& s) {
+// What every game has alike: the settings switches in its button style, and its two sounds.
+void addShared(json& s, const ButtonStyle& b) {
+    s["MusicBtn"] = switchClip(150, 130, "MUSIC", "\u266A", b);
+    s["SoundBtn"] = switchClip(150, 130, "EFFECTS", "\u2605", b);
     s["muza"] = sound("muza.wav");
     s["strzal"] = sound("takeitem.wav");
 }
@@ -63,9 +66,7 @@ json velmora() {
          roundRect(16, 16, 608, 428, 18, nullptr, stroke(2, "#b08a4a"))},
         true);
     s["mapa_menu_btn"] = button(180, 54, "Menu", 26, b);
-    s["MusicBtn"] = switchClip(150, 130, "MUSIC", "\u266A", b);
-    s["SoundBtn"] = switchClip(150, 130, "EFFECTS", "\u2605", b);
-    addSounds(s);
+    addShared(s, b);
     return s;
 }
 
@@ -113,9 +114,7 @@ json tarrowind() {
                 true);
     s["tutorial"] = graphic(300, 300, compass, true);
     s["btn_common_menu"] = button(180, 52, "Menu", 26, b);
-    s["MusicBtn"] = switchClip(150, 130, "MUSIC", "\u266A", b);
-    s["SoundBtn"] = switchClip(150, 130, "EFFECTS", "\u2605", b);
-    addSounds(s);
+    addShared(s, b);
     return s;
 }
 
@@ -157,9 +156,7 @@ json ossenby() {
                  roundRect(18, 18, 644, 434, 24, nullptr, stroke(3, "#ffb347"))},
                 true);
     s["common_menu_button"] = button(190, 60, "MENU", 26, b);
-    s["MusicBtn"] = switchClip(150, 130, "MUSIC", "\u266A", b);
-    s["SoundBtn"] = switchClip(150, 130, "EFFECTS", "\u2605", b);
-    addSounds(s);
+    addShared(s, b);
     return s;
 }
 

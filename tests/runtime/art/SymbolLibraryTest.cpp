@@ -6,7 +6,6 @@
 #include <fstream>
 
 #include "runtime/art/EmojiPicture.h"
-#include "runtime/audio/SoundLibrary.h"
 #include "runtime/audio/SoundManager.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/Bitmap.h"
@@ -191,16 +190,6 @@ TEST_F(SymbolLibraryTest, SoundsRegisterByName) {
     EXPECT_EQ(lib->registerSounds(manager), 1);
     EXPECT_TRUE(manager.hasSound("muza"));
     EXPECT_FALSE(lib->sound("Board"));
-
-    // Registering the library gives its owner a sound library with the manifest's sounds.
-    const OwnerId owner = newOwnerId();
-    SymbolLibrary::registerLibrary(owner, lib);
-    const auto sounds = SoundLibrary::forOwner(owner);
-    ASSERT_TRUE(sounds);
-    EXPECT_TRUE(sounds->has("muza"));
-    EXPECT_FALSE(sounds->has("Board"));
-    purgeOwner(owner);
-    EXPECT_FALSE(SymbolLibrary::forOwner(owner));
 }
 
 TEST_F(SymbolLibraryTest, LibrariesByOwner) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "AudioTestSupport.h"
 #include "runtime/audio/Sound.h"
@@ -155,6 +157,23 @@ TEST_F(SoundChannelTest, NullBackendIsChosenByEnvironmentWithOneLogLine) {
     for (const auto& l : log.lines()) lines += l.tag == "audio" ? 1 : 0;
     EXPECT_EQ(lines, 1);
     ::unsetenv("QV_AUDIO");
+}
+
+TEST_F(SoundChannelTest, AFileIsReadWithItsLength) {
+    const auto path =
+        std::filesystem::temp_directory_path() /
+        ("qv-sound-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         "-muza.wav");
+    {
+        const auto wav = audiotest::makeWav(8000, 1, 16000);  // 2 s
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(wav.data()),
+                  static_cast<std::streamsize>(wav.size()));
+    }
+    const auto sound = Sound::fromFile(path);
+    std::filesystem::remove(path);
+    EXPECT_EQ(sound->name(), path.filename().string());
+    EXPECT_DOUBLE_EQ(sound->length(), 2000);
 }
 
 TEST_F(SoundChannelTest, UnreadableFilesGiveSilentSoundsThatCompleteAtOnce) {
