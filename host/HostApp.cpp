@@ -5,17 +5,16 @@
 
 namespace host {
 
-HostApp startHost(std::optional<std::string> descriptorXml, double stageWidth, double stageHeight) {
+std::shared_ptr<QVGameWrapper> startHost(runtime::Stage& stage,
+                                         const std::optional<std::string>& descriptorXml) {
     const auto app = runtime::NativeApplication::instance();
     if (descriptorXml) {
         if (auto d = runtime::ApplicationDescriptor::parse(*descriptorXml))
             app->setDescriptor(std::move(*d));
     }
-    HostApp h;
-    h.stage = runtime::Stage::create(stageWidth, stageHeight);
-    h.wrapper = QVGameWrapper::create();
-    h.stage->addChild(h.wrapper);
-    return h;
+    auto wrapper = QVGameWrapper::create();
+    stage.addChild(wrapper);
+    return wrapper;
 }
 
 }  // namespace host

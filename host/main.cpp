@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
 
     auto& loop = runtime::Loop::current();
     headless ? loop.useManualClock() : loop.useRealClock();
-    const auto app = host::startHost(std::move(xml));
+    const auto stage = runtime::Stage::create(host::kDesignWidth, host::kDesignHeight);
+    const auto wrapper = host::startHost(*stage, xml);
 
     if (headless) {
         runtime::Renderer renderer;
@@ -52,13 +53,13 @@ int main(int argc, char** argv) {
         runtime::Surface frame;
         for (int i = 0; i < frames; ++i) {
             loop.advance(1000.0 / loop.frameRate());
-            if (!snapshot.empty() && i + 1 == frames) renderer.renderStage(*app.stage, frame, true);
+            if (!snapshot.empty() && i + 1 == frames) renderer.renderStage(*stage, frame, true);
         }
         if (!snapshot.empty() && !frame.writePng(snapshot)) return 1;
         return 0;
     }
     const auto& window = runtime::NativeWindow::instance();
-    runtime::DesktopRunner runner(app.stage, {"Quillvane", window.width(), window.height(), true});
+    runtime::DesktopRunner runner(stage, {"Quillvane", window.width(), window.height(), true});
     runner.renderer().setBackground(0x000000);
     if (!runner.windowOpen()) {
         runtime::logError("host", "no window could be opened; try --headless");

@@ -1,13 +1,32 @@
 #include "services/NativeExtension.h"
 
 #include <exception>
+#include <set>
 
 #include "runtime/app/ExtensionRegistry.h"
 
 namespace services {
+namespace {
+
+std::set<NativeExtension*>& all() {
+    static std::set<NativeExtension*> s;
+    return s;
+}
+
+}  // namespace
 
 NativeExtension::NativeExtension(std::string extensionId, std::string contextType)
-    : id_(std::move(extensionId)), type_(std::move(contextType)) {}
+    : id_(std::move(extensionId)), type_(std::move(contextType)) {
+    all().insert(this);
+}
+
+NativeExtension::~NativeExtension() {
+    all().erase(this);
+}
+
+void NativeExtension::closeAll() {
+    for (auto* e : all()) e->close();
+}
 
 runtime::ExtensionContext* NativeExtension::context() {
     if (context_ && !context_->disposed()) return context_.get();

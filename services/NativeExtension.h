@@ -17,6 +17,9 @@ namespace services {
 class NativeExtension {
   public:
     NativeExtension(std::string extensionId, std::string contextType);
+    ~NativeExtension();
+    NativeExtension(const NativeExtension&) = delete;
+    NativeExtension& operator=(const NativeExtension&) = delete;
 
     // Null when the extension is absent.
     runtime::ExtensionContext* context();
@@ -28,7 +31,9 @@ class NativeExtension {
     // Nullopt when absent or when the call fails.
     std::optional<runtime::Value> tryCall(std::string_view function,
                                           const runtime::ValueList& args = {});
-    void close();  // tests: the next use opens it again
+    void close();  // the next use opens it again
+    // Tests: closes every open one, so extensions registered later are found.
+    static void closeAll();
 
   private:
     std::string id_;
