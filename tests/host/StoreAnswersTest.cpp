@@ -60,8 +60,8 @@ TEST_F(StoreAnswersTest, AnswerAt200MsWaitsForTheDelayedStartup) {
     EXPECT_NE(requests_[1].body.find("\"b\":\"5\""), std::string::npos);
     // The reply to that flush raises a second "dso_synced" that nobody acts on.
     harness_.advance(300);
-    EXPECT_EQ(std::count(consoleLines().begin(), consoleLines().end(),
-                         "DSO is ready.  Check for any default variables."),
+    const auto lines = consoleLines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "DSO is ready.  Check for any default variables."),
               1);
 }
 
