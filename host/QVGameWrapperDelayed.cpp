@@ -8,6 +8,7 @@
 #include "host/QVGameWrapper.h"
 #include "host/QVNotifyExtension.h"
 #include "host/settings/ALSettings.h"
+#include "host/settings/DebugConsole.h"
 #include "host/settings/GameConfig.h"
 #include "host/settings/SettingText.h"
 #include "runtime/app/NativeApplication.h"
@@ -43,6 +44,16 @@ services::NativeExtension& audioExtension() {
     return ext;
 }
 
+// An optional component that fails is skipped: start-up always reaches the app controller.
+template <class F>
+void optionalStep(const char* what, F&& step) {
+    try {
+        step();
+    } catch (const std::exception& e) {
+        host::textDebug(std::string(what) + " failed: " + e.what());
+    }
+}
+
 }  // namespace
 
 void QVGameWrapper::delayedStartup() {
@@ -50,7 +61,8 @@ void QVGameWrapper::delayedStartup() {
     deviceLog("delayedStartup");
     renderMode = ALSettings::renderMode;
 
-    if (ALSettings::has("rat") && ratingPrompt().available()) {
+    optionalStep("Rating prompt", [this] {
+        if (!ALSettings::has("rat") || !ratingPrompt().available()) return;
         textDebug("creating rate box");
         const double due = ALSettings::getNumber("rat", 0);
         ratingPrompt().tryCall(
@@ -61,7 +73,7 @@ void QVGameWrapper::delayedStartup() {
              runtime::Value("Don't ask again"), runtime::Value(0), runtime::Value(due),
              runtime::Value(0), runtime::Value(1)});
         useRatingPrompt = true;
-    }
+    });
 
     if (const auto var = ALSettings::getSetting("var")) {
         textDebug("Found var values");
@@ -77,7 +89,7 @@ void QVGameWrapper::delayedStartup() {
     const auto orientation = runtime::ScreenOrientation::instance();
     if (orientation->supportsOrientationChange()) initialOrientation = orientation->orientation();
 
-    setupLocalNotifications();
+    optionalStep("Local notifications", [this] { setupLocalNotifications(); });
 
     services::ReferralExtension::run(ctx->getPlatformName());
     ctx->developer = ALSettings::getSetting("dev");
@@ -106,7 +118,7 @@ void QVGameWrapper::delayedStartup() {
     }
 
     textDebug("Creating QuickLaunchManager");
-    engagement::QuickLaunchManager::create();
+    optionalStep("Quick launch", [] { engagement::QuickLaunchManager::create(); });
 
     const auto stagePtr = stage() ? stage()->sharedAs<runtime::Stage>() : nullptr;
     if (ALSettings::is("mod", "multi")) {
@@ -125,7 +137,7 @@ void QVGameWrapper::delayedStartup() {
     }
 
     setupGameServices();
-    engagement::EasyPushNotificationManager::create();
+    optionalStep("Push", [] { engagement::EasyPushNotificationManager::create(); });
     services::QVGameDataAPI::logStat(1);
     setupPollServices();
 
@@ -196,20 +208,19 @@ void QVGameWrapper::setStageMode() {
 void QVGameWrapper::setupGameServices() {
     auto manager = std::make_shared<services::GameServicesManager>();
     appController->gameWrapper()->gameServicesAPI = manager;
-    try {
-        if (ALSettings::has("lts")) services::LootsieService::create();
-        if (ALSettings::has("sem")) {
-            try {
-                services::SessionMService::create();
-            } catch (const std::exception&) {
-                textDebug("Error creating SessionMService");
-            }
+    if (ALSettings::has("lts"))
+        optionalStep("Lootsie", [] { services::LootsieService::create(); });
+    if (ALSettings::has("sem")) {
+        try {
+            services::SessionMService::create();
+        } catch (const std::exception&) {
+            textDebug("Error creating SessionMService");
         }
-        if (ALSettings::has("goo")) services::GooglePlayGameService::create();
-        if (ALSettings::has("agc")) services::AmazonGameCircleService::create();
-    } catch (const std::exception& e) {
-        textDebug(std::string("Error creating game services: ") + e.what());
     }
+    if (ALSettings::has("goo"))
+        optionalStep("Google Play Games", [] { services::GooglePlayGameService::create(); });
+    if (ALSettings::has("agc"))
+        optionalStep("GameCircle", [] { services::AmazonGameCircleService::create(); });
 }
 
 void QVGameWrapper::setupPollServices() {
