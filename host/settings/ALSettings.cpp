@@ -78,9 +78,10 @@ void ALSettings::loadXML(const pugi::xml_document& descriptor) {
     orientation = childTextOrEmpty(window, "aspectRatio");
     const auto description = runtime::firstChildNamed(root, "description");
     for (const auto& text : runtime::childrenNamed(description, "text")) {
-        const auto lang = runtime::attributeText(text, "lang");
-        if (!lang) continue;
-        settings_[*lang] = runtime::nodeText(text);  // a later entry replaces an earlier one
+        // An entry without a language attribute is keyed by the empty text, as one with an
+        // empty attribute; a later entry replaces an earlier one.
+        const auto lang = runtime::attributeText(text, "lang").value_or("");
+        settings_[lang] = runtime::nodeText(text);
     }
 }
 

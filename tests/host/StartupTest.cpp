@@ -43,8 +43,8 @@ TEST_F(StartupTest, NoSettingsStartsTheDesktopDefaults) {
     EXPECT_TRUE(QVGameWrapper::appController->gameWrapper()->gameServicesAPI);
     EXPECT_EQ(QVGameWrapper::renderMode, "gpu");
     // Without dbg the device id stays out of the device log; the console never appears.
-    EXPECT_EQ(deviceLogLines(),
-              (std::vector<std::string>{"immediateStartup()", "delayedStartup", "Fully Initialized."}));
+    EXPECT_EQ(deviceLogLines(), (std::vector<std::string>{"immediateStartup()", "delayedStartup",
+                                                          "Fully Initialized."}));
     EXPECT_FALSE(w.console());
     EXPECT_TRUE(consoleLines().empty());
 }
@@ -102,8 +102,9 @@ TEST_F(StartupTest, ManySettingsWriteTheStartupLinesInOrder) {
         dynamic_cast<ads::InterstitialAdManager&>(*QVGameWrapper::interstitialAdManager);
     ASSERT_EQ(interstitial.providers().size(), 2u);  // AdMob, then AppLovin
     EXPECT_EQ(interstitial.providers()[0]->getName(), "admob");
-    EXPECT_EQ(dynamic_cast<ads::RewardAdManager&>(*QVGameWrapper::rewardAdManager).providers().size(),
-              1u);
+    EXPECT_EQ(
+        dynamic_cast<ads::RewardAdManager&>(*QVGameWrapper::rewardAdManager).providers().size(),
+        1u);
     // With dbg "true" every console line also goes to the device log.
     EXPECT_TRUE(inOrder(deviceLogLines(), {"immediateStartup()", "juto:unknown", "Google Context",
                                            "delayedStartup", "Fully Initialized."}));
@@ -114,7 +115,8 @@ TEST_F(StartupTest, LogcatWritesTheDeviceLogOnly) {
     finishStartup();
     EXPECT_FALSE(w.console());
     EXPECT_TRUE(consoleLines().empty());
-    EXPECT_TRUE(inOrder(deviceLogLines(), {"Orientation:landscape", "juto:unknown", "Unkown Context"}));
+    EXPECT_TRUE(
+        inOrder(deviceLogLines(), {"Orientation:landscape", "juto:unknown", "Unkown Context"}));
 }
 
 TEST_F(StartupTest, SkippedStoreIsNeverStarted) {
@@ -181,6 +183,42 @@ TEST_F(StartupTest, DesktopWindowTakesWidthAndHeight) {
     }
 }
 
+TEST_F(StartupTest, ContextChosenBySetting) {
+    struct Case {
+        const char* ctx;
+        const char* line;
+        const char* platformName;
+    };
+    const Case cases[] = {{"nook", "Nook Context", "nook"},
+                          {"nookhub", "NookHub Context", "nook"},
+                          {"amazon", "Amazon Context", "amazon"},
+                          {"appworld", "AppWorld Context", "appworld"},
+                          {"nabi", "Nabi Context", "nabi"},
+                          {"googleplay", "Google Context", "googleplay"},
+                          {"tstore", "tStore Context", "tstore"},
+                          {"appebee", "appebee Context", "googleplay"},
+                          {"ark", "Ark Context", "ark"},
+                          {"meep", "Meep Context", "meep"},
+                          {"mobil8", "Mobil8 Context", "mobile8"},
+                          {"opera", "Opera Context", "opera"},
+                          {"synapsy", "Synapsy", "synapsy"},
+                          {"mobiroo", "Ark Context", "ark"},
+                          {"samsung", "Samsung Context", "samsung"},
+                          {"desktop", "Desktop Context", "desktop"},
+                          {"Desktop", "Unkown Context", "desktop"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ctx);
+        if (wrapper_) harness_.stage().removeChild(wrapper_);
+        resetHostStatics();
+        const runtime::TraceCapture lines;
+        startWith({{"dbg", "true"}, {"ctx", c.ctx}});
+        const auto& l = lines.lines();
+        EXPECT_NE(std::find(l.begin(), l.end(), std::string("[DEBUG]") + c.line), l.end());
+        EXPECT_EQ(QVGameWrapper::ctx->getPlatformName(), c.platformName);
+        EXPECT_EQ(QVGameWrapper::ctx->testing, std::string(c.platformName) == "desktop");
+    }
+}
+
 class SquareStageTest : public HostFixture {
   protected:
     SquareStageTest() : HostFixture(600, 600) {}
@@ -196,8 +234,9 @@ TEST_F(StartupTest, FailedAdManagersLeaveDoNothingManagers) {
         []() -> QVGameWrapper::AdManagers { throw std::runtime_error("no ad service"); });
     startWith({{"dbg", "true"}, {"adm", "unit"}, {"vun", "app"}, {"pmp", ""}});
     const auto lines = consoleLines();
-    EXPECT_TRUE(inOrder(lines, {"Error initializing ad managers!!", "no ad service",
-                                "Error setting up admob newtork", "Error setting up vungle newtork"}));
+    EXPECT_TRUE(
+        inOrder(lines, {"Error initializing ad managers!!", "no ad service",
+                        "Error setting up admob newtork", "Error setting up vungle newtork"}));
     // The MoPub postitial registers with nobody, so it does not fail.
     EXPECT_FALSE(consoleHas("Error setting up MoPub Poststitial"));
     ASSERT_TRUE(QVGameWrapper::interstitialAdManager);
@@ -214,8 +253,11 @@ TEST_F(StartupTest, FailedAdManagersLeaveDoNothingManagers) {
 
 TEST_F(StartupTest, ConnectorModeSkipsOverlaysAndPollServices) {
     auto notify = runtime::FakeExtension::install(QVNotifyExtension::kExtensionId);
-    startWith({{"dbg", "true"}, {"vyk", "customUI,true"}, {"ctx", "googleplay"},
-               {"ovr", "promo"}, {"not", "news;offers"}});
+    startWith({{"dbg", "true"},
+               {"vyk", "customUI,true"},
+               {"ctx", "googleplay"},
+               {"ovr", "promo"},
+               {"not", "news;offers"}});
     finishStartup();
     EXPECT_TRUE(consoleHas("Skipping overlays, using kestrom"));
     EXPECT_TRUE(engagement::OverlayManager::overlays().empty());
@@ -233,7 +275,8 @@ TEST_F(StartupTest, PollServicesRefuseChannelsThatAreNotAlphanumeric) {
     const auto& call = notify->calls().back();
     EXPECT_EQ(call.args.at(0).toString(), "news_1");
     EXPECT_EQ(call.args.at(1).toString(), "amazon");
-    EXPECT_TRUE(consoleHas(std::string("Error creating poll service:") + QVNotifyExtension::kBadChannel));
+    EXPECT_TRUE(
+        consoleHas(std::string("Error creating poll service:") + QVNotifyExtension::kBadChannel));
 }
 
 TEST_F(StartupTest, PollServiceWithoutExtensionIsLoggedAndStartupGoesOn) {
@@ -245,11 +288,11 @@ TEST_F(StartupTest, PollServiceWithoutExtensionIsLoggedAndStartupGoesOn) {
 
 TEST_F(StartupTest, StatisticsStartInTheDelayedStartup) {
     std::vector<std::string> stats;
-    services::QVGameDataAPI::setTransport([&](const services::QVGameDataAPI::Request& r,
-                                              auto, auto) {
-        for (const auto& [k, v] : r.fields)
-            if (k == "stat") stats.push_back(v);
-    });
+    services::QVGameDataAPI::setTransport(
+        [&](const services::QVGameDataAPI::Request& r, auto, auto) {
+            for (const auto& [k, v] : r.fields)
+                if (k == "stat") stats.push_back(v);
+        });
     startWith({});
     EXPECT_FALSE(services::QVGameDataAPI::initialized());
     finishStartup();

@@ -42,6 +42,7 @@ TEST_F(ALSettingsTest, SettingsTable) {
         {"later duplicate wins",
          "<description><text xml:lang=\"d\">1</text><text xml:lang=\"d\">2</text></description>",
          "d", "2"},
+        {"empty key", "<description><text xml:lang=\"\">x</text></description>", "", "x"},
         {"no description", "", "ctx", {}},
         {"description without texts", "<description/>", "ctx", {}},
         {"value with xmlns stays byte-exact",
@@ -95,8 +96,8 @@ TEST_F(ALSettingsTest, NumbersFallBackInsteadOfNaN) {
         const char* value;
         double expected;
     };
-    const Case cases[] = {{"800", 800}, {"0x10", 16}, {"1.5", 1.5}, {"wide", 7}, {"", 7},
-                          {"  ", 7},    {"Infinity", 7}};
+    const Case cases[] = {{"800", 800}, {"0x10", 16}, {"1.5", 1.5},   {"wide", 7},
+                          {"", 7},      {"  ", 7},    {"Infinity", 7}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         ALSettings::setSetting("wid", c.value);
