@@ -9,6 +9,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/text/TextField.h"
+#include "runtime/text/Utf8.h"
 #include "services/DeviceSharedObject.h"
 #include "services/TrackingManager.h"
 #include "services/WrapperTools.h"
@@ -133,9 +134,9 @@ void QVGameWrapper::setupTextDebug() {
 
 void QVGameWrapper::hideText() {
     if (!console_) return;
-    const std::string& text = console_->text();
-    if (text.size() > 500) {
-        console_->setText(text.substr(500));
+    const std::string text = console_->text();
+    if (runtime::utf8::length(text) > 500) {
+        console_->setText(text.substr(runtime::utf8::offset(text, 500)));
         return;
     }
     console_->setText("");

@@ -110,6 +110,24 @@ TEST_F(StartupTest, ManySettingsWriteTheStartupLinesInOrder) {
                                            "delayedStartup", "Fully Initialized."}));
 }
 
+TEST_F(StartupTest, KeysInSettingsAreNeverLogged) {
+    startWith({{"dbg", "true"},
+               {"flr", "FLURRY-KEY-123"},
+               {"xpl", "appHandle,h1;appSecret,XPLODE-SECRET"},
+               {"zap", "HEYZAP-KEY-9"},
+               {"vyk", "successText,ok"},
+               {"cbi", "cb-app"},
+               {"cbs", "CHARTBOOST-SIGNATURE"}});
+    finishStartup();
+    auto lines = consoleLines();
+    const auto device = deviceLogLines();
+    lines.insert(lines.end(), device.begin(), device.end());
+    for (const auto& l : lines)
+        for (const char* secret : {"FLURRY-KEY-123", "XPLODE-SECRET", "HEYZAP-KEY-9",
+                                   "CHARTBOOST-SIGNATURE"})
+            EXPECT_EQ(l.find(secret), std::string::npos) << l;
+}
+
 TEST_F(StartupTest, LogcatWritesTheDeviceLogOnly) {
     auto& w = startWith({{"dbg", "logcat"}});
     finishStartup();
