@@ -91,6 +91,8 @@ class QVGameWrapper : public runtime::Sprite, public QVGameWrapperStatics {
     std::shared_ptr<runtime::TextField> console_;
     std::shared_ptr<runtime::TextField> loadingText_;
     std::unique_ptr<services::TrackingManager> tracking_;
+    // Kept for the run: they listen to their networks (and Huale to the back key).
+    std::vector<std::shared_ptr<hostapi::IAdProvider>> adapters_;
     runtime::Loop::Handle delayedTimer_ = 0;
     bool delayedDone_ = false;
     bool syncedHeard_ = false;

@@ -48,12 +48,6 @@ QVGameWrapper::AdManagers defaultAdManagers() {
             std::make_shared<ads::RewardAdManager>()};
 }
 
-// Adapters kept for the run: they listen to their networks (and Huale to the back key).
-std::vector<std::shared_ptr<hostapi::IAdProvider>>& adapters() {
-    static std::vector<std::shared_ptr<hostapi::IAdProvider>> list;
-    return list;
-}
-
 struct AdapterStep {
     const char* setting;
     std::shared_ptr<hostapi::IAdProvider> (*create)();
@@ -129,7 +123,6 @@ std::optional<int> windowSide(const char* key) {
 
 void QVGameWrapper::setAdManagerFactory(AdManagerFactory factory) {
     adManagerFactory() = std::move(factory);
-    adapters().clear();
 }
 
 void QVGameWrapper::startDSO() {
@@ -193,7 +186,7 @@ void QVGameWrapper::setupAdapters() {
     for (const auto& step : kAdapterSteps) {
         if (!ALSettings::has(step.setting)) continue;
         try {
-            adapters().push_back(step.create());
+            adapters_.push_back(step.create());
         } catch (const std::exception&) {
             textDebug(step.failure);
         }

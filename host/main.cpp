@@ -55,15 +55,19 @@ int main(int argc, char** argv) {
             loop.advance(1000.0 / loop.frameRate());
             if (!snapshot.empty() && i + 1 == frames) renderer.renderStage(*stage, frame, true);
         }
-        if (!snapshot.empty() && !frame.writePng(snapshot)) return 1;
-        return 0;
+        const bool written = snapshot.empty() || frame.writePng(snapshot);
+        host::QVGameWrapper::resetStatics();  // before the runtime's own statics go
+        return written ? 0 : 1;
     }
     const auto& window = runtime::NativeWindow::instance();
     runtime::DesktopRunner runner(stage, {"Quillvane", window.width(), window.height(), true});
     runner.renderer().setBackground(0x000000);
     if (!runner.windowOpen()) {
         runtime::logError("host", "no window could be opened; try --headless");
+        host::QVGameWrapper::resetStatics();
         return 1;
     }
-    return runner.run();
+    const int code = runner.run();
+    host::QVGameWrapper::resetStatics();
+    return code;
 }

@@ -1,36 +1,32 @@
 #include "services/NativeExtension.h"
 
+#include <cstdint>
 #include <exception>
-#include <set>
 
 #include "runtime/app/ExtensionRegistry.h"
 
 namespace services {
 namespace {
 
-std::set<NativeExtension*>& all() {
-    static std::set<NativeExtension*> s;
-    return s;
-}
+// closeAll() moves it on; a context opened under an older value is opened again.
+std::uint64_t generation = 0;
 
 }  // namespace
 
 NativeExtension::NativeExtension(std::string extensionId, std::string contextType)
-    : id_(std::move(extensionId)), type_(std::move(contextType)) {
-    all().insert(this);
-}
+    : id_(std::move(extensionId)), type_(std::move(contextType)) {}
 
-NativeExtension::~NativeExtension() {
-    all().erase(this);
-}
+NativeExtension::~NativeExtension() = default;
 
 void NativeExtension::closeAll() {
-    for (auto* e : all()) e->close();
+    ++generation;
 }
 
 runtime::ExtensionContext* NativeExtension::context() {
-    if (context_ && !context_->disposed()) return context_.get();
+    if (context_ && !context_->disposed() && generation_ == generation) return context_.get();
+    if (context_ && generation_ != generation) context_->dispose();
     context_.reset();
+    generation_ = generation;
     // Absent extensions are common on the desktop; ask the registry first so nothing is logged.
     if (!runtime::ExtensionRegistry::has(id_)) return nullptr;
     context_ = runtime::ExtensionContext::create(id_, type_);

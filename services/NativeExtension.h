@@ -5,6 +5,7 @@
 //
 //   static NativeExtension ext{"com.vyk.juto", "JUTOExtension"};
 //   if (auto* c = ext.context()) c->call("getJUTO");
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,13 +33,15 @@ class NativeExtension {
     std::optional<runtime::Value> tryCall(std::string_view function,
                                           const runtime::ValueList& args = {});
     void close();  // the next use opens it again
-    // Tests: closes every open one, so extensions registered later are found.
+    // Tests: every open one is opened again at its next use, so fakes registered later are
+    // found.
     static void closeAll();
 
   private:
     std::string id_;
     std::string type_;
     std::shared_ptr<runtime::ExtensionContext> context_;
+    std::uint64_t generation_ = 0;
 };
 
 }  // namespace services
