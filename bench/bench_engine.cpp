@@ -10,7 +10,7 @@
 #include "engine/BaseScene.h"
 #include "engine/EngineState.h"
 #include "engine/SaveData.h"
-#include "engine/testing/TestScreen.h"
+#include "testing/engine/TestScreen.h"
 #include "runtime/storage/SharedStore.h"
 #include "runtime/storage/StorageRoots.h"
 

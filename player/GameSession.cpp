@@ -1,4 +1,4 @@
-#include "GameSession.h"
+#include "player/GameSession.h"
 
 #include "runtime/app/NativeApplication.h"
 #include "runtime/core/Log.h"

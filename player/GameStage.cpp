@@ -1,4 +1,4 @@
-#include "GameStage.h"
+#include "player/GameStage.h"
 
 #include <array>
 #include <exception>

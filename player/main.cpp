@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <string>
 
-#include "DemoStage.h"
-#include "GameSession.h"
-#include "engine/testing/TestScreen.h"
+#include "player/DemoStage.h"
+#include "player/GameSession.h"
+#include "testing/engine/TestScreen.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/Stage.h"
-#include "runtime/render/DesktopRunner.h"
+#include "runtime/desktop/DesktopRunner.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/time/Loop.h"
 

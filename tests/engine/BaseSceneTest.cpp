@@ -6,7 +6,7 @@
 #include "EngineFixture.h"
 #include "engine/BaseScene.h"
 #include "engine/CustomEvents.h"
-#include "engine/testing/TestScreen.h"
+#include "testing/engine/TestScreen.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/SimpleButton.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "GameStage.h"
+#include "player/GameStage.h"
 #include "SoundRecorder.h"
 #include "engine/BaseController.h"
 #include "engine/EngineState.h"
@@ -12,7 +12,7 @@
 #include "engine/SaveData.h"
 #include "engine/Sounds.h"
 #include "runtime/audio/SoundMixer.h"
-#include "runtime/testing/StageHarness.h"
+#include "testing/StageHarness.h"
 #include "velmora/FrontScreens.h"
 
 namespace gamestest {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "GameStage.h"
+#include "player/GameStage.h"
 #include "SoundRecorder.h"
 #include "engine/BaseController.h"
 #include "engine/Constants.h"
@@ -15,7 +15,7 @@
 #include "engine/Sounds.h"
 #include "engine/TimeManager.h"
 #include "runtime/audio/SoundMixer.h"
-#include "runtime/testing/StageHarness.h"
+#include "testing/StageHarness.h"
 #include "velmora/Main.h"
 
 namespace gamestest {
