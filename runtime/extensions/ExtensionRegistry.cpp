@@ -49,7 +49,7 @@ ScopedExtension::ScopedExtension(std::string extensionId, ExtensionFactory facto
 }
 
 ScopedExtension::~ScopedExtension() {
-    ExtensionRegistry::remove(id_);
+    (void)ExtensionRegistry::remove(id_);  // a test may have cleared the registry already
 }
 
 }  // namespace runtime

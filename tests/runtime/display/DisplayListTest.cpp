@@ -199,7 +199,7 @@ TEST_F(DisplayList, EnterFrameReachesObjectsOnAndOffTheStage) {
     ListenerId offId = 0;
     on->addEventListener(Event::ENTER_FRAME, [&](Event&) {
         ++onCount;
-        off->removeEventListener(offId);  // removed before its turn in the same frame
+        (void)off->removeEventListener(offId);  // removed before its turn in the same frame
     });
     offId = off->addEventListener(Event::ENTER_FRAME, [&](Event&) { ++offCount; });
     Loop::current().advance(1000.0 / Loop::current().frameRate());
