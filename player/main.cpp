@@ -8,12 +8,12 @@
 
 #include "player/DemoStage.h"
 #include "player/GameSession.h"
-#include "testing/engine/TestScreen.h"
 #include "runtime/core/Log.h"
-#include "runtime/display/Stage.h"
 #include "runtime/desktop/DesktopRunner.h"
+#include "runtime/display/Stage.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/time/Loop.h"
+#include "testing/engine/TestScreen.h"
 
 namespace {
 

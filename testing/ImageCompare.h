@@ -23,14 +23,15 @@ struct CompareResult {
 };
 
 // Compares two pictures (premultiplied channels). Fills diff when given.
-CompareResult compareImages(const Surface& actual, const Surface& expected,
-                            const CompareOptions& options, Surface* diff = nullptr);
+[[nodiscard]] CompareResult compareImages(const Surface& actual, const Surface& expected,
+                                          const CompareOptions& options, Surface* diff = nullptr);
 
 // Compares with the PNG at goldenPath. A missing golden fails, unless the environment sets
 // QV_UPDATE_GOLDENS=1, which writes the actual picture as the new golden.
 // On failure writes <outDir>/<stem>.actual.png and <stem>.diff.png.
-CompareResult compareWithGolden(const Surface& actual, const std::filesystem::path& goldenPath,
-                                const std::filesystem::path& outDir,
-                                const CompareOptions& options = {});
+[[nodiscard]] CompareResult compareWithGolden(const Surface& actual,
+                                              const std::filesystem::path& goldenPath,
+                                              const std::filesystem::path& outDir,
+                                              const CompareOptions& options = {});
 
 }  // namespace runtime

@@ -37,12 +37,12 @@ int DesktopRunner::run() {
         SDL_PushEvent(&e);
     });
     const auto app = NativeApplication::instance();
-    if (scaleModeFromName(stage_->scaleMode()) == ScaleMode::NoScale)
+    if (stage_->scaleMode() == ScaleMode::NoScale)
         stage_->setSize(window_.width(), window_.height());
     while (!stopped_ && !app->exitRequested()) {
         loop.runOnce();
         if (renderer_.renderStage(*stage_, frame_) || needsPresent_) {
-            window_.present(frame_, scaleModeFromName(stage_->scaleMode()));
+            window_.present(frame_, stage_->scaleMode());
             needsPresent_ = false;
         }
         window_.pumpEvents(loop.msUntilNextDue(), [this](const WindowEvent& e) { handle(e); });
@@ -90,8 +90,7 @@ void DesktopRunner::handle(const WindowEvent& e) {
             app->notifyActivate();
             break;
         case T::Resized:
-            if (scaleModeFromName(stage_->scaleMode()) == ScaleMode::NoScale)
-                stage_->setSize(e.x, e.y);
+            if (stage_->scaleMode() == ScaleMode::NoScale) stage_->setSize(e.x, e.y);
             needsPresent_ = true;
             break;
         case T::Exposed:

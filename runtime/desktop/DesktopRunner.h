@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "runtime/render/Renderer.h"
 #include "runtime/desktop/Window.h"
+#include "runtime/render/Renderer.h"
 
 namespace runtime {
 

@@ -1,19 +1,8 @@
 #include "runtime/desktop/Viewport.h"
 
 #include <algorithm>
-#include <cctype>
-#include <string>
 
 namespace runtime {
-
-ScaleMode scaleModeFromName(std::string_view name) {
-    std::string n;
-    for (const char c : name) n += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (n == "noscale") return ScaleMode::NoScale;
-    if (n == "exactfit") return ScaleMode::ExactFit;
-    if (n == "noborder") return ScaleMode::NoBorder;
-    return ScaleMode::ShowAll;
-}
 
 Viewport computeViewport(ScaleMode mode, int windowWidth, int windowHeight, double stageWidth,
                          double stageHeight) {

@@ -1,14 +1,8 @@
 #pragma once
 // Where the stage lands in a window of another size, by the stage's scale mode.
-#include <string_view>
+#include "runtime/display/StageModes.h"
 
 namespace runtime {
-
-enum class ScaleMode { ShowAll, NoScale, ExactFit, NoBorder };
-
-// Accepts the stage's mode names ("showAll", "noScale", "exactFit", "noBorder"; any case).
-// Unknown names give ShowAll.
-ScaleMode scaleModeFromName(std::string_view name);
 
 struct Viewport {
     double offsetX = 0;  // window pixel of the stage's top-left corner

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "runtime/render/Surface.h"
 #include "runtime/desktop/Viewport.h"
 #include "runtime/desktop/WindowEvent.h"
+#include "runtime/render/Surface.h"
 
 struct SDL_Window;
 struct SDL_Renderer;

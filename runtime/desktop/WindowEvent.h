@@ -45,7 +45,7 @@ int stageKeyCode(SDL_Keycode key);
 
 // Translates one SDL event; nothing for events the stage does not take. windowWidth and
 // windowHeight turn normalised touch positions into window pixels.
-std::optional<WindowEvent> translateEvent(const SDL_Event& event, int windowWidth,
-                                          int windowHeight);
+[[nodiscard]] std::optional<WindowEvent> translateEvent(const SDL_Event& event, int windowWidth,
+                                                        int windowHeight);
 
 }  // namespace runtime

@@ -1,7 +1,7 @@
 #include "runtime/extensions/ExtensionContext.h"
 
-#include "runtime/extensions/ExtensionRegistry.h"
 #include "runtime/core/Log.h"
+#include "runtime/extensions/ExtensionRegistry.h"
 #include "runtime/time/Loop.h"
 
 namespace runtime {

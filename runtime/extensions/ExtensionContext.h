@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/events/EventDispatcher.h"
 #include "runtime/extensions/ExtensionBackend.h"
 #include "runtime/extensions/StatusEvent.h"
-#include "runtime/events/EventDispatcher.h"
 
 namespace runtime {
 

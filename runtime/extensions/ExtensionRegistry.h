@@ -18,7 +18,7 @@ using ExtensionFactory =
 class ExtensionRegistry {
   public:
     static void add(std::string extensionId, ExtensionFactory factory);  // replaces
-    [[nodiscard]] static bool remove(std::string_view extensionId);  // false: not registered
+    [[nodiscard]] static bool remove(std::string_view extensionId);      // false: not registered
     static bool has(std::string_view extensionId);
     static std::vector<std::string> ids();
     static void clear();

@@ -1,10 +1,10 @@
 #include "runtime/webview/DesktopWebViewBackend.h"
 
-#include "runtime/webview/WebViewPanel.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/Stage.h"
 #include "runtime/net/OpenUrl.h"
 #include "runtime/time/Loop.h"
+#include "runtime/webview/WebViewPanel.h"
 
 namespace runtime {
 

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <set>
 
-#include "runtime/webview/LocationChangeEvent.h"
-#include "runtime/webview/WebViewErrorEvent.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/Stage.h"
 #include "runtime/net/OpenUrl.h"
 #include "runtime/time/Loop.h"
+#include "runtime/webview/LocationChangeEvent.h"
+#include "runtime/webview/WebViewErrorEvent.h"
 
 namespace runtime {
 

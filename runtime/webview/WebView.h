@@ -18,10 +18,10 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/webview/WebViewBackend.h"
 #include "runtime/core/Owner.h"
 #include "runtime/display/Geometry.h"
 #include "runtime/events/EventDispatcher.h"
+#include "runtime/webview/WebViewBackend.h"
 
 namespace runtime {
 

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "player/GameStage.h"
 #include "SoundRecorder.h"
 #include "bridge/QVGameAPI.h"
 #include "bridge/QVGameAPIStatics.h"
+#include "player/GameStage.h"
 #include "runtime/audio/SoundMixer.h"
 #include "testing/StageHarness.h"
 

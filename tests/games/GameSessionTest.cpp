@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "player/GameSession.h"
 #include "SoundRecorder.h"
+#include "player/GameSession.h"
 #include "runtime/app/NativeApplication.h"
 #include "runtime/audio/SoundMixer.h"
 #include "testing/StageHarness.h"

@@ -4,13 +4,13 @@
 #include <memory>
 #include <string>
 
-#include "player/GameStage.h"
 #include "SoundRecorder.h"
 #include "engine/BaseController.h"
 #include "engine/EngineState.h"
 #include "engine/GameMain.h"
 #include "engine/SaveData.h"
 #include "engine/Sounds.h"
+#include "player/GameStage.h"
 #include "runtime/audio/SoundMixer.h"
 #include "testing/StageHarness.h"
 #include "velmora/FrontScreens.h"

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "player/GameStage.h"
 #include "SoundRecorder.h"
 #include "engine/BaseController.h"
 #include "engine/Constants.h"
@@ -14,6 +13,7 @@
 #include "engine/EngineState.h"
 #include "engine/Sounds.h"
 #include "engine/TimeManager.h"
+#include "player/GameStage.h"
 #include "runtime/audio/SoundMixer.h"
 #include "testing/StageHarness.h"
 #include "velmora/Main.h"

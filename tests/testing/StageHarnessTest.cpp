@@ -2,8 +2,8 @@
 
 #include "runtime/display/Sprite.h"
 #include "runtime/events/MouseEvent.h"
-#include "testing/StageHarness.h"
 #include "runtime/time/Loop.h"
+#include "testing/StageHarness.h"
 
 namespace runtime::testing {
 namespace {

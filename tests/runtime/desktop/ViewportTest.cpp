@@ -20,7 +20,8 @@ TEST(Viewport, ScaleModesPlaceTheStage) {
         {"unknown", 200, 100, {0, 0, 1, 1}},     {"EXACTFIT", 100, 50, {0, 0, 0.5, 0.5}},
     };
     for (const Case& c : cases) {
-        const Viewport v = computeViewport(scaleModeFromName(c.mode), c.w, c.h, 200, 100);
+        const Viewport v = computeViewport(parseScaleMode(c.mode).value_or(ScaleMode::ShowAll), c.w,
+                                           c.h, 200, 100);
         EXPECT_DOUBLE_EQ(v.offsetX, c.expected.offsetX) << c.mode;
         EXPECT_DOUBLE_EQ(v.offsetY, c.expected.offsetY) << c.mode;
         EXPECT_DOUBLE_EQ(v.scaleX, c.expected.scaleX) << c.mode;

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "runtime/app/NativeApplication.h"
+#include "runtime/desktop/DesktopRunner.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
-#include "runtime/desktop/DesktopRunner.h"
 #include "runtime/time/Loop.h"
 
 namespace runtime {

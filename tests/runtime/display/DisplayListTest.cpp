@@ -234,12 +234,12 @@ TEST_F(DisplayList, StageProperties) {
     EXPECT_EQ(stage->stageWidth(), 800);
     EXPECT_EQ(Stage::current(), stage);
     EXPECT_EQ(stage->stage(), stage.get());
-    stage->setQuality("low");
-    stage->setScaleMode("noScale");
-    stage->setAlign("TL");
-    EXPECT_EQ(stage->quality(), "low");
-    EXPECT_EQ(stage->scaleMode(), "noScale");
-    EXPECT_EQ(stage->align(), "TL");
+    stage->setQuality(StageQuality::Low);
+    stage->setScaleMode(ScaleMode::NoScale);
+    stage->setAlign(StageAlign::TopLeft);
+    EXPECT_EQ(stage->quality(), StageQuality::Low);
+    EXPECT_EQ(stage->scaleMode(), ScaleMode::NoScale);
+    EXPECT_EQ(stage->align(), StageAlign::TopLeft);
     EXPECT_FALSE(stage->tweenSet("x", 5));
 }
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "runtime/extensions/ExtensionRegistry.h"
-#include "testing/FakeExtension.h"
 #include "runtime/core/Log.h"
+#include "runtime/extensions/ExtensionRegistry.h"
 #include "runtime/time/Loop.h"
+#include "testing/FakeExtension.h"
 
 using runtime::ExtensionContext;
 using runtime::ExtensionError;

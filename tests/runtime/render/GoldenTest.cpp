@@ -1,12 +1,13 @@
-// Small scenes compared with the pictures in tests/golden/runtime/render (QV_UPDATE_GOLDENS=1 rewrites them).
+// Small scenes compared with the pictures in tests/golden/runtime/render (QV_UPDATE_GOLDENS=1
+// rewrites them).
 #include <gtest/gtest.h>
 
-#include "testing/GoldenCheck.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/render/Snapshot.h"
 #include "runtime/text/TextField.h"
+#include "testing/GoldenCheck.h"
 
 namespace runtime {
 namespace {

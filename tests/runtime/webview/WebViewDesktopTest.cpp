@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "runtime/webview/DesktopWebViewBackend.h"
-#include "runtime/webview/LocationChangeEvent.h"
-#include "runtime/webview/WebView.h"
-#include "runtime/webview/WebViewPanel.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/net/OpenUrl.h"
 #include "runtime/text/TextField.h"
 #include "runtime/time/Loop.h"
+#include "runtime/webview/DesktopWebViewBackend.h"
+#include "runtime/webview/LocationChangeEvent.h"
+#include "runtime/webview/WebView.h"
+#include "runtime/webview/WebViewPanel.h"
 
 using runtime::DesktopWebViewBackend;
 using runtime::Event;

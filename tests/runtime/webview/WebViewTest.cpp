@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "testing/FakeWebViewBackend.h"
-#include "runtime/webview/LocationChangeEvent.h"
-#include "runtime/webview/WebViewErrorEvent.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/Stage.h"
 #include "runtime/time/Loop.h"
+#include "runtime/webview/LocationChangeEvent.h"
+#include "runtime/webview/WebViewErrorEvent.h"
+#include "testing/FakeWebViewBackend.h"
 
 using runtime::Event;
 using runtime::FakeWebViewBackend;
