@@ -39,17 +39,17 @@ QVGameWrapper::QVGameWrapper() {
     // A new object is never on the stage yet: init runs once it is added.
     auto listener = std::make_shared<runtime::ListenerId>(0);
     *listener = addEventListener(runtime::Event::ADDED_TO_STAGE, [this, listener](runtime::Event&) {
-        removeEventListener(*listener);
+        (void)removeEventListener(*listener);
         init();
     });
 }
 
 QVGameWrapper::~QVGameWrapper() {
     if (delayedTimer_ != 0 && runtime::Loop::available())
-        runtime::Loop::current().cancel(delayedTimer_);
+        (void)runtime::Loop::current().cancel(delayedTimer_);
     if (auto& store = services::DeviceSharedObject::instance) {
-        store->removeEventListener(syncedListener_);
-        store->removeEventListener(offlineListener_);
+        (void)store->removeEventListener(syncedListener_);
+        (void)store->removeEventListener(offlineListener_);
     }
     if (instance == this) {
         instance = nullptr;

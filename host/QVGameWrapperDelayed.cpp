@@ -100,7 +100,8 @@ void QVGameWrapper::delayedStartup() {
     runtime::NativeApplication::instance()->setSystemIdleMode(runtime::SystemIdleMode::KEEP_AWAKE);
     if (auto* s = stage()) {
         const auto qua = ALSettings::getSetting("qua").value_or("");
-        s->setQuality(qua == "best" || qua == "high" || qua == "medium" ? qua : "low");
+        using Q = runtime::StageQuality;
+        s->setQuality(qua == "best" ? Q::Best : qua == "high" ? Q::High : qua == "medium" ? Q::Medium : Q::Low);
     }
     if (ALSettings::is("spl", "false")) ctx->skipSplash = true;
 
@@ -193,15 +194,15 @@ void QVGameWrapper::setStageMode() {
     };
     if (stg == "noScale" || stg == "noScaleForced") {
         listenForResizes();
-        s->setScaleMode("noScale");
-        s->setAlign("TL");
+        s->setScaleMode(runtime::ScaleMode::NoScale);
+        s->setAlign(runtime::StageAlign::TopLeft);
     } else if (stg == "noScaleBottomAlign") {
         listenForResizes();
-        s->setScaleMode("noBorder");
-        s->setAlign("B");
+        s->setScaleMode(runtime::ScaleMode::NoBorder);
+        s->setAlign(runtime::StageAlign::Bottom);
     } else if (stg == "exact" || stg == "exactFit") {
         useExactScale = true;
-        s->setScaleMode("exactFit");
+        s->setScaleMode(runtime::ScaleMode::ExactFit);
     }
 }
 
@@ -248,7 +249,7 @@ void QVGameWrapper::storeAnswered(const std::string& type) {
         if (syncedHeard_) return;
         syncedHeard_ = true;
         if (auto& store = services::DeviceSharedObject::instance) {
-            store->removeEventListener(syncedListener_);
+            (void)store->removeEventListener(syncedListener_);
             syncedListener_ = 0;
         }
     }

@@ -4,8 +4,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include "runtime/app/ExtensionContext.h"
-#include "runtime/app/ExtensionRegistry.h"
+#include "runtime/extensions/ExtensionContext.h"
+#include "runtime/extensions/ExtensionRegistry.h"
 #include "runtime/app/Trace.h"
 
 namespace host {

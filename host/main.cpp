@@ -9,7 +9,7 @@
 #include "runtime/app/ApplicationDescriptor.h"
 #include "runtime/app/NativeWindow.h"
 #include "runtime/core/Log.h"
-#include "runtime/render/DesktopRunner.h"
+#include "runtime/desktop/DesktopRunner.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/time/Loop.h"
 

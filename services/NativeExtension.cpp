@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <exception>
 
-#include "runtime/app/ExtensionRegistry.h"
+#include "runtime/extensions/ExtensionRegistry.h"
 
 namespace services {
 namespace {

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "runtime/app/ExtensionContext.h"
+#include "runtime/extensions/ExtensionContext.h"
 #include "runtime/core/Value.h"
 
 namespace services {

@@ -19,7 +19,7 @@ HualeAd::HualeAd() : AdNetworkAdapter("huale", "hua", Registers::Interstitial) {
 
 HualeAd::~HualeAd() {
     if (keyListener_ != 0)
-        runtime::NativeApplication::instance()->removeEventListener(keyListener_);
+        (void)runtime::NativeApplication::instance()->removeEventListener(keyListener_);
 }
 
 }  // namespace ads

@@ -11,7 +11,7 @@
 #include "host/context/QVGameWrapperStatics.h"
 #include "host/settings/ALSettings.h"
 #include "runtime/app/NativeApplication.h"
-#include "runtime/testing/StageHarness.h"
+#include "testing/StageHarness.h"
 
 namespace ads {
 namespace {

@@ -6,7 +6,7 @@
 #include "engagement/RetentionManager.h"
 #include "host/settings/ALSettings.h"
 #include "host/settings/DebugConsole.h"
-#include "runtime/testing/StageHarness.h"
+#include "testing/StageHarness.h"
 
 namespace engagement {
 namespace {

@@ -34,8 +34,8 @@ TEST_F(StartupTest, NoSettingsStartsTheDesktopDefaults) {
     EXPECT_TRUE(w.fullyInitialized());
     EXPECT_FALSE(w.loadingTextShown());
 
-    EXPECT_EQ(harness_.stage().scaleMode(), "showAll");
-    EXPECT_EQ(harness_.stage().quality(), "low");
+    EXPECT_EQ(harness_.stage().scaleMode(), runtime::ScaleMode::ShowAll);
+    EXPECT_EQ(harness_.stage().quality(), runtime::StageQuality::Low);
     EXPECT_TRUE(engagement::OverlayManager::overlays().empty());
     ASSERT_TRUE(QVGameWrapper::appController);
     EXPECT_EQ(QVGameWrapper::appController->modeName(), "single");
@@ -94,9 +94,9 @@ TEST_F(StartupTest, ManySettingsWriteTheStartupLinesInOrder) {
     EXPECT_TRUE(QVGameWrapper::ctx->skipSplash);
     EXPECT_EQ(QVGameWrapper::ctx->developer, "Quillvane");
     EXPECT_EQ(GameConfig::getVariable("greeting"), "Hi");
-    EXPECT_EQ(harness_.stage().scaleMode(), "noScale");
-    EXPECT_EQ(harness_.stage().align(), "TL");
-    EXPECT_EQ(harness_.stage().quality(), "medium");
+    EXPECT_EQ(harness_.stage().scaleMode(), runtime::ScaleMode::NoScale);
+    EXPECT_EQ(harness_.stage().align(), runtime::StageAlign::TopLeft);
+    EXPECT_EQ(harness_.stage().quality(), runtime::StageQuality::Medium);
     EXPECT_EQ(engagement::OverlayManager::overlays().size(), 2u);
     const auto& interstitial =
         dynamic_cast<ads::InterstitialAdManager&>(*QVGameWrapper::interstitialAdManager);
@@ -146,22 +146,24 @@ TEST_F(StartupTest, SkippedStoreIsNeverStarted) {
 }
 
 TEST_F(StartupTest, StageModesFromSetting) {
+    using runtime::ScaleMode;
+    using runtime::StageAlign;
     struct Case {
         const char* stg;
-        const char* scaleMode;
-        const char* align;
+        ScaleMode scaleMode;
+        StageAlign align;
         bool exact;
     };
-    const Case cases[] = {{"noScale", "noScale", "TL", false},
-                          {"noScaleForced", "noScale", "TL", false},
-                          {"noScaleBottomAlign", "noBorder", "B", false},
-                          {"exact", "exactFit", "", true},
-                          {"exactFit", "exactFit", "", true},
-                          {"other", "showAll", "", false}};
+    const Case cases[] = {{"noScale", ScaleMode::NoScale, StageAlign::TopLeft, false},
+                          {"noScaleForced", ScaleMode::NoScale, StageAlign::TopLeft, false},
+                          {"noScaleBottomAlign", ScaleMode::NoBorder, StageAlign::Bottom, false},
+                          {"exact", ScaleMode::ExactFit, StageAlign::Center, true},
+                          {"exactFit", ScaleMode::ExactFit, StageAlign::Center, true},
+                          {"other", ScaleMode::ShowAll, StageAlign::Center, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stg);
-        harness_.stage().setScaleMode("showAll");
-        harness_.stage().setAlign("");
+        harness_.stage().setScaleMode(ScaleMode::ShowAll);
+        harness_.stage().setAlign(StageAlign::Center);
         if (wrapper_) harness_.stage().removeChild(wrapper_);
         resetHostStatics();
         auto& w = startWith({{"stg", c.stg}});

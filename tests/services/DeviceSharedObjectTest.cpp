@@ -5,7 +5,7 @@
 #include "host/settings/DebugConsole.h"
 #include "runtime/core/Json.h"
 #include "runtime/storage/SharedStore.h"
-#include "runtime/testing/StageHarness.h"
+#include "testing/StageHarness.h"
 
 namespace services {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "runtime/app/ExtensionRegistry.h"
-#include "runtime/app/FakeExtension.h"
-#include "runtime/testing/StageHarness.h"
+#include "runtime/extensions/ExtensionRegistry.h"
+#include "testing/FakeExtension.h"
+#include "testing/StageHarness.h"
 #include "services/GameServicesManager.h"
 #include "services/JUTO.h"
 #include "services/NativeExtension.h"

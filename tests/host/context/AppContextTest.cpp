@@ -9,7 +9,7 @@
 #include <fstream>
 #include "runtime/app/Trace.h"
 #include "runtime/storage/StorageRoots.h"
-#include "runtime/testing/StageHarness.h"
+#include "testing/StageHarness.h"
 
 namespace host {
 namespace {

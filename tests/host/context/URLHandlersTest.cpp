@@ -5,10 +5,10 @@
 #include "host/context/urlHandlers/NookURLHandler.h"
 #include "host/context/urlHandlers/SnappCloudURLHandler.h"
 #include "host/context/urlHandlers/iOSURLHandler.h"
-#include "runtime/app/ExtensionRegistry.h"
-#include "runtime/app/FakeExtension.h"
+#include "runtime/extensions/ExtensionRegistry.h"
+#include "testing/FakeExtension.h"
 #include "runtime/net/OpenUrl.h"
-#include "runtime/testing/StageHarness.h"
+#include "testing/StageHarness.h"
 #include "services/NativeExtension.h"
 #include "services/QVGameDataAPI.h"
 
