@@ -101,7 +101,10 @@ void QVGameWrapper::delayedStartup() {
     if (auto* s = stage()) {
         const auto qua = ALSettings::getSetting("qua").value_or("");
         using Q = runtime::StageQuality;
-        s->setQuality(qua == "best" ? Q::Best : qua == "high" ? Q::High : qua == "medium" ? Q::Medium : Q::Low);
+        s->setQuality(qua == "best"     ? Q::Best
+                      : qua == "high"   ? Q::High
+                      : qua == "medium" ? Q::Medium
+                                        : Q::Low);
     }
     if (ALSettings::is("spl", "false")) ctx->skipSplash = true;
 
@@ -209,8 +212,7 @@ void QVGameWrapper::setStageMode() {
 void QVGameWrapper::setupGameServices() {
     auto manager = std::make_shared<services::GameServicesManager>();
     appController->gameWrapper()->gameServicesAPI = manager;
-    if (ALSettings::has("lts"))
-        optionalStep("Lootsie", [] { services::LootsieService::create(); });
+    if (ALSettings::has("lts")) optionalStep("Lootsie", [] { services::LootsieService::create(); });
     if (ALSettings::has("sem")) {
         try {
             services::SessionMService::create();

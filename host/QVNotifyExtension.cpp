@@ -4,9 +4,9 @@
 #include <memory>
 #include <stdexcept>
 
+#include "runtime/app/Trace.h"
 #include "runtime/extensions/ExtensionContext.h"
 #include "runtime/extensions/ExtensionRegistry.h"
-#include "runtime/app/Trace.h"
 
 namespace host {
 namespace {

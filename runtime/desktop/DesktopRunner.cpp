@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "runtime/app/NativeApplication.h"
+#include "runtime/app/NativeWindow.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/KeyboardEvent.h"
@@ -20,9 +21,16 @@ std::shared_ptr<TextField> focusedInput(const Stage& stage) {
 }  // namespace
 
 DesktopRunner::DesktopRunner(std::shared_ptr<Stage> stage, Window::Options options)
-    : stage_(std::move(stage)), window_(options) {}
+    : stage_(std::move(stage)), window_(options) {
+    NativeWindow::instance().notifyResized(window_.width(), window_.height());
+    NativeWindow::instance().setResizeHandler([this](int width, int height) {
+        window_.setSize(width, height);
+        needsPresent_ = true;
+    });
+}
 
 DesktopRunner::~DesktopRunner() {
+    NativeWindow::instance().setResizeHandler(nullptr);
     Loop::current().setWakeCallback(nullptr);
 }
 
@@ -37,12 +45,12 @@ int DesktopRunner::run() {
         SDL_PushEvent(&e);
     });
     const auto app = NativeApplication::instance();
-    if (stage_->scaleMode() == ScaleMode::NoScale)
-        stage_->setSize(window_.width(), window_.height());
     while (!stopped_ && !app->exitRequested()) {
+        if (follower_.update(*stage_, window_.width(), window_.height())) needsPresent_ = true;
         loop.runOnce();
+        if (follower_.update(*stage_, window_.width(), window_.height())) needsPresent_ = true;
         if (renderer_.renderStage(*stage_, frame_) || needsPresent_) {
-            window_.present(frame_, stage_->scaleMode());
+            window_.present(frame_, stage_->scaleMode(), stage_->align());
             needsPresent_ = false;
         }
         window_.pumpEvents(loop.msUntilNextDue(), [this](const WindowEvent& e) { handle(e); });
@@ -90,7 +98,8 @@ void DesktopRunner::handle(const WindowEvent& e) {
             app->notifyActivate();
             break;
         case T::Resized:
-            if (stage_->scaleMode() == ScaleMode::NoScale) stage_->setSize(e.x, e.y);
+            NativeWindow::instance().notifyResized(e.x, e.y);
+            follower_.windowResized(*stage_, e.x, e.y);
             needsPresent_ = true;
             break;
         case T::Exposed:

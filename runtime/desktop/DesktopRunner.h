@@ -5,10 +5,13 @@
 // focused input field); Escape is the device back key, losing and regaining the window's
 // focus are deactivate and activate, and closing the window exits the app (all through
 // NativeApplication). Between frames it sleeps in the window's event wait until the loop's
-// next due time; a frame is drawn only when the display list changed.
+// next due time; a frame is drawn only when the display list changed. The window takes the
+// sizes the app sets through NativeWindow; the stage's scale mode and align are followed
+// every turn (see StageFollower).
 #include <memory>
 #include <string>
 
+#include "runtime/desktop/StageFollower.h"
 #include "runtime/desktop/Window.h"
 #include "runtime/render/Renderer.h"
 
@@ -39,6 +42,7 @@ class DesktopRunner {
     Renderer renderer_;
     Surface frame_;
     bool stopped_ = false;
+    StageFollower follower_;
     bool needsPresent_ = true;
 };
 

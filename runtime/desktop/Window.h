@@ -34,7 +34,10 @@ class Window {
     int height() const { return height_; }
 
     // Shows a frame of the stage placed by the scale mode; the rest of the window is black.
-    void present(const Surface& frame, ScaleMode mode);
+    void present(const Surface& frame, ScaleMode mode, StageAlign align = StageAlign::Center);
+    // Resizes the window (sides under 1 are ignored); the window system confirms the size
+    // with a resize event.
+    void setSize(int width, int height);
     const Viewport& viewport() const { return viewport_; }
 
     // Waits up to timeoutMs for input, then hands over every pending event.

@@ -123,8 +123,8 @@ TEST_F(StartupTest, KeysInSettingsAreNeverLogged) {
     const auto device = deviceLogLines();
     lines.insert(lines.end(), device.begin(), device.end());
     for (const auto& l : lines)
-        for (const char* secret : {"FLURRY-KEY-123", "XPLODE-SECRET", "HEYZAP-KEY-9",
-                                   "CHARTBOOST-SIGNATURE"})
+        for (const char* secret :
+             {"FLURRY-KEY-123", "XPLODE-SECRET", "HEYZAP-KEY-9", "CHARTBOOST-SIGNATURE"})
             EXPECT_EQ(l.find(secret), std::string::npos) << l;
 }
 

@@ -15,12 +15,12 @@ class StoreAnswersTest : public HostFixture {
   protected:
     // A store server that answers every request `delayMs` later with this reply.
     void serveReply(std::string reply, double delayMs) {
-        DeviceSharedObject::setTransport([this, reply, delayMs](const DeviceSharedObject::Request& r,
-                                                                 DeviceSharedObject::Reply ok,
-                                                                 DeviceSharedObject::Failure) {
-            requests_.push_back(r);
-            runtime::Loop::current().callLater(delayMs, [ok, reply] { ok(reply); });
-        });
+        DeviceSharedObject::setTransport(
+            [this, reply, delayMs](const DeviceSharedObject::Request& r,
+                                   DeviceSharedObject::Reply ok, DeviceSharedObject::Failure) {
+                requests_.push_back(r);
+                runtime::Loop::current().callLater(delayMs, [ok, reply] { ok(reply); });
+            });
     }
     runtime::Value stored(const std::string& key) {
         return DeviceSharedObject::instance->data().get(key);
@@ -47,12 +47,12 @@ TEST_F(StoreAnswersTest, AnswerAt200MsWaitsForTheDelayedStartup) {
     ASSERT_EQ(engagement::OverlayManager::overlays().size(), 1u);
     EXPECT_EQ(engagement::OverlayManager::overlays()[0]->pendingLocation(), "spring.xml");
     EXPECT_TRUE(gameHost()->dsoReady());
-    EXPECT_TRUE(inOrder(consoleLines(),
-                        {"Fully Initialized.", "DSO is ready.  Check for any default variables.",
-                         "Found dso default values",
-                         "Variable:a does not exist yet.  Setting default value of :1",
-                         "Variable:b already exists. With a value of:5", "Dump--------------",
-                         "Checking for:" + messageKey_, "Message of:spring.xml"}));
+    EXPECT_TRUE(inOrder(
+        consoleLines(),
+        {"Fully Initialized.", "DSO is ready.  Check for any default variables.",
+         "Found dso default values", "Variable:a does not exist yet.  Setting default value of :1",
+         "Variable:b already exists. With a value of:5", "Dump--------------",
+         "Checking for:" + messageKey_, "Message of:spring.xml"}));
     // One flush posts both defaults.
     ASSERT_GE(requests_.size(), 2u);
     EXPECT_EQ(requests_[1].method, "POST");
@@ -61,8 +61,9 @@ TEST_F(StoreAnswersTest, AnswerAt200MsWaitsForTheDelayedStartup) {
     // The reply to that flush raises a second "dso_synced" that nobody acts on.
     harness_.advance(300);
     const auto lines = consoleLines();
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "DSO is ready.  Check for any default variables."),
-              1);
+    EXPECT_EQ(
+        std::count(lines.begin(), lines.end(), "DSO is ready.  Check for any default variables."),
+        1);
 }
 
 TEST_F(StoreAnswersTest, DeliveredLaunchMessageIsNotPassedAgain) {
