@@ -5,6 +5,7 @@
 // delayed start-up and exits; HostInProcess is the start-up alone inside this process.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <fcntl.h>
@@ -38,6 +39,7 @@ void HostProcess(benchmark::State& state) {
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
+    double cpuMs = 0;
     for (auto _ : state) {
         pid_t pid = 0;
         posix_spawn_file_actions_t actions;
@@ -48,13 +50,18 @@ void HostProcess(benchmark::State& state) {
             break;
         }
         int status = 0;
-        waitpid(pid, &status, 0);
+        rusage usage{};
+        wait4(pid, &status, 0, &usage);
+        cpuMs += (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                 (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
         posix_spawn_file_actions_destroy(&actions);
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             state.SkipWithError("qvhost failed");
             break;
         }
     }
+    // The process's own processor time: on a loaded machine the wall time also holds waiting.
+    state.counters["cpu_ms"] = benchmark::Counter(cpuMs, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(HostProcess)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 

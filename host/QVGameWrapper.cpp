@@ -6,6 +6,7 @@
 #include "host/settings/DebugConsole.h"
 #include "runtime/app/NativeApplication.h"
 #include "runtime/app/Trace.h"
+#include "runtime/core/Log.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/text/TextField.h"
@@ -59,7 +60,12 @@ QVGameWrapper::~QVGameWrapper() {
 
 void QVGameWrapper::init() {
     const auto& descriptor = runtime::NativeApplication::instance()->descriptor();
-    ALSettings::loadXML(descriptor ? std::string_view(descriptor->xml) : std::string_view());
+    if (descriptor) {
+        ALSettings::loadXML(descriptor->xml);
+    } else {
+        runtime::logWarning("QVGameWrapper", "no application descriptor: no launch settings");
+        ALSettings::clear();
+    }
 
     if (ALSettings::is("dbg", "true")) {
         consoleOn_ = deviceLogOn_ = true;

@@ -169,7 +169,8 @@ void DeviceSharedObject::dsoOffline() {
 }
 
 void DeviceSharedObject::stopTimeout() {
-    if (timeout_ != 0 && runtime::Loop::available()) (void)runtime::Loop::current().cancel(timeout_);
+    if (timeout_ != 0 && runtime::Loop::available())
+        (void)runtime::Loop::current().cancel(timeout_);
     timeout_ = 0;
 }
 

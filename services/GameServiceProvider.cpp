@@ -6,14 +6,15 @@
 namespace services {
 
 GameServiceProvider::GameServiceProvider(std::string name, std::string settingKey,
-                                         std::string extensionId)
+                                         std::string extensionId, std::string label)
     : extension_(std::move(extensionId), ""),
       name_(std::move(name)),
+      label_(label.empty() ? name_ : std::move(label)),
       setting_(host::ALSettings::getSetting(settingKey)) {}
 
 bool GameServiceProvider::require(const std::string& what) {
     if (supported()) return true;
-    host::textDebug(what + ", but " + name_ + " service is not supported");
+    host::textDebug(what + ", but " + label_ + " service is not supported");
     return false;
 }
 

@@ -12,7 +12,9 @@ namespace services {
 
 class GameServiceProvider : public hostapi::IGameServicesAPI {
   public:
-    GameServiceProvider(std::string name, std::string settingKey, std::string extensionId);
+    // label names the service in the "not supported" lines.
+    GameServiceProvider(std::string name, std::string settingKey, std::string extensionId,
+                        std::string label = "");
 
     std::string getName() override { return name_; }
     bool supported() { return extension_.available(); }
@@ -28,12 +30,13 @@ class GameServiceProvider : public hostapi::IGameServicesAPI {
     void receiveGameState(const std::string& state) override;
 
   protected:
-    // Writes "<what>, but <name> service is not supported" when the extension is absent.
+    // Writes "<what>, but <label> service is not supported" when the extension is absent.
     bool require(const std::string& what);
     NativeExtension extension_;
 
   private:
     std::string name_;
+    std::string label_;
     std::optional<std::string> setting_;
 };
 

@@ -5,7 +5,7 @@
 namespace services {
 
 GooglePlayGameService::GooglePlayGameService()
-    : GameServiceProvider("GooglePlayGameServices", "goo", "com.google.playgames") {}
+    : GameServiceProvider("GooglePlayGameServices", "goo", "com.google.playgames", "GooglePlay") {}
 
 std::shared_ptr<GooglePlayGameService> GooglePlayGameService::create() {
     auto p = std::make_shared<GooglePlayGameService>();

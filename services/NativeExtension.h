@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "runtime/extensions/ExtensionContext.h"
 #include "runtime/core/Value.h"
+#include "runtime/extensions/ExtensionContext.h"
 
 namespace services {
 

@@ -23,19 +23,21 @@ class DeviceSharedObjectTest : public ::testing::Test {
         runtime::SharedStore::resetForTests();
     }
     void listen() {
-        DeviceSharedObject::instance->addEventListener(DeviceSharedObject::EVENT_SYNCED,
-                                                       [this](runtime::Event&) { events_.push_back("synced"); });
-        DeviceSharedObject::instance->addEventListener(DeviceSharedObject::EVENT_OFFLINE,
-                                                       [this](runtime::Event&) { events_.push_back("offline"); });
+        DeviceSharedObject::instance->addEventListener(
+            DeviceSharedObject::EVENT_SYNCED,
+            [this](runtime::Event&) { events_.push_back("synced"); });
+        DeviceSharedObject::instance->addEventListener(
+            DeviceSharedObject::EVENT_OFFLINE,
+            [this](runtime::Event&) { events_.push_back("offline"); });
     }
     // Answers every request `delayMs` later with the reply.
     void serve(std::string reply, double delayMs) {
-        DeviceSharedObject::setTransport([this, reply, delayMs](const DeviceSharedObject::Request& r,
-                                                                 DeviceSharedObject::Reply ok,
-                                                                 DeviceSharedObject::Failure) {
-            requests_.push_back(r);
-            runtime::Loop::current().callLater(delayMs, [ok, reply] { ok(reply); });
-        });
+        DeviceSharedObject::setTransport(
+            [this, reply, delayMs](const DeviceSharedObject::Request& r,
+                                   DeviceSharedObject::Reply ok, DeviceSharedObject::Failure) {
+                requests_.push_back(r);
+                runtime::Loop::current().callLater(delayMs, [ok, reply] { ok(reply); });
+            });
     }
 
     runtime::testing::StageHarness harness_;

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "host/settings/DebugConsole.h"
 #include "runtime/extensions/ExtensionRegistry.h"
-#include "testing/FakeExtension.h"
-#include "testing/StageHarness.h"
 #include "services/GameServicesManager.h"
+#include "services/GooglePlayGameService.h"
 #include "services/JUTO.h"
+#include "services/LootsieService.h"
 #include "services/NativeExtension.h"
 #include "services/QVGameDataAPI.h"
 #include "services/ReferralExtension.h"
+#include "services/SessionMService.h"
 #include "services/WrapperTools.h"
+#include "testing/FakeExtension.h"
+#include "testing/StageHarness.h"
 
 namespace services {
 namespace {
@@ -63,9 +67,11 @@ TEST_F(ServicesTest, StatisticsRecordsAndComboGames) {
     QVGameDataAPI::logStat(36, "dev");
     QVGameDataAPI::logStat(1);
     ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[0], (std::vector<std::pair<std::string, std::string>>{
-                           {"game", "com.app"}, {"device", "ref-1"}, {"context", "desktop"},
-                           {"stat", "36"}, {"data", "dev"}}));
+    EXPECT_EQ(sent[0], (std::vector<std::pair<std::string, std::string>>{{"game", "com.app"},
+                                                                         {"device", "ref-1"},
+                                                                         {"context", "desktop"},
+                                                                         {"stat", "36"},
+                                                                         {"data", "dev"}}));
     EXPECT_EQ(sent[1].size(), 4u);  // no data field when empty
 
     QVGameDataAPI::comboGameLoaded("velmora");
@@ -116,6 +122,30 @@ TEST_F(ServicesTest, GameServicesFanOut) {
     EXPECT_EQ(b->calls, a->calls);
     EXPECT_TRUE(manager.hasAchievement("x"));
     EXPECT_EQ(manager.getName(), "Game Service Manager");
+}
+
+TEST_F(ServicesTest, ProvidersWithoutTheirServices) {
+    std::vector<std::string> lines;
+    const auto previous =
+        host::setDebugLineSink([&](std::string_view l) { lines.emplace_back(l); });
+    GameServicesManager manager;
+    auto google = GooglePlayGameService::create();
+    auto session = SessionMService::create();
+    ASSERT_EQ(manager.providers().size(), 1u);  // SessionM registers nothing unsupported
+    manager.displayScoreboard("b1");
+    manager.grantAchievement("level_end");
+    EXPECT_FALSE(manager.hasAchievement("level_end"));
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "SessionM:  is not supported on this platform!",
+                         "DisplayScoreboard, but GooglePlay service is not supported",
+                         "Grant Achievement, but GooglePlay service is not supported"}));
+    auto lootsie = LootsieService::create();
+    EXPECT_EQ(lootsie->getName(), "lootsie");
+    lootsie->toggleTimer(true);
+    EXPECT_TRUE(lootsie->timerRunning());
+    lootsie->toggleTimer(false);
+    EXPECT_FALSE(lootsie->timerRunning());
+    host::setDebugLineSink(previous);
 }
 
 }  // namespace
