@@ -30,7 +30,7 @@ function(qv_link_area target name)
     endforeach()
 endfunction()
 
-# The tests' own environment (tests/support/environment), for each of these areas that a test
+# The tests' own environment (testing/environment), for each of these areas that a test
 # executable links: a temporary storage folder, links recorded instead of opened, silent sound.
 # AREAS ALL: the executable links the whole shared runtime.
 function(qv_test_environment target)
@@ -38,7 +38,7 @@ function(qv_test_environment target)
     if(E_AREAS STREQUAL "ALL")
         set(E_AREAS ${QV_RUNTIME_AREAS})
     endif()
-    set(dir ${QV_SOURCE_ROOT}/tests/support/environment)
+    set(dir ${QV_SOURCE_ROOT}/testing/environment)
     foreach(pair storage:StorageEnvironment net:LinkEnvironment audio:AudioEnvironment)
         string(REPLACE ":" ";" pair ${pair})
         list(GET pair 0 area)

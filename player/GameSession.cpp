@@ -1,4 +1,4 @@
-#include "GameSession.h"
+#include "player/GameSession.h"
 
 #include "runtime/app/NativeApplication.h"
 #include "runtime/core/Log.h"
@@ -52,8 +52,8 @@ GameSession::~GameSession() {
     if (pendingResume_ != 0 && runtime::Loop::available())
         static_cast<void>(runtime::Loop::current().cancel(pendingResume_));
     const auto app = runtime::NativeApplication::instance();
-    app->removeEventListener(deactivate_);
-    app->removeEventListener(activate_);
+    (void)app->removeEventListener(deactivate_);
+    (void)app->removeEventListener(activate_);
 }
 
 }  // namespace player
