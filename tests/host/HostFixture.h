@@ -45,7 +45,7 @@ inline void resetHostStatics() {
     QVNotifyExtension::resetForTests();
     runtime::SharedStore::resetForTests();
     // The synced store of a device without the device-id extension, as an earlier test left it.
-    if (const auto store = runtime::SharedStore::getLocal("unknown")) store->clear();
+    if (const auto store = runtime::SharedStore::getLocal("unknown")) (void)store->clear();
     runtime::SharedStore::resetForTests();
     runtime::ExtensionRegistry::clear();
     services::NativeExtension::closeAll();
