@@ -19,11 +19,16 @@ std::optional<std::string> readFile(const fs::path& file) {
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) return std::nullopt;
     std::string bytes, error;
-    if (!readWholeFile(file, bytes, &error)) {
-        logError(kTag, error);
-        return std::nullopt;
+    switch (readWholeFile(file, bytes, &error)) {
+        case ReadStatus::Read:
+            return bytes;
+        case ReadStatus::Missing:
+            return std::nullopt;
+        case ReadStatus::Failed:
+            break;
     }
-    return bytes;
+    logError(kTag, error);
+    return std::nullopt;
 }
 }  // namespace
 

@@ -130,20 +130,27 @@ std::shared_ptr<SharedStore> SharedStore::getLocal(std::string_view name,
 }
 
 void SharedStore::load() {
-    std::error_code ec;
-    if (!fs::exists(file_, ec)) return;
     std::string bytes, error;
-    if (!readWholeFile(file_, bytes, &error)) {
-        keepAside(file_, error);
-        return;
+    try {
+        const ReadStatus status = readWholeFile(file_, bytes, &error);
+        if (status == ReadStatus::Missing) return;
+        if (status == ReadStatus::Read) {
+            auto contents = decodeStore(bytes, error);
+            if (!contents) {
+                keepAside(file_, error);
+                return;
+            }
+            data_ = contents->data;
+            maybeUnresolved_ = true;
+            return;
+        }
+    } catch (const std::exception& e) {  // no memory to decode it: the file may be fine
+        error = e.what();
+        data_ = Value::map();
     }
-    auto contents = decodeStore(bytes, error);
-    if (!contents) {
-        keepAside(file_, error);
-        return;
-    }
-    data_ = contents->data;
-    maybeUnresolved_ = true;
+    readFailure_ = error.empty() ? "cannot read " + file_.string() : error;
+    logError(kTag, "store " + name_ + " cannot be read (" + readFailure_ +
+                       "); it starts empty, and is not saved this run so the file stays as it is");
 }
 
 Value SharedStore::data() {
@@ -152,11 +159,17 @@ Value SharedStore::data() {
 }
 
 FlushStatus SharedStore::flush(std::uint64_t minDiskSpace) {
+    if (!readFailure_.empty()) {
+        logError(kTag, "store " + name_ + " not written: its file could not be read (" +
+                           readFailure_ + ") and is kept as it is");
+        return FlushStatus::Failed;
+    }
     std::string bytes;
     try {
         bytes = encodeStore({name_, path_, data_});
     } catch (const std::exception& e) {
-        // A record's class failed to write itself: keep the stored file as it was.
+        // A value without a stored form, or a record's class that failed to write itself:
+        // keep the stored file as it was.
         logError(kTag, "store " + name_ + " not written: " + e.what());
         return FlushStatus::Failed;
     }
@@ -177,6 +190,10 @@ FlushStatus SharedStore::flush(std::uint64_t minDiskSpace) {
 void SharedStore::clear() {
     if (auto* map = data_.asMap()) map->clear();
     maybeUnresolved_ = false;
+    if (!readFailure_.empty()) {
+        logError(kTag, "store " + name_ + " cleared in memory only: its file could not be read");
+        return;
+    }
     std::error_code ec;
     fs::remove(file_, ec);
     if (ec) logError(kTag, "store " + name_ + " could not be removed: " + ec.message());

@@ -83,7 +83,7 @@ TEST_F(StorageTest, FlushKeepsKindsAcrossRuns) {
 TEST_F(StorageTest, UnflushedChangesDoNotReachTheDevice) {
     auto store = SharedStore::getLocal("s");
     store->data().set("a", 1);
-    store->flush();
+    ASSERT_EQ(store->flush(), FlushStatus::Flushed);
     store->data().set("a", 2);
     store->close();
     SharedStore::resetForTests();
@@ -149,7 +149,7 @@ TEST_F(StorageTest, CorruptOrForeignFileIsKeptAsideAndReadsEmpty) {
     {
         auto store = SharedStore::getLocal("probe");
         store->data().set("a", 1);
-        store->flush();
+        ASSERT_EQ(store->flush(), FlushStatus::Flushed);
         valid = readFile(store->file());
     }
     std::string flipped = valid;
@@ -182,7 +182,7 @@ TEST_F(StorageTest, ClearRemovesKeysAndStoredData) {
     auto store = SharedStore::getLocal("Tarrowind");
     Value bag = store->data();
     bag.set("saveData", 1);
-    store->flush();
+    ASSERT_EQ(store->flush(), FlushStatus::Flushed);
     store->clear();
     EXPECT_EQ(bag.size(), 0u);  // the live bag is emptied
     EXPECT_FALSE(fs::exists(store->file()));
@@ -214,7 +214,7 @@ TEST_F(StorageTest, RecordReadBeforeItsAliasIsRegisteredResolvesLater) {
     {
         auto store = SharedStore::getLocal("g");
         store->data().set("saveData", Value(std::make_shared<Progress>()));
-        store->flush();
+        ASSERT_EQ(store->flush(), FlushStatus::Flushed);
     }
     unregisterClassAlias("Progress");
     SharedStore::resetForTests();
@@ -224,7 +224,7 @@ TEST_F(StorageTest, RecordReadBeforeItsAliasIsRegisteredResolvesLater) {
     ASSERT_TRUE(raw.as<StoredRecord>());
     EXPECT_EQ(raw.as<StoredRecord>()->alias(), "Progress");
     // Written back unchanged while unknown.
-    store->flush();
+    ASSERT_EQ(store->flush(), FlushStatus::Flushed);
     registerProgress();
     EXPECT_TRUE(store->data().get("saveData").as<Progress>());
     unregisterClassAlias("Progress");

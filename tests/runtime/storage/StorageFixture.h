@@ -28,7 +28,7 @@ class StorageTest : public ::testing::Test {
     }
     static std::string readFile(const std::filesystem::path& p) {
         std::string s;
-        runtime::readWholeFile(p, s);
+        (void)runtime::readWholeFile(p, s);
         return s;
     }
     std::filesystem::path root_;
