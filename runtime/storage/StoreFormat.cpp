@@ -21,7 +21,7 @@ namespace {
 constexpr std::string_view kMagic = "QVSTORE";
 constexpr int kMaxDepth = 256;
 // Values written by one flush; a bag that holds the same lists many times over stops here.
-constexpr std::size_t kMaxValues = std::size_t(1) << 20;
+constexpr std::size_t kMaxValues = std::size_t(1) << 18;
 constexpr std::string_view kTag = "store";
 
 // Well-formed UTF-8 as JSON text needs it: no overlong forms, surrogates or code points past

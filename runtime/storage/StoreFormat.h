@@ -17,7 +17,7 @@
 //     as above.
 // Functions and objects without an alias have no stored form: they are written as null (and
 // logged). A list, map or record that holds itself, a value nested more than 256 deep, or a bag
-// of more than 2^20 values (lists held many times over are written out each time) cannot be
+// of more than 2^18 values (lists held many times over are written out each time) cannot be
 // written: encodeStore throws, and nothing is stored. A newer version, another magic word, a
 // wrong CRC or malformed JSON is refused.
 #include <optional>

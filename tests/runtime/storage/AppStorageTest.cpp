@@ -24,6 +24,9 @@ TEST_F(StorageTest, PathConfinementTable) {
         {"a.xml", true},
         {"sub/b.png", true},
         {"./c", true},
+        {".", false},
+        {"./", false},
+        {"./.", false},
         {"sub/../d", false},
         {"..", false},
         {"../x", false},
@@ -65,6 +68,12 @@ TEST_F(StorageTest, AppStorageFilesAndFolders) {
     EXPECT_FALSE(AppStorage::remove("daily/1.xml"));
     EXPECT_FALSE(AppStorage::exists("daily/1.xml"));
     EXPECT_FALSE(AppStorage::read("daily"));  // a folder reads as absent
+    // Emptied, the storage folder itself is still no name to remove.
+    EXPECT_TRUE(AppStorage::remove("daily"));
+    EXPECT_TRUE(AppStorage::remove("pics/big"));
+    EXPECT_TRUE(AppStorage::remove("pics"));
+    for (const char* itself : {".", "./", "pics/.."}) EXPECT_FALSE(AppStorage::remove(itself));
+    EXPECT_TRUE(fs::is_directory(AppStorage::folder()));
 }
 
 TEST_F(StorageTest, PackageFilesAreReadFromThePackageRoot) {

@@ -21,6 +21,7 @@ class StorageTest : public ::testing::Test {
     }
     void TearDown() override {
         runtime::setWriteFailureHook({});
+        runtime::setReadFailureHook({});
         runtime::SharedStore::resetForTests();
         runtime::setStorageRoot({});
         std::error_code ec;
