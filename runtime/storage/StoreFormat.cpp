@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <exception>
 #include <new>
-#include <set>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "runtime/core/Hash.h"
 #include "runtime/core/Log.h"
+#include "runtime/core/ValueWalk.h"
 #include "runtime/storage/ClassAlias.h"
 
 namespace runtime {
@@ -94,19 +94,11 @@ std::optional<std::string> decodeText(const json& j) {
     return std::nullopt;
 }
 
-// Writes one bag. A list, map or object met again inside itself has no stored form, and
-// neither has a value nested deeper than kMaxDepth: both refuse the flush rather than store
-// something else. A list or map held in several places (not inside itself) is written out in
-// each place, within kMaxValues values in all.
+// Writes one bag; see ValueWalk for what it refuses.
 class Encoder {
   public:
     json value(const Value& v, int depth) {
-        if (depth > kMaxDepth)
-            throw std::runtime_error("values nested more than " + std::to_string(kMaxDepth) +
-                                     " deep");
-        if (++written_ > kMaxValues)
-            throw std::runtime_error("more than " + std::to_string(kMaxValues) +
-                                     " values to write (a list or map held many times over?)");
+        const ValueWalk::Scope scope(walk_, v, depth);
         switch (v.kind()) {
             case Value::Kind::Undefined:
                 return json{{"$undefined", true}};
@@ -121,19 +113,14 @@ class Encoder {
             case Value::Kind::String:
                 return encodeText(*v.asStringPtr());
             case Value::Kind::List: {
-                const OnPath mark(*this, v.asList());
                 json array = json::array();
                 for (const auto& item : *v.asList()) array.push_back(value(item, depth + 1));
                 return array;
             }
-            case Value::Kind::Map: {
-                const OnPath mark(*this, v.asMap());
+            case Value::Kind::Map:
                 return map(*v.asMap(), depth);
-            }
-            case Value::Kind::Object: {
-                const OnPath mark(*this, v.asObject().get());
+            case Value::Kind::Object:
                 return object(v.asObject(), depth + 1);
-            }
             case Value::Kind::Function:
                 logWarning(kTag, "a function has no stored form; stored as null");
                 return nullptr;
@@ -144,23 +131,6 @@ class Encoder {
     }
 
   private:
-    // Marks a container as being written for as long as it is.
-    class OnPath {
-      public:
-        OnPath(Encoder& e, const void* container) : encoder_(e) {
-            if (!encoder_.path_.insert(container).second)
-                throw std::runtime_error("a list or map holds itself");
-            container_ = container;
-        }
-        ~OnPath() { encoder_.path_.erase(container_); }
-        OnPath(const OnPath&) = delete;
-        OnPath& operator=(const OnPath&) = delete;
-
-      private:
-        Encoder& encoder_;
-        const void* container_ = nullptr;
-    };
-
     json map(const ValueMap& map, int depth) {
         bool tagLike = false, plainKeys = true;
         for (const auto& [key, item] : map) {
@@ -193,12 +163,11 @@ class Encoder {
                                  " has no class alias; stored as null");
             return nullptr;
         }
-        if (!isUtf8(alias)) throw std::runtime_error("a class alias that is not UTF-8 text");
+        if (!isUtf8(alias)) throw ValueRefused("a class alias that is not UTF-8 text");
         return json{{"$alias", alias}, {"$fields", value(fields, depth)}};
     }
 
-    std::set<const void*> path_;
-    std::size_t written_ = 0;
+    ValueWalk walk_{kMaxDepth, kMaxValues};
 };
 
 Value decodeValue(const json& j, int depth);
