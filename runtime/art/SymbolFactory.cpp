@@ -117,13 +117,12 @@ std::shared_ptr<DisplayObject> SymbolLibrary::create(std::string_view name, Buil
     const SymbolInfo* known = it == symbols_.end() ? nullptr : &it->second->info;
     const bool inItself = std::find(build.path.begin(), build.path.end(), name) != build.path.end();
     if (!known || inItself || build.path.size() >= kMaxDepth || known->kind == SymbolKind::Sound) {
-        const std::string why =
-            !known     ? "is not in the library"
-            : inItself ? "names itself (" + build.chain(name) + ")"
-            : build.path.size() >= kMaxDepth
-                ? "lies more than " + std::to_string(kMaxDepth) + " symbols deep (" +
-                      build.chain(name) + ")"
-                : "is a sound, not a display object";
+        const std::string why = !known     ? "is not in the library"
+                                : inItself ? "names itself (" + build.chain(name) + ")"
+                                : build.path.size() >= kMaxDepth
+                                    ? "lies more than " + std::to_string(kMaxDepth) +
+                                          " symbols deep (" + build.chain(name) + ")"
+                                    : "is a sound, not a display object";
         logError("art", "symbol \"" + std::string(name) + "\" " + why);
         return makePlaceholder(name, known ? known->width : 100, known ? known->height : 40);
     }
@@ -181,7 +180,8 @@ std::shared_ptr<DisplayObject> SymbolLibrary::create(std::string_view name, Buil
             children.push_back(create(f["symbol"].get<std::string>(), build));
         if (f.contains("draw") && !build.exhausted()) {
             auto drawn = buildRecipe(f["draw"], offset);
-            if (build.made(drawn.size())) children.insert(children.end(), drawn.begin(), drawn.end());
+            if (build.made(drawn.size()))
+                children.insert(children.end(), drawn.begin(), drawn.end());
         }
         if (build.exhausted()) return clip;
         clip->setFrameChildren(frame, std::move(children));

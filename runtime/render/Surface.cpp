@@ -78,8 +78,7 @@ std::optional<Surface> Surface::loadPng(const std::filesystem::path& path) {
     if (width > kMaxPngSide || height > kMaxPngSide ||
         std::uint64_t(width) * height > kMaxPngPixels) {
         logError("render", "PNG " + path.string() + " is too large to load (" +
-                               std::to_string(width) + " x " + std::to_string(height) +
-                               " pixels)");
+                               std::to_string(width) + " x " + std::to_string(height) + " pixels)");
         return std::nullopt;
     }
     if (::lseek(file.fd, 0, SEEK_SET) != 0) {

@@ -40,8 +40,9 @@ struct StoreContents {
 std::string encodeStore(const StoreContents& contents);
 
 // Decodes a store file; nullopt with `error` set when the file is not a store this version
-// reads. Running out of memory throws std::bad_alloc: that says nothing about the file. Typed records are rebuilt through the registered codecs; records whose alias is
-// unknown come back as StoredRecord.
+// reads. Running out of memory throws std::bad_alloc: that says nothing about the file. Typed
+// records are rebuilt through the registered codecs; records whose alias is unknown come back as
+// StoredRecord.
 std::optional<StoreContents> decodeStore(std::string_view file, std::string& error);
 
 // Rebuilds StoredRecords whose alias has been registered since; returns how many remain.

@@ -155,10 +155,20 @@ TEST_F(WebLoaderTest, LineBreaksAndNulsAreRefused) {
     using Change = std::function<void(WebRequest&)>;
     const std::string nul("\0", 1);
     const std::pair<const char*, Change> cases[] = {
-        {"header value", [](WebRequest& r) { r.headers = {{"X-A", "1\r\nX-Injected: yes"}}; }},
-        {"header value NUL", [&](WebRequest& r) { r.headers = {{"X-A", "key" + nul + "rest"}}; }},
-        {"header name", [](WebRequest& r) { r.headers = {{"X-A\nX-B", "1"}}; }},
-        {"method", [](WebRequest& r) { r.method = "GET / HTTP/1.1\r\nX-Injected: yes\r\n\r\nGET"; }},
+        {"header value",
+         [](WebRequest& r) {
+             r.headers = {{"X-A", "1\r\nX-Injected: yes"}};
+         }},
+        {"header value NUL",
+         [&](WebRequest& r) {
+             r.headers = {{"X-A", "key" + nul + "rest"}};
+         }},
+        {"header name",
+         [](WebRequest& r) {
+             r.headers = {{"X-A\nX-B", "1"}};
+         }},
+        {"method",
+         [](WebRequest& r) { r.method = "GET / HTTP/1.1\r\nX-Injected: yes\r\n\r\nGET"; }},
         {"content type",
          [](WebRequest& r) {
              r.method = "POST";
@@ -192,8 +202,7 @@ TEST_F(WebLoaderTest, ReplyPastItsLimitIsAnError) {
         Outcome out = run(req);
         EXPECT_FALSE(out.completed);
         ASSERT_TRUE(out.error);
-        EXPECT_NE(out.error->find("reply larger than 1000 bytes"), std::string::npos)
-            << *out.error;
+        EXPECT_NE(out.error->find("reply larger than 1000 bytes"), std::string::npos) << *out.error;
         req.maxReplyBytes = 5000;
         out = run(req);
         ASSERT_TRUE(out.completed);
@@ -220,10 +229,17 @@ TEST(WebRequestTimeout, HeldWithinWhatTheTransferTakes) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     const std::pair<double, long> cases[] = {
-        {0, 0}, {-5, 0}, {nan, 0}, {0.4, 1}, {300, 300}, {1e19, net::kMaxTimeoutMs},
-        {1e300, net::kMaxTimeoutMs}, {inf, net::kMaxTimeoutMs},
+        {0, 0},
+        {-5, 0},
+        {nan, 0},
+        {0.4, 1},
+        {300, 300},
+        {1e19, net::kMaxTimeoutMs},
+        {1e300, net::kMaxTimeoutMs},
+        {inf, net::kMaxTimeoutMs},
     };
-    for (const auto& [asked, given] : cases) EXPECT_EQ(net::transferTimeoutMs(asked), given) << asked;
+    for (const auto& [asked, given] : cases)
+        EXPECT_EQ(net::transferTimeoutMs(asked), given) << asked;
 }
 
 TEST_F(WebLoaderTest, ProgressWithAndWithoutKnownTotal) {

@@ -27,7 +27,8 @@ std::string chunk(const std::string& type, const std::string& data) {
 
 // The start of a PNG of that size, with no pixel data after the header.
 std::string pngHeader(std::uint32_t width, std::uint32_t height) {
-    const std::string ihdr = bigEndian(width) + bigEndian(height) + std::string("\x08\x06\0\0\0", 5);
+    const std::string ihdr =
+        bigEndian(width) + bigEndian(height) + std::string("\x08\x06\0\0\0", 5);
     return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) + chunk("IEND", "");
 }
 

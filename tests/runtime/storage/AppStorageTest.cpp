@@ -21,24 +21,15 @@ TEST_F(StorageTest, PathConfinementTable) {
         bool accepted;
     };
     const Case cases[] = {
-        {"a.xml", true},
-        {"sub/b.png", true},
-        {"./c", true},
-        {".", false},
-        {"./", false},
-        {"./.", false},
-        {"sub/../d", false},
-        {"..", false},
-        {"../x", false},
-        {"sub/../../x", false},
-        {"/etc/passwd", false},
-        {"", false},
-        {"a\nb", false},
-        {"linkOut/secret", false},
-        {"linkOut", false},
-        {"linkIn/e", true},
-        {"dangling", false},
-        {"...", true},
+        {"a.xml", true},        {"sub/b.png", true},
+        {"./c", true},          {".", false},
+        {"./", false},          {"./.", false},
+        {"sub/../d", false},    {"..", false},
+        {"../x", false},        {"sub/../../x", false},
+        {"/etc/passwd", false}, {"", false},
+        {"a\nb", false},        {"linkOut/secret", false},
+        {"linkOut", false},     {"linkIn/e", true},
+        {"dangling", false},    {"...", true},
         {"a..b", true},
     };
     for (const auto& c : cases) {

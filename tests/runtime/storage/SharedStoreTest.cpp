@@ -354,9 +354,15 @@ TEST_F(StorageTest, FailedSyncOfTheFolderFailsTheFlush) {
 // replaced, and files written before such texts were kept read as they did.
 TEST_F(StorageTest, TextsThatAreNotUtf8KeepTheirBytes) {
     const std::string texts[] = {
-        "k\xff",         "k\xfe",          "\xc0\xaf",  // overlong "/"
+        "k\xff",
+        "k\xfe",
+        "\xc0\xaf",      // overlong "/"
         "\xed\xa0\x80",  // a surrogate
-        "\xf4\x90\x80\x80", "cut \xe2\x82", std::string("nul\0byte", 8), "plain", "€ ok",
+        "\xf4\x90\x80\x80",
+        "cut \xe2\x82",
+        std::string("nul\0byte", 8),
+        "plain",
+        "€ ok",
     };
     const std::string name = "store \xff";
     {
