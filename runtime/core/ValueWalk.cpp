@@ -2,15 +2,11 @@
 
 namespace runtime {
 
-namespace {
-
-const void* identity(const Value& v) {
+const void* identityOf(const Value& v) {
     if (const auto* list = v.asList()) return list;
     if (const auto* map = v.asMap()) return map;
     return v.asObject().get();
 }
-
-}  // namespace
 
 ValueWalk::Scope::Scope(ValueWalk& walk, const Value& value, int depth) : walk_(walk) {
     if (depth > walk.maxDepth_)
@@ -18,7 +14,7 @@ ValueWalk::Scope::Scope(ValueWalk& walk, const Value& value, int depth) : walk_(
     if (++walk.entered_ > walk.maxValues_)
         throw ValueRefused("more than " + std::to_string(walk.maxValues_) +
                            " values to write (a list or map held many times over?)");
-    const void* container = identity(value);
+    const void* container = identityOf(value);
     if (container && !walk.path_.insert(container).second)
         throw ValueRefused("a list, map or record holds itself");
     container_ = container;

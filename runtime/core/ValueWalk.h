@@ -18,6 +18,9 @@ class ValueRefused : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The list, map or object a value holds (what copies of it share), or null for the others.
+const void* identityOf(const Value& value);
+
 class ValueWalk {
   public:
     ValueWalk(int maxDepth, std::size_t maxValues) : maxDepth_(maxDepth), maxValues_(maxValues) {}

@@ -4,10 +4,12 @@
 
 #include <exception>
 #include <map>
+#include <set>
 #include <system_error>
 
 #include "runtime/core/Hash.h"
 #include "runtime/core/Log.h"
+#include "runtime/core/ValueWalk.h"
 #include "runtime/storage/AtomicFile.h"
 #include "runtime/storage/ClassAlias.h"
 #include "runtime/storage/StorageRoots.h"
@@ -70,9 +72,11 @@ std::uint64_t freeSpace(const fs::path& folder) {
     return static_cast<std::uint64_t>(s.f_bavail) * s.f_frsize;
 }
 
-void detachIn(Value& value, const std::vector<std::shared_ptr<const ClassCodec>>& codecs,
-              int depth) {
-    if (depth > 256) return;
+// Each list and map is visited once, so bags that hold themselves or share lists end.
+void detachIn(Value& value, const std::vector<std::shared_ptr<const ClassCodec>>& codecs, int depth,
+              std::set<const void*>& seen) {
+    const void* container = identityOf(value);
+    if (depth > 256 || !container || !seen.insert(container).second) return;
     auto detachItem = [&](Value& item) {
         if (auto object = item.asObject()) {
             for (const auto& codec : codecs) {
@@ -87,7 +91,7 @@ void detachIn(Value& value, const std::vector<std::shared_ptr<const ClassCodec>>
                 break;
             }
         } else {
-            detachIn(item, codecs, depth + 1);
+            detachIn(item, codecs, depth + 1, seen);
         }
     };
     if (auto* list = value.asList())
@@ -209,7 +213,8 @@ void SharedStore::resetForTests() {
 
 void SharedStore::detachRecords(const std::vector<std::shared_ptr<const ClassCodec>>& codecs) {
     for (auto& [file, store] : openStores()) {
-        detachIn(store->data_, codecs, 0);
+        std::set<const void*> seen;
+        detachIn(store->data_, codecs, 0, seen);
         store->maybeUnresolved_ = true;
     }
 }

@@ -5,6 +5,7 @@
 #include <exception>
 #include <new>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <stdexcept>
 
 #include "runtime/core/Hash.h"
@@ -299,10 +300,12 @@ std::optional<StoreContents> decodeStore(std::string_view file, std::string& err
 
 namespace {
 
-std::size_t resolveIn(Value& value, int depth) {
-    if (depth > kMaxDepth) return 0;
+// Each list and map is visited once, so bags that hold themselves or share lists end.
+std::size_t resolveIn(Value& value, int depth, std::set<const void*>& seen) {
+    const void* container = identityOf(value);
+    if (depth > kMaxDepth || !container || !seen.insert(container).second) return 0;
     std::size_t left = 0;
-    auto resolveItem = [&left, depth](Value& item) {
+    auto resolveItem = [&left, &seen, depth](Value& item) {
         if (auto record = item.as<StoredRecord>()) {
             Value rebuilt = decodeRecord(record->alias(), record->fields());
             if (rebuilt.as<StoredRecord>())
@@ -310,7 +313,7 @@ std::size_t resolveIn(Value& value, int depth) {
             else
                 item = rebuilt;
         } else {
-            left += resolveIn(item, depth + 1);
+            left += resolveIn(item, depth + 1, seen);
         }
     };
     if (auto* list = value.asList())
@@ -323,7 +326,8 @@ std::size_t resolveIn(Value& value, int depth) {
 }  // namespace
 
 std::size_t resolveRecords(Value& value) {
-    return resolveIn(value, 0);
+    std::set<const void*> seen;
+    return resolveIn(value, 0, seen);
 }
 
 }  // namespace runtime

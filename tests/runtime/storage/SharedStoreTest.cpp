@@ -252,6 +252,25 @@ TEST_F(StorageTest, PurgedOwnerLeavesNoObjectOfItsClassInStores) {
     EXPECT_EQ(record->fields().get("level").toNumber(), 7);
 }
 
+// Lists shared many times over, or held inside themselves, are walked once at an unload.
+TEST_F(StorageTest, PurgeWalksSharedListsOnce) {
+    const OwnerId module = newOwnerId();
+    {
+        OwnerScope scope(module);
+        registerProgress();
+    }
+    Value bottom = Value(ValueList{Value(std::make_shared<Progress>())});
+    Value doubling = bottom;
+    for (int i = 0; i < 60; ++i) doubling = Value(ValueList{doubling, doubling});
+    doubling.push(doubling);
+    auto store = SharedStore::getLocal("m");
+    store->data().set("saveData", doubling);
+    purgeOwner(module);
+    EXPECT_TRUE(bottom.at(0).as<StoredRecord>());
+    EXPECT_EQ(store->data().get("saveData").size(), 3u);
+    doubling.asList()->pop_back();  // break the cycle so the lists are freed
+}
+
 TEST_F(StorageTest, ObjectWithoutAliasIsStoredAsNull) {
     auto store = SharedStore::getLocal("o");
     store->data().set("x", Value(std::make_shared<Progress>()));
