@@ -13,7 +13,7 @@
 #include "runtime/core/Log.h"
 #include "runtime/core/Owner.h"
 #include "runtime/net/CurlTransfer.h"
-#include "tests/support/LoopbackServer.h"
+#include "testing/LoopbackServer.h"
 
 using namespace runtime;
 using qvtest::LoopbackServer;
