@@ -88,12 +88,15 @@ std::vector<std::string> AppStorage::list(std::string_view folderName) {
     auto dir = confinePath(folder(), folderName, kTag, true);
     std::error_code ec;
     if (!dir || !fs::is_directory(*dir, ec)) return names;
-    for (const auto& entry : fs::directory_iterator(*dir, ec)) {
-        std::string n = entry.path().filename().string();
+    // Stepped with an error code: a folder that fails half-way lists what was read.
+    for (fs::directory_iterator it(*dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string n = it->path().filename().string();
         if (n.find(".tmp-") != std::string::npos) continue;  // a write in progress
-        if (entry.is_directory(ec)) n += '/';
+        std::error_code kind;
+        if (it->is_directory(kind)) n += '/';
         names.push_back(std::move(n));
     }
+    if (ec) logError(kTag, "cannot list \"" + std::string(folderName) + "\": " + ec.message());
     std::sort(names.begin(), names.end());
     return names;
 }
