@@ -46,8 +46,9 @@ class SharedStore {
     // stored form (see StoreFormat.h), when the write fails, when less than minDiskSpace
     // bytes (at least the store's size) are free, or when the file could not be read.
     [[nodiscard]] FlushStatus flush(std::uint64_t minDiskSpace = 0);
-    // Empties the bag and removes the stored file (kept when it could not be read).
-    void clear();
+    // Empties the bag and removes the stored file. False (logged) when the file stays, as a
+    // file that could not be read does.
+    [[nodiscard]] bool clear();
     // Why the stored file could not be read this run; empty when it was read or missing.
     const std::string& readFailure() const { return readFailure_; }
     // Ends this use of the store; unflushed changes stay in memory only. The object remains

@@ -188,7 +188,7 @@ TEST_F(StorageTest, ClearRemovesKeysAndStoredData) {
     Value bag = store->data();
     bag.set("saveData", 1);
     ASSERT_EQ(store->flush(), FlushStatus::Flushed);
-    store->clear();
+    EXPECT_TRUE(store->clear());
     EXPECT_EQ(bag.size(), 0u);  // the live bag is emptied
     EXPECT_FALSE(fs::exists(store->file()));
     SharedStore::resetForTests();
@@ -333,7 +333,7 @@ TEST_F(StorageTest, UnreadableFileIsLeftInPlaceAndNeverReplaced) {
         store->data().set("saveData", "fresh");
         EXPECT_EQ(store->flush(), FlushStatus::Failed);
         EXPECT_TRUE(log.contains("not written"));
-        store->clear();
+        EXPECT_FALSE(store->clear());
         EXPECT_EQ(readFile(file), before);
         EXPECT_FALSE(fs::exists(file.string() + ".corrupt-1"));
     }

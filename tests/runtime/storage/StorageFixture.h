@@ -16,6 +16,7 @@ class StorageTest : public ::testing::Test {
             (std::filesystem::temp_directory_path() / "qv-storage-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         root_ = pattern;
+        previousRoot_ = runtime::storageRoot();
         runtime::setStorageRoot(root_);
         runtime::SharedStore::resetForTests();
     }
@@ -23,7 +24,7 @@ class StorageTest : public ::testing::Test {
         runtime::setWriteFailureHook({});
         runtime::setReadFailureHook({});
         runtime::SharedStore::resetForTests();
-        runtime::setStorageRoot({});
+        runtime::setStorageRoot(previousRoot_);
         std::error_code ec;
         std::filesystem::remove_all(root_, ec);
     }
@@ -33,4 +34,5 @@ class StorageTest : public ::testing::Test {
         return s;
     }
     std::filesystem::path root_;
+    std::filesystem::path previousRoot_;  // the test environment's folder
 };
