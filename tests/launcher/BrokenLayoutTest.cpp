@@ -46,7 +46,7 @@ class BrokenLayout : public LauncherTest, public ::testing::WithParamInterface<B
         root = bin.parent_path() / "launcher-test-packages" / GetParam().what;
         fs::remove_all(root);
         fs::create_directories(root / "Json");
-        for (const char* entry : {"launcher.so", "launcher", "games", "assets"})
+        for (const char* entry : {"launcher.so", "libqvgameapi.so", "launcher", "games", "assets"})
             fs::copy(bin / entry, root / entry,
                      fs::copy_options::recursive | fs::copy_options::create_hard_links);
         if (GetParam().layout) std::ofstream(root / "Json/categoryView.txt") << *GetParam().layout;

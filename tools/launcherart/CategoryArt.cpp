@@ -187,8 +187,8 @@ json velmoraTile() {
         const double x = 660 + (i * 71) % 350, y = 110 + (i * 37) % 200;
         d.push_back(circle(x, y, 1.8, solid("#fff4d0")));
     }
-    d.push_back(circle(962, 176, 32, solid("#f6e7b0")));
-    d.push_back(circle(950, 168, 32, solid("#c98a6a", 0.35)));
+    d.push_back(circle(984, 134, 26, solid("#f6e7b0")));
+    d.push_back(circle(974, 127, 26, solid("#c98a6a", 0.35)));
     d.push_back(polygon({600, 600, 600, 440, 660, 440, 660, 384, 690, 344, 720,  384, 720,  432,
                          780, 432, 780, 362, 802, 326, 820, 290, 838, 326, 860,  362, 860,  452,
                          930, 452, 930, 404, 962, 420, 992, 404, 992, 424, 1024, 424, 1024, 600},
@@ -202,8 +202,9 @@ json velmoraTile() {
 }
 
 bool writeTiles(const std::filesystem::path& folder) {
+    // No art folder: a picture there would stand in for the game's own logo.
     const auto velmoraArt =
-        runtime::SymbolLibrary::fromJson(gameart::frontManifest("velmora").dump(), folder);
+        runtime::SymbolLibrary::fromJson(gameart::frontManifest("velmora").dump(), {});
     auto velmora = build(velmoraTile());
     auto logo = velmoraArt->createSymbol("logo");
     logo->setScaleX(0.62);
