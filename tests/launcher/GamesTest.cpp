@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ struct Game {
     const char* module;
     const char* next;  // the game picked after this one quits
 };
+
+void PrintTo(const Game& g, std::ostream* out) {
+    *out << g.tile;
+}
 
 class EachGame : public LauncherTest, public ::testing::WithParamInterface<Game> {};
 

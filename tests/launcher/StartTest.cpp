@@ -3,6 +3,7 @@
 // eight entries of the layout at once, in entry order.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ struct Order {
     const char* name;
     bool hostFirst;  // the host's half before the launcher's root is on the stage
 };
+
+void PrintTo(const Order& o, std::ostream* out) {
+    *out << o.name;
+}
 
 class HandshakeOrder : public LauncherTest, public ::testing::WithParamInterface<Order> {};
 

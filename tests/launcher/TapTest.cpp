@@ -3,6 +3,7 @@
 // game loads, and the more-games tile.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "LauncherFixture.h"
@@ -17,6 +18,10 @@ struct Point {
     const char* tile;    // the game tile that the tap reaches
     const char* marker;  // its play marker
 };
+
+void PrintTo(const Point& p, std::ostream* out) {
+    *out << p.what;
+}
 
 class TapReaches : public LauncherTest, public ::testing::WithParamInterface<Point> {};
 
