@@ -35,24 +35,35 @@ void draw(StageHarness& harness) {
     benchmark::DoNotOptimize(frame.width());
 }
 
-void BM_LauncherLoadToCategoryScreen(benchmark::State& state) {
-    runtime::SoundMixer::useBackend(std::make_unique<runtime::NullAudioBackend>());
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto harness = std::make_unique<StageHarness>();
-        auto pack = std::make_unique<player::PackStage>(harness->stagePtr());
-        state.ResumeTiming();
-        pack->start();
-        if (!runUntil(*harness, "MainApp/MenuScene/moreGames", 3000)) {
-            state.SkipWithError("the category screen did not show");
-            break;
-        }
+// A stage with the launcher under the stand-in host; nothing of it outlives close().
+struct Hosted {
+    std::unique_ptr<StageHarness> harness = std::make_unique<StageHarness>();
+    std::unique_ptr<player::PackStage> pack =
+        std::make_unique<player::PackStage>(harness->stagePtr());
+
+    // Draws the stage (timed), then closes (not timed).
+    void drawAndClose(benchmark::State& state) {
         draw(*harness);
         state.PauseTiming();
         pack.reset();
         harness->advance(1);
         harness.reset();
         state.ResumeTiming();
+    }
+};
+
+void BM_LauncherLoadToCategoryScreen(benchmark::State& state) {
+    runtime::SoundMixer::useBackend(std::make_unique<runtime::NullAudioBackend>());
+    for (auto _ : state) {
+        state.PauseTiming();
+        Hosted run;
+        state.ResumeTiming();
+        run.pack->start();
+        if (!runUntil(*run.harness, "MainApp/MenuScene/moreGames", 3000)) {
+            state.SkipWithError("the category screen did not show");
+            break;
+        }
+        run.drawAndClose(state);
     }
     runtime::SoundMixer::useBackend(nullptr);
     state.SetLabel("target: under 150 ms beyond the 2 s intro");
@@ -66,27 +77,21 @@ void BM_GameLoadFromTap(benchmark::State& state) {
     runtime::SoundMixer::useBackend(std::make_unique<runtime::NullAudioBackend>());
     for (auto _ : state) {
         state.PauseTiming();
-        auto harness = std::make_unique<StageHarness>();
-        auto pack = std::make_unique<player::PackStage>(harness->stagePtr());
-        pack->start();
-        if (!runUntil(*harness, "MainApp/MenuScene/" + tile, 3000)) {
+        Hosted run;
+        run.pack->start();
+        if (!runUntil(*run.harness, "MainApp/MenuScene/" + tile, 3000)) {
             state.SkipWithError("no game tile");
             break;
         }
         // Only the point: nothing of the launcher may outlive its unload.
-        const auto at = StageHarness::centreOf(*harness->find("MainApp/MenuScene/" + tile));
+        const auto at = StageHarness::centreOf(*run.harness->find("MainApp/MenuScene/" + tile));
         state.ResumeTiming();
-        harness->tap(at);
-        if (!runUntil(*harness, "MainApp/Main/Menu", 1000)) {
+        run.harness->tap(at);
+        if (!runUntil(*run.harness, "MainApp/Main/Menu", 1000)) {
             state.SkipWithError("the game did not start");
             break;
         }
-        draw(*harness);
-        state.PauseTiming();
-        pack.reset();
-        harness->advance(1);
-        harness.reset();
-        state.ResumeTiming();
+        run.drawAndClose(state);
     }
     runtime::SoundMixer::useBackend(nullptr);
     state.SetLabel(tile + ", target: under 100 ms");
