@@ -145,7 +145,7 @@ std::string DeviceSharedObject::flush(std::uint64_t minDiskSpace) {
     if (const auto* entries = bag.asMap())
         for (const auto& [k, v] : *entries)
             if (!serverOwned(k)) local.set(k, v);
-    send({"POST", "/", runtime::toJsonText(local), {}});
+    send({"POST", "/", runtime::toJsonText(local).value_or("{}"), {}});
     if (!store_) return std::string(runtime::toString(runtime::FlushStatus::Failed));
     return std::string(runtime::toString(store_->flush(minDiskSpace)));
 }
