@@ -1,6 +1,6 @@
 #pragma once
-// An action with a label that a button runs; InlineCommand wraps a callback as one.
-#include <functional>
+// An action with a label that a button runs. The label is for people: only the test console's
+// buttons show it.
 #include <string>
 
 namespace host {
@@ -8,22 +8,8 @@ namespace host {
 class ICommand {
   public:
     virtual ~ICommand() = default;
+    virtual std::string getLabel() const = 0;
     virtual void execute() = 0;
-    virtual std::string label() const = 0;
-};
-
-class InlineCommand : public ICommand {
-  public:
-    InlineCommand(std::string label, std::function<void()> action)
-        : label_(std::move(label)), action_(std::move(action)) {}
-    void execute() override {
-        if (action_) action_();
-    }
-    std::string label() const override { return label_; }
-
-  private:
-    std::string label_;
-    std::function<void()> action_;
 };
 
 }  // namespace host

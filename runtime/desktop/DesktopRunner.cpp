@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "runtime/app/NativeApplication.h"
 #include "runtime/app/NativeWindow.h"
+#include "runtime/display/UtilityWindow.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/KeyboardEvent.h"
@@ -23,6 +26,7 @@ std::shared_ptr<TextField> focusedInput(const Stage& stage) {
 DesktopRunner::DesktopRunner(std::shared_ptr<Stage> stage, Window::Options options)
     : stage_(std::move(stage)), window_(options) {
     NativeWindow::instance().notifyResized(window_.width(), window_.height());
+    if (window_.isOpen()) UtilityWindow::setSupported(true);
     NativeWindow::instance().setResizeHandler([this](int width, int height) {
         window_.setSize(width, height);
         needsPresent_ = true;
@@ -30,6 +34,7 @@ DesktopRunner::DesktopRunner(std::shared_ptr<Stage> stage, Window::Options optio
 }
 
 DesktopRunner::~DesktopRunner() {
+    UtilityWindow::setSupported(false);
     NativeWindow::instance().setResizeHandler(nullptr);
     Loop::current().setWakeCallback(nullptr);
 }
@@ -53,13 +58,49 @@ int DesktopRunner::run() {
             window_.present(frame_, stage_->scaleMode(), stage_->align());
             needsPresent_ = false;
         }
+        showUtilityWindows();
         window_.pumpEvents(loop.msUntilNextDue(), [this](const WindowEvent& e) { handle(e); });
     }
     return app->exitCode();
 }
 
+void DesktopRunner::showUtilityWindows() {
+    for (const auto& model : UtilityWindow::openWindows()) {
+        const bool known = std::any_of(utilities_.begin(), utilities_.end(),
+                                       [&](const auto& u) { return u->model == model; });
+        if (known) continue;
+        auto u = std::make_unique<Utility>();
+        u->model = model;
+        u->window = std::make_unique<Window>(
+            Window::Options{model->title(), model->width(), model->height(), false});
+        utilities_.push_back(std::move(u));
+    }
+    for (const auto& u : utilities_) {
+        if (!u->window->isOpen()) continue;
+        if (u->renderer.renderStage(*u->model->stage(), u->frame, u->exposed))
+            u->window->present(u->frame, ScaleMode::NoScale, StageAlign::TopLeft);
+        u->exposed = false;
+    }
+}
+
+DesktopRunner::Utility* DesktopRunner::utilityOf(std::uint32_t windowId) {
+    if (windowId == 0 || windowId == window_.id()) return nullptr;
+    for (const auto& u : utilities_)
+        if (u->window->id() == windowId) return u.get();
+    return nullptr;
+}
+
 void DesktopRunner::handle(const WindowEvent& e) {
     using T = WindowEvent::Type;
+    // A utility window takes its own pointer input; its focus, keys and close are not the app's.
+    if (Utility* u = utilityOf(e.windowId)) {
+        Stage& s = *u->model->stage();
+        if (e.type == T::PointerDown) s.pointerDown(e.x, e.y);
+        if (e.type == T::PointerMove) s.pointerMove(e.x, e.y);
+        if (e.type == T::PointerUp) s.pointerUp(e.x, e.y);
+        if (e.type == T::Exposed) u->exposed = true;
+        return;
+    }
     const Viewport& v = window_.viewport();
     const auto app = NativeApplication::instance();
     switch (e.type) {

@@ -10,6 +10,7 @@
 // every turn (see StageFollower).
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/desktop/StageFollower.h"
 #include "runtime/desktop/Window.h"
@@ -18,6 +19,7 @@
 namespace runtime {
 
 class Stage;
+class UtilityWindow;
 
 class DesktopRunner {
   public:
@@ -35,7 +37,17 @@ class DesktopRunner {
     void stop() { stopped_ = true; }
 
   private:
+    // A utility window the app opened, shown in a window of its own.
+    struct Utility {
+        std::shared_ptr<UtilityWindow> model;
+        std::unique_ptr<Window> window;
+        Renderer renderer;
+        Surface frame;
+        bool exposed = true;  // shown again even when nothing changed
+    };
     void handle(const WindowEvent& e);
+    void showUtilityWindows();
+    Utility* utilityOf(std::uint32_t windowId);
 
     std::shared_ptr<Stage> stage_;
     Window window_;
@@ -44,6 +56,7 @@ class DesktopRunner {
     bool stopped_ = false;
     StageFollower follower_;
     bool needsPresent_ = true;
+    std::vector<std::unique_ptr<Utility>> utilities_;
 };
 
 }  // namespace runtime

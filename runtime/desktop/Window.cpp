@@ -41,6 +41,10 @@ Window::~Window() {
     if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+std::uint32_t Window::id() const {
+    return window_ ? SDL_GetWindowID(window_) : 0;
+}
+
 void Window::ensureTexture(int w, int h) {
     if (texture_ && textureWidth_ == w && textureHeight_ == h) return;
     if (texture_) SDL_DestroyTexture(texture_);

@@ -1,5 +1,6 @@
 #pragma once
 // A desktop window that shows stage frames through a streaming SDL texture.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +31,7 @@ class Window {
     Window& operator=(const Window&) = delete;
 
     bool isOpen() const { return window_ != nullptr; }
+    std::uint32_t id() const;  // the window system's id; 0 when closed
     int width() const { return width_; }
     int height() const { return height_; }
 
