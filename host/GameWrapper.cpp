@@ -18,8 +18,13 @@ namespace host {
 
 namespace {
 
-// Setting `bgc`: decimal, or hexadecimal with "0x"; black when absent or unreadable.
-std::uint32_t backgroundColour() {
+void removeFromParent(const std::shared_ptr<runtime::DisplayObject>& object) {
+    if (object && object->parent()) object->parent()->removeChild(object.get());
+}
+
+}  // namespace
+
+std::uint32_t GameWrapper::splashBackgroundColour() {
     const auto text = ALSettings::getSetting("bgc");
     if (!text || text->empty()) return 0;
     try {
@@ -32,12 +37,6 @@ std::uint32_t backgroundColour() {
         return 0;
     }
 }
-
-void removeFromParent(const std::shared_ptr<runtime::DisplayObject>& object) {
-    if (object && object->parent()) object->parent()->removeChild(object.get());
-}
-
-}  // namespace
 
 GameWrapper::GameWrapper(std::shared_ptr<runtime::Stage> s, runtime::Rectangle screenRect,
                          std::shared_ptr<AppContext> context, AppController* aController)
@@ -77,7 +76,7 @@ void GameWrapper::showSplash() {
     writeLog("Init Container.");
     splashBg_ = std::make_shared<runtime::Shape>();
     splashBg_->setName("splashBg");
-    splashBg_->graphics().beginFill(backgroundColour(), 1.0);
+    splashBg_->graphics().beginFill(splashBackgroundColour(), 1.0);
     splashBg_->graphics().drawRect(0, 0, s->stageWidth(), s->stageHeight());
     splashBg_->graphics().endFill();
     s->addChild(splashBg_);

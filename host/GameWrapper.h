@@ -93,6 +93,10 @@ class GameWrapper : public std::enable_shared_from_this<GameWrapper> {
     bool dsoReady() const { return dsoReady_; }
     bool dsoFailed() const { return dsoFailed_; }
 
+    // Setting `bgc` as a colour: decimal, or hexadecimal after "0x"; black when absent or
+    // unreadable.
+    static std::uint32_t splashBackgroundColour();
+
     // The host log (level 2: an error line).
     void writeLog(const std::string& message, int level = 0) const;
 
