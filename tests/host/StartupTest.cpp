@@ -321,7 +321,8 @@ TEST_F(StartupTest, StatisticsStartInTheDelayedStartup) {
 }
 
 TEST_F(StartupTest, ConsoleTapsDropFiveHundredCharactersAtATime) {
-    auto& w = startWith({{"dbg", "true"}});
+    // Without the splash, which would lie over the console.
+    auto& w = startWith({{"dbg", "true"}, {"spl", "false"}});
     finishStartup();  // the loading text lies over the console until then
     auto console = w.console();
     ASSERT_TRUE(console);
