@@ -31,6 +31,19 @@ std::optional<std::filesystem::path> FileStorage::storagePath(std::string_view n
         runtime::logError(kTag, "refusing the absolute file name \"" + std::string(name) + "\"");
         return std::nullopt;
     }
+    // ".." is refused before flattening turns "../x" into ".._x".
+    std::size_t start = 0;
+    const std::string text(name);
+    while (start <= text.size()) {
+        const std::size_t end = text.find_first_of("/\\", start);
+        const std::string part = text.substr(start, end == std::string::npos ? end : end - start);
+        if (part == "..") {
+            runtime::logError(kTag, "refusing the file name \"" + text + "\"");
+            return std::nullopt;
+        }
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
     return runtime::confinePath(getStorageDirectory(), flatten(name), kTag);
 }
 
