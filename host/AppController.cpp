@@ -38,8 +38,8 @@ AppController::AppController(std::shared_ptr<runtime::Stage> stage, runtime::Rec
     });
     if (context_ && context_->testing) {
         harness_ = std::make_unique<TestHarness>();
-        harness_->createConsole({std::make_shared<InlineCommand>(
-            "Simulate Back Button", [this, alive] {
+        harness_->createConsole(
+            {std::make_shared<InlineCommand>("Simulate Back Button", [this, alive] {
                 if (!alive.expired()) simulateBackButton();
             })});
         const auto consoleLog = [h = harness_.get(), alive](const std::string& m, int level) {
@@ -56,12 +56,11 @@ AppController::AppController(std::shared_ptr<runtime::Stage> stage, runtime::Rec
     deactivateListener_ = app->addEventListener("deactivate", [this, alive](runtime::Event&) {
         if (!alive.expired()) onDeactivate();
     });
-    keyListener_ = app->addEventListener(runtime::KeyboardEvent::KEY_DOWN,
-                                         [this, alive](runtime::Event& e) {
-                                             if (alive.expired()) return;
-                                             if (auto* k = dynamic_cast<runtime::KeyboardEvent*>(&e))
-                                                 onMainKeyDown(*k);
-                                         });
+    keyListener_ =
+        app->addEventListener(runtime::KeyboardEvent::KEY_DOWN, [this, alive](runtime::Event& e) {
+            if (alive.expired()) return;
+            if (auto* k = dynamic_cast<runtime::KeyboardEvent*>(&e)) onMainKeyDown(*k);
+        });
 }
 
 AppController::~AppController() {
@@ -149,8 +148,8 @@ void AppController::showResumeOverlay(runtime::Stage& s) {
         resumeText_ = std::make_shared<runtime::TextField>();
         resumeText_->setSelectable(false);
         resumeText_->setMouseEnabled(false);
-        resumeText_->setDefaultTextFormat(runtime::TextFormat("Arial", 18, 0x000000, false, false,
-                                                              "center"));
+        resumeText_->setDefaultTextFormat(
+            runtime::TextFormat("Arial", 18, 0x000000, false, false, "center"));
         resumeText_->setWidth(150);
         resumeText_->setText("Tap to resume");
         resumeText_->setHeight(resumeText_->textHeight() + 4);
@@ -158,9 +157,10 @@ void AppController::showResumeOverlay(runtime::Stage& s) {
         resumeText_->setY(h / 2 - 10);
         resumeOverlay_->addChild(resumeText_);
         std::weak_ptr<bool> alive = alive_;
-        resumeOverlay_->addEventListener(runtime::MouseEvent::CLICK, [this, alive](runtime::Event&) {
-            if (!alive.expired()) activateGame();
-        });
+        resumeOverlay_->addEventListener(runtime::MouseEvent::CLICK,
+                                         [this, alive](runtime::Event&) {
+                                             if (!alive.expired()) activateGame();
+                                         });
     }
     s.addChild(resumeOverlay_);
 }

@@ -147,8 +147,8 @@ void GameWrapper::layoutModule(runtime::Stage& s) {
     const bool fits = (w == 1024 && h >= 580 && h <= 600) || (w == 600 && h >= 1004 && h <= 1024);
     if (fits) {
         const double x = (w - screenRect_.width) / 2;
-        const double y = ALSettings::is("aln", "top") ? h - screenRect_.height
-                                                      : (h - screenRect_.height) / 2;
+        const double y =
+            ALSettings::is("aln", "top") ? h - screenRect_.height : (h - screenRect_.height) / 2;
         gameLoader->setX(x);
         gameLoader->setY(y);
         if (QVGameWrapper::ctx) QVGameWrapper::ctx->yOffset = static_cast<int>(std::trunc(y));
@@ -189,10 +189,11 @@ void GameWrapper::loadModule(const std::string& url) {
         textDebug("allow bytes code execution");
     }
     gameLoader->load(url, loading);
-    gameLoader->uncaughtErrorEvents()->addEventListener(
-        runtime::UncaughtErrorEvent::UNCAUGHT_ERROR, [this, alive](runtime::Event& e) {
-            if (!alive.expired()) onUncaughtError(e);
-        });
+    gameLoader->uncaughtErrorEvents()->addEventListener(runtime::UncaughtErrorEvent::UNCAUGHT_ERROR,
+                                                        [this, alive](runtime::Event& e) {
+                                                            if (!alive.expired())
+                                                                onUncaughtError(e);
+                                                        });
 }
 
 void GameWrapper::onLoadError(const std::string& text) {

@@ -39,8 +39,8 @@ void GameWrapper::onGameApiEvent(const std::string& command, const std::string& 
         writeLog("Game Quit.");
     } else if (command == "qvRequestShowMoreGames" && ALSettings::has("vyk")) {
         // The connector's own page; the controller's is not opened.
-        if (auto* k = dynamic_cast<ads::RewardAdManagerKestrom*>(
-                QVGameWrapper::rewardAdManager.get()))
+        if (auto* k =
+                dynamic_cast<ads::RewardAdManagerKestrom*>(QVGameWrapper::rewardAdManager.get()))
             k->showMoreGames();
         return;
     }
@@ -52,8 +52,8 @@ runtime::Value GameWrapper::hostObject() {
     std::weak_ptr<GameWrapper> weak = weak_from_this();
     runtime::ValueMap ops;
     const auto op = [&](const char* name, auto fn) {
-        ops[name] = runtime::Value(runtime::ValueFunction(
-            [weak, fn](const runtime::ValueList& a) -> runtime::Value {
+        ops[name] = runtime::Value(
+            runtime::ValueFunction([weak, fn](const runtime::ValueList& a) -> runtime::Value {
                 const auto self = weak.lock();
                 if (!self) return runtime::Value::null();
                 return fn(*self, a);
@@ -176,9 +176,9 @@ void GameWrapper::showAchievements() {
 
 void GameWrapper::grantAchievement(const std::string& rawId) {
     std::string id = rawId;
-    id.erase(std::remove_if(id.begin(), id.end(),
-                            [](unsigned char c) { return std::isspace(c) != 0; }),
-             id.end());
+    id.erase(
+        std::remove_if(id.begin(), id.end(), [](unsigned char c) { return std::isspace(c) != 0; }),
+        id.end());
     textDebug("achievement granted:" + id);
     writeLog("achievement granted:" + id);
     if (desktop()) {

@@ -2,8 +2,8 @@
 
 #include "host/ButtonLayout.h"
 #include "host/SimpleButton.h"
-#include "runtime/display/UtilityWindow.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/UtilityWindow.h"
 #include "runtime/text/TextField.h"
 
 namespace host {

@@ -10,7 +10,6 @@
 #include "player/PackStage.h"
 #include "runtime/display/Stage.h"
 #include "runtime/time/Loop.h"
-#include "runtime/time/Loop.h"
 
 namespace player {
 

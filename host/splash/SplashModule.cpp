@@ -49,8 +49,8 @@ class SplashAnim : public runtime::Sprite {
         setName("splashAnim");
         glow_ = std::make_shared<runtime::Shape>();
         auto& g = glow_->graphics();
-        g.beginGradientFill(runtime::gfx::GradientType::Radial, {kGold, kGold}, {0.35, 0},
-                            {0, 255}, runtime::Matrix::createGradientBox(560, 300, 0, -280, -150));
+        g.beginGradientFill(runtime::gfx::GradientType::Radial, {kGold, kGold}, {0.35, 0}, {0, 255},
+                            runtime::Matrix::createGradientBox(560, 300, 0, -280, -150));
         g.drawEllipse(-280, -150, 560, 300);
         g.endFill();
         glow_->setX(kWidth / 2);
@@ -118,9 +118,8 @@ class SplashAnim : public runtime::Sprite {
 
         start_ = runtime::Loop::current().msSinceStart();
         show(0);
-        frame_ = runtime::Loop::current().addFrameHandler([this] {
-            show(runtime::Loop::current().msSinceStart() - start_);
-        });
+        frame_ = runtime::Loop::current().addFrameHandler(
+            [this] { show(runtime::Loop::current().msSinceStart() - start_); });
     }
     ~SplashAnim() override {
         if (frame_ != 0 && runtime::Loop::available())

@@ -11,7 +11,8 @@ namespace host {
 
 class InlineCommand : public ICommand {
   public:
-    InlineCommand(std::string label, runtime::ValueFunction fnCallback, runtime::ValueList args = {});
+    InlineCommand(std::string label, runtime::ValueFunction fnCallback,
+                  runtime::ValueList args = {});
     // A callback of no arguments.
     InlineCommand(std::string label, std::function<void()> fnCallback);
 

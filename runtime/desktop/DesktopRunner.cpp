@@ -6,9 +6,9 @@
 
 #include "runtime/app/NativeApplication.h"
 #include "runtime/app/NativeWindow.h"
-#include "runtime/display/UtilityWindow.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/UtilityWindow.h"
 #include "runtime/events/KeyboardEvent.h"
 #include "runtime/text/TextField.h"
 #include "runtime/time/Loop.h"

@@ -132,7 +132,6 @@ std::optional<WindowEvent> translateOne(const SDL_Event& ev, int windowWidth, in
     }
 }
 
-
 std::uint32_t windowOf(const SDL_Event& ev) {
     switch (ev.type) {
         case SDL_MOUSEBUTTONDOWN:

@@ -36,7 +36,7 @@ struct WindowEvent {
     bool shift = false;
     bool ctrl = false;
     bool alt = false;
-    std::string text;  // TextInput
+    std::string text;            // TextInput
     std::uint32_t windowId = 0;  // the SDL window it came from; 0 when none
 };
 

@@ -140,8 +140,9 @@ TEST_F(AppControllerTest, SimulatedBackButtonRunsTheBackKeyHandling) {
     setBackFlag(true);
     controller().simulateBackButton();
     EXPECT_EQ(messages("qvUserPressedBackButton"), 1u);
-    EXPECT_TRUE(logged("Simulating Device Back Button.  Your game must set a flag in the API in "
-                       "order to get this event."));
+    EXPECT_TRUE(
+        logged("Simulating Device Back Button.  Your game must set a flag in the API in "
+               "order to get this event."));
 }
 
 TEST_F(AppControllerTest, MoreGamesOpensOnceAndClosesOnce) {

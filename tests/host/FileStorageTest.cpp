@@ -28,8 +28,8 @@ TEST(FileStorageTest, StorageCopyWinsForDataElseTheNameComesBackUnchanged) {
 }
 
 TEST(FileStorageTest, NamesThatLeaveTheFolderAreRefused) {
-    for (const char* name : {"/etc/passwd", "\\etc\\passwd", "../outside.xml", "a/../../x",
-                             "x/../../y", ""}) {
+    for (const char* name :
+         {"/etc/passwd", "\\etc\\passwd", "../outside.xml", "a/../../x", "x/../../y", ""}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(FileStorage::storeFile(name, "data"));
         EXPECT_EQ(FileStorage::getFilePath(name), name);
@@ -38,12 +38,13 @@ TEST(FileStorageTest, NamesThatLeaveTheFolderAreRefused) {
 
 TEST(FileStorageTest, AFailedWriteKeepsTheOldFile) {
     ASSERT_TRUE(FileStorage::storeFile("keep.txt", "old"));
-    const auto previous =
-        runtime::setWriteFailureHook([](runtime::WriteStage s) { return s == runtime::WriteStage::Sync; });
+    const auto previous = runtime::setWriteFailureHook(
+        [](runtime::WriteStage s) { return s == runtime::WriteStage::Sync; });
     EXPECT_FALSE(FileStorage::storeFile("keep.txt", "new"));
     runtime::setWriteFailureHook(previous);
     std::string bytes;
-    ASSERT_EQ(runtime::readWholeFile(FileStorage::getStorageDirectory() / "keep.txt", bytes), runtime::ReadStatus::Read);
+    ASSERT_EQ(runtime::readWholeFile(FileStorage::getStorageDirectory() / "keep.txt", bytes),
+              runtime::ReadStatus::Read);
     EXPECT_EQ(bytes, "old");
 }
 

@@ -18,7 +18,9 @@ using Calls = std::vector<std::string>;
 
 struct RecordingAds : hostapi::IInterstitialAdManager {
     explicit RecordingAds(Calls& c) : calls(c) {}
-    void showAd(const std::string& location, bool) override { calls.push_back("showAd " + location); }
+    void showAd(const std::string& location, bool) override {
+        calls.push_back("showAd " + location);
+    }
     void receiveGameState(const std::string& s) override { calls.push_back("ads " + s); }
     void gameEnd() override { calls.push_back("gameEnd"); }
     void includeAdProvider(std::shared_ptr<hostapi::IAdProvider>) override {}
@@ -68,10 +70,8 @@ TEST_F(GameStatesTest, FanOutOrder) {
           "Checking Quicklaunch Manager", "End of receive game state."}},
         {"anything", {"ads anything", "services anything"}, {}},
     };
-    startRecording({{"dbg", "true"},
-                    {"ctx", "amazon"},
-                    {"spl", "false"},
-                    {"var", "showAdOnMainMenu,true"}});
+    startRecording(
+        {{"dbg", "true"}, {"ctx", "amazon"}, {"spl", "false"}, {"var", "showAdOnMainMenu,true"}});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.state);
         calls_.clear();

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "HostingFixture.h"
-#include "runtime/core/Log.h"
 #include "host/FileStorage.h"
+#include "runtime/core/Log.h"
 #include "runtime/module/ClassInfo.h"
 #include "runtime/module/ModuleEvents.h"
 
@@ -75,12 +75,12 @@ TEST_F(GameWrapperTest, ConfigFlagsFollowTheGameConfigVariables) {
         const char* var;
         bool quit, more, board;
     };
-    for (const Case c : {Case{"", true, true, false},
-                         Case{"showQuitButtons,false|showMoreGamesButtons,false|"
-                              "showLeaderboardButtons,true",
-                              false, false, true},
-                         Case{"showQuitButtons,FALSE|showLeaderboardButtons,TRUE", true, true,
-                              false}}) {
+    for (const Case c :
+         {Case{"", true, true, false},
+          Case{"showQuitButtons,false|showMoreGamesButtons,false|"
+               "showLeaderboardButtons,true",
+               false, false, true},
+          Case{"showQuitButtons,FALSE|showLeaderboardButtons,TRUE", true, true, false}}) {
         SCOPED_TRACE(c.var);
         if (wrapper_) {
             wrapper_->parent()->removeChild(wrapper_);
@@ -171,10 +171,10 @@ TEST_F(GameWrapperTest, CodeLoadsOnlyFromThePackagedFiles) {
     finishStartup();
     auto& host = gameHost();
     ASSERT_TRUE(FileStorage::storeFile("launcher.so", "not code"));
-    for (const Case c : {Case{"missing.so", "cannot read the file missing.so"},
-                         Case{"../launcher.so", "could not load game:"},
-                         Case{"/bin/true", "could not load game:"},
-                         Case{"file:///tmp/launcher.so", "only from the packaged files"}}) {
+    for (const Case c :
+         {Case{"missing.so", "cannot read the file missing.so"},
+          Case{"../launcher.so", "could not load game:"}, Case{"/bin/true", "could not load game:"},
+          Case{"file:///tmp/launcher.so", "only from the packaged files"}}) {
         SCOPED_TRACE(c.url);
         host.shutdownGame();
         host.loadGame(c.url);
@@ -242,13 +242,12 @@ TEST_P(LayoutTable, PlacesTheModuleOrSwitchesToExactFit) {
     EXPECT_EQ(harness_.stage().scaleMode() == runtime::ScaleMode::ExactFit, l.exactFit);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Host, LayoutTable,
-    ::testing::Values(Layout{1024, 590, "noScale", "", 0, -5, -5, false},
-                      Layout{1024, 590, "noScale", "top", 0, -10, -10, false},
-                      Layout{1024, 600, "", "", 0, 0, 0, false},
-                      Layout{1024, 768, "", "", 0, 0, 0, true},
-                      Layout{1024, 768, "noScaleForced", "", 0, 0, 0, false}));
+INSTANTIATE_TEST_SUITE_P(Host, LayoutTable,
+                         ::testing::Values(Layout{1024, 590, "noScale", "", 0, -5, -5, false},
+                                           Layout{1024, 590, "noScale", "top", 0, -10, -10, false},
+                                           Layout{1024, 600, "", "", 0, 0, 0, false},
+                                           Layout{1024, 768, "", "", 0, 0, 0, true},
+                                           Layout{1024, 768, "noScaleForced", "", 0, 0, 0, false}));
 
 }  // namespace
 }  // namespace host::testing
