@@ -124,7 +124,9 @@ TEST_F(AppControllerTest, BackKey) {
         const bool prevented = app_->notifyBackKey();
         EXPECT_EQ(prevented, c.prevented);
         EXPECT_EQ(systemBack, !c.prevented);
-        if (c.message) EXPECT_EQ(messages(c.message), 1u);
+        if (c.message) {
+            EXPECT_EQ(messages(c.message), 1u);
+        }
         if (c.moreGames) {
             EXPECT_FALSE(controller().showingMoreGames());
             EXPECT_EQ(messages("qvUserPressedBackButton"), 0u);

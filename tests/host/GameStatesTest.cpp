@@ -81,7 +81,9 @@ TEST_F(GameStatesTest, FanOutOrder) {
         if (std::string(c.state) == "level_end")
             expected.insert(expected.begin(), "grant level_end");
         EXPECT_EQ(calls_, expected);
-        if (!c.lines.empty()) EXPECT_TRUE(inOrder(consoleLines(), c.lines));
+        if (!c.lines.empty()) {
+            EXPECT_TRUE(inOrder(consoleLines(), c.lines));
+        }
     }
 }
 
