@@ -10,6 +10,7 @@
 #include "runtime/app/NativeWindow.h"
 #include "runtime/core/Log.h"
 #include "runtime/desktop/DesktopRunner.h"
+#include "runtime/display/UtilityWindow.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/time/Loop.h"
 
@@ -19,6 +20,12 @@ std::optional<std::string> readFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
     return std::string{std::istreambuf_iterator<char>(in), {}};
+}
+
+// Every static of the host, and the windows it opened, before the runtime's own statics go.
+void endRun() {
+    host::QVGameWrapper::resetStatics();
+    runtime::UtilityWindow::closeAll();
 }
 
 }  // namespace
@@ -56,7 +63,7 @@ int main(int argc, char** argv) {
             if (!snapshot.empty() && i + 1 == frames) renderer.renderStage(*stage, frame, true);
         }
         const bool written = snapshot.empty() || frame.writePng(snapshot);
-        host::QVGameWrapper::resetStatics();  // before the runtime's own statics go
+        endRun();
         return written ? 0 : 1;
     }
     const auto& window = runtime::NativeWindow::instance();
@@ -64,10 +71,10 @@ int main(int argc, char** argv) {
     runner.renderer().setBackground(0x000000);
     if (!runner.windowOpen()) {
         runtime::logError("host", "no window could be opened; try --headless");
-        host::QVGameWrapper::resetStatics();
+        endRun();
         return 1;
     }
     const int code = runner.run();
-    host::QVGameWrapper::resetStatics();
+    endRun();
     return code;
 }

@@ -1,11 +1,16 @@
 // The game host: splash, module load, layout, handshake and shutdown, on the manual clock.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include "HostingFixture.h"
+
+#include <filesystem>
+
 #include "host/FileStorage.h"
 #include "runtime/core/Log.h"
 #include "runtime/module/ClassInfo.h"
 #include "runtime/module/ModuleEvents.h"
+#include "runtime/storage/StorageRoots.h"
 
 namespace host::testing {
 namespace {
@@ -41,6 +46,31 @@ TEST_F(GameWrapperTest, SplashStaysForItsDurationFromItsLoadThenTheLauncherLoads
     EXPECT_TRUE(logged("Load game..."));
     // The launcher's half of the handshake came back as its ready command.
     EXPECT_TRUE(logged("desktop"));
+}
+
+TEST_F(GameWrapperTest, WithoutASplashModuleTheLauncherLoadsAtOnce) {
+    // A package of the build's files but the splash (hard links: no link leads out).
+    namespace fs = std::filesystem;
+    const fs::path bin = runtime::packageRoots().front();
+    const fs::path root =
+        fs::temp_directory_path() / ("qvhost-nosplash-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+    for (const auto& entry : fs::directory_iterator(bin)) {
+        if (entry.path().filename() == GameWrapper::SPLASH_URL) continue;
+        fs::copy(entry.path(), root / entry.path().filename(),
+                 fs::copy_options::recursive | fs::copy_options::create_hard_links);
+    }
+    runtime::setPackageRoot(root);
+    startWith({});
+    finishStartup();
+    auto& host = gameHost();
+    EXPECT_TRUE(logged("[ERROR] could not load the splash:"));
+    EXPECT_FALSE(host.showingSplash);
+    EXPECT_FALSE(host.splashBackground());
+    EXPECT_TRUE(host.apiProxy);
+    runtime::setPackageRoot({});
+    fs::remove_all(root);
 }
 
 TEST_F(GameWrapperTest, SkipSplashLoadsAtOnceWithoutSplashObjects) {
