@@ -9,6 +9,8 @@
 #include "runtime/core/Log.h"
 #include "runtime/events/KeyboardEvent.h"
 #include "runtime/module/ClassInfo.h"
+#include "runtime/render/Renderer.h"
+#include "testing/GoldenCheck.h"
 
 namespace host::testing {
 namespace {
@@ -76,6 +78,12 @@ TEST_F(AppControllerTest, TapToResumeSheetResumesOnlyOnItsTap) {
     EXPECT_EQ(sheet->width(), 1024);
     EXPECT_EQ(sheet->height(), 600);
     EXPECT_TRUE(logged("showing 'tap to resume' overlay"));
+    {
+        runtime::Renderer renderer;
+        runtime::Surface frame;
+        renderer.renderStage(harness_.stage(), frame, true);
+        runtime::testing::expectGolden(frame, "host/tap_to_resume", runtime::testing::looseText());
+    }
     // Again while it is up: the same sheet, a second pause.
     app_->notifyDeactivate();
     app_->notifyActivate();
