@@ -39,22 +39,32 @@ GameSession::GameSession(std::unique_ptr<GameStage> games, std::unique_ptr<PackS
     const auto app = runtime::NativeApplication::instance();
     // Pausing when the app goes inactive while active; resuming only when it comes back, not
     // at the window's first focus (a resume then would restart the music from its start).
+    // Going inactive again before the delayed resume cancels it: the game is still paused.
     deactivate_ = app->addEventListener("deactivate", [this](runtime::Event&) {
         if (!active_) return;
         active_ = false;
+        if (pendingResume_ != 0) {
+            const bool cancelled = runtime::Loop::current().cancel(pendingResume_);
+            pendingResume_ = 0;
+            if (cancelled) return;
+        }
         pauseGame();
     });
     std::weak_ptr<bool> alive = alive_;
     activate_ = app->addEventListener("activate", [this, alive](runtime::Event&) {
         if (active_) return;
         active_ = true;
-        runtime::Loop::current().callLater(kResumeDelayMs, [this, alive] {
-            if (!alive.expired()) resumeGame();
+        pendingResume_ = runtime::Loop::current().callLater(kResumeDelayMs, [this, alive] {
+            if (alive.expired()) return;
+            pendingResume_ = 0;
+            resumeGame();
         });
     });
 }
 
 GameSession::~GameSession() {
+    if (pendingResume_ != 0 && runtime::Loop::available())
+        static_cast<void>(runtime::Loop::current().cancel(pendingResume_));
     const auto app = runtime::NativeApplication::instance();
     (void)app->removeEventListener(deactivate_);
     (void)app->removeEventListener(activate_);
