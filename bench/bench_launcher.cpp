@@ -65,7 +65,6 @@ void BM_LauncherLoadToCategoryScreen(benchmark::State& state) {
         }
         run.drawAndClose(state);
     }
-    runtime::SoundMixer::useBackend(nullptr);
     state.SetLabel("target: under 150 ms beyond the 2 s intro");
 }
 BENCHMARK(BM_LauncherLoadToCategoryScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -93,7 +92,6 @@ void BM_GameLoadFromTap(benchmark::State& state) {
         }
         run.drawAndClose(state);
     }
-    runtime::SoundMixer::useBackend(nullptr);
     state.SetLabel(tile + ", target: under 100 ms");
 }
 BENCHMARK(BM_GameLoadFromTap)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();

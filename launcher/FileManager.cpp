@@ -15,7 +15,7 @@ namespace {
 constexpr const char* kTag = "FileManager";
 
 struct GameSlot {
-    std::shared_ptr<runtime::Loader> loader;
+    std::shared_ptr<runtime::Loader> _gameLoader;  // the current game loader
     std::string fileName;
     runtime::ListenerId removed = 0;
 };
@@ -26,7 +26,7 @@ GameSlot& slot() {
 }
 
 bool isCurrent(const std::shared_ptr<runtime::Loader>& loader) {
-    return loader && slot().loader == loader;
+    return loader && slot()._gameLoader == loader;
 }
 
 void tellView(bool started, const std::string& fileName) {
@@ -38,7 +38,7 @@ void tellView(bool started, const std::string& fileName) {
 }  // namespace
 
 bool FileManager::loadToPlayGame(const std::string& fileName) {
-    if (slot().loader) {
+    if (slot()._gameLoader) {
         runtime::logWarning(
             kTag, "a game is loading or running already; " + fileName + " is not started");
         return false;
@@ -60,11 +60,11 @@ bool FileManager::loadToPlayGame(const std::string& fileName) {
 }
 
 bool FileManager::busy() {
-    return slot().loader != nullptr;
+    return slot()._gameLoader != nullptr;
 }
 
 std::shared_ptr<runtime::Loader> FileManager::gameLoader() {
-    return slot().loader;
+    return slot()._gameLoader;
 }
 
 void FileManager::onLoaded(const std::shared_ptr<runtime::Loader>& loader) {
@@ -111,7 +111,7 @@ void FileManager::onRootRemoved(const std::shared_ptr<runtime::Loader>& loader) 
 void FileManager::unloadGame() {
     GameSlot gone = std::move(slot());
     slot() = {};
-    if (gone.loader) gone.loader->unloadAndStop();
+    if (gone._gameLoader) gone._gameLoader->unloadAndStop();
 }
 
 }  // namespace launcher

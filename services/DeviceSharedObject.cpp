@@ -145,7 +145,12 @@ std::string DeviceSharedObject::flush(std::uint64_t minDiskSpace) {
     if (const auto* entries = bag.asMap())
         for (const auto& [k, v] : *entries)
             if (!serverOwned(k)) local.set(k, v);
-    send({"POST", "/", runtime::toJsonText(local).value_or("{}"), {}});
+    std::string error;
+    if (const auto body = runtime::toJsonText(local, -1, &error)) {
+        send({"POST", "/", *body, {}});
+    } else {
+        host::textDebug("DSO: the store cannot be posted: " + error);
+    }
     if (!store_) return std::string(runtime::toString(runtime::FlushStatus::Failed));
     return std::string(runtime::toString(store_->flush(minDiskSpace)));
 }

@@ -9,7 +9,8 @@ void schedule(EventDispatcher& target, Loop::Handle& pending, std::function<void
     cancel(pending);
     std::weak_ptr<EventDispatcher> weak = target.weak_from_this();
     pending = Loop::current().callLater(0, [weak, finish = std::move(finish)] {
-        if (weak.lock()) finish();
+        // Held while it reports: a listener may drop the last other reference.
+        if (const auto self = weak.lock()) finish();
     });
 }
 

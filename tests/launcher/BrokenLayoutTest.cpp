@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -31,9 +32,26 @@ std::string replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
-// A package folder beside the build's: the launcher, its art and pictures and the games
-// (hard links, since packaged names may not lead out of their folder), and a layout file of
-// the case's own.
+// The launcher, its art and pictures and the games, and a layout file of the case's own.
+// A package folder beside the build's with the named entries of the build's (hard links,
+// since packaged names may not lead out of their folder); it becomes the package root.
+fs::path makePackage(const std::string& name, std::initializer_list<const char*> entries) {
+    const fs::path bin = runtime::packageRoots().front();
+    const fs::path root = bin.parent_path() / "launcher-test-packages" / name;
+    fs::remove_all(root);
+    fs::create_directories(root / "Json");
+    for (const char* entry : entries)
+        fs::copy(bin / entry, root / entry,
+                 fs::copy_options::recursive | fs::copy_options::create_hard_links);
+    runtime::setPackageRoot(root);
+    return root;
+}
+
+void dropPackage(const fs::path& root) {
+    runtime::setPackageRoot({});
+    fs::remove_all(root);
+}
+
 void PrintTo(const Broken& broken, std::ostream* out) {
     *out << broken.what;
 }
@@ -42,20 +60,13 @@ class BrokenLayout : public LauncherTest, public ::testing::WithParamInterface<B
   protected:
     void SetUp() override {
         LauncherTest::SetUp();
-        const fs::path bin = runtime::packageRoots().front();
-        root = bin.parent_path() / "launcher-test-packages" / GetParam().what;
-        fs::remove_all(root);
-        fs::create_directories(root / "Json");
-        for (const char* entry : {"launcher.so", "libqvgameapi.so", "launcher", "games", "assets"})
-            fs::copy(bin / entry, root / entry,
-                     fs::copy_options::recursive | fs::copy_options::create_hard_links);
+        root = makePackage(GetParam().what,
+                           {"launcher.so", "libqvgameapi.so", "launcher", "games", "assets"});
         if (GetParam().layout) std::ofstream(root / "Json/categoryView.txt") << *GetParam().layout;
-        runtime::setPackageRoot(root);
     }
     void TearDown() override {
         LauncherTest::TearDown();
-        runtime::setPackageRoot({});
-        fs::remove_all(root);
+        dropPackage(root);
     }
     fs::path root;
 };
@@ -83,15 +94,21 @@ TEST_P(BrokenLayout, IsListedOnTheScreenAndWhatWasBuiltWorks) {
 }
 
 // The notice's text.
+// The notice's text; "" when there is none.
+std::string noticeText(const runtime::testing::StageHarness& harness) {
+    const auto board = std::dynamic_pointer_cast<runtime::DisplayObjectContainer>(
+        harness.find("MainApp/MenuScene/notice"));
+    const auto text = board && board->numChildren() == 1
+                          ? std::dynamic_pointer_cast<launcher::Text>(board->getChildAt(0))
+                          : nullptr;
+    return text ? text->text() : std::string();
+}
+
 TEST_P(BrokenLayout, NoticeNamesTheFault) {
     startLauncher();
     harness->advance(kIntroMs + 100);
-    const auto board = std::dynamic_pointer_cast<runtime::DisplayObjectContainer>(
-        find("MainApp/MenuScene/notice"));
-    ASSERT_TRUE(board && board->numChildren() == 1);
-    const auto text = std::dynamic_pointer_cast<launcher::Text>(board->getChildAt(0));
-    ASSERT_TRUE(text);
-    EXPECT_NE(text->text().find(GetParam().noticeHas), std::string::npos) << text->text();
+    const std::string text = noticeText(*harness);
+    EXPECT_NE(text.find(GetParam().noticeHas), std::string::npos) << text;
 }
 
 const std::string kShipped = [] {
@@ -115,6 +132,25 @@ INSTANTIATE_TEST_SUITE_P(
                "names no picture",
                {"ossenby", "tarrowind", "logo", "play1", "play2", "play3", "moreGames"}}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// A game module that does not load: the tile comes back as it was and says so.
+TEST_F(LauncherTest, GameThatDoesNotLoadLeavesItsTileReadyAndSaysSo) {
+    const fs::path root =
+        makePackage("NoGames", {"launcher.so", "libqvgameapi.so", "launcher", "assets", "Json"});
+    openCategoryScreen();
+    tapTile("velmora");
+    harness->advance(40);
+    EXPECT_FALSE(find("MainApp/Main"));
+    EXPECT_TRUE(tile("play3")->visible());
+    EXPECT_TRUE(tile("velmora")->colorTransform().isIdentity());
+    EXPECT_NE(noticeText(*harness).find("velmora.so could not be started"), std::string::npos);
+    harness->advance(600);
+    tapTile("velmora");  // the tile takes taps again
+    EXPECT_FALSE(tile("play3")->visible());
+    pack.reset();
+    harness->advance(1);
+    dropPackage(root);
+}
 
 }  // namespace
 }  // namespace launchertest

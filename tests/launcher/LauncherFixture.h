@@ -1,6 +1,7 @@
 #pragma once
 // A headless stage with the pack launcher module hosted by the player's stand-in host, and
-// helpers to reach and tap the category screen and the game above it.
+// helpers to reach and tap the category screen and the game above it. Sound is silent and
+// storage temporary through the tests' environment.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,8 +10,6 @@
 #include <vector>
 
 #include "player/PackStage.h"
-#include "runtime/audio/NullAudioBackend.h"
-#include "runtime/audio/SoundMixer.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "testing/StageHarness.h"
 
@@ -23,11 +22,9 @@ class LauncherTest : public ::testing::Test {
   protected:
     void SetUp() override {
         harness = std::make_unique<runtime::testing::StageHarness>();
-        runtime::SoundMixer::useBackend(std::make_unique<runtime::NullAudioBackend>());
     }
     void TearDown() override {
         pack.reset();
-        runtime::SoundMixer::useBackend(nullptr);
         harness.reset();
     }
 

@@ -71,7 +71,7 @@ TEST_F(DeviceSharedObjectTest, FetchCarriesTheHeadersAndMergesTheReply) {
     const auto data = DeviceSharedObject::instance->data();
     EXPECT_EQ(data.get("k").toString(), "v");
     EXPECT_EQ(data.get("s.rate").toNumber(), 3);
-    EXPECT_EQ(runtime::toJsonText(data.get("s:packageNames")), R"(["a","2"])");
+    EXPECT_EQ(runtime::toJsonText(data.get("s:packageNames")).value_or(""), R"(["a","2"])");
     EXPECT_TRUE(DeviceSharedObject::instance->synced());
     // The time-out was stopped by the reply.
     harness_.advance(DeviceSharedObject::kTimeoutMs);
