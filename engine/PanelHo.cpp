@@ -51,20 +51,20 @@ constexpr const char* kTableA = R"(<data>
 
 constexpr const char* kTableB = R"(<data>
   <asset type="g" name="panel_deco" pX="0" pY="500" sX="1" sY="1" alpha="1" rot="0"/>
-  <asset type="mc" name="hint_UNACTIVE_btn" active="0" pX="884" pY="552" sX="1" sY="1" alpha="1" rot="0"/>
-  <asset type="sb_btn" name="menu_btn_hud" btnName="menu_btn" pX="972" pY="527" sX="1" sY="1" alpha="1" rot="0"/>
-  <asset type="sb_btn" name="map_btn" btnName="map_btn" pX="972" pY="577" sX="1" sY="1" alpha="1" rot="0"/>
+  <asset type="mc" name="hint_UNACTIVE_btn" active="0" pX="870" pY="552" sX="1" sY="1" alpha="1" rot="0"/>
+  <asset type="sb_btn" name="menu_btn_hud" btnName="menu_btn" pX="976" pY="527" sX="1" sY="1" alpha="1" rot="0"/>
+  <asset type="sb_btn" name="map_btn" btnName="map_btn" pX="976" pY="577" sX="1" sY="1" alpha="1" rot="0"/>
   <asset type="g" name="clock_bg" pX="14" pY="586" sX="1" sY="1" alpha="1" rot="0"/>
   <asset type="g" name="MC_progress_bar" pX="44" pY="586" sX="1" sY="1" alpha="1" rot="0"/>
   <asset type="g" name="timeBorder" pX="44" pY="586" sX="1" sY="1" alpha="1" rot="0"/>
-  <asset type="sb_btn" name="hint_btn" btnName="hint_btn" active="0" pX="884" pY="552" sX="1" sY="1" alpha="1" rot="0"/>
+  <asset type="sb_btn" name="hint_btn" btnName="hint_btn" active="0" pX="870" pY="552" sX="1" sY="1" alpha="1" rot="0"/>
 </data>)";
 
 constexpr const char* kTableC = R"(<data>
   <asset type="g" name="panel_deco" pX="0" pY="500" sX="1" sY="1" alpha="1" rot="0"/>
-  <asset type="sb_btn" name="map_btn" btnName="menu_btn" pX="974" pY="552" sX="1" sY="1" alpha="1" rot="0"/>
-  <asset type="sb_btn" name="hint_btn" btnName="hint_btn" active="0" pX="896" pY="552" sX="1" sY="1" alpha="1" rot="0"/>
-  <asset type="mc" name="hint_UNACTIVE_btn" active="0" pX="896" pY="552" sX="1" sY="1" alpha="1" rot="0"/>
+  <asset type="sb_btn" name="map_btn" btnName="menu_btn" pX="970" pY="552" sX="1" sY="1" alpha="1" rot="0"/>
+  <asset type="sb_btn" name="hint_btn" btnName="hint_btn" active="0" pX="878" pY="552" sX="1" sY="1" alpha="1" rot="0"/>
+  <asset type="mc" name="hint_UNACTIVE_btn" active="0" pX="878" pY="552" sX="1" sY="1" alpha="1" rot="0"/>
   <asset type="g" name="kropki" pX="170" pY="592" sX="1" sY="1" alpha="1" rot="0"/>
   <asset type="g" name="MC_progress_bar" pX="170" pY="592" sX="1" sY="1" alpha="1" rot="0"/>
 </data>)";
@@ -78,10 +78,10 @@ const std::array<PanelStyle, 3> kStyles{{
      "score: ",
      "_TraceMe",
      70,
-     {92, 500},
+     {-4, 500},
      "_AdobeHebrew",
      36,
-     {196, 530},
+     {206, 530},
      0xFBE9B7},
     {kTableB,
      "_TektonProBoldCond",
@@ -195,7 +195,8 @@ void PanelHo::layOutSlots() {
         if (isWordPanel()) {
             auto field = std::make_shared<Text>("", s.wordFont, s.wordSize, s.wordWidth,
                                                 s.wordColour, "center", true);
-            if (k == 0) emptyWordHeight_ = field->height();
+            // An empty field holds no line: its height is its gutters alone.
+            if (k == 0) emptyWordHeight_ = field->height() - field->textHeight();
             slot = field;
         } else {
             slot = std::make_shared<runtime::Sprite>();
@@ -290,7 +291,9 @@ void PanelHo::layOutScore() {
         scoreLabel =
             std::make_shared<Text>(s.labelText, s.labelFont, s.labelSize, 1, s.scoreColour);
         scoreLabel->setName("scoreLabel");
-        scoreLabel->setPosition(s.labelAt.x - scoreLabel->width() / 2, s.labelAt.y);
+        // Games A and B: the label's left edge, or its centre over the number.
+        const bool beside = Constants::variant() == GameVariant::A;
+        scoreLabel->setPosition(s.labelAt.x - (beside ? 0 : scoreLabel->width() / 2), s.labelAt.y);
         scoreLabel->setMouseEnabled(false);
         addChild(scoreLabel);
     }

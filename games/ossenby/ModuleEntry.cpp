@@ -5,6 +5,7 @@
 #include "engine/GameModule.h"
 
 extern "C" int qv_module_init(runtime::ModuleContext& ctx) {
-    return engine::startGameModule(ctx, {engine::GameVariant::C, "games/ossenby/art",
-                                         [] { return std::make_shared<ossenby::Main>(); }, kTestLevelTable});
+    return engine::startGameModule(
+        ctx, {engine::GameVariant::C, "games/ossenby/art",
+              [] { return std::make_shared<ossenby::Main>(); }, ossenby::kTestLevelTable});
 }

@@ -5,6 +5,7 @@
 #include "engine/GameModule.h"
 
 extern "C" int qv_module_init(runtime::ModuleContext& ctx) {
-    return engine::startGameModule(ctx, {engine::GameVariant::B, "games/tarrowind/art",
-                                         [] { return std::make_shared<tarrowind::Main>(); }, kTestLevelTable});
+    return engine::startGameModule(
+        ctx, {engine::GameVariant::B, "games/tarrowind/art",
+              [] { return std::make_shared<tarrowind::Main>(); }, tarrowind::kTestLevelTable});
 }

@@ -5,6 +5,7 @@
 #include "engine/GameModule.h"
 
 extern "C" int qv_module_init(runtime::ModuleContext& ctx) {
-    return engine::startGameModule(ctx, {engine::GameVariant::A, "games/velmora/art",
-                                         [] { return std::make_shared<velmora::Main>(); }, kTestLevelTable});
+    return engine::startGameModule(
+        ctx, {engine::GameVariant::A, "games/velmora/art",
+              [] { return std::make_shared<velmora::Main>(); }, velmora::kTestLevelTable});
 }

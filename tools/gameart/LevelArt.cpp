@@ -442,8 +442,8 @@ void addLevelArt(const std::string& game, json& s) {
             at(170, 16, 0, 8, {roundRect(0, 0, 170, 16, 8, vertical({"#f4d35e", "#e0a526"}))});
         s["timeBorder"] =
             at(170, 16, 0, 8, {roundRect(0, 0, 170, 16, 8, nullptr, stroke(2, "#e0f2f1"))});
-        s["map_btn"] = button(80, 40, "MAP", 18, b);
-        s["menu_btn_hud"] = button(80, 40, "MENU", 18, b);
+        s["map_btn"] = button(76, 40, "MAP", 18, b);
+        s["menu_btn_hud"] = button(76, 40, "MENU", 18, b);
         s["hint_btn"] =
             hintButton(84, {"#2ab7a7", "#0f6b61"}, {"#3fd0bf", "#148277"}, "#e0f2f1", "#8da9c4");
         s["hint_UNACTIVE_btn"] = rechargeRing(108, 50, 45, "#0b2545", "#f4d35e", 8);
@@ -477,7 +477,7 @@ void addLevelArt(const std::string& game, json& s) {
         s["kropki"] = at(64, 64, 60, 60, dots);
         s["MC_progress_bar"] =
             at(12, 60, 6, 54, {polygon({6, 6, 11, 52, 6, 58, 1, 52}, solid("#3b1f5c"))});
-        s["map_btn"] = button(96, 64, "MAP", 24, b);
+        s["map_btn"] = button(90, 60, "MAP", 22, b);
         s["hint_btn"] =
             hintButton(82, {"#ffb347", "#f37012"}, {"#ffc46b", "#ff8a2a"}, "#3b1f5c", "#7ec8f0");
         s["hint_UNACTIVE_btn"] = rechargeShade(82, 66);
