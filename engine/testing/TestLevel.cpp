@@ -79,13 +79,13 @@ TestLevel::TestLevel(std::string_view table, std::shared_ptr<const runtime::Symb
 }
 
 std::shared_ptr<TestLevel> openTestLevel(std::string_view table, const LevelChoice& choice) {
-    gTable = std::string(table);
+    if (table.data() != gTable.data()) gTable = std::string(table);
     if (Constants::settings().hasGameMode) Constants::gameMode = choice.gameMode;
     Constants::hoType = choice.hoType;
     Constants::chooseDifficulty(choice.difficulty);
     if (BaseController* controller = BaseController::instance())
         if (const auto& menu = controller->menu(); menu && menu->parent()) menu->destroy();
-    auto level = std::make_shared<TestLevel>(table);
+    auto level = std::make_shared<TestLevel>(gTable);
     std::weak_ptr<TestLevel> weak = level;
     level->addEventListener(CustomEvents::SCENE_FINISHED, [weak, choice](runtime::Event&) {
         runtime::logInfo("TestLevel", "level finished with " +
