@@ -200,8 +200,10 @@ json sparkle() {
         star.push_back(14 + r * std::sin(a));
         star.push_back(14 - r * std::cos(a));
     }
+    // Drawn without blue: the ring's tint brings red and green up to full and adds a random
+    // blue, so each sparkle shows between yellow and white.
     return centred(28, 28,
-                   {circle(14, 14, 6, solid("#b0b0b0", 0.6)), polygon(star, solid("#c8c8c8"))});
+                   {circle(14, 14, 6, solid("#000000", 0.5)), polygon(star, solid("#000000"))});
 }
 
 // Items, shifted and turned a little on a grid, the pools mixed over the whole scene.
