@@ -25,12 +25,6 @@ namespace engine {
 
 namespace {
 
-std::string lowerCase(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-    return s;
-}
-
 bool isWordType(std::uint32_t type) {
     return type == HoType::WORDS ||
            (type == HoType::ANAGRAM && HoType::hasAnagram(Constants::variant()));
@@ -65,7 +59,7 @@ std::string BaseHO::anagram(std::string_view name) {
     std::size_t start = 0;
     while (start <= name.size()) {
         const std::size_t end = std::min(name.find(' ', start), name.size());
-        std::string word = lowerCase(std::string(name.substr(start, end - start)));
+        std::string word = lowerCaseWord(std::string(name.substr(start, end - start)));
         if (word.size() > 3) {
             std::string middle = word.substr(1, word.size() - 2);
             std::string shuffled;
@@ -194,7 +188,7 @@ void BaseHO::preparePanel(std::uint32_t hoType) {
     for (std::uint32_t slot = 0; slot < listed.size(); ++slot) {
         const auto& item = listed[slot];
         if (hoType == HoType::WORDS) {
-            _panel->addItem(rules.wordsAsNamed ? item->name() : lowerCase(item->name()), slot);
+            _panel->addItem(rules.wordsAsNamed ? item->name() : lowerCaseWord(item->name()), slot);
         } else if (isWordType(hoType)) {
             _panel->addItem(anagram(item->name()), slot);
         } else {

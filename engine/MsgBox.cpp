@@ -47,12 +47,7 @@ MsgBox::MsgBox(std::string_view title, std::uint32_t type, std::string_view text
 MsgBox::~MsgBox() = default;
 
 void MsgBox::close() {
-    removeEventListener(tap_);
-    tap_ = 0;
-    const auto keep = sharedAs<MsgBox>();
-    destroy();
-    releaseCountdownAfterTip();
-    Constants::isTutorial = false;
+    closeTipBoard(*this, tap_);
 }
 
 void MsgBox::destroy() {
