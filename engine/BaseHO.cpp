@@ -238,7 +238,7 @@ void BaseHO::itemtaken(const std::shared_ptr<HoItem>& item) {
     if (_panel) _panel->setPanelItemOff(item->_index);
     for (auto entry = takenListeners_.begin(); entry != takenListeners_.end(); ++entry) {
         if (entry->first.lock() == item) {
-            item->removeEventListener(entry->second);
+            (void)item->removeEventListener(entry->second);
             takenListeners_.erase(entry);
             break;
         }
@@ -328,10 +328,10 @@ void BaseHO::onPanelBtnClicked(const std::string& payload) {
 void BaseHO::destroy() {
     *alive_ = false;
     if (_panel) {
-        _panel->removeEventListener(panelListener_);
+        (void)_panel->removeEventListener(panelListener_);
         _panel->destroy();
     }
-    if (missListener_ != 0) removeEventListener(missListener_);
+    if (missListener_ != 0) (void)removeEventListener(missListener_);
     missListener_ = 0;
     if (_instance == this) _instance = nullptr;
     if (RunningLevel::get().get() == this) RunningLevel::clear();

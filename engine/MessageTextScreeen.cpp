@@ -59,7 +59,7 @@ MessageTextScreeen::MessageTextScreeen(std::string_view title, std::string_view 
 MessageTextScreeen::~MessageTextScreeen() = default;
 
 void closeTipBoard(BaseScene& board, runtime::ListenerId& tap) {
-    board.removeEventListener(tap);
+    (void)board.removeEventListener(tap);
     tap = 0;
     const auto keep = board.sharedAs<BaseScene>();
     board.destroy();
@@ -72,7 +72,7 @@ void MessageTextScreeen::close() {
 }
 
 void MessageTextScreeen::destroy() {
-    if (tap_ != 0) removeEventListener(tap_);
+    if (tap_ != 0) (void)removeEventListener(tap_);
     tap_ = 0;
     BaseScene::destroy();
 }

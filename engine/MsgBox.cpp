@@ -53,7 +53,7 @@ void MsgBox::close() {
 void MsgBox::destroy() {
     if (destroyed_) return;
     destroyed_ = true;
-    if (tap_ != 0) removeEventListener(tap_);
+    if (tap_ != 0) (void)removeEventListener(tap_);
     tap_ = 0;
     BaseScene::destroy();
 }
