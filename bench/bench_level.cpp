@@ -121,8 +121,7 @@ void BM_LevelSummary(benchmark::State& state) {
             LevelStage warm(table, engine::DifficultLevel::CASUAL);
             const auto t0 = std::chrono::steady_clock::now();
             for (int i = 0; i < 20; ++i)
-                benchmark::DoNotOptimize(
-                    std::make_shared<engine::TestLevel>(table, velmoraArt()));
+                benchmark::DoNotOptimize(std::make_shared<engine::TestLevel>(table, velmoraArt()));
             build = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
                         .count() /
                     20;

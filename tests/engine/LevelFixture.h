@@ -15,15 +15,15 @@
 #include "engine/HoItem.h"
 #include "engine/HoType.h"
 #include "engine/PanelHo.h"
-#include "engine/TimerTextField.h"
 #include "engine/TestLevel.h"
+#include "engine/TimerTextField.h"
 #include "ossenby/TestLevelTable.h"
 #include "runtime/art/SymbolLibrary.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
-#include "testing/StageHarness.h"
 #include "runtime/time/Random.h"
 #include "tarrowind/TestLevelTable.h"
+#include "testing/StageHarness.h"
 #include "velmora/TestLevelTable.h"
 
 namespace engine::test {
@@ -91,8 +91,8 @@ class LevelTest : public EngineTest {
         Constants::chooseDifficulty(play.difficulty);
         root = std::make_shared<runtime::Sprite>();
         harness->stage().addChild(root);
-        level = std::make_shared<TestLevel>(table ? table : testTable(play.game),
-                                                     gameArt(play.game));
+        level =
+            std::make_shared<TestLevel>(table ? table : testTable(play.game), gameArt(play.game));
         root->addChild(level);
     }
 
