@@ -111,6 +111,16 @@ TEST_P(LevelPlay, ZoomHintAndTakeOnScreen) {
     EXPECT_EQ(level->getChildByName(items.front()->name()), nullptr);
 }
 
+TEST_P(LevelPlay, MapButtonLeavesTheClockRunning) {
+    openLevel("arcade", "images", "expert");
+    const auto map =
+        find(std::string(GetParam()) == "ossenby" ? "PanelHo/menu_btn" : "PanelHo/map_btn");
+    ASSERT_TRUE(map);
+    harness->tap(runtime::testing::StageHarness::centreOf(*map));
+    harness->advance(32000);
+    EXPECT_EQ(timeUps, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Games, LevelPlay, ::testing::Values("velmora", "tarrowind", "ossenby"),
                          [](const auto& info) { return std::string(info.param); });
 
