@@ -10,6 +10,8 @@
 #include "GameRunFixture.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/render/Snapshot.h"
+#include "runtime/time/Random.h"
+#include "testing/GoldenCheck.h"
 
 namespace gamestest {
 namespace {
@@ -109,6 +111,15 @@ TEST_P(LevelPlay, ZoomHintAndTakeOnScreen) {
     picture("take");
     harness->advance(1500);
     EXPECT_EQ(level->getChildByName(items.front()->name()), nullptr);
+}
+
+TEST_P(LevelPlay, FirstFrameMatchesTheGolden) {
+    runtime::seedRandom(11);  // game B draws its items in a random order
+    openLevel("arcade", "images", "normal");
+    harness->advance(100);
+    runtime::testing::expectGolden(runtime::snapshot(harness->stage(), 1024, 600),
+                                   "games/" + std::string(GetParam()) + "_level",
+                                   {.tolerance = 24, .maxDifferingFraction = 0.01});
 }
 
 TEST_P(LevelPlay, MapButtonLeavesTheClockRunning) {
