@@ -60,6 +60,7 @@ int DesktopRunner::run() {
         }
         showUtilityWindows();
         window_.pumpEvents(loop.msUntilNextDue(), [this](const WindowEvent& e) { handle(e); });
+        followFocus();
     }
     return app->exitCode();
 }
@@ -73,6 +74,8 @@ void DesktopRunner::showUtilityWindows() {
         u->model = model;
         u->window = std::make_unique<Window>(
             Window::Options{model->title(), model->width(), model->height(), false});
+        if (u->window->isOpen())
+            logInfo("window", "utility window \"" + model->title() + "\" open");
         utilities_.push_back(std::move(u));
     }
     for (const auto& u : utilities_) {
@@ -81,6 +84,17 @@ void DesktopRunner::showUtilityWindows() {
             u->window->present(u->frame, ScaleMode::NoScale, StageAlign::TopLeft);
         u->exposed = false;
     }
+}
+
+void DesktopRunner::followFocus() {
+    // The app is active while any of its windows has the focus: moving between the game's
+    // window and a utility window neither pauses nor resumes the game.
+    const bool focused = mainFocused_ || std::any_of(utilities_.begin(), utilities_.end(),
+                                                     [](const auto& u) { return u->focused; });
+    if (focused == appFocused_) return;
+    appFocused_ = focused;
+    const auto app = NativeApplication::instance();
+    focused ? app->notifyActivate() : app->notifyDeactivate();
 }
 
 DesktopRunner::Utility* DesktopRunner::utilityOf(std::uint32_t windowId) {
@@ -99,6 +113,8 @@ void DesktopRunner::handle(const WindowEvent& e) {
         if (e.type == T::PointerMove) s.pointerMove(e.x, e.y);
         if (e.type == T::PointerUp) s.pointerUp(e.x, e.y);
         if (e.type == T::Exposed) u->exposed = true;
+        if (e.type == T::FocusGained) u->focused = true;
+        if (e.type == T::FocusLost) u->focused = false;
         return;
     }
     const Viewport& v = window_.viewport();
@@ -133,10 +149,10 @@ void DesktopRunner::handle(const WindowEvent& e) {
             if (const auto field = focusedInput(*stage_)) field->typeText(e.text);
             break;
         case T::FocusLost:
-            app->notifyDeactivate();
+            mainFocused_ = false;
             break;
         case T::FocusGained:
-            app->notifyActivate();
+            mainFocused_ = true;
             break;
         case T::Resized:
             NativeWindow::instance().notifyResized(e.x, e.y);

@@ -44,9 +44,11 @@ class DesktopRunner {
         Renderer renderer;
         Surface frame;
         bool exposed = true;  // shown again even when nothing changed
+        bool focused = false;
     };
     void handle(const WindowEvent& e);
     void showUtilityWindows();
+    void followFocus();
     Utility* utilityOf(std::uint32_t windowId);
 
     std::shared_ptr<Stage> stage_;
@@ -57,6 +59,8 @@ class DesktopRunner {
     StageFollower follower_;
     bool needsPresent_ = true;
     std::vector<std::unique_ptr<Utility>> utilities_;
+    bool mainFocused_ = true;  // the window opens focused, as the app starts active
+    bool appFocused_ = true;
 };
 
 }  // namespace runtime
