@@ -10,7 +10,9 @@
 #include "runtime/core/Log.h"
 #include "runtime/module/ClassInfo.h"
 #include "runtime/module/ModuleEvents.h"
+#include "runtime/render/Renderer.h"
 #include "runtime/storage/StorageRoots.h"
+#include "testing/GoldenCheck.h"
 
 namespace host::testing {
 namespace {
@@ -18,7 +20,7 @@ namespace {
 class GameWrapperTest : public HostingFixture {};
 
 TEST_F(GameWrapperTest, SplashStaysForItsDurationFromItsLoadThenTheLauncherLoads) {
-    startWith({});
+    startWith({{"bgc", "0x0D0820"}});
     finishStartup();
     auto& host = gameHost();
     EXPECT_TRUE(host.showingSplash);
@@ -29,7 +31,14 @@ TEST_F(GameWrapperTest, SplashStaysForItsDurationFromItsLoadThenTheLauncherLoads
     // Centred by the size the splash declares (600 x 300).
     EXPECT_EQ(host.splashLoader()->x(), 212);
     EXPECT_EQ(host.splashLoader()->y(), 150);
-    harness_.advance(GameWrapper::SPLASH_DURATION - 1);
+    harness_.advance(2500);  // the logo has come up and holds still
+    {
+        runtime::Renderer renderer;
+        runtime::Surface frame;
+        renderer.renderStage(harness_.stage(), frame, true);
+        runtime::testing::expectGolden(frame, "host/splash", runtime::testing::looseText());
+    }
+    harness_.advance(GameWrapper::SPLASH_DURATION - 2501);
     EXPECT_FALSE(host.gameLoader);
     EXPECT_TRUE(host.showingSplash);
     harness_.advance(1);
