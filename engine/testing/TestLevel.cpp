@@ -81,6 +81,8 @@ std::optional<LevelChoice> parseLevelChoice(std::string_view mode, std::string_v
         choice.hoType = HoType::WORDS;
     } else if (search == "anagram" && HoType::hasAnagram(Constants::variant())) {
         choice.hoType = HoType::ANAGRAM;
+    } else if (search == "frenzy") {  // no screen offers it; the runner can
+        choice.hoType = HoType::frenzy();
     } else {
         runtime::logError("TestLevel",
                           "no search type \"" + std::string(search) + "\" in this game");

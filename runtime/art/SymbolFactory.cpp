@@ -69,6 +69,11 @@ std::shared_ptr<DisplayObject> SymbolLibrary::createSymbol(std::string_view name
 
 std::shared_ptr<BitmapData> SymbolLibrary::picture(const SymbolDefinition& d) const {
     if (const auto it = pictures_.find(d.info.name); it != pictures_.end()) return it->second;
+    // Rasterised art is large: kept only while an instance shows it.
+    const bool raster = rasterOf(d) > 0 && !overridePng(d.info.name);
+    if (raster)
+        if (const auto it = rasters_.find(d.info.name); it != rasters_.end())
+            if (auto live = it->second.lock()) return live;
     std::shared_ptr<BitmapData> data;
     if (const auto png = overridePng(d.info.name)) data = loadPngData(*png);
     if (!data && d.info.kind == SymbolKind::Bitmap) {
@@ -82,7 +87,10 @@ std::shared_ptr<BitmapData> SymbolLibrary::picture(const SymbolDefinition& d) co
         data = drawEmojiPicture(d.spec.value("emoji", std::string()), size,
                                 parseColor(d.spec.value("color", json("#404040")), 0x404040));
     }
-    if (data) pictures_.emplace(d.info.name, data);
+    if (data && raster)
+        rasters_[d.info.name] = data;
+    else if (data)
+        pictures_.emplace(d.info.name, data);
     return data;
 }
 

@@ -88,6 +88,7 @@ class SymbolLibrary {
 
     std::filesystem::path artFolder_;
     mutable std::map<std::string, std::shared_ptr<BitmapData>, std::less<>> pictures_;
+    mutable std::map<std::string, std::weak_ptr<BitmapData>, std::less<>> rasters_;
     mutable std::map<std::string, std::shared_ptr<Sound>, std::less<>> sounds_;
     std::map<std::string, std::shared_ptr<const SymbolDefinition>, std::less<>> symbols_;
 };
