@@ -11,7 +11,7 @@
 
 #include "engine/Constants.h"
 #include "engine/EngineState.h"
-#include "engine/testing/TestLevel.h"
+#include "engine/TestLevel.h"
 #include "runtime/art/SymbolLibrary.h"
 #include "runtime/display/Stage.h"
 #include "runtime/render/Renderer.h"
@@ -49,9 +49,9 @@ void BuildCached(benchmark::State& state) {
     engine::resetEngineState(s.variant);
     const std::string table = tableOf(s);
     const auto lib = libraryOf(s);
-    const auto warm = std::make_shared<engine::testing::TestLevel>(table, lib);  // keeps pictures
+    const auto warm = std::make_shared<engine::TestLevel>(table, lib);  // keeps pictures
     for (auto _ : state) {
-        auto level = std::make_shared<engine::testing::TestLevel>(table, lib);
+        auto level = std::make_shared<engine::TestLevel>(table, lib);
         benchmark::DoNotOptimize(level.get());
     }
     state.SetLabel(s.game);
@@ -65,7 +65,7 @@ void BuildCold(benchmark::State& state) {
         state.PauseTiming();
         auto lib = libraryOf(s);  // reading the manifest is not part of the build
         state.ResumeTiming();
-        auto level = std::make_shared<engine::testing::TestLevel>(table, lib);
+        auto level = std::make_shared<engine::TestLevel>(table, lib);
         benchmark::DoNotOptimize(level.get());
     }
     state.SetLabel(s.game);
@@ -76,7 +76,7 @@ void frame(benchmark::State& state, bool zoomed) {
     engine::resetEngineState(s.variant);
     const auto lib = libraryOf(s);
     const auto stage = runtime::Stage::create(1024, 600);
-    const auto level = std::make_shared<engine::testing::TestLevel>(tableOf(s), lib);
+    const auto level = std::make_shared<engine::TestLevel>(tableOf(s), lib);
     if (zoomed) {
         level->setScale(engine::Constants::ZOOM_SCALE_MAX);
         level->setPosition(-300, -160);

@@ -36,7 +36,7 @@ void BaseGameScene::createScene() {
 }
 
 void BaseGameScene::isAdded(runtime::Event&) {
-    removeEventListener(addedListener_);
+    (void)removeEventListener(addedListener_);
     addedListener_ = 0;
     // Game B's drag handlers are on from the start; its bounds keep an unzoomed scene still.
     if (Constants::rules().zoomFactorIsScale) dragOn_ = true;

@@ -25,12 +25,6 @@ namespace engine {
 
 namespace {
 
-std::string lowerCase(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-    return s;
-}
-
 bool isWordType(std::uint32_t type) {
     return type == HoType::WORDS ||
            (type == HoType::ANAGRAM && HoType::hasAnagram(Constants::variant()));
@@ -65,7 +59,7 @@ std::string BaseHO::anagram(std::string_view name) {
     std::size_t start = 0;
     while (start <= name.size()) {
         const std::size_t end = std::min(name.find(' ', start), name.size());
-        std::string word = lowerCase(std::string(name.substr(start, end - start)));
+        std::string word = lowerCaseWord(std::string(name.substr(start, end - start)));
         if (word.size() > 3) {
             std::string middle = word.substr(1, word.size() - 2);
             std::string shuffled;
@@ -194,7 +188,7 @@ void BaseHO::preparePanel(std::uint32_t hoType) {
     for (std::uint32_t slot = 0; slot < listed.size(); ++slot) {
         const auto& item = listed[slot];
         if (hoType == HoType::WORDS) {
-            _panel->addItem(rules.wordsAsNamed ? item->name() : lowerCase(item->name()), slot);
+            _panel->addItem(rules.wordsAsNamed ? item->name() : lowerCaseWord(item->name()), slot);
         } else if (isWordType(hoType)) {
             _panel->addItem(anagram(item->name()), slot);
         } else {
@@ -244,7 +238,7 @@ void BaseHO::itemtaken(const std::shared_ptr<HoItem>& item) {
     if (_panel) _panel->setPanelItemOff(item->_index);
     for (auto entry = takenListeners_.begin(); entry != takenListeners_.end(); ++entry) {
         if (entry->first.lock() == item) {
-            item->removeEventListener(entry->second);
+            (void)item->removeEventListener(entry->second);
             takenListeners_.erase(entry);
             break;
         }
@@ -334,10 +328,10 @@ void BaseHO::onPanelBtnClicked(const std::string& payload) {
 void BaseHO::destroy() {
     *alive_ = false;
     if (_panel) {
-        _panel->removeEventListener(panelListener_);
+        (void)_panel->removeEventListener(panelListener_);
         _panel->destroy();
     }
-    if (missListener_ != 0) removeEventListener(missListener_);
+    if (missListener_ != 0) (void)removeEventListener(missListener_);
     missListener_ = 0;
     if (_instance == this) _instance = nullptr;
     if (RunningLevel::get().get() == this) RunningLevel::clear();

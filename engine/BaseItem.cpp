@@ -16,7 +16,7 @@ BaseItem::BaseItem() {
 BaseItem::~BaseItem() = default;
 
 void BaseItem::addClickPad() {
-    removeEventListener(addedListener_);
+    (void)removeEventListener(addedListener_);
     addedListener_ = 0;
     if (padAdded_) return;
     padAdded_ = true;
@@ -47,7 +47,7 @@ void BaseItem::setPointerInput(bool on) {
 }
 
 void BaseItem::detachClickHandler() {
-    if (clickListener_ != 0) removeEventListener(clickListener_);
+    if (clickListener_ != 0) (void)removeEventListener(clickListener_);
     clickListener_ = 0;
 }
 

@@ -15,15 +15,12 @@
 
 namespace engine {
 
-namespace {
-
-std::string lowerCase(std::string s) {
+std::string lowerCaseWord(std::string_view word) {
+    std::string s(word);
     std::transform(s.begin(), s.end(), s.begin(),
                    [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
     return s;
 }
-
-}  // namespace
 
 HoItem::HoItem(std::string symbol, std::shared_ptr<runtime::DisplayObject> picture)
     : symbol_(std::move(symbol)) {
@@ -108,7 +105,7 @@ void HoItem::secondLeg() {
     const auto panel = level->_panel;
     if (Constants::hoType != HoType::frenzy() && panel) slot = panel->placePos(_index);
     if (panel && Constants::hoType == HoType::ANAGRAM && HoType::hasAnagram(Constants::variant()))
-        panel->showWord(_index, lowerCase(name()));
+        panel->showWord(_index, lowerCaseWord(name()));
     const runtime::Point target = rootToLevel(*level, slot);
     std::weak_ptr<HoItem> weak = sharedAs<HoItem>();
     runtime::TweenVars vars;

@@ -13,6 +13,9 @@ namespace engine {
 
 class Ball;
 
+// A word in lower case (item names are plain ASCII).
+std::string lowerCaseWord(std::string_view word);
+
 class HoItem : public BaseItem {
   public:
     static constexpr double kFirstLegSeconds = 0.8;

@@ -58,17 +58,21 @@ MessageTextScreeen::MessageTextScreeen(std::string_view title, std::string_view 
 
 MessageTextScreeen::~MessageTextScreeen() = default;
 
-void MessageTextScreeen::close() {
-    removeEventListener(tap_);
-    tap_ = 0;
-    const auto keep = sharedAs<MessageTextScreeen>();
-    destroy();
+void closeTipBoard(BaseScene& board, runtime::ListenerId& tap) {
+    (void)board.removeEventListener(tap);
+    tap = 0;
+    const auto keep = board.sharedAs<BaseScene>();
+    board.destroy();
     releaseCountdownAfterTip();
     Constants::isTutorial = false;
 }
 
+void MessageTextScreeen::close() {
+    closeTipBoard(*this, tap_);
+}
+
 void MessageTextScreeen::destroy() {
-    if (tap_ != 0) removeEventListener(tap_);
+    if (tap_ != 0) (void)removeEventListener(tap_);
     tap_ = 0;
     BaseScene::destroy();
 }

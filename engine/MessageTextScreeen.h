@@ -29,5 +29,7 @@ class MessageTextScreeen : public BaseScene {
 // Holds (pause) and releases (resume) the countdown for a tip, outside CASUAL.
 void holdCountdownForTip();
 void releaseCountdownAfterTip();
+// A tip's close: its tap handler off, the board destroyed, the countdown let go.
+void closeTipBoard(BaseScene& board, runtime::ListenerId& tap);
 
 }  // namespace engine

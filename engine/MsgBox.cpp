@@ -47,18 +47,13 @@ MsgBox::MsgBox(std::string_view title, std::uint32_t type, std::string_view text
 MsgBox::~MsgBox() = default;
 
 void MsgBox::close() {
-    removeEventListener(tap_);
-    tap_ = 0;
-    const auto keep = sharedAs<MsgBox>();
-    destroy();
-    releaseCountdownAfterTip();
-    Constants::isTutorial = false;
+    closeTipBoard(*this, tap_);
 }
 
 void MsgBox::destroy() {
     if (destroyed_) return;
     destroyed_ = true;
-    if (tap_ != 0) removeEventListener(tap_);
+    if (tap_ != 0) (void)removeEventListener(tap_);
     tap_ = 0;
     BaseScene::destroy();
 }

@@ -169,7 +169,7 @@ PanelHo::PanelHo(std::uint32_t hoType, std::shared_ptr<const runtime::SymbolLibr
 PanelHo::~PanelHo() {
     *alive_ = false;
     if (tickListener_ != 0 && Constants::timer)
-        Constants::timer->removeEventListener(tickListener_);
+        (void)Constants::timer->removeEventListener(tickListener_);
     if (_instance == this) _instance = nullptr;
 }
 
@@ -491,7 +491,7 @@ void PanelHo::btnClick(runtime::Event& event) {
 
 void PanelHo::destroy() {
     if (Constants::timer) {
-        if (tickListener_ != 0) Constants::timer->removeEventListener(tickListener_);
+        if (tickListener_ != 0) (void)Constants::timer->removeEventListener(tickListener_);
         tickListener_ = 0;
         Constants::timer->destroy();
         Constants::timer.reset();

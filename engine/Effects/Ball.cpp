@@ -22,7 +22,7 @@ Ball::~Ball() {
 }
 
 void Ball::start() {
-    removeEventListener(addedListener_);
+    (void)removeEventListener(addedListener_);
     addedListener_ = 0;
     if (stopped_ || timer_) return;
     timer_ = std::make_shared<runtime::Timer>(kEmitMs, 0);

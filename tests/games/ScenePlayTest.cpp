@@ -14,8 +14,8 @@
 #include "GameRunFixture.h"
 #include "engine/SceneTable.h"
 #include "runtime/display/DisplayObjectContainer.h"
-#include "runtime/render/ImageCompare.h"
 #include "runtime/render/Snapshot.h"
+#include "testing/GoldenCheck.h"
 
 namespace gamestest {
 namespace {
@@ -302,11 +302,8 @@ TEST_P(SceneSnapshot, MatchesTheGolden) {
     ASSERT_TRUE(openScene(2, "arcade", "images", "casual"));
     harness->advance(200);
     const runtime::Surface picture = runtime::snapshot(harness->stage(), 1024, 600);
-    const auto golden =
-        std::filesystem::path(QV_GAMES_GOLDEN_DIR) / (std::string(GetParam()) + "_scene_2.png");
-    const auto result = runtime::compareWithGolden(picture, golden, QV_GAMES_OUT_DIR,
-                                                   {.tolerance = 24, .maxDifferingFraction = 0.01});
-    EXPECT_TRUE(result.matches) << result.message;
+    runtime::testing::expectGolden(picture, "games/" + std::string(GetParam()) + "_scene_2",
+                                   {.tolerance = 24, .maxDifferingFraction = 0.01});
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, SceneSnapshot, ::testing::Values("velmora", "tarrowind", "ossenby"),

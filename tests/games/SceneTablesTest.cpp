@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/SceneTable.h"
-#include "engine/testing/SceneCoverage.h"
+#include "testing/engine/SceneCoverage.h"
 #include "runtime/art/SymbolLibrary.h"
 
 namespace gamestest {

@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "engine/SceneTable.h"
-#include "engine/testing/SceneCoverage.h"
+#include "testing/engine/SceneCoverage.h"
 #include "gameart/Painter.h"
 #include "gameart/Recipe.h"
 #include "gameart/SceneThemes.h"

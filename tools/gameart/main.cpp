@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/SceneTable.h"
-#include "engine/testing/SceneCoverage.h"
+#include "testing/engine/SceneCoverage.h"
 #include "runtime/art/SymbolLibrary.h"
 
 #include "gameart/FrontArt.h"

@@ -16,20 +16,23 @@ class StorageTest : public ::testing::Test {
             (std::filesystem::temp_directory_path() / "qv-storage-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         root_ = pattern;
+        previousRoot_ = runtime::storageRoot();
         runtime::setStorageRoot(root_);
         runtime::SharedStore::resetForTests();
     }
     void TearDown() override {
         runtime::setWriteFailureHook({});
+        runtime::setReadFailureHook({});
         runtime::SharedStore::resetForTests();
-        runtime::setStorageRoot({});
+        runtime::setStorageRoot(previousRoot_);
         std::error_code ec;
         std::filesystem::remove_all(root_, ec);
     }
     static std::string readFile(const std::filesystem::path& p) {
         std::string s;
-        runtime::readWholeFile(p, s);
+        (void)runtime::readWholeFile(p, s);
         return s;
     }
     std::filesystem::path root_;
+    std::filesystem::path previousRoot_;  // the test environment's folder
 };
