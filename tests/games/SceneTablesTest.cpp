@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -149,6 +148,23 @@ std::string stemOf(const std::string& symbol) {
     return symbol.substr(0, symbol.find("_item_"));
 }
 
+// One or more groups of letters or digits joined by "_", the first letter upper case.
+bool isStem(const std::string& w) {
+    if (w.empty() || !std::isupper(static_cast<unsigned char>(w[0]))) return false;
+    bool groupStart = true;
+    for (const char c : w) {
+        if (c == '_') {
+            if (groupStart) return false;
+            groupStart = true;
+        } else if (std::isalnum(static_cast<unsigned char>(c))) {
+            groupStart = false;
+        } else {
+            return false;
+        }
+    }
+    return !groupStart;
+}
+
 std::string lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
@@ -175,7 +191,7 @@ TEST_P(SceneTables, KeepTheFormOfEachScene) {
     const Game& g = *GetParam();
     const std::string game = g.name;
     int entries = 0, items = 0, shadows = 0, fore = 0;
-    const std::regex stem("[A-Z][A-Za-z0-9]*(_[A-Za-z0-9]+)*");
+
     for (const Form& f : g.forms) {
         SCOPED_TRACE(game + " scene " + std::to_string(f.art));
         const auto t = readTable(game, f.art);
@@ -209,7 +225,7 @@ TEST_P(SceneTables, KeepTheFormOfEachScene) {
                     std::to_string(game == "ossenby" && f.art == 11 && item >= 22 ? 10 : f.art);
                 EXPECT_TRUE(e.name.ends_with(suffix));
                 const std::string word = stemOf(e.name);
-                EXPECT_TRUE(std::regex_match(word, stem));
+                EXPECT_TRUE(isStem(word));
                 const bool twin = game == "ossenby" && f.art == 14 && item == 20;
                 if (!twin) {
                     EXPECT_TRUE(words.insert(lower(word)).second) << "repeated word";
