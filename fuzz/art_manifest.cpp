@@ -1,5 +1,5 @@
 // A module's art manifest: parsed into a symbol library, then every symbol is built, its
-// pixels made where it has any, and drawn into a small picture.
+// pixels made where it has any, and drawn into a small picture. The art folder holds one PNG.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -10,6 +10,7 @@
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/render/Snapshot.h"
+#include "runtime/render/Surface.h"
 
 namespace {
 
@@ -21,6 +22,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::quietLog();
     artFolder = fuzz::scratchFolder() / "art";
     std::filesystem::create_directories(artFolder);
+    // One small picture that manifests may name, by "file" or as the override of "Photo".
+    runtime::Surface picture(3, 2);
+    picture.clear(0xFF336699);
+    fuzz::check(picture.writePng(artFolder / "Photo.png"), "the art folder cannot be written");
     return 0;
 }
 
