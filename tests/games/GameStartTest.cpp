@@ -4,15 +4,16 @@
 #include <memory>
 #include <string>
 
-#include "GameStage.h"
 #include "SoundRecorder.h"
 #include "engine/BaseController.h"
 #include "engine/EngineState.h"
 #include "engine/GameMain.h"
 #include "engine/SaveData.h"
 #include "engine/Sounds.h"
+#include "player/GameStage.h"
+#include "runtime/audio/NullAudioBackend.h"
 #include "runtime/audio/SoundMixer.h"
-#include "runtime/testing/StageHarness.h"
+#include "testing/StageHarness.h"
 #include "velmora/FrontScreens.h"
 
 namespace gamestest {
@@ -61,7 +62,7 @@ TEST(GameStart, EachVariantNamesItsSaveAndKeepsItsRecordAsItsGameDoes) {
             main->parent()->removeChild(main.get());
         }
         engine::resetEngineState(engine::GameVariant::A);
-        runtime::SoundMixer::useBackend(nullptr);
+        runtime::SoundMixer::useBackend(std::make_unique<runtime::NullAudioBackend>());
     }
 }
 

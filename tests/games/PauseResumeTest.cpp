@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "GameStage.h"
 #include "SoundRecorder.h"
 #include "engine/BaseController.h"
 #include "engine/Constants.h"
@@ -14,8 +13,10 @@
 #include "engine/EngineState.h"
 #include "engine/Sounds.h"
 #include "engine/TimeManager.h"
+#include "player/GameStage.h"
+#include "runtime/audio/NullAudioBackend.h"
 #include "runtime/audio/SoundMixer.h"
-#include "runtime/testing/StageHarness.h"
+#include "testing/StageHarness.h"
 #include "velmora/Main.h"
 
 namespace gamestest {
@@ -48,7 +49,7 @@ class GameRootTest : public ::testing::Test {
         main.reset();
         stage.reset();
         engine::resetEngineState(engine::GameVariant::A);
-        runtime::SoundMixer::useBackend(nullptr);
+        runtime::SoundMixer::useBackend(std::make_unique<runtime::NullAudioBackend>());
         harness.reset();
     }
 
