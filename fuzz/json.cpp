@@ -16,8 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string error;
     const auto value = runtime::parseJson(fuzz::text(data, size), &error);
     if (!value) return 0;
-    const std::string once = runtime::toJsonText(*value);
-    const auto again = runtime::parseJson(once, &error);
+    const auto once = runtime::toJsonText(*value);
+    fuzz::check(once.has_value(), "a value read from JSON cannot be written");
+    const auto again = runtime::parseJson(*once, &error);
     fuzz::check(again.has_value(), "written JSON does not read back: " + error);
     fuzz::check(runtime::toJsonText(*again) == once, "JSON changes when read and written again");
     (void)runtime::toJsonText(*value, 2);

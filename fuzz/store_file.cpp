@@ -55,7 +55,8 @@ void throughSharedStore(const std::string& file) {
     data.set("fuzzed", true);
     if (store->flush() == runtime::FlushStatus::Flushed) {
         std::string written;
-        fuzz::check(runtime::readWholeFile(stored, written), "a flushed store file is gone");
+        fuzz::check(runtime::readWholeFile(stored, written) == runtime::ReadStatus::Read,
+                    "a flushed store file cannot be read");
         runtime::SharedStore::resetForTests();
         const auto reread = runtime::SharedStore::getLocal("fuzz");
         fuzz::check(reread->data().get("fuzzed").toBool(),
