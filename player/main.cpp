@@ -55,9 +55,9 @@ int main(int argc, char** argv) {
     cli.add_option("--width", width, "stage width")->check(CLI::Range(16, 8192));
     cli.add_option("--height", height, "stage height")->check(CLI::Range(16, 8192));
     cli.add_option("--fps", fps, "frame rate")->check(CLI::Range(1.0, 240.0));
-    std::string game = "velmora";
+    std::string game;
     bool demo = false;
-    cli.add_option("--game", game, "the game to open")
+    cli.add_option("--game", game, "open one game directly instead of the pack's category screen")
         ->check(CLI::IsMember({"velmora", "tarrowind", "ossenby"}));
     cli.add_flag("--demo", demo, "show the demonstration stage instead of a game");
     bool engineTest = false;
@@ -75,6 +75,8 @@ int main(int argc, char** argv) {
     } else if (engineTest) {
         stage->addChild(engine::testing::makeTestScreen(
             [](const std::string& payload) { logInfo("player", "payload: " + payload); }));
+    } else if (game.empty()) {
+        session = player::GameSession::openPack(stage);
     } else if (!(session = player::GameSession::open(stage, game))) {
         return 1;
     }
