@@ -15,8 +15,16 @@ void exitApp(int code) {
 }  // namespace
 
 std::unique_ptr<GameSession> GameSession::open(const std::shared_ptr<runtime::Stage>& stage,
-                                               std::string_view game) {
+                                               std::string_view game,
+                                               std::optional<LevelChoice> level) {
     auto games = std::make_unique<GameStage>(stage);
+    if (level) {
+        GameStage* stagePtr = games.get();
+        games->onGameStarted = [stagePtr, choice = *level] {
+            (void)stagePtr->callGameStatic("com.quillvane.engine.TestLevel", "open",
+                                           {choice.mode, choice.search, choice.difficulty});
+        };
+    }
     // The single-game host exits once its game has quit.
     games->onGameQuit = [] {
         runtime::logInfo("player", "the game has quit");

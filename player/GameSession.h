@@ -4,6 +4,8 @@
 // host. The app's deactivate and activate go to it as the host's pausing and resuming
 // notices; a game opened directly exits the app when it quits.
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "player/GameStage.h"
@@ -15,9 +17,18 @@ namespace player {
 
 class GameSession {
   public:
+    // A level to open straight away: play mode, search type and difficulty by name.
+    struct LevelChoice {
+        std::string mode;
+        std::string search;
+        std::string difficulty;
+    };
+
     // One game directly. Null (logged) when the bridge does not start or the game is unknown.
+    // With a level choice the game opens its test level instead of staying on its menu.
     static std::unique_ptr<GameSession> open(const std::shared_ptr<runtime::Stage>& stage,
-                                             std::string_view game);
+                                             std::string_view game,
+                                             std::optional<LevelChoice> level = std::nullopt);
     // The pack launcher module (it shows on a later turn).
     static std::unique_ptr<GameSession> openPack(const std::shared_ptr<runtime::Stage>& stage);
     ~GameSession();
