@@ -82,6 +82,23 @@ TEST_F(GameWrapperTest, WithoutASplashModuleTheLauncherLoadsAtOnce) {
     fs::remove_all(root);
 }
 
+TEST_F(GameWrapperTest, LoadedStepsRunInTheirOrder) {
+    startWith({{"dbg", "true"}, {"spl", "false"}});
+    finishStartup();
+    ASSERT_TRUE(gameHost().apiProxy);
+    EXPECT_TRUE(inOrder(
+        consoleLines(),
+        {"Game Wrapper Created.", "Loading game:launcher.so", "Y offset to center content:0",
+         "begin loading 'launcher.so'", "Game Loaded successfully.", "Passed Stage",
+         "Created API Object", "Created API Proxy", "Passed Init", "API created successfully.",
+         "Width at game loaded:1024", "Height at game loaded:600"}));
+    // The handshake: the launcher's ready command came back inside it, before the platform.
+    const std::string log = hostLog();
+    EXPECT_LT(log.find("Load game..."), log.find("desktop"));
+    EXPECT_FALSE(logged("Outdated Client API used"));
+    EXPECT_FALSE(logged("This game is not using API v.2 or newer."));
+}
+
 TEST_F(GameWrapperTest, SkipSplashLoadsAtOnceWithoutSplashObjects) {
     startWith({{"spl", "false"}});
     finishStartup();
