@@ -7,8 +7,16 @@
 namespace player {
 
 std::unique_ptr<GameSession> GameSession::open(const std::shared_ptr<runtime::Stage>& stage,
-                                               std::string_view game) {
+                                               std::string_view game,
+                                               std::optional<LevelChoice> level) {
     auto session = std::make_unique<GameSession>(stage);
+    if (level) {
+        GameStage* games = &session->games_;
+        games->onGameStarted = [games, choice = *level] {
+            games->callGameStatic("com.quillvane.engine.TestLevel", "open",
+                                  {choice.mode, choice.search, choice.difficulty});
+        };
+    }
     if (!session->games_.start() || !session->games_.loadGame(game)) return nullptr;
     return session;
 }

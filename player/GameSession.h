@@ -3,6 +3,8 @@
 // loading, the app's deactivate and activate passed on as the host's pausing and resuming
 // notices, and the app's exit once the game has quit.
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "player/GameStage.h"
@@ -13,9 +15,18 @@ namespace player {
 
 class GameSession {
   public:
-    // Null (logged) when the bridge does not start or the game is unknown.
+    // A level to open straight away: play mode, search type and difficulty by name.
+    struct LevelChoice {
+        std::string mode;
+        std::string search;
+        std::string difficulty;
+    };
+
+    // Null (logged) when the bridge does not start or the game is unknown. With a level
+    // choice the game opens its test level instead of staying on its menu.
     static std::unique_ptr<GameSession> open(const std::shared_ptr<runtime::Stage>& stage,
-                                             std::string_view game);
+                                             std::string_view game,
+                                             std::optional<LevelChoice> level = std::nullopt);
     explicit GameSession(std::shared_ptr<runtime::Stage> stage);
     ~GameSession();
     GameSession(const GameSession&) = delete;

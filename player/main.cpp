@@ -63,6 +63,15 @@ int main(int argc, char** argv) {
     bool engineTest = false;
     cli.add_flag("--engine-test", engineTest,
                  "show the screen builder's test screen (buttons log their payloads)");
+    bool level = false;
+    player::GameSession::LevelChoice choice{"arcade", "images", "normal"};
+    cli.add_flag("--level", level, "open the game's test level instead of its menu");
+    cli.add_option("--mode", choice.mode, "test level: play mode")
+        ->check(CLI::IsMember({"story", "arcade"}));
+    cli.add_option("--search", choice.search, "test level: search type")
+        ->check(CLI::IsMember({"images", "shapes", "words", "anagram"}));
+    cli.add_option("--difficulty", choice.difficulty, "test level: difficulty")
+        ->check(CLI::IsMember({"casual", "normal", "expert"}));
     CLI11_PARSE(cli, argc, argv);
 
     Loop& loop = Loop::current();
@@ -75,7 +84,10 @@ int main(int argc, char** argv) {
     } else if (engineTest) {
         stage->addChild(engine::testing::makeTestScreen(
             [](const std::string& payload) { logInfo("player", "payload: " + payload); }));
-    } else if (!(session = player::GameSession::open(stage, game))) {
+    } else if (!(session = player::GameSession::open(
+                     stage, game,
+                     level ? std::optional<player::GameSession::LevelChoice>(choice)
+                           : std::nullopt))) {
         return 1;
     }
 

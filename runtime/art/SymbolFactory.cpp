@@ -148,6 +148,13 @@ std::shared_ptr<DisplayObject> SymbolLibrary::create(std::string_view name, int 
         clip->setFrameChildren(frame, std::move(children));
         if (f.contains("label") && f["label"].is_string())
             clip->addFrameLabel(f["label"].get<std::string>(), frame);
+        // A playing clip comes to rest on a frame marked "stop".
+        if (f.value("stop", false)) {
+            std::weak_ptr<MovieClip> weak = clip;
+            clip->addFrameScript(frame, [weak] {
+                if (const auto c = weak.lock()) c->stop();
+            });
+        }
     }
     if (d.spec.value("play", false))
         clip->gotoAndPlay(1);
