@@ -13,8 +13,13 @@ std::unique_ptr<GameSession> GameSession::open(const std::shared_ptr<runtime::St
     if (level) {
         GameStage* games = &session->games_;
         games->onGameStarted = [games, choice = *level] {
-            games->callGameStatic("com.quillvane.engine.TestLevel", "open",
-                                  {choice.mode, choice.search, choice.difficulty});
+            if (choice.scene > 0)
+                games->callGameStatic("com.quillvane.engine.TestLevel", "openScene",
+                                      {static_cast<double>(choice.scene), choice.mode,
+                                       choice.search, choice.difficulty});
+            else
+                games->callGameStatic("com.quillvane.engine.TestLevel", "open",
+                                      {choice.mode, choice.search, choice.difficulty});
         };
     }
     if (!session->games_.start() || !session->games_.loadGame(game)) return nullptr;

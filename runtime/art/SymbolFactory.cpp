@@ -1,5 +1,6 @@
 // Building display objects from library symbols.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "runtime/art/EmojiPicture.h"
@@ -10,7 +11,9 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/SimpleButton.h"
+#include "runtime/display/Sprite.h"
 #include "runtime/render/BitmapCache.h"
+#include "runtime/render/Renderer.h"
 #include "runtime/render/Surface.h"
 
 namespace runtime {
@@ -36,6 +39,28 @@ void addAll(DisplayObjectContainer& c, const std::vector<std::shared_ptr<Display
     for (const auto& o : v) c.addChild(o);
 }
 
+// Pixels per unit of a rasterised graphic; 0 for one drawn as vectors.
+double rasterOf(const SymbolDefinition& d) {
+    if (d.info.kind != SymbolKind::Graphic || d.info.width <= 0 || d.info.height <= 0) return 0;
+    return std::clamp(d.spec.value("raster", 0.0), 0.0, 4.0);
+}
+
+// The recipe drawn once into a picture of k pixels per unit.
+std::shared_ptr<BitmapData> rasterise(const SymbolDefinition& d, double k) {
+    Sprite art;
+    addAll(art, buildRecipe(d.spec.value("draw", json::array()), {0, 0}));
+    Surface s(static_cast<int>(std::ceil(d.info.width * k)),
+              static_cast<int>(std::ceil(d.info.height * k)));
+    cairo_t* cr = cairo_create(s.cairo());
+    cairo_scale(cr, k, k);
+    Renderer().draw(cr, art);
+    cairo_destroy(cr);
+    s.flush();
+    auto data = std::make_shared<BitmapData>(s.width(), s.height(), true, 0);
+    BitmapCache::copyToBitmapData(s, *data);
+    return data;
+}
+
 }  // namespace
 
 std::shared_ptr<DisplayObject> SymbolLibrary::createSymbol(std::string_view name) const {
@@ -50,6 +75,7 @@ std::shared_ptr<BitmapData> SymbolLibrary::picture(const SymbolDefinition& d) co
         if (const auto file = artFile(d.spec.value("file", std::string())))
             data = loadPngData(*file);
     }
+    if (!data && rasterOf(d) > 0) data = rasterise(d, rasterOf(d));
     if (!data && d.info.kind == SymbolKind::Item) {
         const double asked = d.spec.value("size", d.info.width > 0 ? d.info.width : 64.0);
         const int size = static_cast<int>(std::clamp(asked, 1.0, 2048.0));
@@ -111,7 +137,8 @@ std::shared_ptr<DisplayObject> SymbolLibrary::create(std::string_view name, int 
     auto clip = std::make_shared<MovieClip>();
     clip->setName(std::string(name));
     const bool picture = d.info.kind == SymbolKind::Bitmap || d.info.kind == SymbolKind::Item;
-    if (picture || (d.info.kind == SymbolKind::Graphic && overridePng(d.info.name))) {
+    if (picture || rasterOf(d) > 0 ||
+        (d.info.kind == SymbolKind::Graphic && overridePng(d.info.name))) {
         const auto data = this->picture(d);
         if (!data) {
             logError("art", "symbol \"" + std::string(name) + "\" has no picture");
