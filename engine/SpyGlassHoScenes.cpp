@@ -82,12 +82,12 @@ void SpyGlassHoScenes::lunetaMouseMove() {
     if (frameListener_ == 0)
         frameListener_ = addEventListener(runtime::Event::ENTER_FRAME,
                                           [this](runtime::Event&) { enterFrame(); });
-    removeEventListener(moveListener_);
+    (void)removeEventListener(moveListener_);
     moveListener_ = 0;
 }
 
 void SpyGlassHoScenes::lunetaMouseUp() {
-    removeEventListener(frameListener_);
+    (void)removeEventListener(frameListener_);
     frameListener_ = 0;
     if (dragging_)
         if (auto* lens = dynamic_cast<runtime::Sprite*>(_luneta.get())) lens->stopDrag();
@@ -137,7 +137,7 @@ void SpyGlassHoScenes::listenToStageRelease() {
 
 void SpyGlassHoScenes::forgetStage() {
     if (const auto s = stage_.lock(); s && stageRelease_ != 0)
-        s->removeEventListener(stageRelease_);
+        (void)s->removeEventListener(stageRelease_);
     stageRelease_ = 0;
     stage_.reset();
 }
@@ -170,9 +170,9 @@ void SpyGlassHoScenes::hintUsed() {
 }
 
 void SpyGlassHoScenes::destroy() {
-    removeEventListener(frameListener_);
+    (void)removeEventListener(frameListener_);
     frameListener_ = 0;
-    removeEventListener(moveListener_);
+    (void)removeEventListener(moveListener_);
     moveListener_ = 0;
     forgetStage();
     if (_luneta) {
