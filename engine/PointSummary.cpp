@@ -15,6 +15,8 @@ namespace engine {
 
 namespace {
 
+constexpr double kValueX = 530;
+
 bool rowsWithLabels() {
     return Constants::variant() != GameVariant::C;
 }
@@ -122,9 +124,9 @@ void PointSummary::buildTexts(bool timed, int startScore) {
     if (timed) tf2 = field("", r.valueFont, valueSize, true, valueScale, 1, "left");
     tf3 = field("", r.valueFont, valueSize, true, valueScale, 1, "left");
     tf4 = field("", r.valueFont, valueSize, true, valueScale, 1, "left");
-    place(tf2, 530, at.timeY, false);
-    place(tf3, 530, at.scoreY, false);
-    place(tf4, 530, at.totalY, false);
+    place(tf2, kValueX, at.timeY, false);
+    place(tf3, kValueX, at.scoreY, false);
+    place(tf4, kValueX, at.totalY, false);
 }
 
 void PointSummary::schedule(double delay, void (PointSummary::*step)()) {
@@ -135,18 +137,28 @@ void PointSummary::schedule(double delay, void (PointSummary::*step)()) {
     });
 }
 
+namespace {
+
+// Values keep their left edge beside the labels (games A and B); game C's rows stay centred.
+void show(Text& field, const std::string& text) {
+    field.updateText(text);
+    field.setX(rowsWithLabels() ? kValueX : 512 - field.width() / 2);
+}
+
+}  // namespace
+
 void PointSummary::showTime() {
     if (!tf2) return;
-    tf2->updateText(rowsWithLabels() ? timeText : "TIME: " + timeText);
+    show(*tf2, rowsWithLabels() ? timeText : "TIME: " + timeText);
 }
 
 void PointSummary::showScore() {
-    tf3->updateText(rowsWithLabels() ? std::to_string(score) : "SCORE: " + std::to_string(score));
+    show(*tf3, rowsWithLabels() ? std::to_string(score) : "SCORE: " + std::to_string(score));
 }
 
 void PointSummary::showTotal() {
-    tf4->updateText(rowsWithLabels() ? std::to_string(totalScore)
-                                     : "TOTAL: " + std::to_string(totalScore));
+    show(*tf4, rowsWithLabels() ? std::to_string(totalScore)
+                                : "TOTAL: " + std::to_string(totalScore));
 }
 
 void PointSummary::animScore() {

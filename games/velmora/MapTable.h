@@ -25,7 +25,7 @@ inline constexpr const char* kMapTable = R"(<data>
   <asset type="sp_btn" name="enter_game_3_btn" btnName="ho3" pX="440" pY="95" sX="1" sY="1" alpha="1" rot="0"/>
   <asset type="sp_btn" name="enter_game_2_btn" btnName="ho2" pX="250" pY="115" sX="1" sY="1" alpha="1" rot="0"/>
   <asset type="sp_btn" name="enter_game_1_btn" btnName="ho1" pX="70" pY="92" sX="1" sY="1" alpha="1" rot="0"/>
-  <asset type="g" name="paper" pX="512" pY="570" sX="1" sY="1" alpha="1" rot="0"/>
+  <asset type="g" name="paper" pX="512" pY="26" sX="1" sY="1" alpha="1" rot="0"/>
   <asset type="sb_btn" name="mapa_menu_btn" btnName="menu" pX="96" pY="560" sX="1" sY="1" alpha="1" rot="0"/>
 </data>)";
 
@@ -90,7 +90,7 @@ inline constexpr engine::MarkPlace kMapMarks[] = {
 };
 
 inline constexpr double kMapScoreX = 512;
-inline constexpr double kMapScoreY = 552;
+inline constexpr double kMapScoreY = 8;
 inline constexpr std::uint32_t kMapScoreColour = 0x4a2a0c;
 
 }  // namespace velmora

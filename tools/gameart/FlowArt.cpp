@@ -1,5 +1,6 @@
 #include "gameart/FlowArt.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -58,7 +59,7 @@ MapPlan planOf(const std::string& game) {
             m.marks.push_back(lineOfMarks(m.places[i], 3, 34, i == 2));
         m.marks[0] = {{45, 158, -24}, {78, 144, -24}, {110, 129, -24}};
         m.marks[15] = {{393, 492, -10}, {357, 495, -10}, {320, 494, -10}};
-        m.score = {512, 552};
+        m.score = {512, 8};
         m.scoreColour = "#4a2a0c";
         m.menu = {96, 560};
     } else if (game == "tarrowind") {
@@ -159,6 +160,8 @@ std::string glyphOf(const std::string& title) {
 std::string upper(std::string s) {
     for (char& c : s)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    for (std::size_t at = s.find("\u00e9"); at != std::string::npos; at = s.find("\u00e9"))
+        s.replace(at, 2, "\u00c9");
     return s;
 }
 
@@ -203,6 +206,8 @@ json medallion(double r, const std::string& glyph, const std::string& fill, cons
                    true);
 }
 
+std::string upper(std::string s);
+
 json mapBackdrop(const std::string& game, const MapPlan& m) {
     json draw = json::array();
     std::string labelColour, font;
@@ -245,12 +250,19 @@ json mapBackdrop(const std::string& game, const MapPlan& m) {
         labelColour = "#3b1f5c";
         font = "_Komix";
     }
+    const bool c = game == "ossenby";
     for (std::size_t i = 0; i < m.places.size(); ++i) {
         const Place p = m.places[i];
         const std::string title = titleOf(game, m.art[i]);
-        const double top = p.y - (game == "ossenby" ? 64 : 56) - labelSize;
-        draw.push_back(text(p.x, top, game == "ossenby" ? upper(title) : title, font, labelSize,
-                            labelColour, true));
+        // A closed place keeps its spot on the map, locked; the button covers it once open.
+        if (!c) {
+            draw.push_back(circle(p.x, p.y, 28, solid(labelColour, 0.18), stroke(2, labelColour, 0.5)));
+            draw.push_back(emoji(p.x, p.y, "\U0001F512", 24));
+        }
+        double top = c ? p.y - 64 - labelSize : p.y + 68;
+        if (!c && i < m.marks.size())
+            for (const auto& mark : m.marks[i]) top = std::max(top, mark[1] + 16);
+        draw.push_back(text(p.x, top, c ? upper(title) : title, font, labelSize, labelColour, true));
     }
     return graphic(W, H, draw, false);
 }
