@@ -111,18 +111,21 @@ class FlowRun : public GameRunTest, public ::testing::WithParamInterface<FlowGam
         tap("Menu/0");
         harness->advance(40);
         if (GetParam().story) {
+            picture("game_mode");
             tap("GameModeScreen/ArcadeMode");
             harness->advance(40);
             if (has("ContinueNewGameScreen")) {
                 tap("ContinueNewGameScreen/NewGame");
                 harness->advance(40);
             }
+            picture("difficulty");
             tap("DifficultLevelScreen/" + difficulty);
         } else {
             if (has("Menu/MsgBox/NewGame")) {
                 tap("Menu/MsgBox/NewGame");
                 harness->advance(40);
             }
+            picture("difficulty");
             tap("Menu/MsgBox/" + difficulty);
         }
         harness->advance(40);
@@ -131,6 +134,7 @@ class FlowRun : public GameRunTest, public ::testing::WithParamInterface<FlowGam
     void enter(const std::string& scene, const std::string& search) {
         tap("Mapa/" + scene);
         harness->advance(40);
+        picture("search_type_" + scene);
         tap(std::string(GetParam().boxes ? "MsgBox/" : "ModeSelectScreen/") + search);
         harness->advance(200);
     }
