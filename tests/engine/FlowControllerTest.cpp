@@ -224,3 +224,33 @@ TEST_F(CutScene, StepsThroughAChapterAndClampsItsIndex) {
 
 }  // namespace
 }  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+// The end screen follows the last chapter: its finish keeps the saved position one past it,
+// sets the scene index back to 0 and opens the menu.
+TEST_F(EngineTest, StoryEndScreenEndsTheStory) {
+    for (const GameVariant game : {GameVariant::A, GameVariant::B}) {
+        useGame(game);
+        Constants::gameMode = GameMode::STORY;
+        auto controller = std::make_shared<TestController>();
+        controller->gameInfo = std::make_shared<GameInfo>();
+        controller->setCurrentSceneNum(Constants::sceneNumbers);
+        controller->startHoScene(Constants::sceneNumbers);
+        const auto end = controller->currentScene();
+        ASSERT_TRUE(end);
+        EXPECT_EQ(end->name(), "LastScene");
+        CustomEvents finished(CustomEvents::SCENE_FINISHED,
+                              std::static_pointer_cast<runtime::EventDispatcher>(end));
+        controller->onSceneFinished(finished);
+        EXPECT_FALSE(controller->currentScene());
+        EXPECT_EQ(controller->gameInfo->currentSceneNum, Constants::sceneNumbers + 1);
+        EXPECT_EQ(controller->currentSceneNum(), 0u);
+        EXPECT_TRUE(controller->menu());
+        controller->destroy();
+    }
+}
+
+}  // namespace
+}  // namespace engine::test
