@@ -16,7 +16,7 @@
 #include "engine/GameMode.h"
 #include "engine/HoItem.h"
 #include "engine/HoType.h"
-#include "engine/testing/TestLevel.h"
+#include "engine/TestLevel.h"
 #include "runtime/art/SymbolLibrary.h"
 #include "velmora/TestLevelTable.h"
 
@@ -48,7 +48,7 @@ std::string fortyEntryTable(int extraItems = 10) {
 struct LevelStage {
     std::shared_ptr<Stage> stage;
     std::shared_ptr<Sprite> root;
-    std::shared_ptr<engine::testing::TestLevel> level;
+    std::shared_ptr<engine::TestLevel> level;
 
     explicit LevelStage(const std::string& table, std::uint32_t difficulty) {
         Loop::current().reset();
@@ -60,7 +60,7 @@ struct LevelStage {
         engine::Constants::chooseDifficulty(difficulty);
         stage = Stage::create(kWidth, kHeight);
         root = stage->addChild(std::make_shared<Sprite>());
-        level = std::make_shared<engine::testing::TestLevel>(table, velmoraArt());
+        level = std::make_shared<engine::TestLevel>(table, velmoraArt());
         root->addChild(level);
     }
     ~LevelStage() {
@@ -85,7 +85,7 @@ void BM_BuildLevelFromFortyEntries(benchmark::State& state) {
     const std::string table = fortyEntryTable();
     LevelStage warm(table, engine::DifficultLevel::CASUAL);  // the art's pictures, drawn once
     for (auto _ : state) {
-        auto level = std::make_shared<engine::testing::TestLevel>(table, velmoraArt());
+        auto level = std::make_shared<engine::TestLevel>(table, velmoraArt());
         benchmark::DoNotOptimize(level.get());
     }
 }
@@ -121,8 +121,7 @@ void BM_LevelSummary(benchmark::State& state) {
             LevelStage warm(table, engine::DifficultLevel::CASUAL);
             const auto t0 = std::chrono::steady_clock::now();
             for (int i = 0; i < 20; ++i)
-                benchmark::DoNotOptimize(
-                    std::make_shared<engine::testing::TestLevel>(table, velmoraArt()));
+                benchmark::DoNotOptimize(std::make_shared<engine::TestLevel>(table, velmoraArt()));
             build = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
                         .count() /
                     20;

@@ -44,6 +44,9 @@ void SpyGlassHoScenes::addSpyGlass() {
     _zaslona->setAlpha(1);
     addChild(_zaslona);
     _zaslona->setMask(_maska);
+    // The cover takes the pointer where it shows: its double taps zoom the level as well.
+    if (auto* c = dynamic_cast<runtime::DisplayObjectContainer*>(_zaslona.get()))
+        c->setDoubleClickEnabled(true);
     _luneta->setPosition(cx, cy);
     addChild(_luneta);
     addEventListener(runtime::MouseEvent::MOUSE_DOWN,

@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     cli.add_option("--mode", choice.mode, "test level or scene: play mode")
         ->check(CLI::IsMember({"story", "arcade"}));
     cli.add_option("--search", choice.search, "test level or scene: search type")
-        ->check(CLI::IsMember({"images", "shapes", "words", "anagram"}));
+        ->check(CLI::IsMember({"images", "shapes", "words", "anagram", "frenzy"}));
     cli.add_option("--difficulty", choice.difficulty, "test level or scene: difficulty")
         ->check(CLI::IsMember({"casual", "normal", "expert"}));
     CLI11_PARSE(cli, argc, argv);

@@ -15,15 +15,15 @@
 #include "engine/HoItem.h"
 #include "engine/HoType.h"
 #include "engine/PanelHo.h"
+#include "engine/TestLevel.h"
 #include "engine/TimerTextField.h"
-#include "engine/testing/TestLevel.h"
 #include "ossenby/TestLevelTable.h"
 #include "runtime/art/SymbolLibrary.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
-#include "testing/StageHarness.h"
 #include "runtime/time/Random.h"
 #include "tarrowind/TestLevelTable.h"
+#include "testing/StageHarness.h"
 #include "velmora/TestLevelTable.h"
 
 namespace engine::test {
@@ -91,8 +91,8 @@ class LevelTest : public EngineTest {
         Constants::chooseDifficulty(play.difficulty);
         root = std::make_shared<runtime::Sprite>();
         harness->stage().addChild(root);
-        level = std::make_shared<testing::TestLevel>(table ? table : testTable(play.game),
-                                                     gameArt(play.game));
+        level =
+            std::make_shared<TestLevel>(table ? table : testTable(play.game), gameArt(play.game));
         root->addChild(level);
     }
 
@@ -138,7 +138,7 @@ class LevelTest : public EngineTest {
 
     std::unique_ptr<runtime::testing::StageHarness> harness;
     std::shared_ptr<runtime::Sprite> root;
-    std::shared_ptr<testing::TestLevel> level;
+    std::shared_ptr<TestLevel> level;
 };
 
 }  // namespace engine::test

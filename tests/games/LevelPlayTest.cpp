@@ -53,10 +53,11 @@ class LevelPlay : public GameRunTest, public ::testing::WithParamInterface<const
             harness->advance(2100);
         }
     }
+    // Pictures of the play, to look at, in level-pictures/ under the test's working folder.
     void picture(const std::string& name) {
-        std::filesystem::create_directories(QV_GAMES_OUT_DIR);
-        const auto path = std::filesystem::path(QV_GAMES_OUT_DIR) /
-                          (std::string(GetParam()) + "_level_" + name + ".png");
+        const auto folder = std::filesystem::current_path() / "level-pictures";
+        std::filesystem::create_directories(folder);
+        const auto path = folder / (std::string(GetParam()) + "_" + name + ".png");
         EXPECT_TRUE(runtime::snapshot(harness->stage(), 1024, 600).writePng(path));
     }
 

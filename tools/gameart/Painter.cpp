@@ -176,7 +176,7 @@ void Painter::window(double x, double y, double w, double h, const std::string& 
         rect(x, y + h * 0.6, w, h * 0.4, vertical({"#1b4f72", "#0b2545"}), false);
         emoji("\u26F5", x + w * 0.3, y + h * 0.55, h * 0.25, 0, 0.3);
     } else if (view == "garden") {
-        ellipse(x - w * 0.2, y + h * 0.6, w * 1.4, h * 0.8, solid("#4fa83d"));
+        rect(x, y + h * 0.62, w, h * 0.38, solid("#4fa83d"), false);
         emoji("\U0001F333", x + w * 0.7, y + h * 0.6, h * 0.4, 0, 0.2);
     }
     rect(x + w / 2 - 4, y, 8, h, solid(frame), false);

@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "engine/SceneTable.h"
-#include "engine/testing/SceneCoverage.h"
+#include "testing/engine/SceneCoverage.h"
 #include "gameart/Painter.h"
 #include "gameart/Recipe.h"
 #include "gameart/SceneThemes.h"
@@ -180,8 +180,9 @@ json shadowSymbol(const Style& st, const std::string& glyph, double size, bool d
     Painter p(st, rng);
     const double box = std::ceil(size * 1.5);
     const double off = drop ? size * 0.16 : size * 0.08;
-    if (drop) p.emoji(glyph, box / 2 + off * 1.4, box / 2 + off * 1.6, size * 1.04, 0, 0, 0.5);
-    p.emoji(glyph, box / 2 + off, box / 2 + off * 1.2, size, 0, 0, drop ? 0.5 : 0.55);
+    // faint enough that an item under it stays in view
+    if (drop) p.emoji(glyph, box / 2 + off * 1.4, box / 2 + off * 1.6, size * 1.04, 0, 0, 0.22);
+    p.emoji(glyph, box / 2 + off, box / 2 + off * 1.2, size, 0, 0, drop ? 0.22 : 0.38);
     for (json& c : p.commands()) c["tint"] = "#000000", c["tintAmount"] = 1;
     json g = graphic(box, box, p.commands(), true);
     g["raster"] = 2;
@@ -310,8 +311,13 @@ class SceneMaker {
     void paintBackdrop();
     void paintPieces();
     void place();
-    bool placeOne(Entry& item, int attempt);
+    bool placeOne(Entry& item, int attempt, bool underPiece = false);
     std::string symbolOf(int item) const;
+    // Pixels per unit of the large pictures: the zoomed scale in games A and B, where a
+    // picture at twice its size shows pixel for pixel when zoomed and halves cheaply when not;
+    // game C zooms to 1.5, a costly resampling of a large picture, so its pictures match the
+    // unzoomed scene instead.
+    double rasterScale() const { return game_ == "ossenby" ? 1 : 2; }
     std::string backdropName() const {
         return form_.backdrop.empty() ? "deco_" + std::to_string(form_.art) + "_0" : form_.backdrop;
     }
@@ -457,7 +463,7 @@ void SceneMaker::paintBackdrop() {
     ledges_ = p.ledges();
     json draw = p.commands();
     shift(draw, 8, 8);  // a margin, so a backdrop set off the centre still fills the scene
-    out_.symbols[backdropName()] = pictureSymbol(draw, 1040, 616, 2);
+    out_.symbols[backdropName()] = pictureSymbol(draw, 1040, 616, rasterScale());
 }
 
 void SceneMaker::paintPieces() {
@@ -473,7 +479,7 @@ void SceneMaker::paintPieces() {
         Painter p(style_, rng);
         drawPiece(p, piece);
         out_.symbols[pieceName(static_cast<int>(k))] =
-            pictureSymbol(p.commands(), piece.w, piece.h, 2);
+            pictureSymbol(p.commands(), piece.w, piece.h, rasterScale());
     }
     for (Entry& e : out_.entries) {
         if (e.piece >= 0 && e.piece < 100 && e.piece < static_cast<int>(pieces_.size())) {
@@ -484,7 +490,7 @@ void SceneMaker::paintPieces() {
     }
 }
 
-bool SceneMaker::placeOne(Entry& it, int attempt) {
+bool SceneMaker::placeOne(Entry& it, int attempt, bool underPiece) {
     const double r = it.size * it.scale / 2;
     const double lx = std::max(form_.x0, r + 4), hx = std::min(form_.x1, 1020 - r);
     const double ly = std::max(form_.y0, r + 4), hy = std::min(form_.y1, kPanelTop - 3 - r);
@@ -496,15 +502,18 @@ bool SceneMaker::placeOne(Entry& it, int attempt) {
             break;
         }
     const double roll = rng_.real(0, 1);
-    if (next >= 0 && next < static_cast<int>(pieces_.size()) && roll < 0.3 && attempt < 4) {
+    if (next >= 0 && next < static_cast<int>(pieces_.size()) &&
+        (underPiece || (roll < 0.3 && attempt < 4))) {
         const Piece& pc = pieces_[static_cast<std::size_t>(next)];
-        if (pc.y > 250) {  // along the top edge of a low piece
+        if (pc.w > 600 && pc.y > 250) {  // along the top edge of a low piece
             it.x = rng_.real(pc.x + r, pc.x + pc.w - r);
             it.y = pc.y + rng_.real(-0.1, 0.35) * it.size;
-        } else {  // along the inner edge of a side piece
-            it.x = (pc.x < 512 ? pc.x + pc.w * 0.7 : pc.x + pc.w * 0.3) +
-                   rng_.real(-0.3, 0.3) * it.size;
-            it.y = rng_.real(pc.y + 60, pc.y + pc.h - 40);
+        } else if (pc.w > 600) {  // along the bottom edge of a high one
+            it.x = rng_.real(pc.x + r, pc.x + pc.w - r);
+            it.y = pc.y + pc.h + rng_.real(-0.35, 0.1) * it.size;
+        } else {  // somewhere in a side or corner piece's box; the measure keeps what shows
+            it.x = rng_.real(pc.x, pc.x + pc.w);
+            it.y = rng_.real(pc.y, pc.y + pc.h);
         }
     } else if (roll < 0.75 && !ledges_.empty()) {  // on a shelf, table or the floor
         const Ledge& l = ledges_[rng_.next() % ledges_.size()];
@@ -560,7 +569,7 @@ void SceneMaker::place() {
     follow();
     // Measure on the drawn pictures and move what breaks a rule.
     auto lib = runtime::SymbolLibrary::fromJson(json{{"symbols", out_.symbols}}.dump(), ".");
-    for (int round = 0; round < 14; ++round) {
+    for (int round = 0; round < 60; ++round) {
         const auto cover = engine::testing::measureCoverage(*lib, assetsOf(out_.entries));
         std::set<int> bad;
         for (const auto& c : cover) {
@@ -571,6 +580,35 @@ void SceneMaker::place() {
                 c.bounds.top() < 0 || c.bounds.bottom() > kPanelTop)
                 bad.insert(c.item);
             if (c.worstOverlap > 0.2) bad.insert(std::max(c.item, c.worstOverlapWith));
+        }
+        // at least one item partly under a foreground piece that follows items
+        int lastPiece = -1;
+        for (const Entry& e : out_.entries)
+            if (e.piece >= 0 && e.piece < 100)
+                lastPiece = static_cast<int>(&e - out_.entries.data());
+        bool under = false;
+        for (const auto& c : cover) under |= c.underForeground;
+        if (!under && lastPiece > 1 && bad.empty()) {
+            // Try places for one item under a piece until one keeps it in view.
+            std::vector<Entry*> before;
+            for (Entry& e : out_.entries)
+                if (e.type == "it" && static_cast<int>(&e - out_.entries.data()) < lastPiece)
+                    before.push_back(&e);
+            Entry& e = *before[rng_.next() % before.size()];
+            const Entry was = e;
+            for (int tries = 0; tries < 60; ++tries) {
+                int attempt = 0;
+                while (!placeOne(e, attempt, true) && attempt < 50) ++attempt;
+                follow();
+                for (const auto& c : engine::testing::measureCoverage(*lib, assetsOf(out_.entries)))
+                    if (c.item == e.item && c.underForeground && c.visible >= 0.45 &&
+                        c.worstOverlap <= 0.2 && c.bounds.bottom() <= kPanelTop &&
+                        c.bounds.top() >= 0 && c.bounds.left() >= 0 && c.bounds.right() <= 1024)
+                        return;
+            }
+            e = was;
+            follow();
+            return;
         }
         if (bad.empty()) return;
         for (Entry& e : out_.entries)

@@ -780,7 +780,9 @@ void drawPiece(Painter& p, const Piece& s) {
         for (int i = 0; i < 6; ++i)
             p.circle(w * (0.15 + 0.14 * i), h * (0.55 + 0.12 * (i % 2)), h * 0.4,
                      solid(mix(s.colour, "#000000", 0.06 * (i % 3))));
-        p.rect(0, h * 0.75, w, h * 0.25, solid(s.colour), false);
+        for (int i = 0; i < 5; ++i)
+            p.circle(w * (0.2 + 0.15 * i), h * 0.85, h * 0.3, solid(mix(s.colour, "#000000", 0.1)),
+                     false);
     } else if (s.kind == "crates_left" || s.kind == "crates_right") {
         p.crate(0, h * 0.45, w * 0.55, h * 0.55, s.colour);
         p.crate(w * 0.5, h * 0.5, w * 0.5, h * 0.5, mix(s.colour, "#000000", 0.1));

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/SceneTable.h"
-#include "engine/testing/SceneCoverage.h"
+#include "testing/engine/SceneCoverage.h"
 #include "runtime/art/SymbolLibrary.h"
 
 #include "gameart/FlowArt.h"
@@ -34,12 +34,13 @@ static int snapshot(char** argv) {
 
 int main(int argc, char** argv) {
     if (argc == 6 && std::string(argv[1]) == "--snapshot") return snapshot(argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: qvgameart <games folder>\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: qvgameart <games folder> [game]\n");
         return 2;
     }
     const std::filesystem::path games = argv[1];
     for (const char* game : {"velmora", "tarrowind", "ossenby"}) {
+        if (argc == 3 && std::string(argv[2]) != game) continue;
         const auto art = games / game / "art";
         std::filesystem::create_directories(art);
         std::ofstream manifest(art / "manifest.json", std::ios::trunc);

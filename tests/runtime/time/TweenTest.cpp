@@ -268,7 +268,9 @@ struct CountingAllocator {
         std::allocator<T>().deallocate(p, n);
     }
     template <class U>
-    bool operator==(const CountingAllocator<U>& o) const { return frees == o.frees; }
+    bool operator==(const CountingAllocator<U>& o) const {
+        return frees == o.frees;
+    }
 };
 
 TEST_F(TweenTest, PurgingAnOwnerLetsGoOfItsTargetsAtOnce) {

@@ -15,10 +15,8 @@ class ModuleContext;
 }
 
 namespace engine {
-struct SceneCatalogue;
-}
 
-namespace engine::testing {
+struct SceneCatalogue;
 
 // The class a game module registers so that a developer's runner can open its test level:
 // static method "open"(mode, search type, difficulty), each a name as parseLevelChoice takes,
@@ -55,4 +53,4 @@ std::shared_ptr<BaseHO> openScene(const SceneCatalogue& scenes, int art, const L
 void registerTestLevel(runtime::ModuleContext& ctx, std::string_view table,
                        const SceneCatalogue* scenes = nullptr);
 
-}  // namespace engine::testing
+}  // namespace engine

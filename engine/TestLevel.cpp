@@ -1,4 +1,4 @@
-#include "engine/testing/TestLevel.h"
+#include "engine/TestLevel.h"
 
 #include <functional>
 #include <string>
@@ -16,7 +16,7 @@
 #include "runtime/module/Module.h"
 #include "runtime/time/Tween.h"
 
-namespace engine::testing {
+namespace engine {
 
 namespace {
 
@@ -81,6 +81,8 @@ std::optional<LevelChoice> parseLevelChoice(std::string_view mode, std::string_v
         choice.hoType = HoType::WORDS;
     } else if (search == "anagram" && HoType::hasAnagram(Constants::variant())) {
         choice.hoType = HoType::ANAGRAM;
+    } else if (search == "frenzy") {  // no screen offers it; the runner can
+        choice.hoType = HoType::frenzy();
     } else {
         runtime::logError("TestLevel",
                           "no search type \"" + std::string(search) + "\" in this game");
@@ -161,4 +163,4 @@ void registerTestLevel(runtime::ModuleContext& ctx, std::string_view table,
     });
 }
 
-}  // namespace engine::testing
+}  // namespace engine

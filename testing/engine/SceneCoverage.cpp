@@ -1,4 +1,4 @@
-#include "engine/testing/SceneCoverage.h"
+#include "testing/engine/SceneCoverage.h"
 
 #include <cairo.h>
 
