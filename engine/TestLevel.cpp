@@ -11,7 +11,9 @@
 #include "engine/GameMode.h"
 #include "engine/HoType.h"
 #include "engine/Menu.h"
+#include "engine/PanelHo.h"
 #include "engine/SceneCatalogue.h"
+#include "engine/TimeManager.h"
 #include "runtime/core/Log.h"
 #include "runtime/module/Module.h"
 #include "runtime/time/Tween.h"
@@ -113,6 +115,17 @@ std::shared_ptr<TestLevel> openTestLevel(std::string_view table, const LevelChoi
     applyChoice(choice);
     auto level = std::make_shared<TestLevel>(gTable);
     showAndReplay(level, [choice] { openTestLevel(gTable, choice); });
+    // There is no map to open over a test level: the map button leaves the clock running.
+    if (level->_panel) {
+        const char* mapPayload = Constants::variant() == GameVariant::C ? "menu_btn" : "map_btn";
+        level->_panel->addEventListener(
+            CustomEvents::BUTTON_CLICKED, [mapPayload](runtime::Event& e) {
+                const auto* clicked = dynamic_cast<const CustomEvents*>(&e);
+                if (!clicked || clicked->_data.toString() != mapPayload) return;
+                runtime::logInfo("TestLevel", "no map over a test level");
+                if (Constants::timer && Constants::timer->isPause()) Constants::timer->resumeTime();
+            });
+    }
     return level;
 }
 

@@ -104,7 +104,7 @@ TEST_F(ZoomTest, HintPanTargets) {
         runtime::Point target;
     };
     const Row rows[] = {
-        {"A: the Part's pan", GameVariant::A, {700, 200}, {0, 0}, {-510, 0}},
+        {"A: item right of the middle, pan to -510", GameVariant::A, {700, 200}, {0, 0}, {-510, 0}},
         {"A: item near the right edge brought into view",
          GameVariant::A,
          {1000, 200},

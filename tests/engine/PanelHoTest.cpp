@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelFixture.h"
+#include "engine/BadClick.h"
 #include "engine/CustomEvents.h"
 #include "engine/TimeManager.h"
 #include "runtime/display/MovieClip.h"
@@ -218,6 +219,46 @@ TEST_F(PanelTest, GameCsWordsAreAllListedAndStruckInPlace) {
     for (const auto& child : panel().children()) strikes += child->name() == "strike";
     EXPECT_EQ(strikes, 1);
     EXPECT_EQ(items.front()->_index, 0u);  // word slots keep their numbers
+}
+
+}  // namespace
+}  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+class ScorePopup : public LevelTest {};
+
+TEST_F(ScorePopup, FindFliesToTheScoreAndPulsesIt) {
+    start({GameVariant::A, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::CASUAL});
+    auto popup = BadClick::create(false);
+    EXPECT_EQ(popup->text()->text(), "+10");
+    EXPECT_EQ(popup->text()->textColor(), 0x00FF00u);
+    const double h = popup->height();
+    popup->setPosition(300, 200);
+    root->addChild(popup);
+    harness->advance(1200);
+    EXPECT_EQ(popup->parent(), nullptr);
+    EXPECT_NEAR(popup->x(), 880, 1e-6);
+    EXPECT_NEAR(popup->y(), 535 - h, 1e-6);
+    harness->advance(400);
+    EXPECT_NEAR(panel().scoreTextField->scaleX(), 1.2, 1e-6);
+    harness->advance(400);
+    EXPECT_NEAR(panel().scoreTextField->scaleX(), 1, 1e-6);
+}
+
+TEST_F(ScorePopup, PenaltyGrowsWhereItStandsAndEndsQuietlyWithoutAPanel) {
+    start({GameVariant::C, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::NORMAL});
+    auto popup = BadClick::create(true);
+    EXPECT_EQ(popup->text()->text(), "-10");
+    popup->setPosition(100, 100);
+    level->addChild(popup);
+    harness->advance(350);
+    level->destroy();  // the pop-up's level and panel go mid-flight
+    harness->advance(400);
+    EXPECT_NEAR(popup->scaleX(), 2, 1e-6);
+    EXPECT_DOUBLE_EQ(popup->x(), 100);
+    EXPECT_EQ(PanelHo::instance(), nullptr);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "GameRunFixture.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/render/Snapshot.h"
+#include "runtime/time/Random.h"
+#include "testing/GoldenCheck.h"
 
 namespace gamestest {
 namespace {
@@ -109,6 +111,25 @@ TEST_P(LevelPlay, ZoomHintAndTakeOnScreen) {
     picture("take");
     harness->advance(1500);
     EXPECT_EQ(level->getChildByName(items.front()->name()), nullptr);
+}
+
+TEST_P(LevelPlay, FirstFrameMatchesTheGolden) {
+    runtime::seedRandom(11);  // game B draws its items in a random order
+    openLevel("arcade", "images", "normal");
+    harness->advance(100);
+    runtime::testing::expectGolden(runtime::snapshot(harness->stage(), 1024, 600),
+                                   "games/" + std::string(GetParam()) + "_level",
+                                   {.tolerance = 24, .maxDifferingFraction = 0.01});
+}
+
+TEST_P(LevelPlay, MapButtonLeavesTheClockRunning) {
+    openLevel("arcade", "images", "expert");
+    const auto map =
+        find(std::string(GetParam()) == "ossenby" ? "PanelHo/menu_btn" : "PanelHo/map_btn");
+    ASSERT_TRUE(map);
+    harness->tap(runtime::testing::StageHarness::centreOf(*map));
+    harness->advance(32000);
+    EXPECT_EQ(timeUps, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, LevelPlay, ::testing::Values("velmora", "tarrowind", "ossenby"),
