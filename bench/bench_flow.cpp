@@ -63,7 +63,9 @@ class Run {
                 return std::dynamic_pointer_cast<runtime::DisplayObjectContainer>(child);
         return nullptr;
     }
-    bool has(const std::string& path) const { return harness_->find("MainApp/Main/" + path) != nullptr; }
+    bool has(const std::string& path) const {
+        return harness_->find("MainApp/Main/" + path) != nullptr;
+    }
     // One scene play from the map to the map again.
     bool play(int number) {
         if (!tap("Mapa/ho" + std::to_string(number)) || !tap("ModeSelectScreen/ByPicture"))
@@ -122,9 +124,10 @@ void BM_ArcadeRun(benchmark::State& state) {
     state.counters["scenes"] = scenes;
     state.counters["ms_per_scene"] = perScene;
     state.counters["peak_MB"] = peakMegabytes();
-    std::printf("arcade run: %d scenes, %.1f ms per scene play (target < 200), peak %.1f MB "
-                "(target < 150)\n",
-                scenes, perScene, peakMegabytes());
+    std::printf(
+        "arcade run: %d scenes, %.1f ms per scene play (target < 200), peak %.1f MB "
+        "(target < 150)\n",
+        scenes, perScene, peakMegabytes());
 }
 BENCHMARK(BM_ArcadeRun)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -12,7 +12,8 @@ std::string assetXml(std::string_view type, std::string_view name, std::string_v
     char numbers[96];
     std::snprintf(numbers, sizeof numbers, R"(pX="%g" pY="%g" sX="%g" sY="%g")", x, y, scale,
                   scale);
-    std::string xml = "<asset type=\"" + std::string(type) + "\" name=\"" + std::string(name) + "\"";
+    std::string xml =
+        "<asset type=\"" + std::string(type) + "\" name=\"" + std::string(name) + "\"";
     if (!btnName.empty() || type != "g") xml += " btnName=\"" + std::string(btnName) + "\"";
     return xml + " " + numbers + " alpha=\"1\" rot=\"0\"/>\n";
 }
@@ -42,7 +43,8 @@ void DialogScreen::lock(std::string_view button, double fraction, std::uint32_t 
     b->setColorTransform(fraction >= 1 ? runtime::ColorTransform::fullTint(colour)
                                        : runtime::ColorTransform::tint(colour, fraction));
     b->setMouseEnabled(false);
-    if (auto* c = dynamic_cast<runtime::DisplayObjectContainer*>(b.get())) c->setMouseChildren(false);
+    if (auto* c = dynamic_cast<runtime::DisplayObjectContainer*>(b.get()))
+        c->setMouseChildren(false);
 }
 
 }  // namespace engine

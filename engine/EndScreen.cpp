@@ -30,8 +30,8 @@ std::vector<ScreenText> screenTexts() {
         return {{"Congratulations\nYou\u2019ve completed the game in the story mode.", r.titleFont,
                  40, 0xFFFFFF, true, 512, 190, 600}};
     return {{"Congratulations!", r.titleFont, 60, r.ink, false, 512, 130},
-            {"You\u2019ve completed the game in the story mode", r.titleFont, 40, r.ink, false,
-             512, 260, 520}};
+            {"You\u2019ve completed the game in the story mode", r.titleFont, 40, r.ink, false, 512,
+             260, 520}};
 }
 
 }  // namespace
@@ -60,8 +60,9 @@ void EndScreen::btnClick(runtime::Event& event) {
         finish();
         return;
     }
-    const char* store = name == "velmora" ? kVelmoraStoreId : name == "ossenby" ? kOssenbyStoreId
-                                                                                : nullptr;
+    const char* store = name == "velmora"   ? kVelmoraStoreId
+                        : name == "ossenby" ? kOssenbyStoreId
+                                            : nullptr;
     if (!store) return;
     try {
         bridge::statics::openAppPurchasePage(store);

@@ -173,9 +173,8 @@ void FlowController::onPlayClickStory() {
         gameInfo = std::move(saved);
         setCurrentSceneNum(gameInfo->currentSceneNum);
         if (currentSceneNum() > 0) {
-            _continueNewGameScreen =
-                openOn(root(), std::make_shared<ContinueNewGameScreen>(),
-                       &FlowController::onContinueNewGameScreenClick);
+            _continueNewGameScreen = openOn(root(), std::make_shared<ContinueNewGameScreen>(),
+                                            &FlowController::onContinueNewGameScreenClick);
             return;
         }
     } else {
@@ -195,9 +194,8 @@ void FlowController::onPlayClickArcade() {
         for (std::uint32_t k = 0; k < Constants::settings().searchTypeSlots; ++k)
             played = played || first.doneAt(k) == 1;
         if (played) {
-            _continueNewGameScreen =
-                openOn(root(), std::make_shared<ContinueNewGameScreen>(),
-                       &FlowController::onContinueNewGameScreenClick);
+            _continueNewGameScreen = openOn(root(), std::make_shared<ContinueNewGameScreen>(),
+                                            &FlowController::onContinueNewGameScreenClick);
             return;
         }
     } else {
@@ -250,7 +248,8 @@ void FlowController::showMode() {
                                        &FlowController::onDifficultLevelScreenClicked);
         return;
     }
-    const auto box = openBox("DIFFICULTY LEVEL", MsgBox::kDifficulty, MsgBox::kDifficultyHelp, true);
+    const auto box =
+        openBox("DIFFICULTY LEVEL", MsgBox::kDifficulty, MsgBox::kDifficultyHelp, true);
     if (!expertAvailable()) box->lockButton("Expert", 0.8, 0xCCCCCC);
 }
 
@@ -340,8 +339,8 @@ void FlowController::onTimeEnd() {
         openBox("TIME UP", MsgBox::kTimeUp, "", false);
         return;
     }
-    _timeUpScreen = openOn(root(), std::make_shared<TimeUpScreen>(),
-                           &FlowController::onTimeUpScreenClick);
+    _timeUpScreen =
+        openOn(root(), std::make_shared<TimeUpScreen>(), &FlowController::onTimeUpScreenClick);
 }
 
 void FlowController::onTimeUpScreenClick(const std::string& payload) {

@@ -20,10 +20,10 @@ struct ScoreGate {
 
 struct FlowRules {
     std::vector<ScoreGate> gates;
-    bool boxDialogs;       // game C: MsgBox boxes in place of the dialog screens
-    bool adAfterMapPass;   // game C asks for the interstitial once the summary is closed
-    bool titledMessages;   // A, C: a title and a text; B: one text in the title's place
-    bool storeButtons;     // B: the end screen's store buttons and "exit"
+    bool boxDialogs;      // game C: MsgBox boxes in place of the dialog screens
+    bool adAfterMapPass;  // game C asks for the interstitial once the summary is closed
+    bool titledMessages;  // A, C: a title and a text; B: one text in the title's place
+    bool storeButtons;    // B: the end screen's store buttons and "exit"
     std::uint32_t starsPerScene;
     std::string_view gameName;  // in the EXPERT completion message
     std::string_view titleFont;

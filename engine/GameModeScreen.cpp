@@ -9,7 +9,8 @@ namespace {
 
 std::string table() {
     if (Constants::variant() == GameVariant::B)
-        return assetXml("g", "msg_deco", "", 512, 300) + assetXml("g", "tutorial", "", 512, 470, 0.46) +
+        return assetXml("g", "msg_deco", "", 512, 300) +
+               assetXml("g", "tutorial", "", 512, 470, 0.46) +
                assetXml("sb_btn", "btn_story_mode", "StoryMode", 512, 250) +
                assetXml("sb_btn", "btn_arcade_mode", "ArcadeMode", 512, 340) +
                assetXml("sb_btn", "btn_common_menu", "ReturnToMenu", 290, 470);

@@ -38,8 +38,8 @@ Mapa::Mapa(const MapContent* content, std::shared_ptr<const runtime::SymbolLibra
     const FlowRules& r = flowRules();
     const BaseController* c = BaseController::instance();
     const std::uint32_t total = c && c->gameInfo ? c->gameInfo->getTotalScore() : 0;
-    scoreText_ = std::make_shared<Text>("SCORE: " + std::to_string(total), r.mapFont,
-                                        r.mapFontSize, 1, content_.scoreColour, "center", true);
+    scoreText_ = std::make_shared<Text>("SCORE: " + std::to_string(total), r.mapFont, r.mapFontSize,
+                                        1, content_.scoreColour, "center", true);
     scoreText_->setPosition(content_.scoreX - scoreText_->width() / 2, content_.scoreY);
     scoreText_->setMouseEnabled(false);
     addChild(scoreText_);
@@ -69,13 +69,16 @@ void Mapa::setUpMap(const std::vector<SceneInfo>& sceneInfo) {
                 symbol = state == Mark::Done ? "green" : "red";
             else
                 symbol = std::string("i_") + kKinds[t] + "_" +
-                         (state == Mark::Done ? "green" : state == Mark::Locked ? "gray" : "red");
+                         (state == Mark::Done     ? "green"
+                          : state == Mark::Locked ? "gray"
+                                                  : "red");
             auto mark = LibraryClass(library(), symbol).create();
             mark->setMouseEnabled(false);
             if (boxes) {
                 if (i < content_.marks.size() && button) {
                     const MarkPlace& row = content_.marks[i];
-                    mark->setPosition(button->x() - row.a + 33 * t, button->y() + row.b + row.c * t);
+                    mark->setPosition(button->x() - row.a + 33 * t,
+                                      button->y() + row.b + row.c * t);
                 }
                 if (state == Mark::Locked || closed) darken(*mark);
             } else {

@@ -44,9 +44,9 @@ Place placeOf(std::uint32_t slot) {
 
 std::string table() {
     const bool b = Constants::variant() == GameVariant::B;
-    std::string xml = b ? assetXml("g", "msg_deco", "", 512, 300) +
-                              assetXml("g", "tutorial", "", 250, 500, 0.46)
-                        : assetXml("g", "tutorial", "", 512, 300);
+    std::string xml =
+        b ? assetXml("g", "msg_deco", "", 512, 300) + assetXml("g", "tutorial", "", 250, 500, 0.46)
+          : assetXml("g", "tutorial", "", 512, 300);
     for (std::uint32_t t = 0; t < slotCount(); ++t)
         xml += assetXml("sb_btn", kSlots[t].symbol, kSlots[t].payload, placeOf(t).x, placeOf(t).y);
     return xml + (b ? assetXml("sb_btn", "btn_common_level_menu", "ReturnToMap", 250, 470)
@@ -112,9 +112,9 @@ void ModeSelectScreen::setUpLocks() {
     for (std::uint32_t t = 0; t < slotCount(); ++t) {
         if (scenes[i].doneAt(t) != 1) continue;
         icon(t, "green");
-        auto label = makeScreenText({"", "_AdobeHebrew", 18, b ? r.light : r.ink, true, 0,
-                                     placeOf(t).y + 40},
-                                    "SCORE: " + std::to_string(scenes[i].scoreAt(t)));
+        auto label = makeScreenText(
+            {"", "_AdobeHebrew", 18, b ? r.light : r.ink, true, 0, placeOf(t).y + 40},
+            "SCORE: " + std::to_string(scenes[i].scoreAt(t)));
         label->setX(placeOf(t).x - kHalfWidth);
         addChild(label);
     }

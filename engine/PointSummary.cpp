@@ -37,9 +37,8 @@ Layout layout() {
     return {88, 222, 282, 342, 462};
 }
 
-std::shared_ptr<Text> field(std::string_view text, std::string_view font, unsigned size,
-                            bool bold, double scale, unsigned width = 1,
-                            std::string align = "center") {
+std::shared_ptr<Text> field(std::string_view text, std::string_view font, unsigned size, bool bold,
+                            double scale, unsigned width = 1, std::string align = "center") {
     auto t = std::make_shared<Text>(text, font, size, width, 0, std::move(align), bold);
     t->setScale(scale);
     t->setMouseEnabled(false);
@@ -116,8 +115,10 @@ void PointSummary::buildTexts(bool timed, int startScore) {
     place(tf1, 512 - tf1->width() / 2, at.titleY, false);
     const unsigned labelSize = a ? 120 : 40, valueSize = a ? 60 : 40;
     if (timed) label1 = field("Time", r.titleFont, labelSize, !a, labelScale, 1, "right");
-    label2 = field("Score: " + std::to_string(startScore), r.titleFont, labelSize, !a, labelScale, 1, "right");
-    label3 = field("Total: " + std::to_string(totalScore), r.titleFont, labelSize, !a, labelScale, 1, "right");
+    label2 = field("Score: " + std::to_string(startScore), r.titleFont, labelSize, !a, labelScale,
+                   1, "right");
+    label3 = field("Total: " + std::to_string(totalScore), r.titleFont, labelSize, !a, labelScale,
+                   1, "right");
     place(label1, 500, at.timeY, true);
     place(label2, 500, at.scoreY, true);
     place(label3, 500, at.totalY, true);
@@ -157,8 +158,8 @@ void PointSummary::showScore() {
 }
 
 void PointSummary::showTotal() {
-    show(*tf4, rowsWithLabels() ? std::to_string(totalScore)
-                                : "TOTAL: " + std::to_string(totalScore));
+    show(*tf4,
+         rowsWithLabels() ? std::to_string(totalScore) : "TOTAL: " + std::to_string(totalScore));
 }
 
 void PointSummary::animScore() {

@@ -91,7 +91,8 @@ bool FlowController::checkSet(std::uint32_t gate) const {
     const std::uint32_t slots = Constants::settings().searchTypeSlots;
     for (std::uint32_t i = g.first; i < g.scene && i < gameInfo->sceneInfo.size(); ++i) {
         bool any = false;
-        for (std::uint32_t k = 0; k < slots; ++k) any = any || gameInfo->sceneInfo[i].doneAt(k) == 1;
+        for (std::uint32_t k = 0; k < slots; ++k)
+            any = any || gameInfo->sceneInfo[i].doneAt(k) == 1;
         if (!any) return false;
     }
     return true;
@@ -162,8 +163,9 @@ void FlowController::onSceneFinished(runtime::Event& event) {
     } else {
         const auto* e = dynamic_cast<const CustomEvents*>(&event);
         const auto finished = e ? e->dataAs<BaseScene>() : nullptr;
-        const bool last = (finished ? finished->name() : _currentScene ? _currentScene->name()
-                                                                       : "") == "LastScene";
+        const bool last = (finished        ? finished->name()
+                           : _currentScene ? _currentScene->name()
+                                           : "") == "LastScene";
         endRunningScene();
         if (last) {
             reportGameState(bridge::GAMESTATE_GAME_END);
@@ -274,8 +276,9 @@ void FlowController::showDialogMap() {
                                   total +
                                   " PTS\nIN TOTAL AND 3 STARS\nIN EACH LEVEL!\n\nTHANK YOU FOR "
                                   "PLAYING\nOSSENBY!"
-                            : who + "\u2019ve completed the game in the expert mode with the score "
-                                    "of " +
+                            : who +
+                                  "\u2019ve completed the game in the expert mode with the score "
+                                  "of " +
                                   total + " pts in total and " + stars +
                                   " stars in each level!\nThank you for playing " +
                                   std::string(flowRules().gameName) + "!");

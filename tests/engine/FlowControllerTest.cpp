@@ -46,8 +46,8 @@ struct GateCase {
     GameVariant game;
     std::uint32_t difficulty;
     std::uint32_t gate;
-    int total;        // spread over the gate's block
-    bool blockDone;   // every scene of the block has a search type done
+    int total;       // spread over the gate's block
+    bool blockDone;  // every scene of the block has a search type done
     bool open;
 };
 
@@ -75,22 +75,29 @@ TEST_P(ScoreGates, OpenOnlyAtTheThresholdWithTheBlockPlayed) {
 INSTANTIATE_TEST_SUITE_P(
     Games, ScoreGates,
     ::testing::Values(
-        GateCase{"A_normal_gate1_below", GameVariant::A, DifficultLevel::NORMAL, 1, 799, true, false},
+        GateCase{"A_normal_gate1_below", GameVariant::A, DifficultLevel::NORMAL, 1, 799, true,
+                 false},
         GateCase{"A_normal_gate1_at", GameVariant::A, DifficultLevel::NORMAL, 1, 800, true, true},
-        GateCase{"A_normal_gate1_unplayed", GameVariant::A, DifficultLevel::NORMAL, 1, 900, false, false},
-        GateCase{"A_expert_gate1_below", GameVariant::A, DifficultLevel::EXPERT, 1, 1599, true, false},
+        GateCase{"A_normal_gate1_unplayed", GameVariant::A, DifficultLevel::NORMAL, 1, 900, false,
+                 false},
+        GateCase{"A_expert_gate1_below", GameVariant::A, DifficultLevel::EXPERT, 1, 1599, true,
+                 false},
         GateCase{"A_expert_gate1_at", GameVariant::A, DifficultLevel::EXPERT, 1, 1600, true, true},
         GateCase{"A_casual_no_threshold", GameVariant::A, DifficultLevel::CASUAL, 1, 0, true, true},
         GateCase{"A_normal_gate2_at", GameVariant::A, DifficultLevel::NORMAL, 2, 2000, true, true},
-        GateCase{"A_expert_gate2_below", GameVariant::A, DifficultLevel::EXPERT, 2, 3999, true, false},
-        GateCase{"A_normal_gate3_below", GameVariant::A, DifficultLevel::NORMAL, 3, 3499, true, false},
+        GateCase{"A_expert_gate2_below", GameVariant::A, DifficultLevel::EXPERT, 2, 3999, true,
+                 false},
+        GateCase{"A_normal_gate3_below", GameVariant::A, DifficultLevel::NORMAL, 3, 3499, true,
+                 false},
         GateCase{"A_expert_gate3_at", GameVariant::A, DifficultLevel::EXPERT, 3, 6800, true, true},
-        GateCase{"B_normal_gate1_below", GameVariant::B, DifficultLevel::NORMAL, 1, 2399, true, false},
+        GateCase{"B_normal_gate1_below", GameVariant::B, DifficultLevel::NORMAL, 1, 2399, true,
+                 false},
         GateCase{"B_normal_gate1_at", GameVariant::B, DifficultLevel::NORMAL, 1, 2400, true, true},
         GateCase{"B_expert_gate2_at", GameVariant::B, DifficultLevel::EXPERT, 2, 9600, true, true},
         GateCase{"B_no_gate3", GameVariant::B, DifficultLevel::NORMAL, 3, 9999, true, false},
         GateCase{"C_normal_gate1_at", GameVariant::C, DifficultLevel::NORMAL, 1, 800, true, true},
-        GateCase{"C_expert_gate2_below", GameVariant::C, DifficultLevel::EXPERT, 2, 3999, true, false},
+        GateCase{"C_expert_gate2_below", GameVariant::C, DifficultLevel::EXPERT, 2, 3999, true,
+                 false},
         GateCase{"C_expert_gate2_at", GameVariant::C, DifficultLevel::EXPERT, 2, 4000, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -19,10 +19,10 @@ namespace gamestest {
 
 struct FlowGame {
     std::string name;
-    bool story;       // games A and B
-    bool boxes;       // game C's message boxes
-    int slots;        // search types per scene
-    int firstLines;   // lines of the story's first chapter
+    bool story;      // games A and B
+    bool boxes;      // game C's message boxes
+    int slots;       // search types per scene
+    int firstLines;  // lines of the story's first chapter
     double summaryButtonY;
 };
 
@@ -64,13 +64,13 @@ class FlowRun : public GameRunTest, public ::testing::WithParamInterface<FlowGam
         closeTips();
         for (int round = 0; round < 30; ++round) {
             const auto level = scene();
-            if (!level || has("PointSummary") || shown("BaseCutScene"))
-                break;
+            if (!level || has("PointSummary") || shown("BaseCutScene")) break;
             std::vector<std::shared_ptr<runtime::DisplayObject>> items;
             for (const auto& child : level->children())
-                if (child->mouseEnabled() && child->visible())
-                    items.push_back(child);
-            if (std::getenv("QV_FLOW_DEBUG")) std::fprintf(stderr, "round %d: %zu items, %d children\n", round, items.size(), level->numChildren());
+                if (child->mouseEnabled() && child->visible()) items.push_back(child);
+            if (std::getenv("QV_FLOW_DEBUG"))
+                std::fprintf(stderr, "round %d: %zu items, %d children\n", round, items.size(),
+                             level->numChildren());
             if (items.empty()) break;
             for (const auto& item : items) {
                 harness->advance(60);
@@ -80,18 +80,19 @@ class FlowRun : public GameRunTest, public ::testing::WithParamInterface<FlowGam
             }
             harness->advance(2200);
         }
-        for (int wait = 0; wait < 20 && !has("PointSummary") && !shown("BaseCutScene") &&
-                            !has("LastScene");
+        for (int wait = 0;
+             wait < 20 && !has("PointSummary") && !shown("BaseCutScene") && !has("LastScene");
              ++wait)
             harness->advance(250);
         if (std::getenv("QV_FLOW_DEBUG"))
             if (const auto m = main())
-                for (const auto& c : m->children()) std::fprintf(stderr, "root child %s\n", c->name().c_str());
+                for (const auto& c : m->children())
+                    std::fprintf(stderr, "root child %s\n", c->name().c_str());
     }
     void picture(const std::string& name) {
         std::filesystem::create_directories(QV_GAMES_OUT_DIR);
-        const auto path = std::filesystem::path(QV_GAMES_OUT_DIR) /
-                          (GetParam().name + "_flow_" + name + ".png");
+        const auto path =
+            std::filesystem::path(QV_GAMES_OUT_DIR) / (GetParam().name + "_flow_" + name + ".png");
         EXPECT_TRUE(runtime::snapshot(harness->stage(), 1024, 600).writePng(path));
     }
     std::size_t count(const std::vector<std::string>& list, const std::string& what) const {

@@ -53,10 +53,9 @@ TEST_P(FlowRun, ArcadeScenePlayToTheMapWithItsMarks) {
     std::vector<std::string> lines;
     for (const auto& l : logs())
         if (l.rfind("reportGameState", 0) == 0 || l == "show3rdPartyAd()") lines.push_back(l);
-    std::vector<std::string> order{"reportGameState -> GAMESTATE_MAIN_MENU",
-                                   "reportGameState -> GAMESTATE_LEVEL_SELECT",
-                                   "reportGameState -> GAMESTATE_PLAYING",
-                                   "reportGameState -> GAMESTATE_LEVEL_END"};
+    std::vector<std::string> order{
+        "reportGameState -> GAMESTATE_MAIN_MENU", "reportGameState -> GAMESTATE_LEVEL_SELECT",
+        "reportGameState -> GAMESTATE_PLAYING", "reportGameState -> GAMESTATE_LEVEL_END"};
     if (!GetParam().boxes) order.push_back("show3rdPartyAd()");
     order.push_back("reportGameState -> GAMESTATE_LEVEL_SELECT");
     if (GetParam().boxes) order.push_back("show3rdPartyAd()");

@@ -30,8 +30,8 @@ std::size_t characters(std::string_view line) {
 TEST(StoryContent, VelmoraTellsTwentyChapters) {
     engine::resetEngineState(engine::GameVariant::A);
     const auto& story = velmora::flowScreens().dialogues;
-    EXPECT_EQ(lineCounts(story), (std::vector<std::size_t>{4, 2, 2, 3, 1, 1, 2, 1, 1, 2, 2, 1, 2,
-                                                            2, 2, 3, 2, 2, 2, 3}));
+    EXPECT_EQ(lineCounts(story), (std::vector<std::size_t>{4, 2, 2, 3, 1, 1, 2, 1, 1, 2,
+                                                           2, 1, 2, 2, 2, 3, 2, 2, 2, 3}));
     for (const auto& chapter : story)
         for (const auto line : chapter) EXPECT_LE(characters(line), 135u) << line;
 }
@@ -39,8 +39,8 @@ TEST(StoryContent, VelmoraTellsTwentyChapters) {
 TEST(StoryContent, TarrowindTellsSeventeenChaptersByPhone) {
     engine::resetEngineState(engine::GameVariant::B);
     const auto& story = tarrowind::flowScreens().dialogues;
-    EXPECT_EQ(lineCounts(story), (std::vector<std::size_t>{4, 1, 2, 2, 2, 1, 3, 1, 2, 4, 2, 3, 3,
-                                                            2, 3, 3, 4}));
+    EXPECT_EQ(lineCounts(story),
+              (std::vector<std::size_t>{4, 1, 2, 2, 2, 1, 3, 1, 2, 4, 2, 3, 3, 2, 3, 3, 4}));
     for (const auto& chapter : story)
         for (const auto line : chapter) {
             EXPECT_LE(characters(line), 101u) << line;

@@ -68,8 +68,8 @@ MapPlan planOf(const std::string& game) {
                     {420, 236}, {190, 225}, {150, 358}, {380, 350}, {610, 362}, {840, 350},
                     {830, 478}, {610, 470}, {390, 482}, {170, 470}};
         for (const Place& p : m.places) m.marks.push_back(lineOfMarks(p, 4, 36, false));
-        m.marks[0] = {{112, 146, -0.064}, {148, 146, -0.064}, {185, 146, -0.064},
-                      {221, 145, -0.064}};
+        m.marks[0] = {
+            {112, 146, -0.064}, {148, 146, -0.064}, {185, 146, -0.064}, {221, 145, -0.064}};
         m.score = {512, 8};
         m.scoreColour = "#f4f1de";
         m.menu = {955, 568};
@@ -78,7 +78,7 @@ MapPlan planOf(const std::string& game) {
         m.places = {{150, 105}, {390, 118}, {630, 100}, {880, 120}, {900, 262},
                     {660, 250}, {420, 262}, {180, 250}, {170, 392}, {410, 402},
                     {650, 388}, {890, 402}, {720, 505}, {470, 515}};
-        m.cRows = {{55, 62, -8}, {69, 55, -3}, {80, 29, 12}, {73, 48, 3}, {79, 39, 7},
+        m.cRows = {{55, 62, -8}, {69, 55, -3}, {80, 29, 12}, {73, 48, 3},  {79, 39, 7},
                    {69, 57, -2}, {76, 45, 2},  {76, 46, 3},  {60, 67, -7}, {68, 58, -1},
                    {84, 25, 11}, {59, 67, -6}, {71, 57, -2}, {79, 32, 6}};
         m.score = {512, 8};
@@ -146,7 +146,7 @@ const std::map<std::string, std::string>& placeGlyphs() {
 std::string titleOf(const std::string& game, int art) {
     const auto& themes = themesOf(game);
     return art >= 1 && art <= static_cast<int>(themes.size()) ? themes[art - 1].title
-                                                                : "Scene " + std::to_string(art);
+                                                              : "Scene " + std::to_string(art);
 }
 
 std::string glyphOf(const std::string& title) {
@@ -168,7 +168,8 @@ std::string upper(std::string s) {
 json board(double w, double h, const json& fill, const std::string& line, double r,
            const std::string& inner) {
     json draw = {roundRect(0, 0, w, h, r, fill, stroke(5, line))};
-    if (!inner.empty()) draw.push_back(roundRect(14, 14, w - 28, h - 28, r * 0.7, nullptr, stroke(2, inner)));
+    if (!inner.empty())
+        draw.push_back(roundRect(14, 14, w - 28, h - 28, r * 0.7, nullptr, stroke(2, inner)));
     return graphic(w, h, draw, true);
 }
 
@@ -178,15 +179,19 @@ json stateIcon(double d, const std::string& kind, const std::string& state) {
                                                           {"shape", "\U0001F464"},
                                                           {"word", "\U0001F524"},
                                                           {"anagram", "\U0001F500"}};
-    const std::string colour = state == "green" ? "#3f9f3a" : state == "gray" ? "#8a8a8a" : "#c62828";
+    const std::string colour = state == "green"  ? "#3f9f3a"
+                               : state == "gray" ? "#8a8a8a"
+                                                 : "#c62828";
     const double r = d / 2;
     json draw = {circle(r, r, r - 1, solid("#ffffff"), stroke(std::max(2.0, d / 10), colour)),
                  emoji(r, r, glyph.at(kind), d * 0.58)};
     if (state == "gray") draw.push_back(emoji(r + r * 0.55, r + r * 0.55, "\U0001F512", d * 0.42));
     if (state == "green")
-        draw.push_back(circle(r + r * 0.6, r + r * 0.6, r * 0.42, solid("#3f9f3a"), stroke(1.5, "#ffffff")));
+        draw.push_back(
+            circle(r + r * 0.6, r + r * 0.6, r * 0.42, solid("#3f9f3a"), stroke(1.5, "#ffffff")));
     if (state == "green")
-        draw.push_back(text(r + r * 0.6, r + r * 0.6 - r * 0.36, "\u2713", "DejaVu Sans", r * 0.6, "#ffffff", true));
+        draw.push_back(text(r + r * 0.6, r + r * 0.6 - r * 0.36, "\u2713", "DejaVu Sans", r * 0.6,
+                            "#ffffff", true));
     return graphic(d, d, draw, true);
 }
 
@@ -199,11 +204,13 @@ void addMarks(json& s, const std::string& prefix, double d, bool anagram) {
 }
 
 // An enter button: a medallion with the place's picture.
-json medallion(double r, const std::string& glyph, const std::string& fill, const std::string& ring) {
-    return graphic(2 * r, 2 * r,
-                   {circle(r, r, r - 2, solid(fill), stroke(4, ring)),
-                    circle(r, r, r - 8, nullptr, stroke(1.5, ring, 0.6)), emoji(r, r, glyph, r * 1.15)},
-                   true);
+json medallion(double r, const std::string& glyph, const std::string& fill,
+               const std::string& ring) {
+    return graphic(
+        2 * r, 2 * r,
+        {circle(r, r, r - 2, solid(fill), stroke(4, ring)),
+         circle(r, r, r - 8, nullptr, stroke(1.5, ring, 0.6)), emoji(r, r, glyph, r * 1.15)},
+        true);
 }
 
 std::string upper(std::string s);
@@ -214,8 +221,9 @@ json mapBackdrop(const std::string& game, const MapPlan& m) {
     double labelSize = 14;
     if (game == "velmora") {
         draw.push_back(rect(0, 0, W, H, vertical({"#f3e2b8", "#e3c68c"})));
-        draw.push_back(polyline({0, 300, 180, 320, 300, 290, 520, 310, 700, 300, 860, 320, 1024, 300},
-                                stroke(16, "#8fb7c9", 0.7)));
+        draw.push_back(
+            polyline({0, 300, 180, 320, 300, 290, 520, 310, 700, 300, 860, 320, 1024, 300},
+                     stroke(16, "#8fb7c9", 0.7)));
         for (int i = 0; i < 26; ++i) {
             const double x = 30 + (i * 173) % 980, y = 40 + (i * 97) % 520;
             draw.push_back(polygon({x, y + 14, x + 8, y, x + 16, y + 14}, solid("#7a9a5a", 0.5)));
@@ -227,10 +235,13 @@ json mapBackdrop(const std::string& game, const MapPlan& m) {
         font = "_AdobeHebrew";
     } else if (game == "tarrowind") {
         draw.push_back(rect(0, 0, W, H, vertical({"#13315c", "#0b2545"})));
-        for (int x = 0; x <= 1024; x += 128) draw.push_back(polyline({double(x), 0, double(x), H}, stroke(1, "#8da9c4", 0.25)));
-        for (int y = 0; y <= 600; y += 120) draw.push_back(polyline({0, double(y), W, double(y)}, stroke(1, "#8da9c4", 0.25)));
+        for (int x = 0; x <= 1024; x += 128)
+            draw.push_back(polyline({double(x), 0, double(x), H}, stroke(1, "#8da9c4", 0.25)));
+        for (int y = 0; y <= 600; y += 120)
+            draw.push_back(polyline({0, double(y), W, double(y)}, stroke(1, "#8da9c4", 0.25)));
         draw.push_back(polygon({0, 0, 300, 0, 260, 60, 120, 90, 0, 140}, solid("#3e5c3a", 0.8)));
-        draw.push_back(polygon({1024, 600, 700, 600, 760, 560, 900, 530, 1024, 500}, solid("#3e5c3a", 0.8)));
+        draw.push_back(
+            polygon({1024, 600, 700, 600, 760, 560, 900, 530, 1024, 500}, solid("#3e5c3a", 0.8)));
         draw.push_back(circle(960, 60, 40, nullptr, stroke(2, "#f4d35e", 0.7)));
         draw.push_back(polygon({960, 14, 968, 60, 960, 106, 952, 60}, solid("#f4d35e", 0.7)));
         labelColour = "#eef4ed";
@@ -256,17 +267,18 @@ json mapBackdrop(const std::string& game, const MapPlan& m) {
         const std::string title = titleOf(game, m.art[i]);
         // A closed place keeps its spot on the map, locked; the button covers it once open.
         if (!c) {
-            draw.push_back(circle(p.x, p.y, 28, solid(labelColour, 0.18), stroke(2, labelColour, 0.5)));
+            draw.push_back(
+                circle(p.x, p.y, 28, solid(labelColour, 0.18), stroke(2, labelColour, 0.5)));
             draw.push_back(emoji(p.x, p.y, "\U0001F512", 24));
         }
         double top = c ? p.y - 64 - labelSize : p.y + 68;
         if (!c && i < m.marks.size())
             for (const auto& mark : m.marks[i]) top = std::max(top, mark[1] + 16);
-        draw.push_back(text(p.x, top, c ? upper(title) : title, font, labelSize, labelColour, true));
+        draw.push_back(
+            text(p.x, top, c ? upper(title) : title, font, labelSize, labelColour, true));
     }
     return graphic(W, H, draw, false);
 }
-
 
 std::string fmt(double v) {
     char b[32];
@@ -314,14 +326,16 @@ void velmoraFlow(json& s, const ButtonStyle& b) {
                                   vertical({"#f7d774", "#b8862b"}), stroke(3, "#5a3510"))},
                          true);
     // The cut scene: a study at night, the narrator's portrait in its frame.
-    json room = json::array({rect(0, 0, W, H, vertical({"#2b1640", "#5a2c4a"})),
-                             rect(600, 60, 320, 240, vertical({"#1e2a5a", "#7a3b5e"}), stroke(10, "#4e2a14")),
-                             circle(820, 120, 30, solid("#f6e7b0")),
-                             polygon({600, 300, 640, 230, 680, 300}, solid("#1e0f24")),
-                             polygon({700, 300, 760, 200, 820, 300}, solid("#1e0f24")),
-                             rect(0, 420, W, 180, solid("#3a1a20"))});
+    json room = json::array(
+        {rect(0, 0, W, H, vertical({"#2b1640", "#5a2c4a"})),
+         rect(600, 60, 320, 240, vertical({"#1e2a5a", "#7a3b5e"}), stroke(10, "#4e2a14")),
+         circle(820, 120, 30, solid("#f6e7b0")),
+         polygon({600, 300, 640, 230, 680, 300}, solid("#1e0f24")),
+         polygon({700, 300, 760, 200, 820, 300}, solid("#1e0f24")),
+         rect(0, 420, W, 180, solid("#3a1a20"))});
     for (int i = 0; i < 6; ++i)
-        room.push_back(rect(40 + i * 30, 120 + (i % 2) * 10, 22, 120 - (i % 3) * 14, solid(i % 2 ? "#8e2a37" : "#b8862b")));
+        room.push_back(rect(40 + i * 30, 120 + (i % 2) * 10, 22, 120 - (i % 3) * 14,
+                            solid(i % 2 ? "#8e2a37" : "#b8862b")));
     room.push_back(rect(30, 240, 220, 10, solid("#4e2a14")));
     s["dialog_bg"] = graphic(W, H, room, false);
     s["postac"] = graphic(
@@ -333,10 +347,11 @@ void velmoraFlow(json& s, const ButtonStyle& b) {
          polygon({40, 284, 60, 190, 120, 170, 180, 190, 200, 284}, solid("#8e2a37")),
          circle(105, 118, 5, solid("#2b1640")), circle(135, 118, 5, solid("#2b1640"))},
         true);
-    s["text_bg"] = graphic(900, 190,
-                           {roundRect(0, 0, 900, 190, 24, solid("#2b1018", 0.92), stroke(4, "#e8c15a")),
-                            roundRect(12, 12, 876, 166, 16, nullptr, stroke(1.5, "#b8862b"))},
-                           true);
+    s["text_bg"] =
+        graphic(900, 190,
+                {roundRect(0, 0, 900, 190, 24, solid("#2b1018", 0.92), stroke(4, "#e8c15a")),
+                 roundRect(12, 12, 876, 166, 16, nullptr, stroke(1.5, "#b8862b"))},
+                true);
     s["butt_continue"] = button(170, 50, "Continue", 24, b);
 }
 
@@ -359,14 +374,14 @@ void tarrowindFlow(json& s, const ButtonStyle& b) {
     s["mapa_menu_btn"] = button(120, 44, "Menu", 22, b);
     addMarks(s, "ib_", 40, true);
     addMarks(s, "i_", 30, true);
-    s["paper"] = graphic(280, 44,
-                         {roundRect(0, 0, 280, 44, 10, solid("#0b2545", 0.85), stroke(2, "#8da9c4"))},
-                         true);
+    s["paper"] =
+        graphic(280, 44,
+                {roundRect(0, 0, 280, 44, 10, solid("#0b2545", 0.85), stroke(2, "#8da9c4"))}, true);
     s["end_deco"] = board(760, 540, solid("#0b2545", 0.95), "#f4d35e", 20, "#1b998b");
-    s["staticTxt"] = graphic(520, 34,
-                             {text(260, 2, "More mysteries from the pack:", "_TektonProBoldCond",
-                                   26, "#f4d35e", true)},
-                             true);
+    s["staticTxt"] = graphic(
+        520, 34,
+        {text(260, 2, "More mysteries from the pack:", "_TektonProBoldCond", 26, "#f4d35e", true)},
+        true);
     s["velmoraBtn"] = button(200, 56, "Velmora", 26, b);
     s["ossenbyBtn"] = button(200, 56, "Ossenby", 26, b);
     s["exitBtn"] = button(150, 50, "Exit", 26, b);
@@ -377,22 +392,24 @@ void tarrowindFlow(json& s, const ButtonStyle& b) {
     coast.push_back(polygon({860, 330, 885, 150, 915, 150, 940, 330}, solid("#eef4ed")));
     coast.push_back(rect(872, 118, 56, 34, solid("#f4d35e")));
     s["dialog_bg"] = graphic(W, H, coast, false);
-    s["w2"] = graphic(260, 320,
-                      {roundRect(0, 0, 260, 320, 16, solid("#f4f1de"), stroke(5, "#1b998b")),
-                       rect(12, 12, 236, 296, vertical({"#8da9c4", "#13315c"})),
-                       ellipse(85, 60, 90, 104, solid("#e0b48c")),
-                       polygon({80, 80, 130, 40, 180, 80, 175, 55, 130, 34, 85, 55}, solid("#3a2a1a")),
-                       polygon({40, 308, 56, 200, 130, 176, 204, 200, 220, 308}, solid("#f4d35e")),
-                       rect(124, 190, 12, 118, solid("#c1121f"))},
-                      true);
-    s["phone"] = graphic(200, 320,
-                         {roundRect(0, 0, 200, 320, 28, solid("#1e1e24"), stroke(4, "#8da9c4")),
-                          roundRect(14, 40, 172, 230, 8, vertical({"#1b998b", "#0f6b61"})),
-                          emoji(100, 150, "\U0001F4DE", 90), circle(100, 292, 14, nullptr, stroke(3, "#8da9c4"))},
-                         true);
-    s["podtekst"] = graphic(900, 150,
-                            {roundRect(0, 0, 900, 150, 18, solid("#f4f1de", 0.95), stroke(4, "#1b998b"))},
-                            true);
+    s["w2"] =
+        graphic(260, 320,
+                {roundRect(0, 0, 260, 320, 16, solid("#f4f1de"), stroke(5, "#1b998b")),
+                 rect(12, 12, 236, 296, vertical({"#8da9c4", "#13315c"})),
+                 ellipse(85, 60, 90, 104, solid("#e0b48c")),
+                 polygon({80, 80, 130, 40, 180, 80, 175, 55, 130, 34, 85, 55}, solid("#3a2a1a")),
+                 polygon({40, 308, 56, 200, 130, 176, 204, 200, 220, 308}, solid("#f4d35e")),
+                 rect(124, 190, 12, 118, solid("#c1121f"))},
+                true);
+    s["phone"] = graphic(
+        200, 320,
+        {roundRect(0, 0, 200, 320, 28, solid("#1e1e24"), stroke(4, "#8da9c4")),
+         roundRect(14, 40, 172, 230, 8, vertical({"#1b998b", "#0f6b61"})),
+         emoji(100, 150, "\U0001F4DE", 90), circle(100, 292, 14, nullptr, stroke(3, "#8da9c4"))},
+        true);
+    s["podtekst"] = graphic(
+        900, 150, {roundRect(0, 0, 900, 150, 18, solid("#f4f1de", 0.95), stroke(4, "#1b998b"))},
+        true);
     s["butt_continue"] = button(170, 50, "Continue", 24, b);
 }
 
@@ -437,11 +454,13 @@ void addFlowArt(const std::string& game, json& s) {
     const std::string fill = game == "velmora" ? "#fbefd0" : c ? "#fff6d8" : "#eef4ed";
     const std::string ring = game == "velmora" ? "#8e2a37" : c ? "#3b1f5c" : "#1b998b";
     for (std::size_t i = 0; i < m.art.size(); ++i)
-        s[enterName(m.art[i])] = medallion(c ? 32 : 30, glyphOf(titleOf(game, m.art[i])), fill, ring);
+        s[enterName(m.art[i])] =
+            medallion(c ? 32 : 30, glyphOf(titleOf(game, m.art[i])), fill, ring);
     if (c) {
         json pins = json::array();
         for (const Place& p : m.places) {
-            pins.push_back(polyline({p.x + 22, p.y - 40, p.x + 22, p.y - 24}, stroke(3, "#3b1f5c")));
+            pins.push_back(
+                polyline({p.x + 22, p.y - 40, p.x + 22, p.y - 24}, stroke(3, "#3b1f5c")));
             pins.push_back(circle(p.x + 22, p.y - 42, 7, solid("#e63946"), stroke(2, "#3b1f5c")));
         }
         s["pins"] = graphic(W, H, pins, false);
@@ -483,8 +502,8 @@ std::string mapTableHeader(const std::string& game) {
            "</data>)\";\n\ninline constexpr engine::MarkPlace kMapMarks[] = {\n" + marks +
            "};\n\ninline constexpr double kMapScoreX = " + fmt(m.score.x) +
            ";\ninline constexpr double kMapScoreY = " + fmt(m.score.y) +
-           ";\ninline constexpr std::uint32_t kMapScoreColour = " + colour + ";\n\n}  // namespace " +
-           game + "\n";
+           ";\ninline constexpr std::uint32_t kMapScoreColour = " + colour +
+           ";\n\n}  // namespace " + game + "\n";
 }
 
 }  // namespace gameart

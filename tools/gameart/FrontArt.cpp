@@ -16,37 +16,37 @@ constexpr double H = 600;
 ButtonStyle buttonStyleOf(const std::string& game) {
     if (game == "velmora")
         return {{"#8e2a37", "#4e0f19"},
-                        {"#a83a48", "#62151f"},
-                        "#e8c15a",
-                        3,
-                        16,
-                        "_TraceMe",
-                        "#fbe9b7",
-                        false,
-                        "#3f8f3a",
-                        "#7d6a5a"};
+                {"#a83a48", "#62151f"},
+                "#e8c15a",
+                3,
+                16,
+                "_TraceMe",
+                "#fbe9b7",
+                false,
+                "#3f8f3a",
+                "#7d6a5a"};
     if (game == "tarrowind")
         return {{"#1b998b", "#0f6b61"},
-                        {"#2ab7a7", "#148277"},
-                        "#e0f2f1",
-                        2,
-                        8,
-                        "_TektonProBoldCond",
-                        "#ffffff",
-                        true,
-                        "#1b998b",
-                        "#56677a"};
+                {"#2ab7a7", "#148277"},
+                "#e0f2f1",
+                2,
+                8,
+                "_TektonProBoldCond",
+                "#ffffff",
+                true,
+                "#1b998b",
+                "#56677a"};
     if (game == "ossenby")
         return {{"#ffb347", "#f37012"},
-                        {"#ffc46b", "#ff8a2a"},
-                        "#3b1f5c",
-                        4,
-                        24,
-                        "_Komix",
-                        "#ffffff",
-                        true,
-                        "#6cc551",
-                        "#9e8fb2"};
+                {"#ffc46b", "#ff8a2a"},
+                "#3b1f5c",
+                4,
+                24,
+                "_Komix",
+                "#ffffff",
+                true,
+                "#6cc551",
+                "#9e8fb2"};
     return {};
 }
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engine/SceneTable.h"
-#include "testing/engine/SceneCoverage.h"
 #include "runtime/art/SymbolLibrary.h"
+#include "testing/engine/SceneCoverage.h"
 
 #include "gameart/FlowArt.h"
 #include "gameart/FrontArt.h"
@@ -58,7 +58,8 @@ int main(int argc, char** argv) {
               << "inline constexpr const char* kTestLevelTable = R\"("
               << gameart::testLevelTable(game) << ")\";\n}  // namespace " << game << "\n";
         const bool ok =
-            scenes && static_cast<bool>(manifest) && static_cast<bool>(mapTable) && static_cast<bool>(table) &&
+            scenes && static_cast<bool>(manifest) && static_cast<bool>(mapTable) &&
+            static_cast<bool>(table) &&
             gameart::writeWav(art / "muza.wav", gameart::renderTune(gameart::musicOf(game))) &&
             gameart::writeWav(art / "takeitem.wav",
                               gameart::renderChime(gameart::chimeRootOf(game)));
