@@ -17,6 +17,9 @@ namespace engine {
 std::string assetXml(std::string_view type, std::string_view name, std::string_view btnName,
                      double x, double y, double scale = 1);
 
+// Tints a button towards a colour (at 1: a full tint) and stops its clicks.
+void lockButton(runtime::DisplayObject& button, double fraction, std::uint32_t colour);
+
 class DialogScreen : public BaseScene {
   public:
     using BaseScene::part;

@@ -5,6 +5,7 @@
 
 #include "engine/BaseController.h"
 #include "engine/Constants.h"
+#include "engine/DialogScreen.h"
 #include "engine/DifficultLevel.h"
 #include "engine/FlowRules.h"
 #include "runtime/core/Log.h"
@@ -95,10 +96,7 @@ void Mapa::setUpMap(const std::vector<SceneInfo>& sceneInfo) {
         if (!closed || !button) continue;
         closed_.push_back(payload);
         if (boxes) {
-            darken(*button);
-            button->setMouseEnabled(false);
-            if (auto* b = dynamic_cast<runtime::DisplayObjectContainer*>(button.get()))
-                b->setMouseChildren(false);
+            lockButton(*button, 1, kDark);
         } else {
             button->setVisible(false);
         }

@@ -140,12 +140,7 @@ void MsgBox::markSearchTypes() {
 }
 
 void MsgBox::lockButton(std::string_view payload, double fraction, std::uint32_t colour) {
-    const auto b = part(payload);
-    if (!b) return;
-    b->setColorTransform(runtime::ColorTransform::tint(colour, fraction));
-    b->setMouseEnabled(false);
-    if (auto* container = dynamic_cast<runtime::DisplayObjectContainer*>(b.get()))
-        container->setMouseChildren(false);
+    if (const auto b = part(payload)) engine::lockButton(*b, fraction, colour);
 }
 
 void MsgBox::btnClick(runtime::Event& event) {
