@@ -37,14 +37,16 @@ void DialogScreen::btnClick(runtime::Event& event) {
     sendButtonPayload(event);
 }
 
-void DialogScreen::lock(std::string_view button, double fraction, std::uint32_t colour) {
-    const auto b = part(button);
-    if (!b) return;
-    b->setColorTransform(fraction >= 1 ? runtime::ColorTransform::fullTint(colour)
-                                       : runtime::ColorTransform::tint(colour, fraction));
-    b->setMouseEnabled(false);
-    if (auto* c = dynamic_cast<runtime::DisplayObjectContainer*>(b.get()))
+void lockButton(runtime::DisplayObject& button, double fraction, std::uint32_t colour) {
+    button.setColorTransform(fraction >= 1 ? runtime::ColorTransform::fullTint(colour)
+                                           : runtime::ColorTransform::tint(colour, fraction));
+    button.setMouseEnabled(false);
+    if (auto* c = dynamic_cast<runtime::DisplayObjectContainer*>(&button))
         c->setMouseChildren(false);
+}
+
+void DialogScreen::lock(std::string_view button, double fraction, std::uint32_t colour) {
+    if (const auto b = part(button)) lockButton(*b, fraction, colour);
 }
 
 }  // namespace engine
