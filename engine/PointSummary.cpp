@@ -28,7 +28,7 @@ struct Layout {
 Layout layout() {
     switch (Constants::variant()) {
         case GameVariant::B:
-            return {70, 200, 270, 340, 470};
+            return {56, 254, 318, 382, 476};
         case GameVariant::C:
             return {110, 200, 256, 312, 430};
         case GameVariant::A:

@@ -9,7 +9,7 @@ namespace {
 
 const std::vector<FlowGame> kFlowGames = {
     {"velmora", true, false, 3, 4, 462},
-    {"tarrowind", true, false, 4, 4, 470},
+    {"tarrowind", true, false, 4, 4, 476},
     {"ossenby", false, true, 3, 0, 430},
 };
 
