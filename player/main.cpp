@@ -55,9 +55,9 @@ int main(int argc, char** argv) {
     cli.add_option("--width", width, "stage width")->check(CLI::Range(16, 8192));
     cli.add_option("--height", height, "stage height")->check(CLI::Range(16, 8192));
     cli.add_option("--fps", fps, "frame rate")->check(CLI::Range(1.0, 240.0));
-    std::string game = "velmora";
+    std::string game;
     bool demo = false;
-    cli.add_option("--game", game, "the game to open")
+    cli.add_option("--game", game, "open one game directly instead of the pack's category screen")
         ->check(CLI::IsMember({"velmora", "tarrowind", "ossenby"}));
     cli.add_flag("--demo", demo, "show the demonstration stage instead of a game");
     bool engineTest = false;
@@ -65,10 +65,10 @@ int main(int argc, char** argv) {
                  "show the screen builder's test screen (buttons log their payloads)");
     bool level = false;
     player::GameSession::LevelChoice choice{"arcade", "images", "normal"};
-    cli.add_flag("--level", level, "open the game's test level instead of its menu");
+    cli.add_flag("--level", level, "open the game's test level (of --game, else velmora)");
     cli.add_option("--scene", choice.scene,
-                   "open the scene of this art number instead of the menu (with --mode, "
-                   "--search and --difficulty)")
+                   "open the scene of this art number (of --game, else velmora) instead of the "
+                   "menu, with --mode, --search and --difficulty")
         ->check(CLI::Range(1, 19));
     cli.add_option("--mode", choice.mode, "test level or scene: play mode")
         ->check(CLI::IsMember({"story", "arcade"}));
@@ -88,8 +88,10 @@ int main(int argc, char** argv) {
     } else if (engineTest) {
         stage->addChild(engine::testing::makeTestScreen(
             [](const std::string& payload) { logInfo("player", "payload: " + payload); }));
+    } else if (game.empty() && !level && choice.scene == 0) {
+        session = player::GameSession::openPack(stage);
     } else if (!(session = player::GameSession::open(
-                     stage, game,
+                     stage, game.empty() ? "velmora" : game,
                      level || choice.scene > 0
                          ? std::optional<player::GameSession::LevelChoice>(choice)
                          : std::nullopt))) {

@@ -5,6 +5,7 @@
 
 #include "runtime/art/EmojiPicture.h"
 #include "runtime/art/Placeholder.h"
+#include "runtime/art/PngData.h"
 #include "runtime/art/SymbolLibrary.h"
 #include "runtime/art/SymbolRecipe.h"
 #include "runtime/core/Log.h"
@@ -22,14 +23,6 @@ namespace {
 constexpr std::size_t kMaxDepth = 16;  // symbols inside symbols
 
 using nlohmann::json;
-
-std::shared_ptr<BitmapData> loadPngData(const std::filesystem::path& path) {
-    const auto s = Surface::loadPng(path);
-    if (!s) return nullptr;
-    auto data = std::make_shared<BitmapData>(s->width(), s->height(), true, 0);
-    BitmapCache::copyToBitmapData(*s, *data);
-    return data;
-}
 
 Point offsetOf(const SymbolInfo& info) {
     return {-info.regX, -info.regY};

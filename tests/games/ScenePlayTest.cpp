@@ -137,6 +137,41 @@ TEST_F(ScenePlay, EverySceneIsBuiltFromItsTable) {
     }
 }
 
+// Every scene of a game played to its end: each listed item tapped where it shows until the
+// level finishes (pictures, so game B's twelve and the three-slot rule of A and B apply). One
+// game per test: a stage keeps the last pointer target, which must not outlive its module.
+class ScenePlayToTheEnd : public ScenePlay,
+                          public ::testing::WithParamInterface<std::pair<const char*, int>> {};
+
+TEST_P(ScenePlayToTheEnd, EverySceneFinishes) {
+    const auto [game, scenes] = GetParam();
+    open(game);
+    for (int art = 1; art <= scenes; ++art) {
+        SCOPED_TRACE(std::string(game) + " scene " + std::to_string(art));
+        ASSERT_TRUE(openScene(art, "arcade", "images", "casual"));
+        auto finished = std::make_shared<int>(0);
+        level->addEventListener("SCENE_FINISHED", [finished](runtime::Event&) { ++*finished; });
+        for (int round = 0; round < 30 && *finished == 0; ++round) {
+            std::vector<std::shared_ptr<DisplayObject>> listed;
+            for (const auto& c : level->children())
+                if (c->name() != "zaslona_pochodnia" && c->mouseEnabled() && c->visible())
+                    listed.push_back(c);
+            for (const auto& item : listed) {
+                harness->advance(100);
+                harness->tap(runtime::testing::StageHarness::centreOf(*item));
+            }
+            harness->advance(2100);
+        }
+        harness->advance(2000);
+        EXPECT_EQ(*finished, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, ScenePlayToTheEnd,
+                         ::testing::Values(std::pair{"velmora", 19}, std::pair{"tarrowind", 16},
+                                           std::pair{"ossenby", 14}),
+                         [](const auto& info) { return std::string(info.param.first); });
+
 // Scene 3's 28th item lies outside the pools: never listed in arcade, listed in some story
 // plays; story plays name their items by the scene's own search type whatever was chosen.
 TEST_F(ScenePlay, PoolsAndStorySearchTypes) {

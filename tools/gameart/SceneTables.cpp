@@ -10,12 +10,12 @@
 #include <sstream>
 
 #include "engine/SceneTable.h"
-#include "testing/engine/SceneCoverage.h"
 #include "gameart/Painter.h"
 #include "gameart/Recipe.h"
 #include "gameart/SceneThemes.h"
 #include "gameart/SceneWords.h"
 #include "runtime/art/SymbolLibrary.h"
+#include "testing/engine/SceneCoverage.h"
 
 namespace gameart {
 
@@ -313,11 +313,10 @@ class SceneMaker {
     void place();
     bool placeOne(Entry& item, int attempt, bool underPiece = false);
     std::string symbolOf(int item) const;
-    // Pixels per unit of the large pictures: the zoomed scale in games A and B, where a
-    // picture at twice its size shows pixel for pixel when zoomed and halves cheaply when not;
-    // game C zooms to 1.5, a costly resampling of a large picture, so its pictures match the
-    // unzoomed scene instead.
-    double rasterScale() const { return game_ == "ossenby" ? 1 : 2; }
+    // Pixels per unit of the large pictures. Between the unzoomed scene (1) and the zoomed one
+    // (A and B 2, C 1.5): sharp enough zoomed, quick to draw once (a scene is built in well
+    // under 50 ms) and cheap to resample in every frame.
+    double rasterScale() const { return game_ == "ossenby" ? 1 : 1.5; }
     std::string backdropName() const {
         return form_.backdrop.empty() ? "deco_" + std::to_string(form_.art) + "_0" : form_.backdrop;
     }
