@@ -135,6 +135,36 @@ TEST_P(FlowRun, MapButtonAndBackIntoTheRunningScene) {
     EXPECT_EQ(count(states(), "playing"), 1u);
 }
 
+// A scene play left for the menu keeps its countdown stopped there: no time-up over the menu.
+TEST_P(FlowRun, NoTimeUpOverTheMenu) {
+    open(GetParam().name);
+    newArcadeRun("Normal");
+    enter("ho1", "ByPicture");
+    harness->advance(200);
+    closeTips();
+    if (GetParam().boxes) {
+        tap("PanelHo/menu_btn");  // game C: the map, then its way to the menu
+        harness->advance(40);
+        tap("Mapa/menu");
+    } else {
+        tap(GetParam().name == "velmora" ? "PanelHo/menu_btn_arcade" : "PanelHo/menu_btn");
+    }
+    harness->advance(40);
+    ASSERT_TRUE(has("Menu"));
+    harness->advance(70000);
+    EXPECT_FALSE(has(GetParam().boxes ? "MsgBox/PlayAgain" : "TimeUpScreen"));
+    EXPECT_TRUE(scene());  // still under the menu
+    if (!GetParam().boxes) return;
+    tap("Menu/0");  // game C: Continue goes back into the scene play
+    harness->advance(40);
+    tap("Menu/MsgBox/Continue");
+    harness->advance(40);
+    EXPECT_FALSE(has("Menu"));
+    EXPECT_TRUE(scene());
+    harness->advance(70000);  // its countdown runs again
+    EXPECT_TRUE(has("MsgBox/PlayAgain"));
+}
+
 TEST_P(FlowRun, StoryChaptersInOrder) {
     if (!GetParam().story) GTEST_SKIP() << "no story";
     open(GetParam().name);
