@@ -226,7 +226,13 @@ json mapBackdrop(const std::string& game, const MapPlan& m) {
                      stroke(16, "#8fb7c9", 0.7)));
         for (int i = 0; i < 26; ++i) {
             const double x = 30 + (i * 173) % 980, y = 40 + (i * 97) % 520;
-            draw.push_back(polygon({x, y + 14, x + 8, y, x + 16, y + 14}, solid("#7a9a5a", 0.5)));
+            // Trees stand clear of the places and their names.
+            const bool clear = std::none_of(m.places.begin(), m.places.end(), [&](const Place& p) {
+                return std::abs(p.x - x) < 80 && y > p.y - 50 && y < p.y + 100;
+            });
+            if (clear)
+                draw.push_back(
+                    polygon({x, y + 14, x + 8, y, x + 16, y + 14}, solid("#7a9a5a", 0.5)));
         }
         draw.push_back(roundRect(8, 8, W - 16, H - 16, 18, nullptr, stroke(4, "#7a4f1d")));
         draw.push_back(circle(960, 70, 30, nullptr, stroke(2, "#7a4f1d", 0.6)));
