@@ -92,6 +92,7 @@ TEST_P(LevelPlay, TimeRunsOutOnce) {
 }
 
 TEST_P(LevelPlay, ZoomHintAndTakeOnScreen) {
+    runtime::seedRandom(11);  // the first clickable item must be one the zoomed view shows
     openLevel("arcade", "shapes", "normal");
     harness->doubleTap(6, 6);
     harness->advance(600);
