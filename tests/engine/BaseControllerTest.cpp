@@ -1,0 +1,99 @@
+// The controller's network time client: made and discarded, never started.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "EngineFixture.h"
+#include "engine/BaseController.h"
+#include "engine/Sounds.h"
+#include "engine/time/ntpTimeUtility.h"
+#include "runtime/audio/NullAudioBackend.h"
+#include "runtime/audio/SoundMixer.h"
+#include "runtime/storage/SharedStore.h"
+#include "runtime/storage/StorageRoots.h"
+
+namespace engine::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TimeController : BaseController {
+    TimeController() : BaseController(content()) {}
+    static const FrontScreenContent& content() {
+        static const FrontScreenContent c;
+        return c;
+    }
+    using BaseController::createTimeUtility;
+    using BaseController::discardTimeUtility;
+    using BaseController::timeUtility;
+};
+
+class ControllerTimeTest : public EngineTest {
+  protected:
+    fs::path root = fs::temp_directory_path() /
+                    ("qv-engine-controller-" +
+                     std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    void SetUp() override {
+        EngineTest::SetUp();
+        fs::remove_all(root);
+        runtime::setStorageRoot(root);
+        runtime::SharedStore::resetForTests();
+        runtime::SoundMixer::useBackend(std::make_unique<runtime::NullAudioBackend>());
+        Sounds::setSoundSource([](std::string_view symbol) {
+            return runtime::Sound::silent(400, std::string(symbol));
+        });
+    }
+    void TearDown() override {
+        Sounds::setSoundSource({});
+        runtime::SoundMixer::stopAll();
+        runtime::SharedStore::resetForTests();
+        fs::remove_all(root);
+        EngineTest::TearDown();
+    }
+};
+
+TEST_F(ControllerTimeTest, GamesAAndBMakeAFreshClientAndDiscardItOnEitherEvent) {
+    for (const GameVariant variant : {GameVariant::A, GameVariant::B}) {
+        for (const char* type : {ntpTimeUtility::NTP_TIME_RECIEVED, ntpTimeUtility::NTP_TIMEOUT}) {
+            SCOPED_TRACE(std::string(variantName(variant)) + " " + type);
+            useGame(variant);
+            const auto controller = std::make_shared<TimeController>();
+            EXPECT_FALSE(controller->timeUtility());
+            controller->createTimeUtility();
+            const auto first = controller->timeUtility();
+            ASSERT_TRUE(first);
+            EXPECT_TRUE(first->hasEventListener(ntpTimeUtility::NTP_TIME_RECIEVED));
+            EXPECT_TRUE(first->hasEventListener(ntpTimeUtility::NTP_TIMEOUT));
+
+            // Creating again discards the one before: unheard, and without a socket.
+            controller->createTimeUtility();
+            const auto second = controller->timeUtility();
+            ASSERT_TRUE(second);
+            EXPECT_NE(second, first);
+            EXPECT_FALSE(first->hasEventListener(ntpTimeUtility::NTP_TIME_RECIEVED));
+            EXPECT_FALSE(first->hasEventListener(ntpTimeUtility::NTP_TIMEOUT));
+            int failures = 0;
+            first->addEventListener(ntpTimeUtility::NTP_TIMEOUT,
+                                    [&](runtime::Event&) { ++failures; });
+            first->initiateUDPTimeRequest();
+            EXPECT_EQ(failures, 1);
+
+            second->dispatchEvent(runtime::Event(type));
+            EXPECT_FALSE(controller->timeUtility());
+            EXPECT_FALSE(second->hasEventListener(type));
+            controller->discardTimeUtility();  // with none: nothing
+        }
+    }
+}
+
+TEST_F(ControllerTimeTest, GameCHasNoClient) {
+    useGame(GameVariant::C);
+    const auto controller = std::make_shared<TimeController>();
+    controller->createTimeUtility();
+    EXPECT_FALSE(controller->timeUtility());
+}
+
+}  // namespace
+}  // namespace engine::test
