@@ -327,5 +327,32 @@ TEST_F(NtpClientTest, DiscardedClientHearsNothingAndFailsAtOnce) {
     EXPECT_EQ(events, std::vector<std::string>{ntpTimeUtility::NTP_TIMEOUT});
 }
 
+TEST_F(NtpClientTest, ListenerMayDiscardTheClientInsideEitherEvent) {
+    // As the controller does: stop listening, destroyInternals, forget it.
+    for (const Answer answer : {Answer::Good, Answer::Silent}) {
+        SCOPED_TRACE(static_cast<int>(answer));
+        LoopbackTimeServer server(answer);
+        auto owned = std::make_shared<ntpTimeUtility>();
+        std::weak_ptr<ntpTimeUtility> watch = owned;
+        int heard = 0;
+        const auto discard = [&](runtime::Event&) {
+            ++heard;
+            owned->removeAllEventListeners();
+            owned->destroyInternals();
+            owned.reset();
+        };
+        owned->addEventListener(ntpTimeUtility::NTP_TIME_RECIEVED, discard);
+        owned->addEventListener(ntpTimeUtility::NTP_TIMEOUT, discard);
+        owned->setServers({server.server()});
+        owned->initiateUDPTimeRequest();
+        ASSERT_TRUE(pumpUntil([&] { return server.requests() == 1; }));
+        if (answer == Answer::Silent) runtime::Loop::current().advance(ntpTimeUtility::kTimeoutMs);
+        ASSERT_TRUE(pumpUntil([&] { return heard == 1; }));
+        EXPECT_TRUE(watch.expired());
+        pumpFor(30);
+        runtime::Loop::current().advance(ntpTimeUtility::kTimeoutMs);
+    }
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -1,4 +1,4 @@
-#include "engine/effects/BlitExplosion.h"
+#include "engine/Effects/BlitExplosion.h"
 
 #include <cmath>
 

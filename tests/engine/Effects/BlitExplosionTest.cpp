@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "../EngineFixture.h"
-#include "engine/effects/BlitExplosion.h"
+#include "engine/Effects/BlitExplosion.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/time/Random.h"
