@@ -7,10 +7,12 @@
 
 #include "EngineFixture.h"
 #include "engine/BaseController.h"
+#include "engine/SaveData.h"
 #include "engine/Sounds.h"
 #include "engine/time/ntpTimeUtility.h"
 #include "runtime/audio/NullAudioBackend.h"
 #include "runtime/audio/SoundMixer.h"
+#include "runtime/core/Log.h"
 #include "runtime/storage/SharedStore.h"
 #include "runtime/storage/StorageRoots.h"
 
@@ -32,6 +34,7 @@ struct TimeController : BaseController {
 
 class ControllerTimeTest : public EngineTest {
   protected:
+    runtime::LogCapture log;
     fs::path root = fs::temp_directory_path() /
                     ("qv-engine-controller-" +
                      std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
@@ -41,9 +44,15 @@ class ControllerTimeTest : public EngineTest {
         runtime::setStorageRoot(root);
         runtime::SharedStore::resetForTests();
         runtime::SoundMixer::useBackend(std::make_unique<runtime::NullAudioBackend>());
+    }
+    // A controller of one game, with silent sounds and the game's own save.
+    std::shared_ptr<TimeController> start(GameVariant variant) {
+        useGame(variant);
+        SaveData::gameName = std::string(variantName(variant));
         Sounds::setSoundSource([](std::string_view symbol) {
             return runtime::Sound::silent(400, std::string(symbol));
         });
+        return std::make_shared<TimeController>();
     }
     void TearDown() override {
         Sounds::setSoundSource({});
@@ -58,8 +67,7 @@ TEST_F(ControllerTimeTest, GamesAAndBMakeAFreshClientAndDiscardItOnEitherEvent) 
     for (const GameVariant variant : {GameVariant::A, GameVariant::B}) {
         for (const char* type : {ntpTimeUtility::NTP_TIME_RECIEVED, ntpTimeUtility::NTP_TIMEOUT}) {
             SCOPED_TRACE(std::string(variantName(variant)) + " " + type);
-            useGame(variant);
-            const auto controller = std::make_shared<TimeController>();
+            const auto controller = start(variant);
             EXPECT_FALSE(controller->timeUtility());
             controller->createTimeUtility();
             const auto first = controller->timeUtility();
@@ -79,6 +87,7 @@ TEST_F(ControllerTimeTest, GamesAAndBMakeAFreshClientAndDiscardItOnEitherEvent) 
                                     [&](runtime::Event&) { ++failures; });
             first->initiateUDPTimeRequest();
             EXPECT_EQ(failures, 1);
+            EXPECT_TRUE(log.contains("no socket"));
 
             second->dispatchEvent(runtime::Event(type));
             EXPECT_FALSE(controller->timeUtility());
@@ -89,8 +98,7 @@ TEST_F(ControllerTimeTest, GamesAAndBMakeAFreshClientAndDiscardItOnEitherEvent) 
 }
 
 TEST_F(ControllerTimeTest, GameCHasNoClient) {
-    useGame(GameVariant::C);
-    const auto controller = std::make_shared<TimeController>();
+    const auto controller = start(GameVariant::C);
     controller->createTimeUtility();
     EXPECT_FALSE(controller->timeUtility());
 }

@@ -9,6 +9,7 @@
 
 #include "../EngineFixture.h"
 #include "engine/Effects/BlitExplosion.h"
+#include "runtime/core/Log.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/time/Random.h"
@@ -102,6 +103,7 @@ TEST_F(BlitExplosionTest, GridFollowsTheSourcesWidth) {
         {5, 5, 10, 0, 0},     // narrower than one tile
         {30, 30, 0, 0, 0},    // no tile size
     };
+    runtime::LogCapture log;
     for (const auto& row : rows) {
         SCOPED_TRACE(std::to_string(row.width) + "x" + std::to_string(row.height));
         const auto e = std::make_shared<BlitExplosion>(
@@ -110,6 +112,7 @@ TEST_F(BlitExplosionTest, GridFollowsTheSourcesWidth) {
         advance(kStep);
         EXPECT_EQ(coloursOn(*e->canvas()).size(), row.shown);
     }
+    EXPECT_TRUE(log.contains("tile size 0"));
 }
 
 TEST_F(BlitExplosionTest, TileWithNoDirectionOnlyFalls) {
