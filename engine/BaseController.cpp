@@ -163,8 +163,9 @@ void BaseController::createTimeUtility() {
 void BaseController::discardTimeUtility() {
     if (!timeUtility_) return;
     const std::shared_ptr<ntpTimeUtility> client = std::move(timeUtility_);
-    client->removeEventListener(timeReceivedId_);
-    client->removeEventListener(timeoutId_);
+    // Added with the client, so present.
+    (void)client->removeEventListener(timeReceivedId_);
+    (void)client->removeEventListener(timeoutId_);
     timeReceivedId_ = timeoutId_ = 0;
     client->destroyInternals();
 }
