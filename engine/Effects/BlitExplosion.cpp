@@ -37,8 +37,9 @@ bool BlitExplosion::stepping() const {
 void BlitExplosion::makeTiles() {
     if (!source_ || tileSize_ == 0) return;
     const int w = source_->width();
-    const int t = static_cast<int>(tileSize_);
-    gridSize_ = static_cast<unsigned>(w / t);
+    gridSize_ = static_cast<unsigned>(w) / tileSize_;
+    if (gridSize_ == 0) return;
+    const int t = static_cast<int>(tileSize_);  // at most the width
     const int g = static_cast<int>(gridSize_);
     const int h = g / 2;
     tiles_.reserve(static_cast<std::size_t>(g) * static_cast<std::size_t>(g));
