@@ -12,10 +12,10 @@
 #include "engine/Effects/BlitExplosion.h"
 #include "engine/EngineState.h"
 #include "engine/SaveData.h"
-#include "engine/testing/TestScreen.h"
 #include "runtime/storage/SharedStore.h"
 #include "runtime/storage/StorageRoots.h"
 #include "runtime/time/Loop.h"
+#include "testing/engine/TestScreen.h"
 
 namespace {
 

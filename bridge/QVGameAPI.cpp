@@ -67,7 +67,7 @@ void QVGameAPI::removeSuperListener(std::string_view type, const ListenerRef& li
     if (it == registrations_.end()) return;
     const auto id = it->id;
     registrations_.erase(it);
-    EventDispatcher::removeEventListener(id);
+    (void)EventDispatcher::removeEventListener(id);  // registered here, so present
 }
 
 void QVGameAPI::dispose() {
@@ -90,7 +90,7 @@ void QVGameAPI::dropListenersOf(runtime::OwnerId owner) {
             ++it;
         }
     }
-    for (const auto& r : gone) EventDispatcher::removeEventListener(r.id);
+    for (const auto& r : gone) (void)EventDispatcher::removeEventListener(r.id);
     std::erase_if(activeListeners_,
                   [owner](const ListenerContainer& r) { return r.owner() == owner; });
 }

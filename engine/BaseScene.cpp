@@ -124,7 +124,7 @@ void BaseScene::sendButtonPayload(runtime::Event& event) {
 
 void BaseScene::unbindButtons() {
     for (auto& [button, id] : buttons_)
-        if (const auto b = button.lock()) b->removeEventListener(id);
+        if (const auto b = button.lock()) (void)b->removeEventListener(id);
     buttons_.clear();
 }
 

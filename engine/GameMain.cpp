@@ -38,7 +38,7 @@ GameMain::~GameMain() {
 }
 
 void GameMain::onAddedToStage() {
-    removeEventListener(_addedListener);
+    (void)removeEventListener(_addedListener);  // once: a second add finds it gone
     _addedListener = 0;
     // The save name comes first: game A's controller reads the save when it is made.
     SaveData::gameName = std::string(Constants::settings().gameName);

@@ -68,7 +68,8 @@ void Menu::showButtons() {
 }
 
 void Menu::stopIntro() {
-    for (const runtime::TweenId id : tweens_) runtime::Tween::kill(id);
+    // Tweens that already ended are gone; only the running ones stop.
+    for (const runtime::TweenId id : tweens_) (void)runtime::Tween::kill(id);
     tweens_.clear();
 }
 

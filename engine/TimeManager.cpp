@@ -63,7 +63,7 @@ void TimeManager::stopTime() {
 void TimeManager::destroy() {
     if (timer_) {
         timer_->stop();
-        timer_->removeEventListener(timerListener_);
+        (void)timer_->removeEventListener(timerListener_);
         timer_.reset();
     }
     if (gInstance.get() == this) gInstance.reset();

@@ -73,7 +73,7 @@ void TimerTextField::onTick() {
 
 void TimerTextField::unsubscribe() {
     if (listener_ == 0) return;
-    if (const auto ticker = ticker_.lock()) ticker->removeEventListener(listener_);
+    if (const auto ticker = ticker_.lock()) (void)ticker->removeEventListener(listener_);
     listener_ = 0;
 }
 

@@ -1,4 +1,4 @@
-#include "DemoStage.h"
+#include "player/DemoStage.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "GameSession.h"
+#include "player/GameSession.h"
 
 #include "runtime/app/NativeApplication.h"
 #include "runtime/core/Log.h"
@@ -42,8 +42,8 @@ GameSession::GameSession(std::shared_ptr<runtime::Stage> stage) : games_(std::mo
 
 GameSession::~GameSession() {
     const auto app = runtime::NativeApplication::instance();
-    app->removeEventListener(deactivate_);
-    app->removeEventListener(activate_);
+    (void)app->removeEventListener(deactivate_);
+    (void)app->removeEventListener(activate_);
 }
 
 }  // namespace player

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "GameStage.h"
+#include "player/GameStage.h"
 #include "runtime/display/Stage.h"
 
 namespace player {

@@ -1,4 +1,4 @@
-#include "GameStage.h"
+#include "player/GameStage.h"
 
 #include <array>
 #include <exception>
@@ -129,7 +129,7 @@ void GameStage::onModuleLoaded() {
 }
 
 void GameStage::onGameRemoved() {
-    if (const auto game = gameRoot_.lock()) game->removeEventListener(removedListener_);
+    if (const auto game = gameRoot_.lock()) (void)game->removeEventListener(removedListener_);
     removedListener_ = 0;
     gameRoot_.reset();
     // The game is still on the stack: unload once its quit has run to the end.
@@ -160,7 +160,7 @@ void GameStage::resumeGame() {
 
 void GameStage::shutdown() {
     host_.detach();
-    if (const auto game = gameRoot_.lock()) game->removeEventListener(removedListener_);
+    if (const auto game = gameRoot_.lock()) (void)game->removeEventListener(removedListener_);
     removedListener_ = 0;
     gameRoot_.reset();
     if (loader_) {

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "StandInHost.h"
+#include "player/StandInHost.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/module/Loader.h"

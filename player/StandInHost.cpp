@@ -1,4 +1,4 @@
-#include "StandInHost.h"
+#include "player/StandInHost.h"
 
 #include <exception>
 

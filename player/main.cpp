@@ -6,14 +6,14 @@
 #include <filesystem>
 #include <string>
 
-#include "DemoStage.h"
-#include "GameSession.h"
-#include "engine/testing/TestScreen.h"
+#include "player/DemoStage.h"
+#include "player/GameSession.h"
 #include "runtime/core/Log.h"
+#include "runtime/desktop/DesktopRunner.h"
 #include "runtime/display/Stage.h"
-#include "runtime/render/DesktopRunner.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/time/Loop.h"
+#include "testing/engine/TestScreen.h"
 
 namespace {
 

@@ -28,7 +28,7 @@ class ScreenOrientation : public EventDispatcher {
 
     const std::string& orientation() const { return orientation_; }
     // The app turns the screen; false (logged) when unsupported or not an orientation.
-    bool setOrientation(std::string_view orientation);
+    [[nodiscard]] bool setOrientation(std::string_view orientation);
     // The platform reports that the device turned.
     void notifyDeviceOrientation(std::string_view orientation);
 

@@ -36,7 +36,7 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open(std::string& whyNot) {
 SdlAudioBackend::~SdlAudioBackend() {
     Mix_HaltChannel(-1);
     for (auto& [id, v] : voices_) {
-        if (v.switchAt != 0) Loop::current().cancel(v.switchAt);
+        if (v.switchAt != 0) (void)Loop::current().cancel(v.switchAt);
     }
     voices_.clear();
     Mix_CloseAudio();
@@ -139,7 +139,7 @@ std::uint64_t SdlAudioBackend::start(const Sound& sound, double startMs, double 
 void SdlAudioBackend::stop(std::uint64_t voice) {
     auto it = voices_.find(voice);
     if (it == voices_.end()) return;
-    if (it->second.switchAt != 0) Loop::current().cancel(it->second.switchAt);
+    if (it->second.switchAt != 0) (void)Loop::current().cancel(it->second.switchAt);
     if (owns(it->second)) Mix_HaltChannel(it->second.channel);
     voices_.erase(it);
 }

@@ -47,7 +47,7 @@ void SoundChannel::halt(double position) {
     if (!playing_) return;
     stoppedAt_ = position;
     playing_ = false;
-    if (completion_ != 0) Loop::current().cancel(completion_);
+    if (completion_ != 0) (void)Loop::current().cancel(completion_);
     completion_ = 0;
     SoundMixer::stopVoice(voice_);
     SoundMixer::forget(*this);

@@ -68,15 +68,15 @@ void Stage::setFrameRate(double fps) {
     Loop::current().setFrameRate(fps);
 }
 
-void Stage::setQuality(std::string v) {
+void Stage::setQuality(StageQuality v) {
     if (v == quality_) return;
-    quality_ = std::move(v);
+    quality_ = v;
     bumpDisplayRevision();
 }
 
-void Stage::setOrientation(std::string v) {
+void Stage::setOrientation(Orientation v) {
     if (v == orientation_) return;
-    orientation_ = std::move(v);
+    orientation_ = v;
     dispatchEvent(Event("orientationChange"));
 }
 

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/StageModes.h"
 
 namespace runtime {
 
@@ -37,14 +38,14 @@ class Stage : public DisplayObjectContainer {
     void setSize(double width, double height);  // dispatches "resize" on a change
     double frameRate() const;                   // the loop's
     void setFrameRate(double fps);
-    const std::string& scaleMode() const { return scaleMode_; }  // "showAll" by default
-    void setScaleMode(std::string v) { scaleMode_ = std::move(v); }
-    const std::string& align() const { return align_; }  // "" (centre) by default
-    void setAlign(std::string v) { align_ = std::move(v); }
-    const std::string& quality() const { return quality_; }  // "high" by default
-    void setQuality(std::string v);
-    const std::string& orientation() const { return orientation_; }  // "default"
-    void setOrientation(std::string v);  // dispatches "orientationChange" on a change
+    ScaleMode scaleMode() const { return scaleMode_; }  // ShowAll by default
+    void setScaleMode(ScaleMode v) { scaleMode_ = v; }
+    StageAlign align() const { return align_; }  // Center by default
+    void setAlign(StageAlign v) { align_ = v; }
+    StageQuality quality() const { return quality_; }  // High by default
+    void setQuality(StageQuality v);
+    Orientation orientation() const { return orientation_; }  // Default by default
+    void setOrientation(Orientation v);  // dispatches "orientationChange" on a change
 
     // The object that receives key events (the stage when null); focus changes dispatch
     // "focusOut" to the old and "focusIn" to the new focus.
@@ -87,10 +88,10 @@ class Stage : public DisplayObjectContainer {
 
     double width_;
     double height_;
-    std::string scaleMode_ = "showAll";
-    std::string align_;
-    std::string quality_ = "high";
-    std::string orientation_ = "default";
+    ScaleMode scaleMode_ = ScaleMode::ShowAll;
+    StageAlign align_ = StageAlign::Center;
+    StageQuality quality_ = StageQuality::High;
+    Orientation orientation_ = Orientation::Default;
     std::weak_ptr<DisplayObject> focus_;
     std::uint64_t frameHandler_ = 0;
 

@@ -32,7 +32,7 @@ class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
     // Higher priority runs first; equal priorities run in the order they were added.
     ListenerId addEventListener(std::string_view type, EventListener listener,
                                 bool useCapture = false, int priority = 0);
-    bool removeEventListener(ListenerId id);  // false: unknown or already removed
+    [[nodiscard]] bool removeEventListener(ListenerId id);  // false: unknown or already removed
     void removeEventListeners(std::string_view type);
     void removeAllEventListeners();
     bool hasEventListener(std::string_view type) const;

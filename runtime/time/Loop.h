@@ -36,7 +36,7 @@ class Loop {
 
     Handle callLater(double delayMs, std::function<void()> fn);  // one-shot, owner-tagged
     Handle callAt(double timeMs, std::function<void()> fn);      // at msSinceStart() == timeMs
-    bool cancel(Handle h);
+    [[nodiscard]] bool cancel(Handle h);  // false: unknown, already run or cancelled
     bool isPending(Handle h) const;
 
     Handle addFrameHandler(std::function<void()> fn);  // every frame, owner-tagged

@@ -64,7 +64,7 @@ void Timer::start() {
 }
 
 void Timer::stop() {
-    if (pending_ != 0 && Loop::available()) Loop::current().cancel(pending_);
+    if (pending_ != 0 && Loop::available()) (void)Loop::current().cancel(pending_);
     pending_ = 0;
 }
 

@@ -49,7 +49,7 @@ class Tween {
     // A one-shot call on the first frame at or after seconds from now.
     static TweenId delayedCall(double seconds, std::function<void()> fn);
 
-    static bool kill(TweenId id);  // false: no such running tween or call
+    [[nodiscard]] static bool kill(TweenId id);  // false: no such running tween or call
     static bool isActive(TweenId id);
     static void killTweensOf(const Tweenable* target);
     static bool isTweening(const Tweenable* target);

@@ -6,12 +6,12 @@
 #include "EngineFixture.h"
 #include "engine/BaseScene.h"
 #include "engine/CustomEvents.h"
-#include "engine/testing/TestScreen.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/MouseEvent.h"
+#include "testing/engine/TestScreen.h"
 
 namespace engine::test {
 namespace {

@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "GameStage.h"
 #include "SoundRecorder.h"
 #include "bridge/QVGameAPI.h"
 #include "bridge/QVGameAPIStatics.h"
+#include "player/GameStage.h"
 #include "runtime/audio/SoundMixer.h"
-#include "runtime/testing/StageHarness.h"
+#include "testing/StageHarness.h"
 
 namespace gamestest {
 

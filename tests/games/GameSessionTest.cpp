@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "GameSession.h"
 #include "SoundRecorder.h"
+#include "player/GameSession.h"
 #include "runtime/app/NativeApplication.h"
 #include "runtime/audio/SoundMixer.h"
-#include "runtime/testing/StageHarness.h"
+#include "testing/StageHarness.h"
 
 namespace gamestest {
 namespace {

@@ -4,15 +4,15 @@
 #include <memory>
 #include <string>
 
-#include "GameStage.h"
 #include "SoundRecorder.h"
 #include "engine/BaseController.h"
 #include "engine/EngineState.h"
 #include "engine/GameMain.h"
 #include "engine/SaveData.h"
 #include "engine/Sounds.h"
+#include "player/GameStage.h"
 #include "runtime/audio/SoundMixer.h"
-#include "runtime/testing/StageHarness.h"
+#include "testing/StageHarness.h"
 #include "velmora/FrontScreens.h"
 
 namespace gamestest {

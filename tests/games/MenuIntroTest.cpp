@@ -7,9 +7,9 @@
 
 #include "engine/Menu.h"
 #include "runtime/art/SymbolLibrary.h"
-#include "runtime/testing/StageHarness.h"
 #include "runtime/time/Ease.h"
 #include "runtime/time/Loop.h"
+#include "testing/StageHarness.h"
 #include "velmora/FrontScreens.h"
 
 namespace gamestest {

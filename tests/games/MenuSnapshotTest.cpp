@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "GameRunFixture.h"
-#include "runtime/render/ImageCompare.h"
 #include "runtime/render/Snapshot.h"
+#include "testing/GoldenCheck.h"
 
 namespace gamestest {
 namespace {
@@ -14,11 +14,8 @@ TEST_P(MenuSnapshot, MatchesTheGolden) {
     open(GetParam());
     harness->advance(1000);  // past game A's intro
     const runtime::Surface picture = runtime::snapshot(harness->stage(), 1024, 600);
-    const auto golden =
-        std::filesystem::path(QV_GAMES_GOLDEN_DIR) / (std::string(GetParam()) + "_menu.png");
-    const auto result = runtime::compareWithGolden(picture, golden, QV_GAMES_OUT_DIR,
-                                                   {.tolerance = 24, .maxDifferingFraction = 0.01});
-    EXPECT_TRUE(result.matches) << result.message;
+    runtime::testing::expectGolden(picture, "games/" + std::string(GetParam()) + "_menu",
+                                   {.tolerance = 24, .maxDifferingFraction = 0.01});
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, MenuSnapshot, ::testing::Values("velmora", "tarrowind", "ossenby"),

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "GameStage.h"
 #include "SoundRecorder.h"
 #include "engine/BaseController.h"
 #include "engine/Constants.h"
@@ -14,8 +13,9 @@
 #include "engine/EngineState.h"
 #include "engine/Sounds.h"
 #include "engine/TimeManager.h"
+#include "player/GameStage.h"
 #include "runtime/audio/SoundMixer.h"
-#include "runtime/testing/StageHarness.h"
+#include "testing/StageHarness.h"
 #include "velmora/Main.h"
 
 namespace gamestest {

@@ -199,7 +199,7 @@ TEST_F(DisplayList, EnterFrameReachesObjectsOnAndOffTheStage) {
     ListenerId offId = 0;
     on->addEventListener(Event::ENTER_FRAME, [&](Event&) {
         ++onCount;
-        off->removeEventListener(offId);  // removed before its turn in the same frame
+        (void)off->removeEventListener(offId);  // removed before its turn in the same frame
     });
     offId = off->addEventListener(Event::ENTER_FRAME, [&](Event&) { ++offCount; });
     Loop::current().advance(1000.0 / Loop::current().frameRate());
@@ -234,12 +234,12 @@ TEST_F(DisplayList, StageProperties) {
     EXPECT_EQ(stage->stageWidth(), 800);
     EXPECT_EQ(Stage::current(), stage);
     EXPECT_EQ(stage->stage(), stage.get());
-    stage->setQuality("low");
-    stage->setScaleMode("noScale");
-    stage->setAlign("TL");
-    EXPECT_EQ(stage->quality(), "low");
-    EXPECT_EQ(stage->scaleMode(), "noScale");
-    EXPECT_EQ(stage->align(), "TL");
+    stage->setQuality(StageQuality::Low);
+    stage->setScaleMode(ScaleMode::NoScale);
+    stage->setAlign(StageAlign::TopLeft);
+    EXPECT_EQ(stage->quality(), StageQuality::Low);
+    EXPECT_EQ(stage->scaleMode(), ScaleMode::NoScale);
+    EXPECT_EQ(stage->align(), StageAlign::TopLeft);
     EXPECT_FALSE(stage->tweenSet("x", 5));
 }
 

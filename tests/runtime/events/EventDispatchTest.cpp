@@ -107,8 +107,8 @@ TEST(EventDispatch, ListenersChangedDuringDispatch) {
     ListenerId second = 0, ancestor = 0;
     t.leaf->addEventListener("ping", [&](Event&) {
         ran += "1";
-        t.leaf->removeEventListener(second);
-        t.mid->removeEventListener(ancestor);
+        (void)t.leaf->removeEventListener(second);  // gone after the first dispatch
+        (void)t.mid->removeEventListener(ancestor);
         t.leaf->addEventListener("ping", [&](Event&) { ran += "new"; });
         t.root->addEventListener("ping", [&](Event&) { ran += "newroot"; });
     });

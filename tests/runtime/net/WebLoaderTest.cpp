@@ -8,7 +8,7 @@
 #include "NetTestSupport.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Owner.h"
-#include "tests/support/LoopbackServer.h"
+#include "testing/LoopbackServer.h"
 
 using namespace runtime;
 using qvtest::LoopbackServer;

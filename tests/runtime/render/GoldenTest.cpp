@@ -1,12 +1,13 @@
-// Small scenes compared with the pictures in tests/golden (QV_UPDATE_GOLDENS=1 rewrites them).
+// Small scenes compared with the pictures in tests/golden/runtime/render (QV_UPDATE_GOLDENS=1
+// rewrites them).
 #include <gtest/gtest.h>
 
-#include "GoldenCheck.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/render/Snapshot.h"
 #include "runtime/text/TextField.h"
+#include "testing/GoldenCheck.h"
 
 namespace runtime {
 namespace {
@@ -65,7 +66,7 @@ TEST(Golden, Transforms) {
     circle->setPosition(100, 80);
     circle->setAlpha(0.7);
     root->addChild(circle);
-    expectGolden(snapshot(*root, 128, 100), "transforms");
+    expectGolden(snapshot(*root, 128, 100), "runtime/render/transforms");
 }
 
 TEST(Golden, Masks) {
@@ -87,7 +88,7 @@ TEST(Golden, Masks) {
     root->addChild(pic);
     root->addChild(picMask);
     pic->setMask(picMask);
-    expectGolden(snapshot(*root, 96, 96), "masks");
+    expectGolden(snapshot(*root, 96, 96), "runtime/render/masks");
 }
 
 TEST(Golden, Tints) {
@@ -104,7 +105,7 @@ TEST(Golden, Tints) {
         b->setPosition(6 + i * 40, 48);
         b->setColorTransform(cts[i]);
     }
-    expectGolden(snapshot(*root, 200, 84), "tints");
+    expectGolden(snapshot(*root, 200, 84), "runtime/render/tints");
 }
 
 TEST(Golden, Filters) {
@@ -121,7 +122,7 @@ TEST(Golden, Filters) {
         s->setPosition(24 + i * 44, 30);
         s->setFilters(lists[i]);
     }
-    expectGolden(snapshot(*root, 220, 60, 0xFF808080), "filters");
+    expectGolden(snapshot(*root, 220, 60, 0xFF808080), "runtime/render/filters");
 }
 
 TEST(Golden, TextAlignmentAndWrapping) {
@@ -148,7 +149,7 @@ TEST(Golden, TextAlignmentAndWrapping) {
     wrapped->setText("Find every hidden item before the time runs out.");
     wrapped->setPosition(5, 72);
     root->addChild(wrapped);
-    expectGolden(snapshot(*root, 200, 120), "text", testing::looseText());
+    expectGolden(snapshot(*root, 200, 120), "runtime/render/text", testing::looseText());
 }
 
 }  // namespace

@@ -1,0 +1,92 @@
+#include "runtime/desktop/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/core/Log.h"
+
+namespace runtime {
+
+Window::Window(const Options& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        logError("window", std::string("cannot start the video system: ") + SDL_GetError());
+        return;
+    }
+    sdlStarted_ = true;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    const Uint32 flags = options.resizable ? SDL_WINDOW_RESIZABLE : 0;
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+    if (!window_) {
+        logError("window", std::string("cannot open a window: ") + SDL_GetError());
+        return;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        logError("window", std::string("cannot create a renderer: ") + SDL_GetError());
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        return;
+    }
+    SDL_GetWindowSize(window_, &width_, &height_);
+}
+
+Window::~Window() {
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void Window::ensureTexture(int w, int h) {
+    if (texture_ && textureWidth_ == w && textureHeight_ == h) return;
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    textureWidth_ = w;
+    textureHeight_ = h;
+    if (!texture_) logError("window", std::string("cannot create a texture: ") + SDL_GetError());
+}
+
+void Window::present(const Surface& frame, ScaleMode mode) {
+    if (!isOpen() || !frame) return;
+    ensureTexture(frame.width(), frame.height());
+    if (!texture_) return;
+    frame.flush();
+    SDL_UpdateTexture(texture_, nullptr, frame.row(0), frame.stride());
+    // The viewport is in window coordinates (those of pointer events); the output may have
+    // more pixels on a high-density screen.
+    SDL_GetWindowSize(window_, &width_, &height_);
+    int outW = width_;
+    int outH = height_;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    viewport_ = computeViewport(mode, width_, height_, frame.width(), frame.height());
+    const double kx = width_ > 0 ? static_cast<double>(outW) / width_ : 1.0;
+    const double ky = height_ > 0 ? static_cast<double>(outH) / height_ : 1.0;
+    SDL_Rect dst{static_cast<int>(std::lround(viewport_.offsetX * kx)),
+                 static_cast<int>(std::lround(viewport_.offsetY * ky)),
+                 static_cast<int>(std::lround(frame.width() * viewport_.scaleX * kx)),
+                 static_cast<int>(std::lround(frame.height() * viewport_.scaleY * ky))};
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
+    SDL_RenderPresent(renderer_);
+}
+
+void Window::pumpEvents(double timeoutMs, const std::function<void(const WindowEvent&)>& handler) {
+    if (!sdlStarted_) return;
+    SDL_Event ev;
+    const int wait = static_cast<int>(std::clamp(std::ceil(timeoutMs), 0.0, 1000.0));
+    bool got = wait > 0 ? SDL_WaitEventTimeout(&ev, wait) != 0 : SDL_PollEvent(&ev) != 0;
+    while (got) {
+        if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            SDL_GetWindowSize(window_, &width_, &height_);
+        if (const auto we = translateEvent(ev, width_, height_)) handler(*we);
+        got = SDL_PollEvent(&ev) != 0;
+    }
+}
+
+}  // namespace runtime

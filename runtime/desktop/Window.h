@@ -1,0 +1,57 @@
+#pragma once
+// A desktop window that shows stage frames through a streaming SDL texture.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "runtime/desktop/Viewport.h"
+#include "runtime/desktop/WindowEvent.h"
+#include "runtime/render/Surface.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace runtime {
+
+class Window {
+  public:
+    struct Options {
+        std::string title = "Quillvane";
+        int width = 1024;
+        int height = 600;
+        bool resizable = true;
+    };
+
+    // Check isOpen(): a machine without a display logs an error and gives a closed window.
+    explicit Window(const Options& options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    bool isOpen() const { return window_ != nullptr; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // Shows a frame of the stage placed by the scale mode; the rest of the window is black.
+    void present(const Surface& frame, ScaleMode mode);
+    const Viewport& viewport() const { return viewport_; }
+
+    // Waits up to timeoutMs for input, then hands over every pending event.
+    void pumpEvents(double timeoutMs, const std::function<void(const WindowEvent&)>& handler);
+
+  private:
+    void ensureTexture(int width, int height);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    int textureWidth_ = 0;
+    int textureHeight_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    Viewport viewport_;
+    bool sdlStarted_ = false;
+};
+
+}  // namespace runtime

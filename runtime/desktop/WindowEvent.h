@@ -1,0 +1,51 @@
+#pragma once
+// Window input in a form the stage understands, translated from SDL events.
+#include <SDL.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "runtime/events/KeyboardEvent.h"
+
+namespace runtime {
+
+// The device back key (Escape on the desktop).
+inline constexpr int kBackKeyCode = static_cast<int>(Keyboard::BACK);
+
+struct WindowEvent {
+    enum class Type {
+        PointerDown,
+        PointerMove,
+        PointerUp,
+        KeyDown,
+        KeyUp,
+        TextInput,
+        FocusLost,
+        FocusGained,
+        Resized,
+        Exposed,  // the window needs its picture again
+        Close,
+    };
+    Type type = Type::PointerMove;
+    double x = 0;  // window pixels for pointer events; width and height for Resized
+    double y = 0;
+    int pointerId = 0;  // 0: the mouse; touches count from 1
+    int keyCode = 0;    // key codes as the stage's keyboard events carry them
+    std::uint32_t charCode = 0;
+    bool shift = false;
+    bool ctrl = false;
+    bool alt = false;
+    std::string text;  // TextInput
+};
+
+// Maps an SDL key to the stage's key code (letters upper case, digits, arrows, Enter=13,
+// Backspace=8, Tab=9, Space=32, Delete=46, Escape=the back key); 0 when it has none.
+int stageKeyCode(SDL_Keycode key);
+
+// Translates one SDL event; nothing for events the stage does not take. windowWidth and
+// windowHeight turn normalised touch positions into window pixels.
+[[nodiscard]] std::optional<WindowEvent> translateEvent(const SDL_Event& event, int windowWidth,
+                                                        int windowHeight);
+
+}  // namespace runtime
