@@ -138,6 +138,7 @@ class QVGameAPI : public runtime::EventDispatcher {
     std::string gameId_;
     std::vector<Registration> registrations_;
     std::vector<ListenerContainer> activeListeners_;
+    bool handshakeCompleted_ = false;  // one handshake per instance
 };
 
 }  // namespace bridge

@@ -72,7 +72,8 @@ std::shared_ptr<QVGameAPI> QVGameAPIClass::getInstance() const {
 }
 
 void QVGameAPIClass::gameReady() {
-    if (isGameReady_) return;
+    // A later call on an instance whose handshake is done is ignored (the guard below); a new
+    // instance after a dispose completes its own handshake once the host's half is done.
     isGameReady_ = true;
     if (isContainerReady_) completeHandshake();
 }
@@ -85,10 +86,10 @@ void QVGameAPIClass::containerReady(runtime::Value callback) {
 }
 
 void QVGameAPIClass::completeHandshake() {
-    // Once per class: a host that repeats its half only replaces the callback.
-    if (handshakeCompleted_) return;
+    // Once per instance: a host that repeats its half only replaces the callback.
     const auto instance = getInstance();
-    handshakeCompleted_ = true;
+    if (instance->handshakeCompleted_) return;
+    instance->handshakeCompleted_ = true;
     QVGameEvent ready(QVGameEvent::CONTAINER_READY);
     instance->dispatchEvent(ready);
     containerDispatch(CMD_GAME_READY, instance->gameId());
@@ -129,9 +130,14 @@ runtime::Value QVGameAPIClass::apiCall(std::string_view name, const runtime::Val
         return callHostOperation(host, name, args);
     } catch (...) {
         const auto error = describeError(std::current_exception());
-        containerDispatch(CMD_LOG, FAILED_GAME_ID,
-                          {"failed api call of:" + std::string(name) + " message:" + error.message +
-                           " error id:" + std::to_string(error.id)});
+        const std::string report = "failed api call of:" + std::string(name) +
+                                   " message:" + error.message +
+                                   " error id:" + std::to_string(error.id);
+        // Before the host's half there is no one to report to: the failure stays in our log.
+        if (isContainerReady_)
+            containerDispatch(CMD_LOG, FAILED_GAME_ID, {report});
+        else
+            runtime::logWarning(kTag, report);
         return runtime::Value::null();
     }
 }

@@ -67,7 +67,8 @@ class QVGameAPIClass : public std::enable_shared_from_this<QVGameAPIClass> {
     // Sends a bridge command; raises the not-ready error before the host's half.
     void containerDispatch(std::string_view command, std::string_view gameId,
                            runtime::ValueList args = {});
-    // Calls a host operation by name; null when there is none or it failed (then reported).
+    // Calls a host operation by name; null when there is none or it failed (then reported to
+    // the host, or only logged before the host's half of the handshake).
     runtime::Value apiCall(std::string_view name, const runtime::ValueList& args = {});
 
     // Drops the listeners and records of an owner that is being purged.
@@ -79,7 +80,6 @@ class QVGameAPIClass : public std::enable_shared_from_this<QVGameAPIClass> {
     std::shared_ptr<QVGameAPI> instance_;
     bool isGameReady_ = false;
     bool isContainerReady_ = false;
-    bool handshakeCompleted_ = false;
     bool isCreating_ = false;
     runtime::Value containerCallback_;
 };

@@ -2,22 +2,13 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
 #include "engine/Constants.h"
 #include "engine/DifficultLevel.h"
 #include "engine/RecordReading.h"
 
 namespace engine {
-
-namespace {
-
-std::optional<std::uint32_t> readUInt(const runtime::Value& v, std::uint32_t max) {
-    const auto n = wholeNumberIn(v, 0, max);
-    if (!n) return std::nullopt;
-    return static_cast<std::uint32_t>(*n);
-}
-
-}  // namespace
 
 GameInfo::GameInfo() : sceneInfo(Constants::sceneNumbers) {}
 
@@ -32,12 +23,12 @@ bool GameInfo::isCompleted() const {
 
 std::uint32_t GameInfo::getTotalScore() const {
     const std::uint32_t slots = Constants::settings().searchTypeSlots;
-    std::uint64_t total = 0;
+    // 64 bits hold any sum of 32-bit slots over the game's scenes without overflow.
+    std::int64_t total = 0;
     for (const SceneInfo& s : sceneInfo)
-        for (std::uint32_t k = 0; k < slots; ++k)
-            total += static_cast<std::uint64_t>(std::max<std::int32_t>(s.scoreAt(k), 0));
+        for (std::uint32_t k = 0; k < slots; ++k) total += s.scoreAt(k);
     return static_cast<std::uint32_t>(
-        std::min<std::uint64_t>(total, std::numeric_limits<std::uint32_t>::max()));
+        std::clamp<std::int64_t>(total, 0, std::numeric_limits<std::uint32_t>::max()));
 }
 
 runtime::Value GameInfo::toValue() const {
@@ -58,30 +49,35 @@ runtime::Value GameInfo::toValue() const {
 std::optional<GameInfo> GameInfo::fromValue(const runtime::Value& v) {
     if (!v.isMap()) return std::nullopt;
     const VariantSettings& game = Constants::settings();
-    const auto difficulty = readUInt(v.get("difficultLevel"), DifficultLevel::EXPERT);
-    const runtime::Value finished = v.get("isFinishedCasualNormal");
-    const runtime::ValueList* scenes = v.get("sceneInfo").asList();
-    if (!difficulty || !finished.isBool() || !scenes || scenes->size() < game.sceneNumbers)
-        return std::nullopt;
-
+    const PropertyReader reader(v, "");
     GameInfo info;
-    info.difficultLevel = *difficulty;
-    info.isFinishedCasualNormal = finished.toBool();
-    info.sceneInfo.clear();
-    info.sceneInfo.reserve(scenes->size());
-    for (const runtime::Value& scene : *scenes) {
-        auto s = SceneInfo::fromValue(scene, game.searchTypeSlots);
-        if (!s) return std::nullopt;
-        info.sceneInfo.push_back(std::move(*s));
-    }
+    reader.read("difficultLevel", info.difficultLevel, DifficultLevel::EXPERT);
+    reader.read("isFinishedCasualNormal", info.isFinishedCasualNormal);
     if (game.hasGameMode) {
         constexpr auto kMax = std::numeric_limits<std::uint32_t>::max();
-        const auto sceneNum = readUInt(v.get("currentSceneNum"), kMax);
-        const auto mode = readUInt(v.get("gameMode"), kMax);
-        if (!sceneNum || !mode) return std::nullopt;
-        info.currentSceneNum = *sceneNum;
-        info.gameMode = *mode;
+        reader.read("currentSceneNum", info.currentSceneNum, kMax);
+        reader.read("gameMode", info.gameMode, kMax);
     }
+
+    // One entry per scene of the game: a shorter list is padded with fresh entries, a longer
+    // one cut, since no scene index reaches beyond the game's scenes.
+    const runtime::Value stored = reader.get("sceneInfo");
+    const runtime::ValueList* scenes = stored.asList();
+    if (!scenes) {
+        logStoredProperty("sceneInfo", stored.isUndefined()
+                                           ? "is missing; every scene takes its defaults"
+                                           : "is not a list; every scene takes its defaults");
+        return info;
+    }
+    if (scenes->size() != info.sceneInfo.size())
+        logStoredProperty("sceneInfo", "has " + std::to_string(scenes->size()) + " scenes; " +
+                                           (scenes->size() < info.sceneInfo.size()
+                                                ? "the missing ones take their defaults"
+                                                : "the ones beyond the game's are dropped"));
+    const std::size_t kept = std::min(scenes->size(), info.sceneInfo.size());
+    for (std::size_t i = 0; i < kept; ++i)
+        info.sceneInfo[i] = SceneInfo::fromValue((*scenes)[i], game.searchTypeSlots,
+                                                 "sceneInfo[" + std::to_string(i) + "]");
     return info;
 }
 

@@ -25,14 +25,15 @@ class GameInfo : public runtime::Object {
 
     // Every search-type slot of every scene is done.
     bool isCompleted() const;
-    // Sum of the score slots of every scene. A slot below 0 counts as 0, so the total never
-    // wraps around into a huge value.
+    // Sum of the score slots of every scene, as stored (a slot may be below 0). The total is
+    // held at 0 rather than wrapping around into a huge value, and at the 32-bit maximum.
     std::uint32_t getTotalScore() const;
 
     // The stored properties in their order; games without a story leave out the story fields.
     runtime::Value toValue() const;
-    // nullopt when the value is not a whole record of the running game (missing or mistyped
-    // properties, fewer scenes or slots than the game has, a difficulty out of range).
+    // The stored properties read by name (see PropertyReader): one that is missing or of the
+    // wrong type takes its default and is logged, the scene list takes the game's length, and
+    // the rest is kept. nullopt only when the value is no record at all.
     static std::optional<GameInfo> fromValue(const runtime::Value& v);
 
     std::string className() const override { return kAlias; }

@@ -80,10 +80,10 @@ std::shared_ptr<GameInfo> SaveData::loadData() {
     return nullptr;
 }
 
-void SaveData::destroySO() {
+bool SaveData::destroySO() {
     const auto store = openStore();
-    if (!store) return;
-    if (auto* bag = store->data().asMap()) bag->clear();
+    if (!store) return false;
+    return store->clear();
 }
 
 }  // namespace engine

@@ -25,7 +25,7 @@ class SaveData {
     static std::shared_ptr<GameInfo> loadData();
     // Clears the store. The file on the device is replaced only by the next saveData, so a
     // new run whose first save fails still finds the old progress on the device.
-    static void destroySO();
+    static bool destroySO();
 
     // Registers the record's class alias (done again before every save and load).
     static void registerAlias();

@@ -1,28 +1,11 @@
 #include "engine/SceneInfo.h"
 
+#include <cstdint>
 #include "engine/Constants.h"
+
 #include "engine/RecordReading.h"
 
 namespace engine {
-
-namespace {
-
-template <class T>
-std::optional<std::vector<T>> readSlots(const runtime::Value& v, std::uint32_t minSlots, double lo,
-                                        double hi) {
-    const runtime::ValueList* list = v.asList();
-    if (!list || list->size() < minSlots) return std::nullopt;
-    std::vector<T> out;
-    out.reserve(list->size());
-    for (const runtime::Value& slot : *list) {
-        const auto n = wholeNumberIn(slot, lo, hi);
-        if (!n) return std::nullopt;
-        out.push_back(static_cast<T>(*n));
-    }
-    return out;
-}
-
-}  // namespace
 
 SceneInfo::SceneInfo() : SceneInfo(Constants::settings().searchTypeSlots) {}
 
@@ -49,19 +32,18 @@ runtime::Value SceneInfo::toValue() const {
     return v;
 }
 
-std::optional<SceneInfo> SceneInfo::fromValue(const runtime::Value& v, std::uint32_t minSlots) {
-    if (!v.isMap()) return std::nullopt;
-    const runtime::Value enable = v.get("isEnable");
-    const runtime::Value msg = v.get("isMsg");
-    if (!enable.isBool() || !msg.isBool()) return std::nullopt;
-    auto types = readSlots<std::uint32_t>(v.get("hoType"), minSlots, 0, 1);
-    auto scores = readSlots<std::int32_t>(v.get("score"), minSlots, INT32_MIN, INT32_MAX);
-    if (!types || !scores) return std::nullopt;
-    SceneInfo s(0);
-    s.isEnable = enable.toBool();
-    s.isMsg = msg.toBool();
-    s.hoType = std::move(*types);
-    s.score = std::move(*scores);
+SceneInfo SceneInfo::fromValue(const runtime::Value& v, std::uint32_t slots,
+                               const std::string& path) {
+    SceneInfo s(slots);
+    if (!v.isMap()) {
+        logStoredProperty(path, "is not a scene record; the scene takes its defaults");
+        return s;
+    }
+    const PropertyReader reader(v, path);
+    reader.read("isEnable", s.isEnable);
+    reader.read("isMsg", s.isMsg);
+    reader.readSlots("hoType", s.hoType, 0, 1);
+    reader.readSlots("score", s.score, INT32_MIN, INT32_MAX);
     return s;
 }
 

@@ -2,7 +2,7 @@
 // Progress of one scene: open on the map, its message shown, and per search type whether it
 // was finished and with what score.
 #include <cstdint>
-#include <optional>
+#include <string>
 #include <vector>
 
 #include "runtime/core/Value.h"
@@ -24,9 +24,11 @@ class SceneInfo {
     std::int32_t scoreAt(std::size_t slot) const;
 
     runtime::Value toValue() const;
-    // A plain record with the four properties; nullopt when one is missing or of the wrong
-    // kind, or when an array holds fewer than minSlots slots.
-    static std::optional<SceneInfo> fromValue(const runtime::Value& v, std::uint32_t minSlots);
+    // A plain record with the four properties, read by name: a property that is missing or
+    // of the wrong type, and anything that is no record at all, takes its default (logged
+    // under path). Arrays hold at least the game's slots; longer ones are kept as stored.
+    static SceneInfo fromValue(const runtime::Value& v, std::uint32_t slots,
+                               const std::string& path);
 
     bool operator==(const SceneInfo&) const = default;
 };

@@ -7,6 +7,7 @@
 
 #include "player/GameStage.h"
 #include "runtime/display/Stage.h"
+#include "runtime/time/Loop.h"
 
 namespace player {
 
@@ -30,6 +31,7 @@ class GameSession {
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     runtime::ListenerId deactivate_ = 0;
     runtime::ListenerId activate_ = 0;
+    runtime::Loop::Handle pendingResume_ = 0;  // the delayed resume after an activation
 };
 
 }  // namespace player

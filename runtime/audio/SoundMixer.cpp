@@ -1,8 +1,6 @@
 #include "runtime/audio/SoundMixer.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <string_view>
 #include <vector>
 
 #include "runtime/audio/NullAudioBackend.h"
@@ -24,20 +22,7 @@ MixerState& state() {
     return s;
 }
 
-bool envIs(const char* name, std::string_view value) {
-    const char* v = std::getenv(name);
-    return v != nullptr && (value.empty() ? *v != '\0' : std::string_view(v) == value);
-}
-
 std::unique_ptr<AudioBackend> chooseBackend() {
-    if (envIs("QV_AUDIO", "null")) {
-        logInfo("audio", "null audio back-end (QV_AUDIO=null): sounds are silent");
-        return std::make_unique<NullAudioBackend>();
-    }
-    if (envIs("QV_TEST", "")) {
-        logInfo("audio", "null audio back-end under tests: sounds are silent");
-        return std::make_unique<NullAudioBackend>();
-    }
     std::string why;
     if (auto sdl = SdlAudioBackend::open(why)) return sdl;
     logInfo("audio", "no audio device (" + why + "): sounds are silent");

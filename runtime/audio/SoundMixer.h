@@ -1,8 +1,8 @@
 #pragma once
 // The process's sound output: every playing channel, the back-end that makes them audible,
 // and stop-all. The back-end opens on the first play: SDL2_mixer on the desktop, the null
-// back-end when QV_AUDIO=null, under tests (QV_TEST) or without an audio device (one log
-// line). Channels are owner-tagged; purging an owner stops its channels.
+// back-end without an audio device (one log line) or when one is set (tests). Channels are
+// owner-tagged; purging an owner stops its channels.
 #include <cstddef>
 #include <memory>
 #include <string>

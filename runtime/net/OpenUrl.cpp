@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <mutex>
 
 #include "runtime/core/Log.h"
@@ -19,7 +18,7 @@ namespace {
 
 struct State {
     std::mutex mutex;
-    bool record = std::getenv("QV_TEST") != nullptr;
+    bool record = false;
     std::vector<std::string> urls;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // Opening a link in the system (a browser, the mail application, a store app). On the desktop
-// it runs xdg-open with the link as its one argument (no shell). In record mode, the default
-// under tests (QV_TEST set), links are only recorded.
+// it runs xdg-open with the link as its one argument (no shell). In record mode (tests switch
+// it on) links are only recorded.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -174,12 +174,14 @@ FlushStatus SharedStore::flush(std::uint64_t minDiskSpace) {
     return FlushStatus::Flushed;
 }
 
-void SharedStore::clear() {
+bool SharedStore::clear() {
     if (auto* map = data_.asMap()) map->clear();
     maybeUnresolved_ = false;
     std::error_code ec;
     fs::remove(file_, ec);
-    if (ec) logError(kTag, "store " + name_ + " could not be removed: " + ec.message());
+    if (!ec) return true;
+    logError(kTag, "store " + name_ + " could not be removed: " + ec.message());
+    return false;
 }
 
 void SharedStore::close() {

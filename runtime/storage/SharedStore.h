@@ -43,8 +43,8 @@ class SharedStore {
     // Writes the bag. Fails, leaving the stored file as it was, when the write fails or when
     // less than minDiskSpace bytes (at least the store's size) are free.
     FlushStatus flush(std::uint64_t minDiskSpace = 0);
-    // Empties the bag and removes the stored file.
-    void clear();
+    // Empties the bag and removes the stored file. False (logged) when the file stays.
+    [[nodiscard]] bool clear();
     // Ends this use of the store; unflushed changes stay in memory only. The object remains
     // the run's store for its name and reads again on the next getLocal.
     void close();

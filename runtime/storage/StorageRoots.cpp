@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <mutex>
 #include <optional>
-#include <string>
 #include <system_error>
 
 #include "runtime/core/Log.h"
@@ -19,24 +18,7 @@ std::mutex& rootsMutex() {
     return m;
 }
 
-// A temporary storage folder for test runs, removed when the process ends.
-struct TestFolder {
-    fs::path path;
-    TestFolder() {
-        std::string pattern = (fs::temp_directory_path() / "quillvane-test-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) path = pattern;
-    }
-    ~TestFolder() {
-        std::error_code ec;
-        if (!path.empty()) fs::remove_all(path, ec);
-    }
-};
-
 fs::path defaultStorageRoot() {
-    if (std::getenv("QV_TEST")) {
-        static TestFolder folder;
-        if (!folder.path.empty()) return folder.path;
-    }
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && fs::path(xdg).is_absolute())
         return fs::path(xdg) / "quillvane";
     if (const char* home = std::getenv("HOME"); home && *home)

@@ -6,8 +6,8 @@
 
 namespace runtime {
 
-// The storage folder. Default: $XDG_DATA_HOME/quillvane, else ~/.local/share/quillvane; under
-// tests (QV_TEST set in the environment) a fresh temporary folder removed at exit.
+// The storage folder. Default: $XDG_DATA_HOME/quillvane, else ~/.local/share/quillvane.
+// Setting a root replaces it; an empty path restores the default.
 void setStorageRoot(const std::filesystem::path& root);
 std::filesystem::path storageRoot();
 

@@ -200,12 +200,22 @@ TEST_F(DirectCalls, AFailureIsReportedUnderTheFailedGameId) {
               "error id:1006");
 }
 
-TEST_F(DirectCalls, AFailureBeforeTheHandshakeRaisesNotReady) {
+TEST_F(DirectCalls, AFailureBeforeTheHandshakeGivesNullAndIsLoggedHere) {
+    auto api = createListening();
     cls->wrapperAPI = host.hostObject();
     auto& ops = *host.hostObject().asMap();
-    ops["showAdvertisement"] =
-        runtime::ValueFunction([](const ValueList&) -> Value { throw std::runtime_error("x"); });
-    EXPECT_EQ(errorOf([&] { cls->apiCall("showAdvertisement", {}); }), bridge::kNotReady);
+    ops["showAdvertisement"] = runtime::ValueFunction(
+        [](const ValueList&) -> Value { throw runtime::ModuleError("no network", 7); });
+    ops["usingGameServices"] = "not an operation";
+    runtime::LogCapture log;
+    EXPECT_TRUE(cls->apiCall("showAdvertisement", {}).isNull());
+    EXPECT_NO_THROW(api->show3rdPartyAd());
+    EXPECT_FALSE(api->usingGameServices());
+    EXPECT_TRUE(log.contains("failed api call of:showAdvertisement message:no network error id:7"));
+    EXPECT_TRUE(
+        log.contains("failed api call of:usingGameServices message:usingGameServices is "
+                     "not a function. error id:1006"));
+    EXPECT_TRUE(host.commands.empty());
     EXPECT_EQ(cls->apiCall("getFilePath", {"f"}).toString(), "/package/f");  // no handshake needed
 }
 

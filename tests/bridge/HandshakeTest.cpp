@@ -103,7 +103,7 @@ TEST_F(Handshake, CreateResetsThePlatformUntilTheNextMessage) {
     EXPECT_EQ(info->getStatic("platform").toString(), "willBeSetAfterAPIReadyEvent");
 }
 
-TEST_F(Handshake, ANewInstanceAfterDisposeFindsTheFlagsSet) {
+TEST_F(Handshake, ANewInstanceAfterDisposeGetsItsOwnHandshake) {
     ready();
     host.shutdownGame();  // "qvwGameQuitting", then __dispose
     EXPECT_EQ(events.types, Strings{QVGameEvent::GAME_QUITTING});
@@ -119,12 +119,35 @@ TEST_F(Handshake, ANewInstanceAfterDisposeFindsTheFlagsSet) {
     EXPECT_TRUE(cls->isGameReady());
     EXPECT_TRUE(cls->isContainerReady());
 
-    auto again = bridge::QVGameAPI::create(nullptr, "com.again");
+    // The host's half is still done: the new instance's own half completes its handshake.
+    events.types.clear();
+    auto again = createListening("com.again");
     EXPECT_FALSE(cls->config->showQuitButtons());
-    again->gameReady();
     again->log("at once");
-    ASSERT_EQ(host.commandNames(), (Strings{"qvLog"}));
+    again->gameReady();
+    again->gameReady();
+    EXPECT_EQ(events.types, Strings{QVGameEvent::CONTAINER_READY});
+    ASSERT_EQ(host.commandNames(), (Strings{"qvLog", "qvGameReady"}));
+    EXPECT_EQ(host.commands[1].gameId, "com.again");
+    host.onGameLoaded(info);  // the host's half once more: nothing new
+    EXPECT_EQ(events.types, (Strings{QVGameEvent::CONTAINER_READY, QVGameEvent::SETTING_PLATFORM}));
+    EXPECT_EQ(host.commandNames(), (Strings{"qvLog", "qvGameReady"}));
+}
+
+TEST_F(Handshake, AReloadedModuleGetsTheHandshakeFromTheHostsHalf) {
+    // The host disposes, the module comes back in the same class space, declares itself ready
+    // and the host does its half again as it does at every load.
+    ready();
+    host.shutdownGame();
+    events.types.clear();
+    host.commands.clear();
+    auto again = createListening("com.again");
+    host.onGameLoaded(info);
+    EXPECT_EQ(events.types, (Strings{QVGameEvent::CONTAINER_READY, QVGameEvent::SETTING_PLATFORM}));
+    ASSERT_EQ(host.commandNames(), Strings{"qvGameReady"});
     EXPECT_EQ(host.commands[0].gameId, "com.again");
+    again->gameReady();
+    EXPECT_EQ(host.commandNames(), Strings{"qvGameReady"});
 }
 
 TEST_F(Handshake, MisuseRaisesItsFixedText) {

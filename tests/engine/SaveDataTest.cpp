@@ -41,6 +41,7 @@ const GameRow kGames[] = {
 class SaveDataTest : public EngineTest {
   protected:
     fs::path root;
+    fs::path previousRoot;  // the test environment's folder
 
     void SetUp() override {
         EngineTest::SetUp();
@@ -49,12 +50,14 @@ class SaveDataTest : public EngineTest {
             ("qv-engine-save-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
              "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
+        previousRoot = runtime::storageRoot();
         runtime::setStorageRoot(root);
         runtime::SharedStore::resetForTests();
     }
     void TearDown() override {
         runtime::setWriteFailureHook({});
         runtime::SharedStore::resetForTests();
+        runtime::setStorageRoot(previousRoot);
         fs::remove_all(root);
         EngineTest::TearDown();
     }
@@ -111,13 +114,13 @@ TEST_F(SaveDataTest, RoundTripPerGame) {
 
 TEST_F(SaveDataTest, NewRunLeavesOnlyTheFreshRecord) {
     play(kGames[0]);
-    SaveData::saveData(progress());
-    SaveData::destroySO();
+    ASSERT_TRUE(SaveData::saveData(progress()));
+    ASSERT_TRUE(SaveData::destroySO());
     EXPECT_EQ(SaveData::loadData(), nullptr);
     GameInfo fresh;
     fresh.isFinishedCasualNormal = true;
     fresh.sceneInfo[0].isEnable = true;
-    SaveData::saveData(fresh);
+    ASSERT_TRUE(SaveData::saveData(fresh));
     restart();
     const auto loaded = SaveData::loadData();
     ASSERT_NE(loaded, nullptr);
@@ -125,26 +128,36 @@ TEST_F(SaveDataTest, NewRunLeavesOnlyTheFreshRecord) {
     EXPECT_EQ(loaded->getTotalScore(), 0u);
 }
 
-TEST_F(SaveDataTest, FailedWriteOfANewRunKeepsTheOldProgress) {
+// A new run closed before its first save does not bring the old progress back.
+TEST_F(SaveDataTest, DestroyRemovesTheRecordFromTheDevice) {
+    for (const GameRow& game : kGames) {
+        SCOPED_TRACE(game.name);
+        play(game);
+        ASSERT_TRUE(SaveData::saveData(progress()));
+        EXPECT_TRUE(SaveData::destroySO());
+        EXPECT_FALSE(fs::exists(storeFile(game)));
+        restart();
+        EXPECT_EQ(SaveData::loadData(), nullptr);
+        EXPECT_TRUE(SaveData::destroySO());  // nothing stored: nothing to remove
+    }
+}
+
+TEST_F(SaveDataTest, FailedWriteOfANewRunIsLoggedAndTheNextSaveWritesIt) {
     for (const runtime::WriteStage stage :
          {runtime::WriteStage::Open, runtime::WriteStage::Write, runtime::WriteStage::Sync,
           runtime::WriteStage::Rename}) {
         SCOPED_TRACE(static_cast<int>(stage));
         play(kGames[1]);
-        const GameInfo old = progress();
-        ASSERT_TRUE(SaveData::saveData(old));
+        ASSERT_TRUE(SaveData::saveData(progress()));
+        ASSERT_TRUE(SaveData::destroySO());
         runtime::setWriteFailureHook([stage](runtime::WriteStage s) { return s == stage; });
         runtime::LogCapture log;
-        SaveData::destroySO();
         EXPECT_FALSE(SaveData::saveData(GameInfo{}));  // ignored by the game; logged
         EXPECT_TRUE(log.contains("could not write"));
         runtime::setWriteFailureHook({});
         restart();
-        const auto loaded = SaveData::loadData();
-        ASSERT_NE(loaded, nullptr);
-        EXPECT_TRUE(loaded->toValue().deepEquals(old.toValue()));
+        EXPECT_EQ(SaveData::loadData(), nullptr);  // no half-written record
         // The next save that succeeds writes the new run.
-        SaveData::destroySO();
         ASSERT_TRUE(SaveData::saveData(GameInfo{}));
         restart();
         ASSERT_NE(SaveData::loadData(), nullptr);
@@ -219,30 +232,10 @@ TEST_F(SaveDataTest, StoredFormOfTheRecord) {
     }
 }
 
-// Records that are not a whole record of the game: each is refused, logged and kept aside.
-TEST_F(SaveDataTest, ShortOrForeignRecordsAreRejected) {
+// Values that are no record of the game at all: each is refused, logged and kept aside.
+TEST_F(SaveDataTest, ForeignValuesAreRejected) {
     using Mutate = std::function<void(runtime::Value & bag)>;
-    const auto record = [](const Mutate& change) {
-        return [change](runtime::Value& bag) {
-            runtime::Value fields = progress().toValue();
-            change(fields);
-            bag.set(SaveData::kKey, std::make_shared<runtime::StoredRecord>("GameInfo", fields));
-        };
-    };
     const std::pair<const char*, Mutate> cases[] = {
-        {"fewer scenes",
-         record([](runtime::Value& f) { f.get("sceneInfo").asList()->pop_back(); })},
-        {"fewer slots", record([](runtime::Value& f) {
-             f.get("sceneInfo").at(3).get("score").asList()->pop_back();
-         })},
-        {"scene not a record",
-         record([](runtime::Value& f) { (*f.get("sceneInfo").asList())[0] = 5; })},
-        {"mistyped difficulty", record([](runtime::Value& f) { f.set("difficultLevel", "2"); })},
-        {"difficulty out of range", record([](runtime::Value& f) { f.set("difficultLevel", 9); })},
-        {"slot not 0 or 1", record([](runtime::Value& f) {
-             (*f.get("sceneInfo").at(0).get("hoType").asList())[0] = 2;
-         })},
-        {"missing story position", record([](runtime::Value& f) { f.erase("currentSceneNum"); })},
         {"another class",
          [](runtime::Value& bag) {
              bag.set(SaveData::kKey,
@@ -272,15 +265,83 @@ TEST_F(SaveDataTest, ShortOrForeignRecordsAreRejected) {
     }
 }
 
-TEST_F(SaveDataTest, LongerSceneListIsTakenAsStored) {
-    play(kGames[0]);
-    GameInfo info = progress();
-    info.sceneInfo.emplace_back();
-    SaveData::saveData(info);
-    restart();
-    const auto loaded = SaveData::loadData();
-    ASSERT_NE(loaded, nullptr);
-    EXPECT_EQ(loaded->sceneInfo.size(), 20u);
+// A record with one property missing or of the wrong type: that property takes its default
+// (logged), the scene list takes the game's length, and the rest of the progress is kept.
+TEST_F(SaveDataTest, EachPropertyIsReadByNameAndABadOneTakesItsDefault) {
+    using Change = std::function<void(runtime::Value & fields)>;
+    using Expect = std::function<void(GameInfo & expected)>;
+    struct Case {
+        const char* what;
+        Change stored;     // the change to the stored record
+        Expect expected;   // the same change in the record read back
+        const char* logs;  // the property named in the log
+    };
+    const auto scene = [](runtime::Value& f, std::size_t i) { return f.get("sceneInfo").at(i); };
+    const Case cases[] = {
+        {"mistyped difficulty", [](runtime::Value& f) { f.set("difficultLevel", "2"); },
+         [](GameInfo& e) { e.difficultLevel = 0; }, "difficultLevel"},
+        {"difficulty out of range", [](runtime::Value& f) { f.set("difficultLevel", 9); },
+         [](GameInfo& e) { e.difficultLevel = 0; }, "difficultLevel"},
+        {"missing finished flag", [](runtime::Value& f) { f.erase("isFinishedCasualNormal"); },
+         [](GameInfo& e) { e.isFinishedCasualNormal = false; }, "isFinishedCasualNormal"},
+        {"missing story position", [](runtime::Value& f) { f.erase("currentSceneNum"); },
+         [](GameInfo& e) { e.currentSceneNum = 0; }, "currentSceneNum"},
+        {"negative story position", [](runtime::Value& f) { f.set("currentSceneNum", -1); },
+         [](GameInfo& e) { e.currentSceneNum = 0; }, "currentSceneNum"},
+        {"mistyped game mode", [](runtime::Value& f) { f.set("gameMode", true); }, [](GameInfo&) {},
+         "gameMode"},
+        {"missing scene list", [](runtime::Value& f) { f.erase("sceneInfo"); },
+         [](GameInfo& e) { e.sceneInfo.assign(19, SceneInfo()); }, "sceneInfo"},
+        {"fewer scenes", [](runtime::Value& f) { f.get("sceneInfo").asList()->pop_back(); },
+         [](GameInfo& e) { e.sceneInfo.back() = SceneInfo(); }, "sceneInfo"},
+        {"more scenes",
+         [](runtime::Value& f) {
+             SceneInfo extra;
+             extra.score[0] = 5;
+             f.get("sceneInfo").asList()->push_back(extra.toValue());
+         },
+         [](GameInfo&) {}, "sceneInfo"},
+        {"scene not a record", [](runtime::Value& f) { (*f.get("sceneInfo").asList())[0] = 5; },
+         [](GameInfo& e) { e.sceneInfo[0] = SceneInfo(); }, "sceneInfo"},
+        {"mistyped scene flag", [scene](runtime::Value& f) { scene(f, 0).set("isEnable", 1); },
+         [](GameInfo& e) { e.sceneInfo[0].isEnable = false; }, "isEnable"},
+        {"missing message flag", [scene](runtime::Value& f) { scene(f, 0).erase("isMsg"); },
+         [](GameInfo& e) { e.sceneInfo[0].isMsg = false; }, "isMsg"},
+        {"slot not 0 or 1",
+         [scene](runtime::Value& f) { (*scene(f, 0).get("hoType").asList())[1] = 2; },
+         [](GameInfo& e) { e.sceneInfo[0].hoType[1] = 0; }, "hoType"},
+        {"fewer slots",
+         [scene](runtime::Value& f) { scene(f, 18).get("score").asList()->pop_back(); },
+         [](GameInfo&) {}, "score"},
+        {"score not whole",
+         [scene](runtime::Value& f) { (*scene(f, 0).get("score").asList())[1] = 1.5; },
+         [](GameInfo& e) { e.sceneInfo[0].score[1] = 0; }, "score"},
+        {"scores not a list", [scene](runtime::Value& f) { scene(f, 18).set("score", "x"); },
+         [](GameInfo& e) { e.sceneInfo[18].score.assign(3, 0); }, "score"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        play(kGames[0]);
+        SaveData::registerAlias();
+        runtime::Value fields = progress().toValue();
+        c.stored(fields);
+        auto store = runtime::SharedStore::getLocal("Velmora");
+        store->data().set(SaveData::kKey,
+                          std::make_shared<runtime::StoredRecord>("GameInfo", fields));
+        ASSERT_EQ(store->flush(), runtime::FlushStatus::Flushed);
+        restart();
+        runtime::LogCapture log;
+        const auto loaded = SaveData::loadData();
+        ASSERT_NE(loaded, nullptr);
+        GameInfo expected = progress();
+        c.expected(expected);
+        EXPECT_TRUE(loaded->toValue().deepEquals(expected.toValue()))
+            << loaded->toValue().toString();
+        EXPECT_TRUE(log.contains(c.logs));
+        EXPECT_FALSE(hasFileStartingWith(storeFile(kGames[0]), ".rejected"));
+        restart();
+        fs::remove_all(root);
+    }
 }
 
 struct ScoreRow {
@@ -289,10 +350,14 @@ struct ScoreRow {
     std::uint32_t total;
 };
 
-TEST_F(SaveDataTest, TotalScoreNeverWraps) {
+// The sum over the slots as stored; only the total is held within 0 and the 32-bit maximum.
+TEST_F(SaveDataTest, TotalScoreIsTheSumHeldWithinItsRange) {
     const ScoreRow rows[] = {
-        {GameVariant::A, {100, 200, 300}, 600}, {GameVariant::A, {-30, 50, 0}, 50},
-        {GameVariant::A, {-30, -40, -50}, 0},   {GameVariant::B, {10, 20, 30, 40}, 100},
+        {GameVariant::A, {100, 200, 300}, 600},
+        {GameVariant::A, {100, -20, 0}, 80},
+        {GameVariant::A, {-30, 50, 0}, 20},
+        {GameVariant::A, {-30, -40, -50}, 0},
+        {GameVariant::B, {10, 20, 30, 40}, 100},
         {GameVariant::C, {10, 20, 30, 40}, 60},  // a fourth slot is not game C's
     };
     for (const ScoreRow& row : rows) {
@@ -303,8 +368,14 @@ TEST_F(SaveDataTest, TotalScoreNeverWraps) {
         EXPECT_EQ(info.getTotalScore(), row.total);
     }
     useGame(GameVariant::A);
+    GameInfo acrossScenes;
+    acrossScenes.sceneInfo[0].score = {500, 0, 0};
+    acrossScenes.sceneInfo[5].score = {0, -120, 0};
+    EXPECT_EQ(acrossScenes.getTotalScore(), 380u);
     GameInfo big;
     for (auto& s : big.sceneInfo) s.score.assign(3, INT32_MAX);
+    EXPECT_EQ(big.getTotalScore(), UINT32_MAX);
+    big.sceneInfo[0].score = {INT32_MIN, INT32_MIN, INT32_MIN};  // still far above the maximum
     EXPECT_EQ(big.getTotalScore(), UINT32_MAX);
 }
 

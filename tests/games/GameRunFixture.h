@@ -10,6 +10,7 @@
 #include "bridge/QVGameAPI.h"
 #include "bridge/QVGameAPIStatics.h"
 #include "player/GameStage.h"
+#include "runtime/audio/NullAudioBackend.h"
 #include "runtime/audio/SoundMixer.h"
 #include "testing/StageHarness.h"
 
@@ -26,7 +27,7 @@ class GameRunTest : public ::testing::Test {
     }
     void TearDown() override {
         stage.reset();
-        runtime::SoundMixer::useBackend(nullptr);
+        runtime::SoundMixer::useBackend(std::make_unique<runtime::NullAudioBackend>());
         harness.reset();
     }
 

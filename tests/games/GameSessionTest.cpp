@@ -1,6 +1,6 @@
 // The player's game session passes the app's focus changes on as the host's notices: pausing
-// when the app goes inactive, resuming 250 ms after it comes back, and nothing at the first
-// activation of the window.
+// when the app goes inactive, resuming 250 ms after it comes back unless it went inactive
+// again meanwhile, and nothing at the first activation of the window.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include "SoundRecorder.h"
 #include "player/GameSession.h"
 #include "runtime/app/NativeApplication.h"
+#include "runtime/audio/NullAudioBackend.h"
 #include "runtime/audio/SoundMixer.h"
 #include "testing/StageHarness.h"
 
@@ -43,6 +44,9 @@ TEST(GameSession, FocusChangesBecomePausingAndResumingOnlyWhenTheyChangeSomethin
             {"deactivate", 10, 1, 0},  // already inactive
             {"activate", 200, 1, 0},   // resuming waits 250 ms
             {"activate", 100, 1, 1},   // a second activation adds nothing
+            {"deactivate", 10, 2, 1},  {"activate", 100, 2, 1},
+            {"deactivate", 400, 2, 1},  // before the resume: it never comes; still paused
+            {"activate", 300, 2, 2},    // the next activation resumes as before
         };
         for (const Step& step : steps) {
             SCOPED_TRACE(step.what);
@@ -53,11 +57,11 @@ TEST(GameSession, FocusChangesBecomePausingAndResumingOnlyWhenTheyChangeSomethin
         }
         const std::size_t starts = std::count_if(
             sounds->begin(), sounds->end(), [](const SoundCall& c) { return c.what == "start"; });
-        EXPECT_EQ(starts, 2u);  // the controller's music, then the resume's
+        EXPECT_EQ(starts, 3u);  // the controller's music, then one per resume
         EXPECT_EQ(sounds->back().plays, 99999);
     }
     app->reset();
-    runtime::SoundMixer::useBackend(nullptr);
+    runtime::SoundMixer::useBackend(std::make_unique<runtime::NullAudioBackend>());
 }
 
 }  // namespace

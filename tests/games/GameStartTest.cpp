@@ -11,6 +11,7 @@
 #include "engine/SaveData.h"
 #include "engine/Sounds.h"
 #include "player/GameStage.h"
+#include "runtime/audio/NullAudioBackend.h"
 #include "runtime/audio/SoundMixer.h"
 #include "testing/StageHarness.h"
 #include "velmora/FrontScreens.h"
@@ -61,7 +62,7 @@ TEST(GameStart, EachVariantNamesItsSaveAndKeepsItsRecordAsItsGameDoes) {
             main->parent()->removeChild(main.get());
         }
         engine::resetEngineState(engine::GameVariant::A);
-        runtime::SoundMixer::useBackend(nullptr);
+        runtime::SoundMixer::useBackend(std::make_unique<runtime::NullAudioBackend>());
     }
 }
 

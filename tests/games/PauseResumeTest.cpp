@@ -14,6 +14,7 @@
 #include "engine/Sounds.h"
 #include "engine/TimeManager.h"
 #include "player/GameStage.h"
+#include "runtime/audio/NullAudioBackend.h"
 #include "runtime/audio/SoundMixer.h"
 #include "testing/StageHarness.h"
 #include "velmora/Main.h"
@@ -48,7 +49,7 @@ class GameRootTest : public ::testing::Test {
         main.reset();
         stage.reset();
         engine::resetEngineState(engine::GameVariant::A);
-        runtime::SoundMixer::useBackend(nullptr);
+        runtime::SoundMixer::useBackend(std::make_unique<runtime::NullAudioBackend>());
         harness.reset();
     }
 

@@ -145,8 +145,11 @@ TEST_F(SoundChannelTest, CompletionListenersRunUnderTheChannelsOwner) {
     EXPECT_EQ(seen, module);
 }
 
-TEST_F(SoundChannelTest, NullBackendIsChosenByEnvironmentWithOneLogLine) {
-    ::setenv("QV_AUDIO", "null", 1);
+// Without an audio device the mixer falls back to silence with one log line; no test
+// variable in the environment changes that choice.
+TEST_F(SoundChannelTest, WithoutAnAudioDeviceTheNullBackendIsChosenWithOneLogLine) {
+    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    ::setenv("QV_TEST", "0", 1);
     runtime::LogCapture log;
     SoundMixer::useBackend(nullptr);
     auto sound = Sound::silent(100);
@@ -156,7 +159,10 @@ TEST_F(SoundChannelTest, NullBackendIsChosenByEnvironmentWithOneLogLine) {
     int lines = 0;
     for (const auto& l : log.lines()) lines += l.tag == "audio" ? 1 : 0;
     EXPECT_EQ(lines, 1);
-    ::unsetenv("QV_AUDIO");
+    EXPECT_TRUE(log.contains("no audio device"));
+    ::unsetenv("QV_TEST");
+    ::unsetenv("SDL_AUDIODRIVER");
+    SoundMixer::useBackend(std::make_unique<runtime::NullAudioBackend>());
 }
 
 TEST_F(SoundChannelTest, AFileIsReadWithItsLength) {

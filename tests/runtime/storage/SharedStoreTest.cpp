@@ -183,7 +183,7 @@ TEST_F(StorageTest, ClearRemovesKeysAndStoredData) {
     Value bag = store->data();
     bag.set("saveData", 1);
     store->flush();
-    store->clear();
+    EXPECT_TRUE(store->clear());
     EXPECT_EQ(bag.size(), 0u);  // the live bag is emptied
     EXPECT_FALSE(fs::exists(store->file()));
     SharedStore::resetForTests();

@@ -16,13 +16,14 @@ class StorageTest : public ::testing::Test {
             (std::filesystem::temp_directory_path() / "qv-storage-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         root_ = pattern;
+        previousRoot_ = runtime::storageRoot();
         runtime::setStorageRoot(root_);
         runtime::SharedStore::resetForTests();
     }
     void TearDown() override {
         runtime::setWriteFailureHook({});
         runtime::SharedStore::resetForTests();
-        runtime::setStorageRoot({});
+        runtime::setStorageRoot(previousRoot_);
         std::error_code ec;
         std::filesystem::remove_all(root_, ec);
     }
@@ -32,4 +33,5 @@ class StorageTest : public ::testing::Test {
         return s;
     }
     std::filesystem::path root_;
+    std::filesystem::path previousRoot_;  // the test environment's folder
 };
