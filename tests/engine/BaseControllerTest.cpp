@@ -1,7 +1,6 @@
 // The controller's network time client: made and discarded, never started.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -10,16 +9,11 @@
 #include "engine/SaveData.h"
 #include "engine/Sounds.h"
 #include "engine/time/ntpTimeUtility.h"
-#include "runtime/audio/NullAudioBackend.h"
-#include "runtime/audio/SoundMixer.h"
 #include "runtime/core/Log.h"
 #include "runtime/storage/SharedStore.h"
-#include "runtime/storage/StorageRoots.h"
 
 namespace engine::test {
 namespace {
-
-namespace fs = std::filesystem;
 
 struct TimeController : BaseController {
     TimeController() : BaseController(content()) {}
@@ -35,15 +29,14 @@ struct TimeController : BaseController {
 class ControllerTimeTest : public EngineTest {
   protected:
     runtime::LogCapture log;
-    fs::path root = fs::temp_directory_path() /
-                    ("qv-engine-controller-" +
-                     std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     void SetUp() override {
         EngineTest::SetUp();
-        fs::remove_all(root);
-        runtime::setStorageRoot(root);
         runtime::SharedStore::resetForTests();
-        runtime::SoundMixer::useBackend(std::make_unique<runtime::NullAudioBackend>());
+    }
+    void TearDown() override {
+        Sounds::setSoundSource({});
+        runtime::SharedStore::resetForTests();
+        EngineTest::TearDown();
     }
     // A controller of one game, with silent sounds and the game's own save.
     std::shared_ptr<TimeController> start(GameVariant variant) {
@@ -53,13 +46,6 @@ class ControllerTimeTest : public EngineTest {
             return runtime::Sound::silent(400, std::string(symbol));
         });
         return std::make_shared<TimeController>();
-    }
-    void TearDown() override {
-        Sounds::setSoundSource({});
-        runtime::SoundMixer::stopAll();
-        runtime::SharedStore::resetForTests();
-        fs::remove_all(root);
-        EngineTest::TearDown();
     }
 };
 
