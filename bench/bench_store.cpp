@@ -36,7 +36,10 @@ void BM_FlushStore10KB(benchmark::State& state) {
     runtime::setStorageRoot(folder);
     auto store = runtime::SharedStore::getLocal("Velmora");
     store->data().set("saveData", progressLikeBag());
-    store->flush();
+    if (store->flush() != runtime::FlushStatus::Flushed) {
+        state.SkipWithError("flush failed");
+        return;
+    }
     const auto bytes = std::filesystem::file_size(store->file());
     for (auto _ : state) {
         if (store->flush() != runtime::FlushStatus::Flushed) state.SkipWithError("flush failed");

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
-#include <system_error>
 
 #include "engine/Constants.h"
 #include "runtime/core/Log.h"
+#include "runtime/storage/AtomicFile.h"
 #include "runtime/storage/ClassAlias.h"
 #include "runtime/storage/SharedStore.h"
 
@@ -24,16 +24,28 @@ std::shared_ptr<runtime::SharedStore> openStore() {
 }
 
 // A copy of the store's file beside it, so a record that cannot be read is not lost when the
-// next save replaces the file.
+// next save replaces the file. A file already copied (found byte for byte among the copies)
+// is not copied again, so each start with the same file adds nothing.
 void keepFileAside(const runtime::SharedStore& store) {
-    std::error_code ec;
-    if (!std::filesystem::exists(store.file(), ec)) return;
+    std::string file;
+    if (runtime::readWholeFile(store.file(), file) != runtime::ReadStatus::Read) return;
     for (int n = 1; n < 1000; ++n) {
         std::filesystem::path aside = store.file();
         aside += ".rejected-" + std::to_string(n);
-        if (std::filesystem::exists(aside, ec)) continue;
-        if (std::filesystem::copy_file(store.file(), aside, ec))
+        std::string kept;
+        switch (runtime::readWholeFile(aside, kept)) {
+            case runtime::ReadStatus::Read:
+                if (kept == file) return;  // kept at an earlier start
+                continue;
+            case runtime::ReadStatus::Failed:
+                continue;
+            case runtime::ReadStatus::Missing:
+                break;
+        }
+        if (runtime::writeFileAtomically(aside, file))
             runtime::logWarning(kTag, "kept the unreadable record as " + aside.string());
+        else
+            runtime::logError(kTag, "could not keep the unreadable record as " + aside.string());
         return;
     }
 }

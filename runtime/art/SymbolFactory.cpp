@@ -16,7 +16,7 @@
 namespace runtime {
 namespace {
 
-constexpr int kMaxDepth = 16;  // symbols that name symbols: a cycle stops here
+constexpr std::size_t kMaxDepth = 16;  // symbols inside symbols
 
 using nlohmann::json;
 
@@ -38,8 +38,32 @@ void addAll(DisplayObjectContainer& c, const std::vector<std::shared_ptr<Display
 
 }  // namespace
 
+struct SymbolLibrary::Build {
+    std::vector<std::string> path;  // the symbols being built, outermost first
+    std::size_t objects = 0;
+
+    bool exhausted() const { return objects > kMaxObjects; }
+    // Counts objects made; false once there are too many.
+    bool made(std::size_t n) {
+        objects += n;
+        return !exhausted();
+    }
+    std::string chain(std::string_view last) const {
+        std::string out;
+        for (const auto& name : path) out += name + " > ";
+        return out + std::string(last);
+    }
+};
+
 std::shared_ptr<DisplayObject> SymbolLibrary::createSymbol(std::string_view name) const {
-    return create(name, 0);
+    Build build;
+    auto symbol = create(name, build);
+    if (!build.exhausted()) return symbol;
+    symbol.reset();
+    logError("art", "symbol \"" + std::string(name) + "\" would build more than " +
+                        std::to_string(kMaxObjects) + " objects");
+    const SymbolInfo* known = info(name);
+    return makePlaceholder(name, known ? known->width : 100, known ? known->height : 40);
 }
 
 std::shared_ptr<BitmapData> SymbolLibrary::picture(const SymbolDefinition& d) const {
@@ -77,32 +101,44 @@ std::shared_ptr<BitmapData> SymbolLibrary::createBitmapData(std::string_view nam
 }
 
 std::shared_ptr<DisplayObject> SymbolLibrary::createState(const SymbolDefinition& d,
-                                                          const char* state, int depth) const {
+                                                          const char* state, Build& build) const {
     const json& s = d.spec[state];
-    if (s.is_string()) return create(s.get<std::string>(), depth + 1);
+    if (s.is_string()) return create(s.get<std::string>(), build);
     auto sprite = std::make_shared<Sprite>();
-    addAll(*sprite, buildRecipe(s["draw"], offsetOf(d.info)));
+    const auto drawn = buildRecipe(s["draw"], offsetOf(d.info));
+    if (build.made(drawn.size() + 1)) addAll(*sprite, drawn);
     return sprite;
 }
 
-std::shared_ptr<DisplayObject> SymbolLibrary::create(std::string_view name, int depth) const {
+std::shared_ptr<DisplayObject> SymbolLibrary::create(std::string_view name, Build& build) const {
+    // Past the limit nothing more is built: the caller throws the result away.
+    if (!build.made(1)) return std::make_shared<Sprite>();
     const auto it = symbols_.find(name);
     const SymbolInfo* known = it == symbols_.end() ? nullptr : &it->second->info;
-    if (!known || depth > kMaxDepth || known->kind == SymbolKind::Sound) {
-        const std::string why = !known              ? "is not in the library"
-                                : depth > kMaxDepth ? "names itself through other symbols"
-                                                    : "is a sound, not a display object";
+    const bool inItself = std::find(build.path.begin(), build.path.end(), name) != build.path.end();
+    if (!known || inItself || build.path.size() >= kMaxDepth || known->kind == SymbolKind::Sound) {
+        const std::string why = !known     ? "is not in the library"
+                                : inItself ? "names itself (" + build.chain(name) + ")"
+                                : build.path.size() >= kMaxDepth
+                                    ? "lies more than " + std::to_string(kMaxDepth) +
+                                          " symbols deep (" + build.chain(name) + ")"
+                                    : "is a sound, not a display object";
         logError("art", "symbol \"" + std::string(name) + "\" " + why);
         return makePlaceholder(name, known ? known->width : 100, known ? known->height : 40);
     }
     const SymbolDefinition& d = *it->second;
     const Point offset = offsetOf(d.info);
+    build.path.emplace_back(name);
+    struct Leave {
+        Build& build;
+        ~Leave() { build.path.pop_back(); }
+    } leave{build};
 
     if (d.info.kind == SymbolKind::Button) {
-        const auto up = createState(d, "up", depth);
-        const auto over = d.spec.contains("over") ? createState(d, "over", depth) : up;
-        const auto down = d.spec.contains("down") ? createState(d, "down", depth) : over;
-        const auto hit = d.spec.contains("hit") ? createState(d, "hit", depth) : up;
+        const auto up = createState(d, "up", build);
+        const auto over = d.spec.contains("over") ? createState(d, "over", build) : up;
+        const auto down = d.spec.contains("down") ? createState(d, "down", build) : over;
+        const auto hit = d.spec.contains("hit") ? createState(d, "hit", build) : up;
         auto button = std::make_shared<SimpleButton>(up, over, down, hit);
         button->setName(std::string(name));
         return button;
@@ -129,7 +165,8 @@ std::shared_ptr<DisplayObject> SymbolLibrary::create(std::string_view name, int 
         return clip;
     }
     if (d.info.kind == SymbolKind::Graphic) {
-        addAll(*clip, buildRecipe(d.spec.value("draw", json::array()), offset));
+        const auto drawn = buildRecipe(d.spec.value("draw", json::array()), offset);
+        if (build.made(drawn.size())) addAll(*clip, drawn);
         return clip;
     }
     // A frame clip: each frame a recipe or another symbol.
@@ -140,11 +177,13 @@ std::shared_ptr<DisplayObject> SymbolLibrary::create(std::string_view name, int 
         const int frame = static_cast<int>(i) + 1;
         std::vector<std::shared_ptr<DisplayObject>> children;
         if (f.contains("symbol") && f["symbol"].is_string())
-            children.push_back(create(f["symbol"].get<std::string>(), depth + 1));
-        if (f.contains("draw")) {
+            children.push_back(create(f["symbol"].get<std::string>(), build));
+        if (f.contains("draw") && !build.exhausted()) {
             auto drawn = buildRecipe(f["draw"], offset);
-            children.insert(children.end(), drawn.begin(), drawn.end());
+            if (build.made(drawn.size()))
+                children.insert(children.end(), drawn.begin(), drawn.end());
         }
+        if (build.exhausted()) return clip;
         clip->setFrameChildren(frame, std::move(children));
         if (f.contains("label") && f["label"].is_string())
             clip->addFrameLabel(f["label"].get<std::string>(), frame);

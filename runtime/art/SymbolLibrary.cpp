@@ -6,6 +6,7 @@
 #include "runtime/art/SymbolRecipe.h"
 #include "runtime/audio/Sound.h"
 #include "runtime/audio/SoundManager.h"
+#include "runtime/core/Json.h"
 #include "runtime/core/Log.h"
 #include "runtime/module/Module.h"
 #include "runtime/storage/SafePath.h"
@@ -45,11 +46,13 @@ std::shared_ptr<SymbolLibrary> SymbolLibrary::fromJson(std::string_view json,
     auto lib = std::make_shared<SymbolLibrary>();
     lib->artFolder_ = std::move(artFolder);
     const std::string where = "art manifest in " + lib->artFolder_.string();
-    nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        logError("art", where + " is not valid JSON");
+    std::string error;
+    const auto parsed = parseJsonDocument(json, &error);
+    if (!parsed || !parsed->is_object()) {
+        logError("art", where + " is not valid JSON" + (error.empty() ? "" : ": " + error));
         return lib;
     }
+    const nlohmann::json& doc = *parsed;
     const auto symbols = doc.find("symbols");
     if (symbols == doc.end() || !symbols->is_object()) {
         logError("art", where + " has no \"symbols\" object");

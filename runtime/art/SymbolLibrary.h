@@ -11,6 +11,9 @@
 // sound:   "file": "sound.wav"
 // item:    "emoji": "🔑", "size": 64   (a glyph of the colour emoji font in a bitmap)
 // A PNG named "<name>.png" in the art folder replaces the recipe of a graphic, item or bitmap.
+// A manifest nested deeper than 512 is refused whole. Building a symbol stops (with a logged
+// error and a placeholder) where a symbol names itself, directly or through others, where
+// symbols nest more than 16 deep, and when one symbol would build more than 10000 objects.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -58,8 +61,9 @@ class SymbolLibrary {
     std::vector<std::string> symbolNames() const;
     const std::filesystem::path& artFolder() const { return artFolder_; }
 
-    // A new display object for the symbol. A missing name logs an error and returns a
-    // magenta box with the name written in it (never null).
+    // A new display object for the symbol. A missing name, or a symbol that cannot be built
+    // (see above), logs an error and returns a magenta box with the name written in it (never
+    // null).
     std::shared_ptr<DisplayObject> createSymbol(std::string_view name) const;
     // Pixels of a bitmap or item symbol (null with a logged error for other kinds).
     std::shared_ptr<BitmapData> createBitmapData(std::string_view name) const;
@@ -76,10 +80,14 @@ class SymbolLibrary {
     // currentOwner()'s, else the host's, else an empty library (never null).
     static std::shared_ptr<SymbolLibrary> current();
 
+    // Most display objects one symbol may build, the symbols it names included.
+    static constexpr std::size_t kMaxObjects = 10000;
+
   private:
-    std::shared_ptr<DisplayObject> create(std::string_view name, int depth) const;
+    struct Build;  // one createSymbol call: the symbols on the way and the objects made
+    std::shared_ptr<DisplayObject> create(std::string_view name, Build& build) const;
     std::shared_ptr<DisplayObject> createState(const SymbolDefinition& d, const char* state,
-                                               int depth) const;
+                                               Build& build) const;
     std::shared_ptr<BitmapData> picture(const SymbolDefinition& d) const;
     std::optional<std::filesystem::path> artFile(std::string_view file) const;
     std::optional<std::filesystem::path> overridePng(std::string_view name) const;

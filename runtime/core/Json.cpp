@@ -4,6 +4,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "runtime/core/ValueWalk.h"
+
 namespace runtime {
 
 namespace {
@@ -22,8 +24,9 @@ nlohmann::json numberToJson(double n) {
     return n;
 }
 
-// Deepest nesting accepted; deeper input (or a cyclic Value) would exhaust the stack.
+// Deepest nesting accepted; deeper input would exhaust the stack.
 constexpr int kMaxDepth = 512;
+constexpr std::size_t kMaxValues = std::size_t(1) << 18;
 
 int nestingDepth(std::string_view text) {
     int depth = 0, deepest = 0;
@@ -47,7 +50,7 @@ int nestingDepth(std::string_view text) {
     return deepest;
 }
 
-nlohmann::json toJson(const Value& value, int depth);
+nlohmann::json toJson(const Value& value, int depth, ValueWalk& walk);
 
 }  // namespace
 
@@ -86,14 +89,20 @@ Value jsonToValue(const nlohmann::json& json) {
     return Value::null();
 }
 
-nlohmann::json valueToJson(const Value& value) {
-    return toJson(value, 0);
+std::optional<nlohmann::json> valueToJson(const Value& value, std::string* error) {
+    try {
+        ValueWalk walk(kMaxDepth, kMaxValues);
+        return toJson(value, 0, walk);
+    } catch (const ValueRefused& e) {
+        if (error) *error = e.what();
+        return std::nullopt;
+    }
 }
 
 namespace {
 
-nlohmann::json toJson(const Value& value, int depth) {
-    if (depth > kMaxDepth) return nullptr;
+nlohmann::json toJson(const Value& value, int depth, ValueWalk& walk) {
+    const ValueWalk::Scope scope(walk, value, depth);
     switch (value.kind()) {
         case Value::Kind::Bool:
             return value.toBool();
@@ -104,13 +113,14 @@ nlohmann::json toJson(const Value& value, int depth) {
         case Value::Kind::List: {
             auto array = nlohmann::json::array();
             for (const auto& item : *value.asList())
-                array.push_back(leftOut(item) ? nlohmann::json(nullptr) : toJson(item, depth + 1));
+                array.push_back(leftOut(item) ? nlohmann::json(nullptr)
+                                              : toJson(item, depth + 1, walk));
             return array;
         }
         case Value::Kind::Map: {
             auto object = nlohmann::json::object();
             for (const auto& [key, item] : *value.asMap())
-                if (!leftOut(item)) object[key] = toJson(item, depth + 1);
+                if (!leftOut(item)) object[key] = toJson(item, depth + 1, walk);
             return object;
         }
         default:
@@ -120,22 +130,30 @@ nlohmann::json toJson(const Value& value, int depth) {
 
 }  // namespace
 
-std::optional<Value> parseJson(std::string_view text, std::string* error) {
+std::optional<nlohmann::json> parseJsonDocument(std::string_view text, std::string* error) {
     if (nestingDepth(text) > kMaxDepth) {
         if (error) *error = "JSON nested too deeply";
         return std::nullopt;
     }
     try {
-        return jsonToValue(nlohmann::json::parse(text.begin(), text.end()));
+        return nlohmann::json::parse(text.begin(), text.end());
     } catch (const nlohmann::json::exception& e) {
         if (error) *error = e.what();
         return std::nullopt;
     }
 }
 
-std::string toJsonText(const Value& value, int indent) {
+std::optional<Value> parseJson(std::string_view text, std::string* error) {
+    auto doc = parseJsonDocument(text, error);
+    if (!doc) return std::nullopt;
+    return jsonToValue(*doc);
+}
+
+std::optional<std::string> toJsonText(const Value& value, int indent, std::string* error) {
+    auto json = valueToJson(value, error);
+    if (!json) return std::nullopt;
     // Invalid UTF-8 in a text is replaced rather than thrown on.
-    return valueToJson(value).dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+    return json->dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace runtime

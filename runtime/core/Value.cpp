@@ -1,5 +1,6 @@
 #include "runtime/core/Value.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -160,6 +161,28 @@ std::string Value::numberToString(double n) {
     return out;
 }
 
+namespace {
+constexpr std::size_t kMaxListDepth = 512;
+}
+
+// Lists join their items with commas, as the scripting runtimes print them; a list met again
+// inside itself, or nested past kMaxListDepth, prints as nothing, so printing always ends.
+void Value::appendList(const ValueList& list, std::string& out,
+                       std::vector<const ValueList*>& path) {
+    if (path.size() >= kMaxListDepth || std::find(path.begin(), path.end(), &list) != path.end())
+        return;
+    path.push_back(&list);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (i) out += ',';
+        const Value& item = list[i];
+        if (const auto* inner = item.asList())
+            appendList(*inner, out, path);
+        else if (!item.isNullish())
+            out += item.toString();
+    }
+    path.pop_back();
+}
+
 std::string Value::toString() const {
     switch (kind()) {
         case Kind::Undefined:
@@ -174,11 +197,8 @@ std::string Value::toString() const {
             return std::get<std::string>(v_);
         case Kind::List: {
             std::string out;
-            const auto& l = *std::get<std::shared_ptr<ValueList>>(v_);
-            for (std::size_t i = 0; i < l.size(); ++i) {
-                if (i) out += ',';
-                if (!l[i].isNullish()) out += l[i].toString();
-            }
+            std::vector<const ValueList*> path;
+            appendList(*std::get<std::shared_ptr<ValueList>>(v_), out, path);
             return out;
         }
         case Kind::Map:

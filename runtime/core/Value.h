@@ -74,6 +74,7 @@ class Value {
     double toNumber() const;
     std::int32_t toInt() const;
     std::uint32_t toUInt() const;
+    // Lists print their items joined by commas; a list inside itself prints as nothing.
     std::string toString() const;
 
     // Containers. Reading a missing key or index gives undefined; at() on a non-map or
@@ -116,6 +117,9 @@ class Value {
     static double parseNumber(std::string_view s);
 
   private:
+    static void appendList(const ValueList& list, std::string& out,
+                           std::vector<const ValueList*>& path);
+
     struct Null {
         bool operator==(const Null&) const = default;
     };

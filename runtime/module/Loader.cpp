@@ -19,7 +19,7 @@ namespace {
 
 bool sameBytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
     std::string onDisk;
-    return readWholeFile(file, onDisk) && onDisk.size() == bytes.size() &&
+    return readWholeFile(file, onDisk) == ReadStatus::Read && onDisk.size() == bytes.size() &&
            std::memcmp(onDisk.data(), bytes.data(), bytes.size()) == 0;
 }
 

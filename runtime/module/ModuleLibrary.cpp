@@ -21,7 +21,10 @@ std::string dlError() {
 // statics of its own. Returns -1 on failure.
 int copyToMemory(const std::string& path, std::string& error) {
     std::string bytes;
-    if (!readWholeFile(path, bytes, &error)) return -1;
+    if (readWholeFile(path, bytes, &error) != ReadStatus::Read) {
+        if (error.empty()) error = "cannot read " + path;
+        return -1;
+    }
     if (bytes.empty()) {
         error = "cannot read " + path;
         return -1;

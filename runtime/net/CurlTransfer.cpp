@@ -2,7 +2,10 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 
 #include "runtime/core/Value.h"
@@ -16,7 +19,9 @@ struct Transfer {
     const std::atomic<bool>* cancelled;
     const ProgressFn* progress;
     WebResponse* response;
+    std::uint64_t maxBytes;
     curl_off_t lastLoaded = -1;
+    bool tooLarge = false;
 
     bool stop() const { return *cancelled || workersStopping(); }
 };
@@ -24,8 +29,13 @@ struct Transfer {
 size_t onBody(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
     if (t->stop()) return 0;
-    t->response->body.append(data, size * count);
-    return size * count;
+    const std::size_t n = size * count;
+    if (n > t->maxBytes - std::min<std::uint64_t>(t->maxBytes, t->response->body.size())) {
+        t->tooLarge = true;
+        return 0;  // ends the transfer
+    }
+    t->response->body.append(data, n);
+    return n;
 }
 
 size_t onHeader(char* data, size_t size, size_t count, void* user) {
@@ -54,8 +64,16 @@ int onProgress(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, cur
     return 0;
 }
 
-bool hasLineBreak(std::string_view s) {
-    return s.find_first_of("\r\n") != std::string_view::npos;
+// A line break or NUL: what would end a request line or header early, or cut a C string.
+bool breaksALine(std::string_view s) {
+    return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+std::string shown(std::string_view s) {
+    std::string out(s.substr(0, 40));
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x20) c = '?';
+    return out;
 }
 
 std::string noProxyList() {
@@ -70,19 +88,39 @@ std::string noProxyList() {
 
 std::string requestUrl(const WebRequest& request) {
     if (request.method != "GET" || request.variables.empty()) return request.url;
-    const char joiner = request.url.find('?') == std::string::npos ? '?' : '&';
-    return request.url + joiner + encodeForm(request.variables);
+    const std::size_t hash = std::min(request.url.find('#'), request.url.size());
+    const std::string_view base = std::string_view(request.url).substr(0, hash);
+    const char joiner = base.find('?') == std::string_view::npos ? '?' : '&';
+    return std::string(base) + joiner + encodeForm(request.variables) + request.url.substr(hash);
+}
+
+std::string refusal(const WebRequest& request) {
+    if (breaksALine(request.url)) return "refused address \"" + shown(request.url) + "\"";
+    if (request.method.empty() || breaksALine(request.method))
+        return "refused method \"" + shown(request.method) + "\"";
+    if (breaksALine(request.contentType))
+        return "refused content type \"" + shown(request.contentType) + "\"";
+    for (const auto& [name, value] : request.headers) {
+        if (name.empty() || breaksALine(name) || breaksALine(value) ||
+            name.find(':') != std::string::npos)
+            return "refused header \"" + shown(name) + "\"";
+    }
+    return {};
+}
+
+long transferTimeoutMs(double timeoutMs) {
+    if (!(timeoutMs > 0)) return 0;
+    if (timeoutMs >= double(kMaxTimeoutMs)) return kMaxTimeoutMs;
+    return std::max(1L, static_cast<long>(std::ceil(timeoutMs)));
 }
 
 TransferResult performTransfer(const WebRequest& request, const std::atomic<bool>& cancelled,
                                const ProgressFn& progress) {
     TransferResult result;
-    for (const auto& [name, value] : request.headers) {
-        if (name.empty() || hasLineBreak(name) || hasLineBreak(value) ||
-            name.find(':') != std::string::npos) {
-            result.error = "refused header \"" + name.substr(0, 40) + "\"";
-            return result;
-        }
+    result.error = refusal(request);
+    if (!result.error.empty()) {
+        if (!breaksALine(request.url)) result.response.url = request.url;
+        return result;
     }
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
     if (!curl) {
@@ -93,7 +131,7 @@ TransferResult performTransfer(const WebRequest& request, const std::atomic<bool
     const std::string url = requestUrl(request);
     const std::string noProxy = noProxyList();
     char errorText[CURL_ERROR_SIZE] = {};
-    Transfer transfer{&cancelled, &progress, &result.response};
+    Transfer transfer{&cancelled, &progress, &result.response, request.maxReplyBytes};
 
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(nullptr,
                                                                         curl_slist_free_all);
@@ -122,8 +160,12 @@ TransferResult performTransfer(const WebRequest& request, const std::atomic<bool
     curl_easy_setopt(h, CURLOPT_NOPROXY, noProxy.c_str());
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(h, CURLOPT_USERAGENT, "Quillvane/0.1");
-    if (request.timeoutMs > 0)
-        curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutMs));
+    if (const long timeout = transferTimeoutMs(request.timeoutMs))
+        curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, timeout);
+    // A reply that announces its length is refused before its body comes.
+    if (request.maxReplyBytes < std::uint64_t(std::numeric_limits<curl_off_t>::max()))
+        curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE,
+                         static_cast<curl_off_t>(request.maxReplyBytes));
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, onBody);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, onHeader);
@@ -149,6 +191,9 @@ TransferResult performTransfer(const WebRequest& request, const std::atomic<bool
     result.response.url = finalUrl ? finalUrl : url;
     if (transfer.stop()) {
         result.cancelled = true;
+    } else if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        result.error = "reply larger than " + std::to_string(request.maxReplyBytes) + " bytes";
+        std::string().swap(result.response.body);  // only part of it came
     } else if (code == CURLE_OPERATION_TIMEDOUT) {
         result.error = "timed out after " + Value::numberToString(request.timeoutMs) + " ms";
     } else if (code != CURLE_OK) {

@@ -1,5 +1,6 @@
 #pragma once
 // One web request and its reply.
+#include <cstdint>
 #include <string>
 
 #include "runtime/core/Value.h"
@@ -10,15 +11,22 @@ namespace runtime {
 // How the reply is handed over: its text, its bytes, or its JSON as a Value.
 enum class DataFormat { Text, Binary, Json };
 
+// A request whose method, content type, URL or headers hold a line break (or a NUL) is
+// refused before anything is sent, as is a header name with a colon.
 struct WebRequest {
+    static constexpr std::uint64_t kDefaultMaxReplyBytes = std::uint64_t(64) << 20;  // 64 MiB
+
     std::string url;
     std::string method = "GET";  // "GET" or "POST"; others are sent as given
     NameValueList headers;       // sent in this order, after the transfer's own
-    // Form variables: appended to the query of a GET, the form-encoded body of a POST.
+    // Form variables: added to the query of a GET (before a "#" fragment), the form-encoded
+    // body of a POST.
     NameValueList variables;
     std::string body;  // a raw POST body, when there are no variables
     std::string contentType = "application/x-www-form-urlencoded";  // for a POST body
-    double timeoutMs = 30000;  // the whole transfer; 0 waits forever
+    double timeoutMs = 30000;  // the whole transfer; 0 waits forever; at most 24 hours
+    // A longer reply body is cut off and reported as an error.
+    std::uint64_t maxReplyBytes = kDefaultMaxReplyBytes;
     DataFormat dataFormat = DataFormat::Text;
 
     WebRequest() = default;

@@ -1,7 +1,12 @@
 #include "runtime/render/Surface.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "runtime/core/Log.h"
 
@@ -17,8 +22,70 @@ Surface Surface::adopt(cairo_surface_t* surface) {
     return s;
 }
 
+namespace {
+
+// Closes the file when it goes.
+struct File {
+    int fd;
+    ~File() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+// Cairo's reader: exactly `length` bytes from the file.
+cairo_status_t readFrom(void* closure, unsigned char* data, unsigned int length) {
+    const int fd = static_cast<const File*>(closure)->fd;
+    while (length > 0) {
+        const ssize_t n = ::read(fd, data, length);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return CAIRO_STATUS_READ_ERROR;
+        data += n;
+        length -= static_cast<unsigned int>(n);
+    }
+    return CAIRO_STATUS_SUCCESS;
+}
+
+std::uint32_t bigEndian(const unsigned char* p) {
+    return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
+}
+
+// The size the PNG's header gives, read before anything is decoded; nullopt when the file
+// does not start as a PNG does.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> headerSize(File& file) {
+    unsigned char head[24];
+    const cairo_status_t st = readFrom(&file, head, sizeof head);
+    static constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (st != CAIRO_STATUS_SUCCESS || std::memcmp(head, kSignature, 8) != 0 ||
+        std::memcmp(head + 12, "IHDR", 4) != 0)
+        return std::nullopt;
+    return std::pair{bigEndian(head + 16), bigEndian(head + 20)};
+}
+
+}  // namespace
+
 std::optional<Surface> Surface::loadPng(const std::filesystem::path& path) {
-    cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
+    File file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (file.fd < 0) {
+        logError("render", "cannot read PNG " + path.string() + ": " + std::strerror(errno));
+        return std::nullopt;
+    }
+    const auto size = headerSize(file);
+    if (!size) {
+        logError("render", "cannot read PNG " + path.string() + ": not a PNG file");
+        return std::nullopt;
+    }
+    const auto [width, height] = *size;
+    if (width > kMaxPngSide || height > kMaxPngSide ||
+        std::uint64_t(width) * height > kMaxPngPixels) {
+        logError("render", "PNG " + path.string() + " is too large to load (" +
+                               std::to_string(width) + " x " + std::to_string(height) + " pixels)");
+        return std::nullopt;
+    }
+    if (::lseek(file.fd, 0, SEEK_SET) != 0) {
+        logError("render", "cannot read PNG " + path.string() + ": " + std::strerror(errno));
+        return std::nullopt;
+    }
+    cairo_surface_t* s = cairo_image_surface_create_from_png_stream(readFrom, &file);
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
         logError("render", "cannot read PNG " + path.string() + ": " +
                                cairo_status_to_string(cairo_surface_status(s)));

@@ -15,8 +15,12 @@ class Surface {
     Surface(int width, int height);  // transparent black
     // Takes over one reference of an image surface.
     static Surface adopt(cairo_surface_t* surface);
-    // Logs an error and gives nothing when the file is missing or not a PNG.
+    // Logs an error and gives nothing when the file is missing or not a PNG, and, before
+    // decoding anything, when its header gives a side over kMaxPngSide or more than
+    // kMaxPngPixels pixels.
     static std::optional<Surface> loadPng(const std::filesystem::path& path);
+    static constexpr std::uint32_t kMaxPngSide = 16384;
+    static constexpr std::uint64_t kMaxPngPixels = std::uint64_t(1) << 25;  // 128 MB of pixels
 
     bool writePng(const std::filesystem::path& path) const;  // false (logged) on failure
 

@@ -19,11 +19,16 @@ std::optional<std::string> readFile(const fs::path& file) {
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) return std::nullopt;
     std::string bytes, error;
-    if (!readWholeFile(file, bytes, &error)) {
-        logError(kTag, error);
-        return std::nullopt;
+    switch (readWholeFile(file, bytes, &error)) {
+        case ReadStatus::Read:
+            return bytes;
+        case ReadStatus::Missing:
+            return std::nullopt;
+        case ReadStatus::Failed:
+            break;
     }
-    return bytes;
+    logError(kTag, error);
+    return std::nullopt;
 }
 }  // namespace
 
@@ -83,12 +88,15 @@ std::vector<std::string> AppStorage::list(std::string_view folderName) {
     auto dir = confinePath(folder(), folderName, kTag, true);
     std::error_code ec;
     if (!dir || !fs::is_directory(*dir, ec)) return names;
-    for (const auto& entry : fs::directory_iterator(*dir, ec)) {
-        std::string n = entry.path().filename().string();
+    // Stepped with an error code: a folder that fails half-way lists what was read.
+    for (fs::directory_iterator it(*dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string n = it->path().filename().string();
         if (n.find(".tmp-") != std::string::npos) continue;  // a write in progress
-        if (entry.is_directory(ec)) n += '/';
+        std::error_code kind;
+        if (it->is_directory(kind)) n += '/';
         names.push_back(std::move(n));
     }
+    if (ec) logError(kTag, "cannot list \"" + std::string(folderName) + "\": " + ec.message());
     std::sort(names.begin(), names.end());
     return names;
 }

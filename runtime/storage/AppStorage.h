@@ -20,7 +20,7 @@ class AppStorage {
 
     static std::optional<std::string> read(std::string_view name);
     // Writes atomically, creating subfolders; false on a rejected name or a failed write.
-    static bool write(std::string_view name, std::string_view bytes);
+    [[nodiscard]] static bool write(std::string_view name, std::string_view bytes);
     // Removes a file or an empty folder; false when nothing was removed.
     static bool remove(std::string_view name);
     static bool exists(std::string_view name);

@@ -53,6 +53,10 @@ std::optional<fs::path> confinePath(const fs::path& root, std::string_view name,
     const fs::path full = fs::weakly_canonical(base / fs::path(name), ec);
     if (ec) return reject("name cannot be resolved");
     if (!within(base, full)) return reject("leads out of its folder");
+    // "." and the like name the folder itself, which no file operation may replace or remove.
+    // (A folder not made yet resolves to "<root>/".)
+    if (!allowRoot && (full.has_filename() ? full : full.parent_path()) == base)
+        return reject("names the folder itself");
     // What is left unresolved can only be a dangling link, which a write would follow.
     fs::path walk = base;
     for (auto it = std::next(full.begin(), std::distance(base.begin(), base.end()));

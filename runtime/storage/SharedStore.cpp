@@ -4,10 +4,12 @@
 
 #include <exception>
 #include <map>
+#include <set>
 #include <system_error>
 
 #include "runtime/core/Hash.h"
 #include "runtime/core/Log.h"
+#include "runtime/core/ValueWalk.h"
 #include "runtime/storage/AtomicFile.h"
 #include "runtime/storage/ClassAlias.h"
 #include "runtime/storage/StorageRoots.h"
@@ -70,9 +72,11 @@ std::uint64_t freeSpace(const fs::path& folder) {
     return static_cast<std::uint64_t>(s.f_bavail) * s.f_frsize;
 }
 
-void detachIn(Value& value, const std::vector<std::shared_ptr<const ClassCodec>>& codecs,
-              int depth) {
-    if (depth > 256) return;
+// Each list and map is visited once, so bags that hold themselves or share lists end.
+void detachIn(Value& value, const std::vector<std::shared_ptr<const ClassCodec>>& codecs, int depth,
+              std::set<const void*>& seen) {
+    const void* container = identityOf(value);
+    if (depth > 256 || !container || !seen.insert(container).second) return;
     auto detachItem = [&](Value& item) {
         if (auto object = item.asObject()) {
             for (const auto& codec : codecs) {
@@ -87,7 +91,7 @@ void detachIn(Value& value, const std::vector<std::shared_ptr<const ClassCodec>>
                 break;
             }
         } else {
-            detachIn(item, codecs, depth + 1);
+            detachIn(item, codecs, depth + 1, seen);
         }
     };
     if (auto* list = value.asList())
@@ -130,20 +134,27 @@ std::shared_ptr<SharedStore> SharedStore::getLocal(std::string_view name,
 }
 
 void SharedStore::load() {
-    std::error_code ec;
-    if (!fs::exists(file_, ec)) return;
     std::string bytes, error;
-    if (!readWholeFile(file_, bytes, &error)) {
-        keepAside(file_, error);
-        return;
+    try {
+        const ReadStatus status = readWholeFile(file_, bytes, &error);
+        if (status == ReadStatus::Missing) return;
+        if (status == ReadStatus::Read) {
+            auto contents = decodeStore(bytes, error);
+            if (!contents) {
+                keepAside(file_, error);
+                return;
+            }
+            data_ = contents->data;
+            maybeUnresolved_ = true;
+            return;
+        }
+    } catch (const std::exception& e) {  // no memory to decode it: the file may be fine
+        error = e.what();
+        data_ = Value::map();
     }
-    auto contents = decodeStore(bytes, error);
-    if (!contents) {
-        keepAside(file_, error);
-        return;
-    }
-    data_ = contents->data;
-    maybeUnresolved_ = true;
+    readFailure_ = error.empty() ? "cannot read " + file_.string() : error;
+    logError(kTag, "store " + name_ + " cannot be read (" + readFailure_ +
+                       "); it starts empty, and is not saved this run so the file stays as it is");
 }
 
 Value SharedStore::data() {
@@ -152,11 +163,17 @@ Value SharedStore::data() {
 }
 
 FlushStatus SharedStore::flush(std::uint64_t minDiskSpace) {
+    if (!readFailure_.empty()) {
+        logError(kTag, "store " + name_ + " not written: its file could not be read (" +
+                           readFailure_ + ") and is kept as it is");
+        return FlushStatus::Failed;
+    }
     std::string bytes;
     try {
         bytes = encodeStore({name_, path_, data_});
     } catch (const std::exception& e) {
-        // A record's class failed to write itself: keep the stored file as it was.
+        // A value without a stored form, or a record's class that failed to write itself:
+        // keep the stored file as it was.
         logError(kTag, "store " + name_ + " not written: " + e.what());
         return FlushStatus::Failed;
     }
@@ -177,6 +194,10 @@ FlushStatus SharedStore::flush(std::uint64_t minDiskSpace) {
 bool SharedStore::clear() {
     if (auto* map = data_.asMap()) map->clear();
     maybeUnresolved_ = false;
+    if (!readFailure_.empty()) {
+        logError(kTag, "store " + name_ + " cleared in memory only: its file could not be read");
+        return false;
+    }
     std::error_code ec;
     fs::remove(file_, ec);
     if (!ec) return true;
@@ -194,7 +215,8 @@ void SharedStore::resetForTests() {
 
 void SharedStore::detachRecords(const std::vector<std::shared_ptr<const ClassCodec>>& codecs) {
     for (auto& [file, store] : openStores()) {
-        detachIn(store->data_, codecs, 0);
+        std::set<const void*> seen;
+        detachIn(store->data_, codecs, 0, seen);
         store->maybeUnresolved_ = true;
     }
 }

@@ -3,8 +3,10 @@
 // named by a text and an optional path; within a run the same (name, path) gives the same
 // object. The bag is written only by flush(), atomically (see AtomicFile.h), in the format of
 // StoreFormat.h, under storageRoot()/"stores". Names and paths are encoded into file names and
-// never used as paths. A corrupt or foreign store file is logged, renamed aside
-// ("<file>.corrupt-<n>") and the store reads as empty.
+// never used as paths. A store file that was read whole but is corrupt or foreign is logged,
+// renamed aside ("<file>.corrupt-<n>") and the store reads as empty. A file that cannot be
+// read (no descriptors, no memory, a device error) is left where it is: the store reads as
+// empty for the rest of the run and refuses to flush or clear, so the file is never replaced.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -40,11 +42,15 @@ class SharedStore {
 
     // The live bag; writes to it reach the device at the next flush.
     Value data();
-    // Writes the bag. Fails, leaving the stored file as it was, when the write fails or when
-    // less than minDiskSpace bytes (at least the store's size) are free.
-    FlushStatus flush(std::uint64_t minDiskSpace = 0);
-    // Empties the bag and removes the stored file. False (logged) when the file stays.
+    // Writes the bag. Fails (logged), leaving the stored file as it was, when the bag has no
+    // stored form (see StoreFormat.h), when the write fails, when less than minDiskSpace
+    // bytes (at least the store's size) are free, or when the file could not be read.
+    [[nodiscard]] FlushStatus flush(std::uint64_t minDiskSpace = 0);
+    // Empties the bag and removes the stored file. False (logged) when the file stays, as a
+    // file that could not be read does.
     [[nodiscard]] bool clear();
+    // Why the stored file could not be read this run; empty when it was read or missing.
+    const std::string& readFailure() const { return readFailure_; }
     // Ends this use of the store; unflushed changes stay in memory only. The object remains
     // the run's store for its name and reads again on the next getLocal.
     void close();
@@ -67,6 +73,7 @@ class SharedStore {
     Value data_ = Value::map();
     bool maybeUnresolved_ = false;
     bool closed_ = false;
+    std::string readFailure_;
 };
 
 }  // namespace runtime

@@ -3,11 +3,14 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <new>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <stdexcept>
 
 #include "runtime/core/Hash.h"
 #include "runtime/core/Log.h"
+#include "runtime/core/ValueWalk.h"
 #include "runtime/storage/ClassAlias.h"
 
 namespace runtime {
@@ -18,68 +21,155 @@ namespace {
 
 constexpr std::string_view kMagic = "QVSTORE";
 constexpr int kMaxDepth = 256;
+// Values written by one flush; a bag that holds the same lists many times over stops here.
+constexpr std::size_t kMaxValues = std::size_t(1) << 18;
 constexpr std::string_view kTag = "store";
 
-json encodeValue(const Value& v, int depth);
-
-json encodeMap(const ValueMap& map, int depth) {
-    json object = json::object();
-    bool tagLike = false;
-    for (const auto& [key, item] : map) {
-        tagLike = tagLike || (!key.empty() && key.front() == '$');
-        object[key] = encodeValue(item, depth + 1);
+// Well-formed UTF-8 as JSON text needs it: no overlong forms, surrogates or code points past
+// U+10FFFF.
+bool isUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t length;
+        unsigned low = 0x80, high = 0xBF;  // allowed range of the second byte
+        if (c >= 0xC2 && c <= 0xDF) {
+            length = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            length = 3;
+            if (c == 0xE0) low = 0xA0;
+            if (c == 0xED) high = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 4;
+            if (c == 0xF0) low = 0x90;
+            if (c == 0xF4) high = 0x8F;
+        } else {
+            return false;
+        }
+        if (i + length > text.size()) return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto b = static_cast<unsigned char>(text[i + k]);
+            if (b < (k == 1 ? low : 0x80) || b > (k == 1 ? high : 0xBF)) return false;
+        }
+        i += length;
     }
-    if (!tagLike) return object;
-    return json{{"$map", std::move(object)}};
+    return true;
 }
 
-json encodeObject(const std::shared_ptr<Object>& object, int depth) {
-    if (auto record = std::dynamic_pointer_cast<StoredRecord>(object))
-        return json{{"$alias", record->alias()}, {"$fields", encodeValue(record->fields(), depth)}};
-    auto codec = codecForObject(*object);
-    if (!codec) {
-        logWarning(
-            kTag, "object of class " + object->className() + " has no class alias; stored as null");
-        return nullptr;
-    }
-    return json{{"$alias", codec->alias}, {"$fields", encodeValue(codec->write(*object), depth)}};
+// A text as JSON: itself when it is UTF-8, else its exact bytes as {"$bytes":"<hex>"}.
+json encodeText(const std::string& text) {
+    if (isUtf8(text)) return text;
+    return json{{"$bytes", toHex(bytesOf(text))}};
 }
 
-json encodeValue(const Value& v, int depth) {
-    if (depth > kMaxDepth) {
-        logWarning(kTag, "value nested too deeply; stored as null");
+bool isBytesTag(const json& j) {
+    return j.is_object() && j.size() == 1 && j.contains("$bytes") && j["$bytes"].is_string();
+}
+
+std::string decodeBytes(const std::string& hex) {
+    const auto digit = [](char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    if (hex.size() % 2 != 0) throw std::runtime_error("odd \"$bytes\"");
+    std::string out;
+    out.reserve(hex.size() / 2);
+    for (std::size_t i = 0; i < hex.size(); i += 2) {
+        const int high = digit(hex[i]), low = digit(hex[i + 1]);
+        if (high < 0 || low < 0) throw std::runtime_error("bad digit in \"$bytes\"");
+        out.push_back(static_cast<char>(high * 16 + low));
+    }
+    return out;
+}
+
+// A text as written by encodeText.
+std::optional<std::string> decodeText(const json& j) {
+    if (j.is_string()) return j.get<std::string>();
+    if (isBytesTag(j)) return decodeBytes(j["$bytes"].get<std::string>());
+    return std::nullopt;
+}
+
+// Writes one bag; see ValueWalk for what it refuses.
+class Encoder {
+  public:
+    json value(const Value& v, int depth) {
+        const ValueWalk::Scope scope(walk_, v, depth);
+        switch (v.kind()) {
+            case Value::Kind::Undefined:
+                return json{{"$undefined", true}};
+            case Value::Kind::Bool:
+                return v.toBool();
+            case Value::Kind::Number: {
+                const double n = v.toNumber();
+                if (std::isnan(n)) return json{{"$number", "NaN"}};
+                if (std::isinf(n)) return json{{"$number", n > 0 ? "Infinity" : "-Infinity"}};
+                return n;
+            }
+            case Value::Kind::String:
+                return encodeText(*v.asStringPtr());
+            case Value::Kind::List: {
+                json array = json::array();
+                for (const auto& item : *v.asList()) array.push_back(value(item, depth + 1));
+                return array;
+            }
+            case Value::Kind::Map:
+                return map(*v.asMap(), depth);
+            case Value::Kind::Object:
+                return object(v.asObject(), depth + 1);
+            case Value::Kind::Function:
+                logWarning(kTag, "a function has no stored form; stored as null");
+                return nullptr;
+            case Value::Kind::Null:
+                break;
+        }
         return nullptr;
     }
-    switch (v.kind()) {
-        case Value::Kind::Undefined:
-            return json{{"$undefined", true}};
-        case Value::Kind::Bool:
-            return v.toBool();
-        case Value::Kind::Number: {
-            const double n = v.toNumber();
-            if (std::isnan(n)) return json{{"$number", "NaN"}};
-            if (std::isinf(n)) return json{{"$number", n > 0 ? "Infinity" : "-Infinity"}};
-            return n;
+
+  private:
+    json map(const ValueMap& map, int depth) {
+        bool tagLike = false, plainKeys = true;
+        for (const auto& [key, item] : map) {
+            tagLike = tagLike || (!key.empty() && key.front() == '$');
+            plainKeys = plainKeys && isUtf8(key);
         }
-        case Value::Kind::String:
-            return *v.asStringPtr();
-        case Value::Kind::List: {
-            json array = json::array();
-            for (const auto& item : *v.asList()) array.push_back(encodeValue(item, depth + 1));
-            return array;
+        if (!plainKeys) {
+            json entries = json::array();
+            for (const auto& [key, item] : map)
+                entries.push_back(json::array({encodeText(key), value(item, depth + 1)}));
+            return json{{"$entries", std::move(entries)}};
         }
-        case Value::Kind::Map:
-            return encodeMap(*v.asMap(), depth);
-        case Value::Kind::Object:
-            return encodeObject(v.asObject(), depth + 1);
-        case Value::Kind::Function:
-            logWarning(kTag, "a function has no stored form; stored as null");
+        json object = json::object();
+        for (const auto& [key, item] : map) object[key] = value(item, depth + 1);
+        if (!tagLike) return object;
+        return json{{"$map", std::move(object)}};
+    }
+
+    json object(const std::shared_ptr<Object>& object, int depth) {
+        std::string alias;
+        Value fields;
+        if (auto record = std::dynamic_pointer_cast<StoredRecord>(object)) {
+            alias = record->alias();
+            fields = record->fields();
+        } else if (auto codec = codecForObject(*object)) {
+            alias = codec->alias;
+            fields = codec->write(*object);
+        } else {
+            logWarning(kTag, "object of class " + object->className() +
+                                 " has no class alias; stored as null");
             return nullptr;
-        case Value::Kind::Null:
-            break;
+        }
+        if (!isUtf8(alias)) throw ValueRefused("a class alias that is not UTF-8 text");
+        return json{{"$alias", alias}, {"$fields", value(fields, depth)}};
     }
-    return nullptr;
-}
+
+    ValueWalk walk_{kMaxDepth, kMaxValues};
+};
 
 Value decodeValue(const json& j, int depth);
 
@@ -96,6 +186,17 @@ Value decodeRecord(const std::string& alias, Value fields) {
 }
 
 Value decodeObject(const json& j, int depth) {
+    if (isBytesTag(j)) return Value(decodeBytes(j["$bytes"].get<std::string>()));
+    if (j.size() == 1 && j.contains("$entries") && j["$entries"].is_array()) {
+        ValueMap map;
+        for (const auto& entry : j["$entries"]) {
+            std::optional<std::string> key;
+            if (entry.is_array() && entry.size() == 2) key = decodeText(entry[0]);
+            if (!key) throw std::runtime_error("bad \"$entries\"");
+            map.insert_or_assign(std::move(*key), decodeValue(entry[1], depth + 1));
+        }
+        return Value(std::move(map));
+    }
     if (j.size() == 1 && j.contains("$map") && j["$map"].is_object()) {
         ValueMap map;
         for (const auto& [key, item] : j["$map"].items())
@@ -146,10 +247,11 @@ std::string crcText(std::string_view body) {
 
 std::string encodeStore(const StoreContents& contents) {
     json doc = json::object();
-    doc["name"] = contents.name;
-    doc["path"] = contents.path ? json(*contents.path) : json(nullptr);
-    doc["data"] = contents.data.isMap() ? encodeValue(contents.data, 0) : json::object();
-    const std::string body = doc.dump(-1, ' ', false, json::error_handler_t::replace);
+    doc["name"] = encodeText(contents.name);
+    doc["path"] = contents.path ? encodeText(*contents.path) : json(nullptr);
+    doc["data"] = contents.data.isMap() ? Encoder().value(contents.data, 0) : json::object();
+    // Every text is UTF-8 by now; strict, so nothing is ever replaced on the way out.
+    const std::string body = doc.dump(-1, ' ', false, json::error_handler_t::strict);
     return std::string(kMagic) + " " + std::to_string(kStoreFormatVersion) + " " + crcText(body) +
            "\n" + body;
 }
@@ -182,12 +284,14 @@ std::optional<StoreContents> decodeStore(std::string_view file, std::string& err
         if (!doc.is_object() || !doc.contains("data") || !doc["data"].is_object())
             throw std::runtime_error("no data bag");
         StoreContents contents;
-        if (doc.contains("name") && doc["name"].is_string()) contents.name = doc["name"];
-        if (doc.contains("path") && doc["path"].is_string())
-            contents.path = doc["path"].get<std::string>();
+        if (doc.contains("name"))
+            if (auto name = decodeText(doc["name"])) contents.name = std::move(*name);
+        if (doc.contains("path")) contents.path = decodeText(doc["path"]);
         contents.data = decodeValue(doc["data"], 0);
         if (!contents.data.isMap()) throw std::runtime_error("data bag is not a map");
         return contents;
+    } catch (const std::bad_alloc&) {
+        throw;  // not the file's fault
     } catch (const std::exception& e) {
         error = std::string("malformed contents: ") + e.what();
         return std::nullopt;
@@ -196,10 +300,12 @@ std::optional<StoreContents> decodeStore(std::string_view file, std::string& err
 
 namespace {
 
-std::size_t resolveIn(Value& value, int depth) {
-    if (depth > kMaxDepth) return 0;
+// Each list and map is visited once, so bags that hold themselves or share lists end.
+std::size_t resolveIn(Value& value, int depth, std::set<const void*>& seen) {
+    const void* container = identityOf(value);
+    if (depth > kMaxDepth || !container || !seen.insert(container).second) return 0;
     std::size_t left = 0;
-    auto resolveItem = [&left, depth](Value& item) {
+    auto resolveItem = [&left, &seen, depth](Value& item) {
         if (auto record = item.as<StoredRecord>()) {
             Value rebuilt = decodeRecord(record->alias(), record->fields());
             if (rebuilt.as<StoredRecord>())
@@ -207,7 +313,7 @@ std::size_t resolveIn(Value& value, int depth) {
             else
                 item = rebuilt;
         } else {
-            left += resolveIn(item, depth + 1);
+            left += resolveIn(item, depth + 1, seen);
         }
     };
     if (auto* list = value.asList())
@@ -220,7 +326,8 @@ std::size_t resolveIn(Value& value, int depth) {
 }  // namespace
 
 std::size_t resolveRecords(Value& value) {
-    return resolveIn(value, 0);
+    std::set<const void*> seen;
+    return resolveIn(value, 0, seen);
 }
 
 }  // namespace runtime

@@ -10,9 +10,16 @@
 //   - numbers that JSON cannot hold: {"$number":"NaN"}, "Infinity", "-Infinity";
 //   - undefined: {"$undefined":true};
 //   - a typed record: {"$alias":"GameInfo","$fields":{...the properties...}};
-//   - a map with a key that begins with "$": {"$map":{...}}, so it is never taken for a tag.
+//   - a map with a key that begins with "$": {"$map":{...}}, so it is never taken for a tag;
+//   - a text that is not UTF-8 (also the store's name and path): {"$bytes":"<hex>"}, its exact
+//     bytes;
+//   - a map with a key that is not UTF-8: {"$entries":[[key, value], ...]}, each key a text
+//     as above.
 // Functions and objects without an alias have no stored form: they are written as null (and
-// logged). A newer version, another magic word, a wrong CRC or malformed JSON is refused.
+// logged). A list, map or record that holds itself, a value nested more than 256 deep, or a bag
+// of more than 2^18 values (lists held many times over are written out each time) cannot be
+// written: encodeStore throws, and nothing is stored. A newer version, another magic word, a
+// wrong CRC or malformed JSON is refused.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,11 +36,13 @@ struct StoreContents {
     Value data;  // a map
 };
 
+// Throws std::runtime_error (with the reason) for contents that have no stored form.
 std::string encodeStore(const StoreContents& contents);
 
 // Decodes a store file; nullopt with `error` set when the file is not a store this version
-// reads. Typed records are rebuilt through the registered codecs; records whose alias is
-// unknown come back as StoredRecord.
+// reads. Running out of memory throws std::bad_alloc: that says nothing about the file. Typed
+// records are rebuilt through the registered codecs; records whose alias is unknown come back as
+// StoredRecord.
 std::optional<StoreContents> decodeStore(std::string_view file, std::string& error);
 
 // Rebuilds StoredRecords whose alias has been registered since; returns how many remain.

@@ -13,12 +13,22 @@ namespace runtime {
 namespace {
 
 constexpr double kScale = PANGO_SCALE;
+// Pango keeps sizes and distances as int units of 1/1024 px, so about 2.1 million px is the
+// most it can hold; lengths are held well below that.
+constexpr double kMaxPixels = 1e6;
 
 double px(int pangoUnits) {
     return pangoUnits / kScale;
 }
 int units(double pixels) {
-    return static_cast<int>(std::lround(pixels * kScale));
+    if (std::isnan(pixels)) return 0;
+    return static_cast<int>(std::lround(std::clamp(pixels, -kMaxPixels, kMaxPixels) * kScale));
+}
+
+// A font size Pango can draw: 1 px (also for NaN) up to TextLayout::kMaxTextSize.
+double fontSize(std::optional<double> size) {
+    const double s = size.value_or(12);
+    return std::isnan(s) ? 1.0 : std::clamp(s, 1.0, TextLayout::kMaxTextSize);
 }
 
 PangoFontDescription* describe(const TextFormat& f) {
@@ -31,7 +41,7 @@ PangoFontDescription* describe(const TextFormat& f) {
     pango_font_description_set_style(d, italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
     pango_font_description_set_stretch(
         d, face.condensed ? PANGO_STRETCH_CONDENSED : PANGO_STRETCH_NORMAL);
-    pango_font_description_set_absolute_size(d, std::max(1.0, f.size.value_or(12)) * kScale);
+    pango_font_description_set_absolute_size(d, fontSize(f.size) * kScale);
     return d;
 }
 

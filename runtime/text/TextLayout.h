@@ -29,6 +29,9 @@ struct CharBox {
 
 class TextLayout {
   public:
+    // Font sizes are laid out between 1 px and this; larger sizes draw at this size.
+    static constexpr double kMaxTextSize = 2048;
+
     // wrapWidth: lay out within this width, breaking between words (and inside a word too
     // long for a line); none: lines break only at line breaks.
     // paragraph: the format whose font, alignment and leading the lines take when the

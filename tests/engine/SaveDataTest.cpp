@@ -265,6 +265,33 @@ TEST_F(SaveDataTest, ForeignValuesAreRejected) {
     }
 }
 
+// A rejected file is copied aside once, however many starts read it; another rejected file
+// gets a copy of its own.
+TEST_F(SaveDataTest, RejectedFileIsCopiedAsideOnce) {
+    const GameRow& game = kGames[0];
+    play(game);
+    const auto storeText = [](const char* text) {
+        auto store = runtime::SharedStore::getLocal("Velmora");
+        store->data().set(SaveData::kKey, text);
+        ASSERT_EQ(store->flush(), runtime::FlushStatus::Flushed);
+    };
+    const auto startsReading = [this](int starts) {
+        for (int i = 0; i < starts; ++i) {
+            restart();
+            EXPECT_EQ(SaveData::loadData(), nullptr);
+        }
+    };
+    storeText("not a record");
+    startsReading(3);
+    EXPECT_TRUE(hasFileStartingWith(storeFile(game), ".rejected-1"));
+    EXPECT_FALSE(hasFileStartingWith(storeFile(game), ".rejected-2"));
+    restart();
+    storeText("another one");
+    startsReading(2);
+    EXPECT_TRUE(hasFileStartingWith(storeFile(game), ".rejected-2"));
+    EXPECT_FALSE(hasFileStartingWith(storeFile(game), ".rejected-3"));
+}
+
 // A record with one property missing or of the wrong type: that property takes its default
 // (logged), the scene list takes the game's length, and the rest of the progress is kept.
 TEST_F(SaveDataTest, EachPropertyIsReadByNameAndABadOneTakesItsDefault) {

@@ -135,6 +135,50 @@ TEST_F(SymbolLibraryTest, MissingNameGivesMagentaPlaceholder) {
     EXPECT_EQ(snapshot(*missing, 100, 40).pixel(90, 35), 0xffff00ffu);
 }
 
+// Manifests that would exhaust the stack, or symbols that would build without end, stop with
+// a logged error: a manifest nested too deeply loads as empty, a symbol that names itself or
+// builds too much gives a placeholder, and the library's other symbols still build.
+TEST_F(SymbolLibraryTest, RunawayManifestsAndSymbolsStop) {
+    {
+        LogCapture log;
+        const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+        const auto lib = SymbolLibrary::fromJson(
+            R"({"symbols": {"Deep": {"kind": "graphic", "draw": [], "x": )" + deep + "}}}", dir_);
+        EXPECT_TRUE(lib->symbolNames().empty());
+        EXPECT_TRUE(log.contains("nested too deeply"));
+    }
+    std::string chain = R"({"symbols": {
+        "Self": {"kind": "button", "up": "Self", "over": "Self", "down": "Self", "hit": "Self"},
+        "Ring": {"kind": "clip", "frames": [{"symbol": "Via"}]},
+        "Via": {"kind": "button", "up": "Ring"},
+        "G": {"kind": "graphic", "draw": [{"op": "rect", "x": 0, "y": 0, "w": 4, "h": 4}]})";
+    for (int i = 1; i <= 9; ++i) {  // B1 names B2 four times, ... B9 names G: 4^8 objects
+        const std::string next = i == 9 ? "G" : "B" + std::to_string(i + 1);
+        chain += ",\"B" + std::to_string(i) + R"(": {"kind": "button", "up": ")" + next +
+                 R"(", "over": ")" + next + R"(", "down": ")" + next + R"(", "hit": ")" + next +
+                 "\"}";
+    }
+    const auto lib = SymbolLibrary::fromJson(chain + "}}", dir_);
+    struct Case {
+        const char* name;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"Self", "names itself (Self > Self)"},
+        {"Ring", "names itself (Ring > Via > Ring)"},
+        {"B1", "would build more than 10000 objects"},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        const auto o = lib->createSymbol(c.name);
+        ASSERT_TRUE(o) << c.name;
+        EXPECT_TRUE(log.contains(c.logged)) << c.name;
+    }
+    LogCapture log;
+    EXPECT_TRUE(std::dynamic_pointer_cast<SimpleButton>(lib->createSymbol("B7")));
+    EXPECT_TRUE(log.lines().empty());
+}
+
 // Fields of the wrong type are bad input: the entry is refused with a logged error, or the
 // field falls back to its default; the rest of the manifest still loads.
 TEST_F(SymbolLibraryTest, WrongTypedFieldsNeverThrow) {

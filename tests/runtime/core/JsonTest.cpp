@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 using runtime::parseJson;
 using runtime::toJsonText;
@@ -54,7 +55,7 @@ TEST(Json, RoundTripKeepsDeepContent) {
     auto v = parseJson(text);
     ASSERT_TRUE(v);
     EXPECT_EQ(toJsonText(*v), text);
-    auto again = parseJson(toJsonText(*v));
+    auto again = parseJson(toJsonText(*v).value());
     ASSERT_TRUE(again);
     EXPECT_TRUE(again->deepEquals(*v));
 }
@@ -70,9 +71,32 @@ TEST(Json, MalformedAndTooDeepInputIsAnError) {
     EXPECT_TRUE(parseJson("\"" + std::string(1000, '[') + "\""));
 }
 
-TEST(Json, CyclicValueDoesNotRecurseForever) {
-    Value list = Value::list();
-    list.push(list);  // the list holds itself
-    EXPECT_FALSE(toJsonText(list).empty());
-    list.asList()->clear();  // break the cycle so the list is freed
+// As stringify does, writing refuses a value that holds itself, and it refuses a value that
+// would write without end; a list held twice, not inside itself, is written twice.
+TEST(Json, SelfHoldingOrBoundlessValuesAreRefused) {
+    Value self = Value::list();
+    self.push(self);
+    Value map = Value::map();
+    map.set("inner", Value(ValueList{map}));
+    Value doubling = 0;
+    for (int i = 0; i < 60; ++i) doubling = Value(ValueList{doubling, doubling});
+    Value deep = 0;
+    for (int i = 0; i < 600; ++i) deep = Value(ValueList{deep});
+    const std::pair<Value, const char*> refused[] = {
+        {self, "holds itself"},
+        {map, "holds itself"},
+        {doubling, "values to write"},
+        {deep, "nested more than 512"},
+    };
+    for (const auto& [value, reason] : refused) {
+        std::string error;
+        EXPECT_FALSE(toJsonText(value, -1, &error));
+        EXPECT_NE(error.find(reason), std::string::npos) << error;
+        EXPECT_FALSE(runtime::valueToJson(value));
+    }
+    const Value shared = Value(ValueList{1, "a"});
+    EXPECT_EQ(toJsonText(Value(ValueMap{{"x", shared}, {"y", shared}})),
+              R"({"x":[1,"a"],"y":[1,"a"]})");
+    self.asList()->clear();  // break the cycles so the values are freed
+    map.asMap()->clear();
 }

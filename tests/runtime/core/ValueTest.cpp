@@ -69,6 +69,22 @@ TEST(ValueReadings, TextForms) {
     EXPECT_EQ(Value::map().toString(), "[object Object]");
 }
 
+// Printing a list that holds itself ends: the inner occurrence prints as nothing, as the
+// scripting runtimes' join does. A list held twice, not inside itself, prints twice.
+TEST(ValueReadings, ListInsideItselfPrintsAsNothing) {
+    Value self = Value(ValueList{1});
+    self.push(self);
+    EXPECT_EQ(self.toString(), "1,");
+    Value a = Value(ValueList{1}), b = Value(ValueList{2});
+    a.push(b);
+    b.push(a);
+    EXPECT_EQ(a.toString(), "1,2,");
+    const Value shared = Value(ValueList{1, 2});
+    EXPECT_EQ(Value(ValueList{shared, shared}).toString(), "1,2,1,2");
+    self.asList()->clear();  // break the cycles so the lists are freed
+    a.asList()->clear();
+}
+
 TEST(ValueReadings, Truthiness) {
     EXPECT_FALSE(Value().toBool());
     EXPECT_FALSE(Value(0).toBool());

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "NetTestSupport.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Owner.h"
+#include "runtime/net/CurlTransfer.h"
 #include "testing/LoopbackServer.h"
 
 using namespace runtime;
@@ -144,12 +149,97 @@ TEST_F(WebLoaderTest, FailuresAreIoErrors) {
     }
 }
 
-TEST_F(WebLoaderTest, HeaderWithLineBreakIsRefused) {
-    WebRequest req(server.url("/"));
-    req.headers = {{"X-A", "1\r\nX-Injected: yes"}};
-    Outcome out = run(req);
-    ASSERT_TRUE(out.error);
+// A line break would start another header or request, a NUL would cut the text short: both
+// are refused before anything is sent.
+TEST_F(WebLoaderTest, LineBreaksAndNulsAreRefused) {
+    using Change = std::function<void(WebRequest&)>;
+    const std::string nul("\0", 1);
+    const std::pair<const char*, Change> cases[] = {
+        {"header value",
+         [](WebRequest& r) {
+             r.headers = {{"X-A", "1\r\nX-Injected: yes"}};
+         }},
+        {"header value NUL",
+         [&](WebRequest& r) {
+             r.headers = {{"X-A", "key" + nul + "rest"}};
+         }},
+        {"header name",
+         [](WebRequest& r) {
+             r.headers = {{"X-A\nX-B", "1"}};
+         }},
+        {"method",
+         [](WebRequest& r) { r.method = "GET / HTTP/1.1\r\nX-Injected: yes\r\n\r\nGET"; }},
+        {"content type",
+         [](WebRequest& r) {
+             r.method = "POST";
+             r.contentType = "text/plain\r\nX-Injected: yes";
+         }},
+        {"address NUL", [&](WebRequest& r) { r.url += nul + "/../admin"; }},
+        {"address line break", [](WebRequest& r) { r.url += "\r\nX-Injected: yes"; }},
+    };
+    for (const auto& [what, change] : cases) {
+        SCOPED_TRACE(what);
+        WebRequest req(server.url("/"));
+        change(req);
+        Outcome out = run(req);
+        ASSERT_TRUE(out.error);
+        EXPECT_NE(out.error->find("refused"), std::string::npos) << *out.error;
+    }
     EXPECT_EQ(server.requestCount(), 0u);
+}
+
+// A reply past the request's limit is cut off and reported, whether or not it announced
+// its length.
+TEST_F(WebLoaderTest, ReplyPastItsLimitIsAnError) {
+    server.script("/big", ScriptedReply::text(std::string(5000, 'x')));
+    ScriptedReply unannounced = ScriptedReply::text(std::string(5000, 'y'));
+    unannounced.sendLength = false;
+    server.script("/stream", unannounced);
+    for (const char* path : {"/big", "/stream"}) {
+        SCOPED_TRACE(path);
+        WebRequest req(server.url(path));
+        req.maxReplyBytes = 1000;
+        Outcome out = run(req);
+        EXPECT_FALSE(out.completed);
+        ASSERT_TRUE(out.error);
+        EXPECT_NE(out.error->find("reply larger than 1000 bytes"), std::string::npos) << *out.error;
+        req.maxReplyBytes = 5000;
+        out = run(req);
+        ASSERT_TRUE(out.completed);
+        EXPECT_EQ(out.completed->body.size(), 5000u);
+    }
+    EXPECT_EQ(WebRequest().maxReplyBytes, 64u << 20);
+}
+
+TEST(WebRequestUrl, VariablesGoBeforeTheFragment) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"http://h/p", "http://h/p?b=2"},
+        {"http://h/p?x=1", "http://h/p?x=1&b=2"},
+        {"http://h/p#top", "http://h/p?b=2#top"},
+        {"http://h/p?x=1#top?y", "http://h/p?x=1&b=2#top?y"},
+    };
+    for (const auto& [url, sent] : cases) {
+        WebRequest req(url);
+        req.variables = {{"b", "2"}};
+        EXPECT_EQ(net::requestUrl(req), sent);
+    }
+}
+
+TEST(WebRequestTimeout, HeldWithinWhatTheTransferTakes) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::pair<double, long> cases[] = {
+        {0, 0},
+        {-5, 0},
+        {nan, 0},
+        {0.4, 1},
+        {300, 300},
+        {1e19, net::kMaxTimeoutMs},
+        {1e300, net::kMaxTimeoutMs},
+        {inf, net::kMaxTimeoutMs},
+    };
+    for (const auto& [asked, given] : cases)
+        EXPECT_EQ(net::transferTimeoutMs(asked), given) << asked;
 }
 
 TEST_F(WebLoaderTest, ProgressWithAndWithoutKnownTotal) {

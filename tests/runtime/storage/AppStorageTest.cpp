@@ -21,21 +21,15 @@ TEST_F(StorageTest, PathConfinementTable) {
         bool accepted;
     };
     const Case cases[] = {
-        {"a.xml", true},
-        {"sub/b.png", true},
-        {"./c", true},
-        {"sub/../d", false},
-        {"..", false},
-        {"../x", false},
-        {"sub/../../x", false},
-        {"/etc/passwd", false},
-        {"", false},
-        {"a\nb", false},
-        {"linkOut/secret", false},
-        {"linkOut", false},
-        {"linkIn/e", true},
-        {"dangling", false},
-        {"...", true},
+        {"a.xml", true},        {"sub/b.png", true},
+        {"./c", true},          {".", false},
+        {"./", false},          {"./.", false},
+        {"sub/../d", false},    {"..", false},
+        {"../x", false},        {"sub/../../x", false},
+        {"/etc/passwd", false}, {"", false},
+        {"a\nb", false},        {"linkOut/secret", false},
+        {"linkOut", false},     {"linkIn/e", true},
+        {"dangling", false},    {"...", true},
         {"a..b", true},
     };
     for (const auto& c : cases) {
@@ -65,6 +59,12 @@ TEST_F(StorageTest, AppStorageFilesAndFolders) {
     EXPECT_FALSE(AppStorage::remove("daily/1.xml"));
     EXPECT_FALSE(AppStorage::exists("daily/1.xml"));
     EXPECT_FALSE(AppStorage::read("daily"));  // a folder reads as absent
+    // Emptied, the storage folder itself is still no name to remove.
+    EXPECT_TRUE(AppStorage::remove("daily"));
+    EXPECT_TRUE(AppStorage::remove("pics/big"));
+    EXPECT_TRUE(AppStorage::remove("pics"));
+    for (const char* itself : {".", "./", "pics/.."}) EXPECT_FALSE(AppStorage::remove(itself));
+    EXPECT_TRUE(fs::is_directory(AppStorage::folder()));
 }
 
 TEST_F(StorageTest, PackageFilesAreReadFromThePackageRoot) {

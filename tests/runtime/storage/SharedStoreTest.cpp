@@ -1,13 +1,18 @@
 #include "runtime/storage/SharedStore.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <stdexcept>
+#include <tuple>
 
 #include "StorageFixture.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Owner.h"
 #include "runtime/storage/ClassAlias.h"
+#include "runtime/storage/StoreFormat.h"
 
 using namespace runtime;
 namespace fs = std::filesystem;
@@ -83,7 +88,7 @@ TEST_F(StorageTest, FlushKeepsKindsAcrossRuns) {
 TEST_F(StorageTest, UnflushedChangesDoNotReachTheDevice) {
     auto store = SharedStore::getLocal("s");
     store->data().set("a", 1);
-    store->flush();
+    ASSERT_EQ(store->flush(), FlushStatus::Flushed);
     store->data().set("a", 2);
     store->close();
     SharedStore::resetForTests();
@@ -149,7 +154,7 @@ TEST_F(StorageTest, CorruptOrForeignFileIsKeptAsideAndReadsEmpty) {
     {
         auto store = SharedStore::getLocal("probe");
         store->data().set("a", 1);
-        store->flush();
+        ASSERT_EQ(store->flush(), FlushStatus::Flushed);
         valid = readFile(store->file());
     }
     std::string flipped = valid;
@@ -182,7 +187,7 @@ TEST_F(StorageTest, ClearRemovesKeysAndStoredData) {
     auto store = SharedStore::getLocal("Tarrowind");
     Value bag = store->data();
     bag.set("saveData", 1);
-    store->flush();
+    ASSERT_EQ(store->flush(), FlushStatus::Flushed);
     EXPECT_TRUE(store->clear());
     EXPECT_EQ(bag.size(), 0u);  // the live bag is emptied
     EXPECT_FALSE(fs::exists(store->file()));
@@ -214,7 +219,7 @@ TEST_F(StorageTest, RecordReadBeforeItsAliasIsRegisteredResolvesLater) {
     {
         auto store = SharedStore::getLocal("g");
         store->data().set("saveData", Value(std::make_shared<Progress>()));
-        store->flush();
+        ASSERT_EQ(store->flush(), FlushStatus::Flushed);
     }
     unregisterClassAlias("Progress");
     SharedStore::resetForTests();
@@ -224,7 +229,7 @@ TEST_F(StorageTest, RecordReadBeforeItsAliasIsRegisteredResolvesLater) {
     ASSERT_TRUE(raw.as<StoredRecord>());
     EXPECT_EQ(raw.as<StoredRecord>()->alias(), "Progress");
     // Written back unchanged while unknown.
-    store->flush();
+    ASSERT_EQ(store->flush(), FlushStatus::Flushed);
     registerProgress();
     EXPECT_TRUE(store->data().get("saveData").as<Progress>());
     unregisterClassAlias("Progress");
@@ -245,6 +250,25 @@ TEST_F(StorageTest, PurgedOwnerLeavesNoObjectOfItsClassInStores) {
     auto record = store->data().get("saveData").as<StoredRecord>();
     ASSERT_TRUE(record);
     EXPECT_EQ(record->fields().get("level").toNumber(), 7);
+}
+
+// Lists shared many times over, or held inside themselves, are walked once at an unload.
+TEST_F(StorageTest, PurgeWalksSharedListsOnce) {
+    const OwnerId module = newOwnerId();
+    {
+        OwnerScope scope(module);
+        registerProgress();
+    }
+    Value bottom = Value(ValueList{Value(std::make_shared<Progress>())});
+    Value doubling = bottom;
+    for (int i = 0; i < 60; ++i) doubling = Value(ValueList{doubling, doubling});
+    doubling.push(doubling);
+    auto store = SharedStore::getLocal("m");
+    store->data().set("saveData", doubling);
+    purgeOwner(module);
+    EXPECT_TRUE(bottom.at(0).as<StoredRecord>());
+    EXPECT_EQ(store->data().get("saveData").size(), 3u);
+    doubling.asList()->pop_back();  // break the cycle so the lists are freed
 }
 
 TEST_F(StorageTest, ObjectWithoutAliasIsStoredAsNull) {
@@ -271,4 +295,181 @@ TEST_F(StorageTest, RecordThatFailsToWriteFailsTheFlushAndKeepsTheFile) {
     EXPECT_TRUE(log.contains("broken record"));
     EXPECT_EQ(readFile(store->file()), before);
     unregisterClassAlias("Progress");
+}
+
+// A store file that is there but cannot be read is no corrupt file: it stays where it is, the
+// run goes on with an empty store, and nothing replaces the file in this run.
+TEST_F(StorageTest, UnreadableFileIsLeftInPlaceAndNeverReplaced) {
+    struct Case {
+        const char* what;
+        ReadStage stage;
+        int error;
+    };
+    const Case cases[] = {
+        {"out of descriptors", ReadStage::Open, EMFILE},
+        {"no permission", ReadStage::Open, EACCES},
+        {"device error", ReadStage::Read, EIO},
+        {"out of memory", ReadStage::Read, ENOMEM},
+    };
+    {
+        auto store = SharedStore::getLocal("Velmora");
+        store->data().set("saveData", "progress");
+        ASSERT_EQ(store->flush(), FlushStatus::Flushed);
+    }
+    const fs::path file = SharedStore::fileFor("Velmora", {});
+    const std::string before = readFile(file);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SharedStore::resetForTests();
+        setReadFailureHook([c](ReadStage s) { return s == c.stage ? c.error : 0; });
+        LogCapture log;
+        std::shared_ptr<SharedStore> store;
+        ASSERT_NO_THROW(store = SharedStore::getLocal("Velmora"));
+        setReadFailureHook({});
+        EXPECT_EQ(store->data().size(), 0u);
+        EXPECT_TRUE(log.contains("cannot be read"));
+        EXPECT_TRUE(log.contains(std::strerror(c.error)));
+        EXPECT_FALSE(store->readFailure().empty());
+        store->data().set("saveData", "fresh");
+        EXPECT_EQ(store->flush(), FlushStatus::Failed);
+        EXPECT_TRUE(log.contains("not written"));
+        EXPECT_FALSE(store->clear());
+        EXPECT_EQ(readFile(file), before);
+        EXPECT_FALSE(fs::exists(file.string() + ".corrupt-1"));
+    }
+    SharedStore::resetForTests();  // the next run reads it again
+    EXPECT_EQ(SharedStore::getLocal("Velmora")->data().get("saveData").toString(), "progress");
+}
+
+// A read error from the system (here: the store file is a folder) is a result, never an
+// exception out of the store.
+TEST_F(StorageTest, ReadErrorIsAResultNotAnException) {
+    const fs::path file = SharedStore::fileFor("Velmora", {});
+    fs::create_directories(file);
+    std::string bytes, error;
+    EXPECT_EQ(readWholeFile(file, bytes, &error), ReadStatus::Failed);
+    EXPECT_NE(error.find(std::strerror(EISDIR)), std::string::npos);
+    EXPECT_EQ(readWholeFile(root_ / "none", bytes), ReadStatus::Missing);
+    LogCapture log;
+    std::shared_ptr<SharedStore> store;
+    ASSERT_NO_THROW(store = SharedStore::getLocal("Velmora"));
+    EXPECT_EQ(store->data().size(), 0u);
+    EXPECT_TRUE(log.contains("cannot be read"));
+    EXPECT_TRUE(fs::is_directory(file));
+}
+
+TEST_F(StorageTest, FailedSyncOfTheFolderFailsTheFlush) {
+    auto store = SharedStore::getLocal("Tarrowind");
+    store->data().set("saveData", 1);
+    setWriteFailureHook([](WriteStage s) { return s == WriteStage::SyncFolder; });
+    LogCapture log;
+    EXPECT_EQ(store->flush(), FlushStatus::Failed);
+    EXPECT_TRUE(log.contains("cannot sync folder"));
+    setWriteFailureHook({});
+    EXPECT_EQ(store->flush(), FlushStatus::Flushed);
+}
+
+// Texts are bytes: keys and values that are not UTF-8 come back exactly, never merged or
+// replaced, and files written before such texts were kept read as they did.
+TEST_F(StorageTest, TextsThatAreNotUtf8KeepTheirBytes) {
+    const std::string texts[] = {
+        "k\xff",
+        "k\xfe",
+        "\xc0\xaf",      // overlong "/"
+        "\xed\xa0\x80",  // a surrogate
+        "\xf4\x90\x80\x80",
+        "cut \xe2\x82",
+        std::string("nul\0byte", 8),
+        "plain",
+        "€ ok",
+    };
+    const std::string name = "store \xff";
+    {
+        auto store = SharedStore::getLocal(name, std::string_view("p\xfe"));
+        Value bag = store->data();
+        for (const auto& t : texts) bag.set(t, Value(ValueList{Value(t)}));
+        bag.set("user", Value(ValueMap{{"$bytes", "00"}}));  // looks like the tag
+        ASSERT_EQ(store->flush(), FlushStatus::Flushed);
+    }
+    SharedStore::resetForTests();
+    auto store = SharedStore::getLocal(name, std::string_view("p\xfe"));
+    Value bag = store->data();
+    EXPECT_EQ(bag.size(), std::size(texts) + 1);
+    for (const auto& t : texts) EXPECT_EQ(bag.get(t).at(0).toString(), t) << t;
+    EXPECT_EQ(bag.get("user").get("$bytes").toString(), "00");
+    std::string error;
+    const auto contents = decodeStore(readFile(store->file()), error);
+    ASSERT_TRUE(contents) << error;
+    EXPECT_EQ(contents->name, name);
+    EXPECT_EQ(contents->path, std::optional<std::string>("p\xfe"));
+}
+
+// Bags that hold themselves, or that would write without end, are refused whole: the flush
+// fails, says why, and the stored file keeps what it held. A list held twice (not inside
+// itself) is written in both places.
+TEST_F(StorageTest, SelfHoldingOrBoundlessBagsAreRefused) {
+    using Build = std::function<Value()>;
+    const auto selfList = [] {
+        Value list = Value::list();
+        list.push(1);
+        list.push(list);
+        return list;
+    };
+    const auto selfMap = [] {
+        Value map = Value::map();
+        map.set("inner", Value(ValueMap{}));
+        map.get("inner").set("outer", map);
+        return map;
+    };
+    const auto selfRecord = [] {
+        Value fields = Value::map();
+        auto record = std::make_shared<StoredRecord>("Progress", fields);
+        fields.set("me", Value(record));
+        return Value(record);
+    };
+    const auto doubling = [] {  // 2^60 values if written out
+        Value v = 0;
+        for (int i = 0; i < 60; ++i) v = Value(ValueList{v, v});
+        return v;
+    };
+    const auto deep = [] {
+        Value v = 0;
+        for (int i = 0; i < 300; ++i) v = Value(ValueList{v});
+        return v;
+    };
+    const std::tuple<const char*, Build, const char*> cases[] = {
+        {"list in itself", selfList, "holds itself"},
+        {"map in itself", selfMap, "holds itself"},
+        {"record in itself", selfRecord, "holds itself"},
+        {"doubling lists", doubling, "values to write"},
+        {"too deep", deep, "nested more than 256"},
+    };
+    auto store = SharedStore::getLocal("Ossenby", "/");
+    store->data().set("saveData", "kept");
+    ASSERT_EQ(store->flush(), FlushStatus::Flushed);
+    const std::string before = readFile(store->file());
+    for (const auto& [what, build, reason] : cases) {
+        SCOPED_TRACE(what);
+        Value v = build();
+        store->data().set("bad", v);
+        LogCapture log;
+        EXPECT_EQ(store->flush(), FlushStatus::Failed);
+        EXPECT_TRUE(log.contains(reason));
+        EXPECT_EQ(readFile(store->file()), before);
+        store->data().erase("bad");
+        // Break the cycles so the values are freed.
+        if (auto* list = v.asList()) list->clear();
+        if (auto* map = v.asMap()) map->clear();
+        if (auto record = v.as<StoredRecord>()) {
+            Value fields = record->fields();  // shares the record's map
+            fields.asMap()->clear();
+        }
+    }
+    Value shared = Value(ValueList{Value("a"), Value("b")});
+    store->data().set("twice", Value(ValueMap{{"x", shared}, {"y", shared}}));
+    ASSERT_EQ(store->flush(), FlushStatus::Flushed);
+    SharedStore::resetForTests();
+    Value twice = SharedStore::getLocal("Ossenby", "/")->data().get("twice");
+    EXPECT_TRUE(twice.get("x").deepEquals(shared));
+    EXPECT_TRUE(twice.get("y").deepEquals(shared));
 }

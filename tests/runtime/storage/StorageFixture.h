@@ -22,6 +22,7 @@ class StorageTest : public ::testing::Test {
     }
     void TearDown() override {
         runtime::setWriteFailureHook({});
+        runtime::setReadFailureHook({});
         runtime::SharedStore::resetForTests();
         runtime::setStorageRoot(previousRoot_);
         std::error_code ec;
@@ -29,7 +30,7 @@ class StorageTest : public ::testing::Test {
     }
     static std::string readFile(const std::filesystem::path& p) {
         std::string s;
-        runtime::readWholeFile(p, s);
+        (void)runtime::readWholeFile(p, s);
         return s;
     }
     std::filesystem::path root_;

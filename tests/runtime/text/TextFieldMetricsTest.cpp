@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
+
+#include "runtime/text/TextLayout.h"
 
 using runtime::TextField;
 using runtime::TextFormat;
@@ -39,6 +43,21 @@ TEST(TextFieldMetrics, WidthGrowsWithTextAndSize) {
     f.bold = true;
     bold->setTextFormat(f);
     EXPECT_GT(bold->textWidth(), field("Hello")->textWidth());
+}
+
+// Sizes past what the layout can hold draw at the largest size, never overflow it.
+TEST(TextFieldMetrics, HugeSizesAreHeldAtTheLargest) {
+    const double largest = field("Ag", runtime::TextLayout::kMaxTextSize)->textHeight();
+    EXPECT_GT(largest, field("Ag", 100)->textHeight());
+    for (const double size : {2.2e6, 1e300, std::numeric_limits<double>::infinity()}) {
+        EXPECT_DOUBLE_EQ(field("Ag", size)->textHeight(), largest) << size;
+    }
+    auto spaced = field("aaaa");
+    TextFormat f;
+    f.letterSpacing = 1e12;
+    f.leading = -1e12;
+    spaced->setTextFormat(f);
+    EXPECT_TRUE(std::isfinite(spaced->textWidth()));
 }
 
 TEST(TextFieldMetrics, LeadingSpacesLinesApart) {
