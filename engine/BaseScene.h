@@ -39,6 +39,8 @@ class BaseScene : public runtime::Sprite {
     // Click handler of every button entry; the event's current target is the button.
     virtual void btnClick(runtime::Event& event) {}
 
+    // Where the table's symbols come from (null: the running module's library).
+    const std::shared_ptr<const runtime::SymbolLibrary>& library() const { return library_; }
     // Parses a table held in code into _xmlA (malformed XML: logged, empty table).
     bool setTable(std::string_view xml);
     // The common form of btnClick: sends BUTTON_CLICKED with the button's name on the screen.

@@ -71,6 +71,10 @@ const VariantSettings& Constants::settings() {
     return variantSettings(gVariant);
 }
 
+const PlayRules& Constants::rules() {
+    return playRules(gVariant);
+}
+
 double Constants::getRandom(double min, double max) {
     const double r = runtime::random();
     return std::floor(r * (max - min + 1)) + min;

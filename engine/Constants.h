@@ -22,6 +22,7 @@ class Constants {
     static void init(GameVariant variant);
     static GameVariant variant();
     static const VariantSettings& settings();
+    static const PlayRules& rules();
 
     // A whole number drawn uniformly from min to max, both included (runtime::random()).
     static double getRandom(double min, double max);

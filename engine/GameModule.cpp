@@ -6,6 +6,7 @@
 #include "engine/Constants.h"
 #include "engine/EngineState.h"
 #include "engine/GameMain.h"
+#include "engine/TestLevel.h"
 #include "runtime/art/SymbolLibrary.h"
 #include "runtime/core/Log.h"
 #include "runtime/module/Module.h"
@@ -32,6 +33,7 @@ int startGameModule(runtime::ModuleContext& ctx, const GameModuleSpec& spec) {
     runtime::SymbolLibrary::registerLibrary(ctx.owner(), art);
     ctx.setFrameRate(kGameFrameRate);
     ctx.setStageSize(Constants::SCENE_WIDTH, Constants::SCENE_HEIGHT);
+    if (!spec.testLevelTable.empty()) registerTestLevel(ctx, spec.testLevelTable);
     ctx.setRoot(spec.makeMain());
     return 0;
 }

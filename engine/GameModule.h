@@ -20,6 +20,7 @@ struct GameModuleSpec {
     GameVariant variant;
     std::string_view artFolder;  // packaged folder holding manifest.json
     std::function<std::shared_ptr<GameMain>()> makeMain;
+    std::string_view testLevelTable = {};  // the test level a developer's runner can open
 };
 
 inline constexpr double kGameFrameRate = 30;

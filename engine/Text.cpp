@@ -3,7 +3,7 @@
 #include "engine/Constants.h"
 #include "engine/GameFonts.h"
 #include "runtime/display/DisplayObjectContainer.h"
-#include "runtime/text/TextFormat.h"
+#include "runtime/text/FixedFormatText.h"
 
 namespace engine {
 
@@ -11,26 +11,10 @@ Text::Text(std::string_view text, std::string_view font, unsigned size, unsigned
            std::uint32_t colour, std::string align, bool bold, bool italic,
            runtime::FilterList filters)
     : requestedFont_(font) {
-    runtime::TextFormat format;
-    format.color = colour;
-    format.bold = bold;
-    format.italic = italic;
-    format.size = size;
-    format.font = std::string(carriedFontFor(Constants::variant(), font));
-    format.letterSpacing = 0;
-    format.align = std::move(align);
-
-    setEmbedFonts(true);
-    setDefaultTextFormat(format);
-    setAutoSize("center");
-    setMultiline(true);
-    setSelectable(false);
-    if (width > 1) {
-        setWidth(width);
-        setWordWrap(true);
-    }
-    setText(text);
-    setFilters(std::move(filters));
+    runtime::setUpFixedFormatText(*this,
+                                  {std::string(carriedFontFor(Constants::variant(), font)), size,
+                                   colour, std::move(align), bold, italic},
+                                  width, text, std::move(filters));
 }
 
 void Text::updateText(std::string_view text) {

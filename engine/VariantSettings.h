@@ -34,6 +34,46 @@ struct VariantSettings {
 
 const VariantSettings& variantSettings(GameVariant variant);
 
+// How a game's panel shows pictures.
+enum class PanelPictures : std::uint8_t {
+    FitInside,   // own symbol, laid on its side when tall, fitted inside 160 x 90
+    HudSymbol,   // the symbol named after the item's with "_hud", shifted, not scaled
+    ShrinkWide,  // own symbol, laid on its side when tall, shrunk only when wider than 160
+};
+
+// How a game's panel shows the countdown.
+enum class CountdownDisplay : std::uint8_t {
+    Dial,         // one clockwise turn, the red clock fading in below 15 s
+    Bar,          // a bar narrowing to zero width
+    QuarterDial,  // a quarter turn anticlockwise
+};
+
+// The rules of play in which the games differ: zoom, items, the level and its panel.
+struct PlayRules {
+    bool zoomFactorIsScale;     // the zoom factor is the scale itself (else its reciprocal)
+    bool centredHintPan;        // the hint pans by the item's side of the middle
+    bool zoomResetsMisses;      // a zoom in or out sets the miss count to 0
+    bool itemsWaitForPointer;   // listed items react only once the level allows it
+    bool listInDrawOrder;       // the panel follows the draw, not the table
+    bool wordsFromAnySlot;      // a word is taken from any slot
+    bool takeNeedsVisibleItem;  // an item at alpha 0.5 or less is not taken
+    bool clickedOnlyOnTake;     // ITEM_CLICKED only for a take
+    bool stopTweensAfterTake;   // every tween of the item stopped at the end of its take
+    bool wordsAsNamed;          // panel words keep their case (else lower case)
+    bool wordsStruck;           // a found word is struck through and keeps its slot
+    bool cooldownRestarts;      // the hint's cooldown is disableHint, then enableHint
+    PanelPictures pictures;
+    CountdownDisplay countdown;
+    double slotX0;  // panel slot k stands at slotX0 + slotDx k
+    double slotDx;
+    int rechargeEndFrame;    // the recharge clip's last frame of a cooldown
+    int rechargeStartFrame;  // its frame at the start of a scene play (0: hidden)
+    std::string_view popupFont;
+    std::string_view scorePrefix;  // before the score number in the panel's score field
+};
+
+const PlayRules& playRules(GameVariant variant);
+
 // GAME_TIME and hintDelay for a difficulty chosen anew (same in every game).
 CountdownSettings chosenCountdown(std::uint32_t difficultLevel);
 // GAME_TIME and hintDelay when a saved arcade run is continued.

@@ -6,14 +6,44 @@
 
 namespace player {
 
-std::unique_ptr<GameSession> GameSession::open(const std::shared_ptr<runtime::Stage>& stage,
-                                               std::string_view game) {
-    auto session = std::make_unique<GameSession>(stage);
-    if (!session->games_.start() || !session->games_.loadGame(game)) return nullptr;
-    return session;
+namespace {
+
+void exitApp(int code) {
+    runtime::NativeApplication::instance()->exit(code);
 }
 
-GameSession::GameSession(std::shared_ptr<runtime::Stage> stage) : games_(std::move(stage)) {
+}  // namespace
+
+std::unique_ptr<GameSession> GameSession::open(const std::shared_ptr<runtime::Stage>& stage,
+                                               std::string_view game,
+                                               std::optional<LevelChoice> level) {
+    auto games = std::make_unique<GameStage>(stage);
+    if (level) {
+        GameStage* stagePtr = games.get();
+        games->onGameStarted = [stagePtr, choice = *level] {
+            (void)stagePtr->callGameStatic("com.quillvane.engine.TestLevel", "open",
+                                           {choice.mode, choice.search, choice.difficulty});
+        };
+    }
+    // The single-game host exits once its game has quit.
+    games->onGameQuit = [] {
+        runtime::logInfo("player", "the game has quit");
+        exitApp(0);
+    };
+    games->onLoadError = [](const std::string&) { exitApp(1); };
+    if (!games->start() || !games->loadGame(game)) return nullptr;
+    return std::unique_ptr<GameSession>(new GameSession(std::move(games), nullptr));
+}
+
+std::unique_ptr<GameSession> GameSession::openPack(const std::shared_ptr<runtime::Stage>& stage) {
+    auto pack = std::make_unique<PackStage>(stage);
+    pack->onLoadError = [](const std::string&) { exitApp(1); };
+    pack->start();
+    return std::unique_ptr<GameSession>(new GameSession(nullptr, std::move(pack)));
+}
+
+GameSession::GameSession(std::unique_ptr<GameStage> games, std::unique_ptr<PackStage> pack)
+    : games_(std::move(games)), pack_(std::move(pack)) {
     const auto app = runtime::NativeApplication::instance();
     // Pausing when the app goes inactive while active; resuming only when it comes back, not
     // at the window's first focus (a resume then would restart the music from its start).
@@ -26,7 +56,7 @@ GameSession::GameSession(std::shared_ptr<runtime::Stage> stage) : games_(std::mo
             pendingResume_ = 0;
             if (cancelled) return;
         }
-        games_.pauseGame();
+        pauseGame();
     });
     std::weak_ptr<bool> alive = alive_;
     activate_ = app->addEventListener("activate", [this, alive](runtime::Event&) {
@@ -35,17 +65,9 @@ GameSession::GameSession(std::shared_ptr<runtime::Stage> stage) : games_(std::mo
         pendingResume_ = runtime::Loop::current().callLater(kResumeDelayMs, [this, alive] {
             if (alive.expired()) return;
             pendingResume_ = 0;
-            games_.resumeGame();
+            resumeGame();
         });
     });
-    // The single-game host exits once its game has quit.
-    games_.onGameQuit = [] {
-        runtime::logInfo("player", "the game has quit");
-        runtime::NativeApplication::instance()->exit(0);
-    };
-    games_.onLoadError = [](const std::string&) {
-        runtime::NativeApplication::instance()->exit(1);
-    };
 }
 
 GameSession::~GameSession() {
@@ -54,6 +76,14 @@ GameSession::~GameSession() {
     const auto app = runtime::NativeApplication::instance();
     (void)app->removeEventListener(deactivate_);
     (void)app->removeEventListener(activate_);
+}
+
+void GameSession::pauseGame() {
+    games_ ? games_->pauseGame() : pack_->pauseGame();
+}
+
+void GameSession::resumeGame() {
+    games_ ? games_->resumeGame() : pack_->resumeGame();
 }
 
 }  // namespace player

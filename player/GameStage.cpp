@@ -126,6 +126,25 @@ void GameStage::onModuleLoaded() {
     // The game's own code runs as the root joins the stage.
     runtime::runModuleCode(loader_->contentLoaderInfo()->owner(), "addedToStage",
                            [&] { root_->addChild(game); });
+    if (onGameStarted) onGameStarted();
+}
+
+std::optional<runtime::Value> GameStage::callGameStatic(std::string_view className,
+                                                        std::string_view method,
+                                                        const runtime::ValueList& args) {
+    const auto space = loader_ ? loader_->contentLoaderInfo()->classSpace() : nullptr;
+    const auto cls = space ? space->findClass(className) : nullptr;
+    if (!cls) {
+        runtime::logError("player", "the game has no class " + std::string(className));
+        return std::nullopt;
+    }
+    try {
+        return cls->callStatic(method, args);
+    } catch (const std::exception& e) {
+        runtime::logError(
+            "player", std::string(className) + "." + std::string(method) + " failed: " + e.what());
+        return std::nullopt;
+    }
 }
 
 void GameStage::onGameRemoved() {

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "player/StandInHost.h"
+#include "runtime/core/Value.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/module/Loader.h"
@@ -48,6 +49,14 @@ class GameStage {
     bool moduleLoaded() const;
     const std::shared_ptr<runtime::Loader>& loader() const { return loader_; }
 
+    // Calls a static method of a class in the running game's class space; nullopt (logged) when
+    // the game has no such class or the call fails.
+    std::optional<runtime::Value> callGameStatic(std::string_view className,
+                                                 std::string_view method,
+                                                 const runtime::ValueList& args);
+
+    // Once the game's root is on the stage and its code has started.
+    std::function<void()> onGameStarted;
     // After the game quit and its module was unloaded.
     std::function<void()> onGameQuit;
     // A module that did not load.

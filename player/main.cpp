@@ -55,14 +55,23 @@ int main(int argc, char** argv) {
     cli.add_option("--width", width, "stage width")->check(CLI::Range(16, 8192));
     cli.add_option("--height", height, "stage height")->check(CLI::Range(16, 8192));
     cli.add_option("--fps", fps, "frame rate")->check(CLI::Range(1.0, 240.0));
-    std::string game = "velmora";
+    std::string game;
     bool demo = false;
-    cli.add_option("--game", game, "the game to open")
+    cli.add_option("--game", game, "open one game directly instead of the pack's category screen")
         ->check(CLI::IsMember({"velmora", "tarrowind", "ossenby"}));
     cli.add_flag("--demo", demo, "show the demonstration stage instead of a game");
     bool engineTest = false;
     cli.add_flag("--engine-test", engineTest,
                  "show the screen builder's test screen (buttons log their payloads)");
+    bool level = false;
+    player::GameSession::LevelChoice choice{"arcade", "images", "normal"};
+    cli.add_flag("--level", level, "open the game's test level (of --game, else velmora)");
+    cli.add_option("--mode", choice.mode, "test level: play mode")
+        ->check(CLI::IsMember({"story", "arcade"}));
+    cli.add_option("--search", choice.search, "test level: search type")
+        ->check(CLI::IsMember({"images", "shapes", "words", "anagram"}));
+    cli.add_option("--difficulty", choice.difficulty, "test level: difficulty")
+        ->check(CLI::IsMember({"casual", "normal", "expert"}));
     CLI11_PARSE(cli, argc, argv);
 
     Loop& loop = Loop::current();
@@ -75,7 +84,12 @@ int main(int argc, char** argv) {
     } else if (engineTest) {
         stage->addChild(engine::testing::makeTestScreen(
             [](const std::string& payload) { logInfo("player", "payload: " + payload); }));
-    } else if (!(session = player::GameSession::open(stage, game))) {
+    } else if (game.empty() && !level) {
+        session = player::GameSession::openPack(stage);
+    } else if (!(session = player::GameSession::open(
+                     stage, game.empty() ? "velmora" : game,
+                     level ? std::optional<player::GameSession::LevelChoice>(choice)
+                           : std::nullopt))) {
         return 1;
     }
 

@@ -1,9 +1,11 @@
 // The Ossenby module.
 #include "runtime/module/ModuleEntry.h"
 #include "Main.h"
+#include "TestLevelTable.h"
 #include "engine/GameModule.h"
 
 extern "C" int qv_module_init(runtime::ModuleContext& ctx) {
-    return engine::startGameModule(ctx, {engine::GameVariant::C, "games/ossenby/art",
-                                         [] { return std::make_shared<ossenby::Main>(); }});
+    return engine::startGameModule(
+        ctx, {engine::GameVariant::C, "games/ossenby/art",
+              [] { return std::make_shared<ossenby::Main>(); }, ossenby::kTestLevelTable});
 }

@@ -1,9 +1,11 @@
 // The Tarrowind module.
 #include "runtime/module/ModuleEntry.h"
 #include "Main.h"
+#include "TestLevelTable.h"
 #include "engine/GameModule.h"
 
 extern "C" int qv_module_init(runtime::ModuleContext& ctx) {
-    return engine::startGameModule(ctx, {engine::GameVariant::B, "games/tarrowind/art",
-                                         [] { return std::make_shared<tarrowind::Main>(); }});
+    return engine::startGameModule(
+        ctx, {engine::GameVariant::B, "games/tarrowind/art",
+              [] { return std::make_shared<tarrowind::Main>(); }, tarrowind::kTestLevelTable});
 }

@@ -1,9 +1,11 @@
 // The Velmora module.
 #include "runtime/module/ModuleEntry.h"
 #include "Main.h"
+#include "TestLevelTable.h"
 #include "engine/GameModule.h"
 
 extern "C" int qv_module_init(runtime::ModuleContext& ctx) {
-    return engine::startGameModule(ctx, {engine::GameVariant::A, "games/velmora/art",
-                                         [] { return std::make_shared<velmora::Main>(); }});
+    return engine::startGameModule(
+        ctx, {engine::GameVariant::A, "games/velmora/art",
+              [] { return std::make_shared<velmora::Main>(); }, velmora::kTestLevelTable});
 }

@@ -4,14 +4,13 @@
 
 #include "runtime/art/EmojiPicture.h"
 #include "runtime/art/Placeholder.h"
+#include "runtime/art/PngData.h"
 #include "runtime/art/SymbolLibrary.h"
 #include "runtime/art/SymbolRecipe.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/SimpleButton.h"
-#include "runtime/render/BitmapCache.h"
-#include "runtime/render/Surface.h"
 
 namespace runtime {
 namespace {
@@ -19,14 +18,6 @@ namespace {
 constexpr std::size_t kMaxDepth = 16;  // symbols inside symbols
 
 using nlohmann::json;
-
-std::shared_ptr<BitmapData> loadPngData(const std::filesystem::path& path) {
-    const auto s = Surface::loadPng(path);
-    if (!s) return nullptr;
-    auto data = std::make_shared<BitmapData>(s->width(), s->height(), true, 0);
-    BitmapCache::copyToBitmapData(*s, *data);
-    return data;
-}
 
 Point offsetOf(const SymbolInfo& info) {
     return {-info.regX, -info.regY};
@@ -187,6 +178,13 @@ std::shared_ptr<DisplayObject> SymbolLibrary::create(std::string_view name, Buil
         clip->setFrameChildren(frame, std::move(children));
         if (f.contains("label") && f["label"].is_string())
             clip->addFrameLabel(f["label"].get<std::string>(), frame);
+        // A playing clip comes to rest on a frame marked "stop".
+        if (f.value("stop", false)) {
+            std::weak_ptr<MovieClip> weak = clip;
+            clip->addFrameScript(frame, [weak] {
+                if (const auto c = weak.lock()) c->stop();
+            });
+        }
     }
     if (d.spec.value("play", false))
         clip->gotoAndPlay(1);

@@ -6,6 +6,7 @@
 //                              "width": w, "height": h, "registration": [rx, ry], ... } } }
 // graphic: "draw": [commands]       (see SymbolRecipe.h for the drawing commands)
 // clip:    "frames": [{ "label": "idle", "draw": [...] } | { "symbol": "Other" }, ...]
+//          a frame with "stop": true stops the clip when it plays onto that frame
 // button:  "up" / "over" / "down" / "hit": a recipe ({ "draw": [...] }) or a symbol name
 // bitmap:  "file": "picture.png", "smoothing": true
 // sound:   "file": "sound.wav"

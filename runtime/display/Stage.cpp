@@ -223,3 +223,19 @@ void Stage::frame() {
 }
 
 }  // namespace runtime
+
+namespace runtime {
+
+void Stage::dropTargetsOffStage() {
+    const auto drop = [this](auto& weak) {
+        const auto object = weak.lock();
+        if (!object || object->stage() != this) weak.reset();
+    };
+    drop(focus_);
+    drop(downTarget_);
+    drop(overTarget_);
+    drop(lastClickTarget_);
+    drop(drag_);
+}
+
+}  // namespace runtime

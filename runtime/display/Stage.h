@@ -29,6 +29,9 @@ class Stage : public DisplayObjectContainer {
     // Creates the stage and makes it current; it registers its frame handler with the loop.
     static std::shared_ptr<Stage> create(double width, double height);
     static std::shared_ptr<Stage> current();
+    // Forgets the focus, pointer and drag targets that are gone or off this stage (a module
+    // being unloaded: its objects' shared state must not outlive its code).
+    void dropTargetsOffStage();
 
     explicit Stage(double width, double height);  // use create()
     ~Stage() override;

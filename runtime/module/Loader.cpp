@@ -193,6 +193,7 @@ void Loader::teardown(bool destroying) {
     }
     if (!library_) return;
     takeObjectsOffStages(stages, *library_, module->fileName());
+    if (current) current->dropTargetsOffStage();
     // Close the code on a later turn: module code may be on the stack right now.
     std::shared_ptr<ModuleLibrary> library = std::move(library_);
     Loop::current().post([library] {});

@@ -203,7 +203,9 @@ class Painter {
 
     void flush() {
         endStroke();
-        if (filling_ && !fill_.empty()) {
+        // A fill of no opacity (a hit area) paints nothing.
+        const bool visible = maskOnly_ || gradient_ || (solid_ && solid_->a > 0);
+        if (filling_ && !fill_.empty() && visible) {
             fill_.replay(cr_);
             cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
             if (maskOnly_)

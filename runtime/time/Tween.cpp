@@ -86,6 +86,9 @@ Engine::Engine() {
         for (auto& s : Engine::get().all()) {
             if (!s->dead && s->owner == owner) Engine::get().markDead(*s);
         }
+        // Drop them now: their weak references into the module's objects must go while the
+        // module's code is still loaded.
+        Engine::get().compact();
     });
 }
 

@@ -27,8 +27,8 @@ TEST(GameSession, FocusChangesBecomePausingAndResumingOnlyWhenTheyChangeSomethin
         auto session = player::GameSession::open(harness.stagePtr(), "velmora");
         ASSERT_TRUE(session);
         harness.advance(40);
-        ASSERT_TRUE(session->games().gameRoot());
-        const auto& lines = session->games().host().logLines;
+        ASSERT_TRUE(session->games()->gameRoot());
+        const auto& lines = session->games()->host().logLines;
         const auto count = [&](const char* line) {
             return std::count(lines.begin(), lines.end(), line);
         };

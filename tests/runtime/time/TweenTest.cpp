@@ -254,5 +254,39 @@ TEST_F(TweenTest, PurgingAnOwnerKillsItsTweensAndCallbacksRunAsTheOwner) {
     EXPECT_EQ(Tween::activeCount(), 0u);
 }
 
+// Counts the frees of what it allocated: a shared object's block goes with its last weak reference.
+template <class T>
+struct CountingAllocator {
+    using value_type = T;
+    int* frees;
+    explicit CountingAllocator(int* f) : frees(f) {}
+    template <class U>
+    CountingAllocator(const CountingAllocator<U>& o) : frees(o.frees) {}
+    T* allocate(std::size_t n) { return std::allocator<T>().allocate(n); }
+    void deallocate(T* p, std::size_t n) {
+        ++*frees;
+        std::allocator<T>().deallocate(p, n);
+    }
+    template <class U>
+    bool operator==(const CountingAllocator<U>& o) const {
+        return frees == o.frees;
+    }
+};
+
+TEST_F(TweenTest, PurgingAnOwnerLetsGoOfItsTargetsAtOnce) {
+    // A module's object must be wholly released before the module's code is unloaded.
+    const OwnerId owner = newOwnerId();
+    int frees = 0;
+    auto t = std::allocate_shared<FakeTarget>(CountingAllocator<FakeTarget>(&frees));
+    {
+        OwnerScope scope(owner);
+        Tween::to(t, 1, {.props = {{"x", 100}}});
+    }
+    loop().advance(10);
+    purgeOwner(owner);
+    t.reset();
+    EXPECT_EQ(frees, 1);
+}
+
 }  // namespace
 }  // namespace runtime::testing

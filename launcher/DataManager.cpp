@@ -1,0 +1,106 @@
+#include "launcher/DataManager.h"
+
+#include "runtime/core/Json.h"
+#include "runtime/core/Log.h"
+#include "runtime/module/ModuleEvents.h"
+
+namespace launcher {
+
+namespace {
+
+constexpr const char* kTag = "DataManager";
+
+std::string urlOf(const runtime::Value& item) {
+    if (item.isString()) return item.toString();
+    const runtime::Value url = item.isMap() ? item.get("url") : runtime::Value();
+    return url.isString() ? url.toString() : std::string();
+}
+
+}  // namespace
+
+DataManager::DataManager()
+    : _urlLoader(std::make_shared<runtime::FileLoader>()),
+      _loader(std::make_shared<runtime::PictureLoader>()) {
+    _urlLoader->addEventListener(runtime::Event::COMPLETE,
+                                 [this](runtime::Event&) { onJsonLoaded(); });
+    _urlLoader->addEventListener(runtime::LoadErrorEvent::IO_ERROR, [this](runtime::Event& e) {
+        const auto* error = dynamic_cast<runtime::LoadErrorEvent*>(&e);
+        failLayout(error ? error->text() : "cannot read the layout");
+    });
+    _loader->addEventListener(runtime::Event::COMPLETE, [this](runtime::Event&) {
+        auto picture = _loader->content();
+        if (picture) picture->setSmoothing(true);
+        onPicture(std::move(picture));
+    });
+    _loader->addEventListener(runtime::LoadErrorEvent::IO_ERROR, [this](runtime::Event&) {
+        problems_.push_back(_loader->url() + " did not load");
+        onPicture(nullptr);
+    });
+}
+
+DataManager::~DataManager() {
+    destroy();
+}
+
+void DataManager::loadJson(std::string_view address) {
+    if (_urlLoader) _urlLoader->load(address);
+}
+
+void DataManager::onJsonLoaded() {
+    std::string error;
+    const auto parsed = runtime::parseJson(_urlLoader->data(), &error);
+    if (!parsed) return failLayout("the layout " + _urlLoader->url() + " is malformed: " + error);
+    if (!parsed->isMap())
+        return failLayout("the layout " + _urlLoader->url() + " is not an object");
+    CustomEvent event(CustomEvent::JSON_LOADED, *parsed);
+    dispatchEvent(event);
+}
+
+void DataManager::failLayout(const std::string& text) {
+    problems_.push_back(text);
+    runtime::logError(kTag, text);
+    runtime::LoadErrorEvent event(text);
+    dispatchEvent(event);
+}
+
+void DataManager::loadImgsVector(runtime::ValueList list) {
+    _imgsJsonArr = std::move(list);
+    _imgsCount = 0;
+    _imgsVector.clear();
+    loadNext();
+}
+
+void DataManager::loadNext() {
+    if (!_loader) return;  // destroyed
+    while (_imgsCount < _imgsJsonArr.size()) {
+        const std::string url = urlOf(_imgsJsonArr[_imgsCount]);
+        if (!url.empty()) {
+            _loader->load(url);  // the next starts when this one has finished
+            return;
+        }
+        problems_.push_back("entry " + std::to_string(_imgsCount + 1) + " names no picture");
+        runtime::logError(kTag, problems_.back());
+        _imgsVector.push_back(nullptr);
+        ++_imgsCount;
+    }
+    _imgsCount = 0;
+    _imgsJsonArr.clear();
+    CustomEvent event(CustomEvent::IMGS_LOADED, std::move(_imgsVector));
+    _imgsVector = {};
+    dispatchEvent(event);
+}
+
+void DataManager::onPicture(std::shared_ptr<runtime::Bitmap> picture) {
+    _imgsVector.push_back(std::move(picture));
+    ++_imgsCount;
+    loadNext();
+}
+
+void DataManager::destroy() {
+    if (_urlLoader) _urlLoader->close();
+    _urlLoader.reset();
+    if (_loader) _loader->unload();
+    _loader.reset();
+}
+
+}  // namespace launcher

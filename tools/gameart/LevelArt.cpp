@@ -1,0 +1,489 @@
+#include "gameart/LevelArt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numeric>
+#include <sstream>
+#include <vector>
+
+#include "gameart/Recipe.h"
+
+namespace gameart {
+
+namespace {
+
+constexpr double W = 1024;
+constexpr double kPi = 3.14159265358979323846;
+
+struct ItemArt {
+    const char* word;  // the symbol's word part, words joined by "_"
+    const char* emoji;
+};
+
+// Items in pool order: IMAGES, SHAPES, WORDS, then the ones listed only in story.
+const std::vector<ItemArt>& itemsOf(const std::string& game) {
+    static const std::vector<ItemArt> velmora{
+        {"Key", "\U0001F511"},        {"Crown", "\U0001F451"},    {"Candle", "\U0001F56F"},
+        {"Hourglass", "\u231B"},      {"Compass", "\U0001F9ED"},  {"Scroll", "\U0001F4DC"},
+        {"Lantern", "\U0001F3EE"},    {"Feather", "\U0001FAB6"},  {"Ring", "\U0001F48D"},
+        {"Anchor", "\u2693"},         {"Bell", "\U0001F514"},     {"Umbrella", "\u2602"},
+        {"Teapot", "\U0001FAD6"},     {"Scissors", "\u2702"},     {"Hammer", "\U0001F528"},
+        {"Guitar", "\U0001F3B8"},     {"Owl", "\U0001F989"},      {"Butterfly", "\U0001F98B"},
+        {"Apple", "\U0001F34E"},      {"Mushroom", "\U0001F344"}, {"Snail", "\U0001F40C"},
+        {"Light_bulb", "\U0001F4A1"}, {"Violin", "\U0001F3BB"},   {"Book", "\U0001F4D5"},
+        {"Glasses", "\U0001F453"},    {"Top_hat", "\U0001F3A9"},  {"Magnet", "\U0001F9F2"},
+        {"Teddy_bear", "\U0001F9F8"},
+    };
+    static const std::vector<ItemArt> tarrowind{
+        {"Anchor", "\u2693"},
+        {"Compass", "\U0001F9ED"},
+        {"Shell", "\U0001F41A"},
+        {"Fish", "\U0001F41F"},
+        {"Crab", "\U0001F980"},
+        {"Sailboat", "\u26F5"},
+        {"Telescope", "\U0001F52D"},
+        {"Bell", "\U0001F514"},
+        {"Fleur_de_lis", "\u269C"},
+        {"Lantern", "\U0001F3EE"},
+        {"Umbrella", "\u2602"},
+        {"Key", "\U0001F511"},
+        {"Octopus", "\U0001F419"},
+        {"Whale", "\U0001F433"},
+        {"Star", "\u2B50"},
+        {"Hook", "\U0001FA9D"},
+        {"Bucket", "\U0001FAA3"},
+        {"Kite", "\U0001FA81"},
+        {"Seal", "\U0001F9AD"},
+        {"Ring_buoy", "\U0001F6DF"},
+        {"Trumpet", "\U0001F3BA"},
+        {"Drum", "\U0001F941"},
+        {"Camera", "\U0001F4F7"},
+        {"Dolphin", "\U0001F42C"},
+        {"Jack_o_lantern", "\U0001F383"},
+        {"Parrot", "\U0001F99C"},
+        {"Feather", "\U0001FAB6"},
+        {"Candle", "\U0001F56F"},
+        {"Hourglass", "\u231B"},
+        {"Map", "\U0001F5FA"},
+        {"Coin", "\U0001FA99"},
+        {"Gem", "\U0001F48E"},
+        {"Scroll", "\U0001F4DC"},
+        {"Bottle", "\U0001F37E"},
+        {"Knot", "\U0001FAA2"},
+        {"Crown", "\U0001F451"},
+        {"Oyster", "\U0001F9AA"},
+    };
+    static const std::vector<ItemArt> ossenby{
+        {"Apple", "\U0001F34E"},     {"Carrot", "\U0001F955"},  {"Cheese", "\U0001F9C0"},
+        {"Bread", "\U0001F35E"},     {"Cookie", "\U0001F36A"},  {"Cherry", "\U0001F352"},
+        {"Lemon", "\U0001F34B"},     {"Pear", "\U0001F350"},    {"Pumpkin", "\U0001F383"},
+        {"Cat", "\U0001F408"},       {"Dog", "\U0001F415"},     {"Chicken", "\U0001F414"},
+        {"Cow", "\U0001F404"},       {"Pig", "\U0001F416"},     {"Rabbit", "\U0001F407"},
+        {"Duck", "\U0001F986"},      {"Snail", "\U0001F40C"},   {"Bee", "\U0001F41D"},
+        {"Teapot", "\U0001FAD6"},    {"Bicycle", "\U0001F6B2"}, {"Balloon", "\U0001F388"},
+        {"Kite", "\U0001FA81"},      {"Dice", "\U0001F3B2"},    {"Paintbrush", "\U0001F58C"},
+        {"Hammer", "\U0001F528"},    {"Scissors", "\u2702"},    {"Potted_plant", "\U0001FAB4"},
+        {"Sunflower", "\U0001F33B"},
+    };
+    if (game == "tarrowind") return tarrowind;
+    if (game == "ossenby") return ossenby;
+    return velmora;
+}
+
+std::string symbolOf(const ItemArt& item, std::size_t index) {
+    return std::string(item.word) + "_item_" + std::to_string(index + 1);
+}
+
+// A small repeatable sequence of fractions for the layout of the test level.
+class Sequence {
+  public:
+    explicit Sequence(std::uint32_t seed) : state_(seed) {}
+    double next() {
+        state_ = state_ * 1664525u + 1013904223u;
+        return (state_ >> 8) / 16777216.0;
+    }
+
+  private:
+    std::uint32_t state_;
+};
+
+// Points of an arc, clockwise from `from` to `to` degrees (0: straight up).
+std::vector<double> arc(double cx, double cy, double r, double from, double to, int steps) {
+    std::vector<double> p;
+    for (int i = 0; i <= steps; ++i) {
+        const double a = (from + (to - from) * i / steps) * kPi / 180;
+        p.push_back(cx + r * std::sin(a));
+        p.push_back(cy - r * std::cos(a));
+    }
+    return p;
+}
+
+json centred(double w, double h, json draw) {
+    return graphic(w, h, std::move(draw), true);
+}
+
+json at(double w, double h, double rx, double ry, json draw) {
+    json g = graphic(w, h, std::move(draw), false);
+    g["registration"] = {rx, ry};
+    return g;
+}
+
+// A round button with a magnifying glass.
+json hintButton(double d, const std::vector<std::string>& fill,
+                const std::vector<std::string>& over, const std::string& line,
+                const std::string& glass) {
+    auto face = [&](const std::vector<std::string>& f, double dy) {
+        return json{
+            {"draw",
+             {circle(d / 2, d / 2 + dy, d / 2 - 2, vertical(f), stroke(3, line)),
+              circle(d * 0.44, d * 0.44 + dy, d * 0.2, solid(glass, 0.5), stroke(5, "#ffffff")),
+              polyline({d * 0.58, d * 0.58 + dy, d * 0.72, d * 0.72 + dy}, stroke(7, "#ffffff"))}}};
+    };
+    return {{"kind", "button"},         {"width", d},          {"height", d},
+            {"registration", "center"}, {"up", face(fill, 0)}, {"over", face(over, 0)},
+            {"down", face(fill, 2)}};
+}
+
+// A ring that fills clockwise over frames 1..fill, then `rest` frames full; the last frame
+// is marked to stop a clip that plays on.
+json rechargeRing(double d, int fill, int rest, const std::string& track, const std::string& ink,
+                  double width) {
+    json frames = json::array();
+    const double c = d / 2;
+    const double r = d / 2 - width / 2 - 1;
+    for (int f = 1; f <= fill + rest; ++f) {
+        json draw = json::array({circle(c, c, r, nullptr, stroke(width, track, 0.8))});
+        const double part = std::min(1.0, (f - 1) / static_cast<double>(fill - 1));
+        if (part > 0) {
+            const int steps = std::max(2, static_cast<int>(48 * part));
+            draw.push_back(polyline(arc(c, c, r, 0, 360 * part, steps), stroke(width, ink)));
+        }
+        json frame{{"draw", draw}};
+        if (f == fill + rest) frame["stop"] = true;
+        frames.push_back(frame);
+    }
+    return {{"kind", "clip"},
+            {"width", d},
+            {"height", d},
+            {"registration", "center"},
+            {"frames", frames}};
+}
+
+// Game C's cooldown: a dark sector over the button that shrinks to nothing.
+json rechargeShade(double d, int frames) {
+    json list = json::array();
+    const double c = d / 2;
+    for (int f = 1; f <= frames; ++f) {
+        const double left = 1 - (f - 1) / static_cast<double>(frames - 1);
+        json draw = json::array();
+        if (left > 0.01) {
+            std::vector<double> pts{c, c};
+            const auto edge = arc(c, c, c - 2, 360 * (1 - left), 360, 40);
+            pts.insert(pts.end(), edge.begin(), edge.end());
+            draw.push_back(polygon(pts, solid("#2a1240", 0.6)));
+        }
+        list.push_back({{"draw", draw}});
+    }
+    return {{"kind", "clip"},
+            {"width", d},
+            {"height", d},
+            {"registration", "center"},
+            {"frames", list}};
+}
+
+json sparkle() {
+    std::vector<double> star;
+    for (int i = 0; i < 8; ++i) {
+        const double r = i % 2 == 0 ? 14 : 4;
+        const double a = i * kPi / 4;
+        star.push_back(14 + r * std::sin(a));
+        star.push_back(14 - r * std::cos(a));
+    }
+    // Drawn without blue: the ring's tint brings red and green up to full and adds a random
+    // blue, so each sparkle shows between yellow and white.
+    return centred(28, 28,
+                   {circle(14, 14, 6, solid("#000000", 0.5)), polygon(star, solid("#000000"))});
+}
+
+// Items, shifted and turned a little on a grid, the pools mixed over the whole scene.
+void placeItems(const std::string& game, std::ostringstream& xml) {
+    const auto& items = itemsOf(game);
+    const int cols = items.size() > 30 ? 8 : 7;
+    const int rows = static_cast<int>((items.size() + cols - 1) / cols);
+    std::vector<int> cells(static_cast<std::size_t>(cols * rows));
+    std::iota(cells.begin(), cells.end(), 0);
+    Sequence seq(game == "velmora" ? 11 : game == "tarrowind" ? 23 : 37);
+    for (std::size_t i = cells.size() - 1; i > 0; --i)
+        std::swap(cells[i], cells[static_cast<std::size_t>(seq.next() * (i + 1))]);
+    const double x0 = 70, x1 = 955, y0 = 60, y1 = 455;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const int cell = cells[i];
+        const double cx = x0 + (x1 - x0) * (cell % cols + 0.5) / cols;
+        const double cy = y0 + (y1 - y0) * (cell / cols + 0.5) / rows;
+        const double x = std::round(cx + (seq.next() - 0.5) * 50);
+        const double y = std::round(cy + (seq.next() - 0.5) * 30);
+        const double s = std::round((0.6 + seq.next() * 0.25) * 100) / 100;
+        const double r = std::round((seq.next() - 0.5) * 50);
+        xml << "  <asset type=\"it\" name=\"" << symbolOf(items[i], i) << "\" active=\"0\" pX=\""
+            << x << "\" pY=\"" << y << "\" sX=\"" << s << "\" sY=\"" << s << "\" alpha=\"1\" rot=\""
+            << r << "\"/>\n";
+    }
+}
+
+json velmoraRoom() {
+    json d = json::array({rect(0, 0, W, 430, vertical({"#5a1f2e", "#3b1220"}))});
+    for (int x = 0; x < 1024; x += 64)
+        d.push_back(rect(x + 20, 0, 14, 430, solid("#e8c15a", 0.08)));
+    d.push_back(rect(0, 420, W, 180, vertical({"#6b4226", "#3e2514"})));
+    for (int y = 450; y < 600; y += 36)
+        d.push_back(polyline({0, double(y), W, double(y)}, stroke(2, "#2a170b", 0.6)));
+    // window with the moon
+    d.push_back(roundRect(70, 50, 230, 240, 100, solid("#e8c15a"), stroke(4, "#5a3510")));
+    d.push_back(roundRect(84, 64, 202, 212, 90, vertical({"#2b1640", "#7a3b5e", "#d9824b"})));
+    d.push_back(circle(220, 120, 26, solid("#f6e7b0")));
+    d.push_back(rect(182, 64, 8, 212, solid("#e8c15a")));
+    d.push_back(rect(84, 170, 202, 8, solid("#e8c15a")));
+    // painting
+    d.push_back(rect(410, 50, 200, 140, solid("#c9962f"), stroke(4, "#5a3510")));
+    d.push_back(rect(424, 64, 172, 112, vertical({"#8fb3c9", "#dce8c9"})));
+    d.push_back(
+        polygon({424, 176, 480, 110, 530, 150, 570, 100, 596, 130, 596, 176}, solid("#4f7a3a")));
+    // fireplace
+    d.push_back(rect(380, 250, 270, 180, solid("#8a7868"), stroke(4, "#3e2f24")));
+    d.push_back(rect(360, 236, 310, 24, solid("#a8947f"), stroke(3, "#3e2f24")));
+    d.push_back(roundRect(430, 300, 170, 130, 60, solid("#1a0d08")));
+    d.push_back(
+        polygon({460, 430, 490, 360, 515, 400, 540, 340, 565, 400, 580, 430}, solid("#e8782a")));
+    d.push_back(polygon({485, 430, 505, 385, 530, 410, 550, 380, 560, 430}, solid("#f6c945")));
+    // bookshelf
+    d.push_back(rect(720, 60, 250, 360, solid("#4a2a14"), stroke(4, "#2a170b")));
+    const char* books[] = {"#8e2a37", "#2f5d50", "#c9962f", "#3b3b6d", "#6d3b5a", "#7a5230"};
+    for (int shelf = 0; shelf < 4; ++shelf) {
+        const double sy = 80 + shelf * 85;
+        d.push_back(rect(730, sy + 62, 230, 8, solid("#2a170b")));
+        for (int b = 0; b < 9; ++b)
+            if ((b + shelf) % 4 != 1)
+                d.push_back(rect(738 + b * 24, sy + 12 + (b * 7 + shelf * 5) % 16, 20,
+                                 50 - (b * 7 + shelf * 5) % 16, solid(books[(b + shelf) % 6])));
+    }
+    // table and rug
+    d.push_back(ellipse(300, 470, 420, 110, solid("#7a1f2e")));
+    d.push_back(ellipse(318, 482, 384, 86, nullptr));
+    d.push_back(rect(110, 360, 16, 120, solid("#3e2514")));
+    d.push_back(rect(300, 360, 16, 120, solid("#3e2514")));
+    d.push_back(ellipse(80, 340, 270, 40, solid("#6b4226")));
+    return d;
+}
+
+json tarrowindHarbour() {
+    json d = json::array({rect(0, 0, W, 300, vertical({"#0b2545", "#13315c", "#3e5c86"})),
+                          circle(860, 80, 40, solid("#f4f1de")),
+                          circle(848, 72, 40, solid("#13315c", 0.3))});
+    for (int i = 0; i < 22; ++i)
+        d.push_back(circle(30 + (i * 173) % 990, 20 + (i * 67) % 200, 1.8, solid("#f4f1de", 0.8)));
+    d.push_back(rect(0, 280, W, 150, vertical({"#134074", "#0b2545"})));
+    for (int i = 0; i < 10; ++i)
+        d.push_back(ellipse(i * 110 - 30, 300 + (i % 4) * 30, 150, 12, solid("#8da9c4", 0.3)));
+    // lighthouse and a ship
+    d.push_back(polygon({900, 285, 918, 150, 946, 150, 964, 285}, solid("#eef4ed")));
+    d.push_back(rect(908, 200, 48, 18, solid("#c1121f")));
+    d.push_back(rect(912, 128, 40, 24, solid("#f4d35e")));
+    d.push_back(polygon({640, 300, 820, 300, 790, 330, 670, 330}, solid("#3b2418")));
+    d.push_back(rect(726, 190, 6, 110, solid("#3b2418")));
+    d.push_back(polygon({732, 196, 800, 280, 732, 280}, solid("#e0d6c0")));
+    // pier planks
+    d.push_back(rect(0, 420, W, 180, vertical({"#7a5236", "#4a2f1e"})));
+    for (int x = 0; x < 1024; x += 80)
+        d.push_back(polyline({double(x), 420, double(x) - 40, 600}, stroke(3, "#2f1d12", 0.7)));
+    // crates, barrels and nets
+    for (const double cx : {40.0, 560.0}) {
+        d.push_back(rect(cx, 330, 120, 100, solid("#a0713f"), stroke(4, "#4a2f1e")));
+        d.push_back(polyline({cx, 330, cx + 120, 430}, stroke(4, "#4a2f1e")));
+        d.push_back(polyline({cx + 120, 330, cx, 430}, stroke(4, "#4a2f1e")));
+    }
+    d.push_back(roundRect(300, 320, 90, 120, 30, solid("#8b5a2b"), stroke(4, "#3b2418")));
+    d.push_back(rect(300, 350, 90, 8, solid("#3b2418")));
+    d.push_back(rect(300, 400, 90, 8, solid("#3b2418")));
+    for (int i = 0; i < 7; ++i) {
+        d.push_back(
+            polyline({420.0 + i * 18, 200, 420.0 + i * 18 - 30, 330}, stroke(2, "#c9b68f", 0.7)));
+        d.push_back(
+            polyline({400, 210.0 + i * 18, 540, 210.0 + i * 18}, stroke(2, "#c9b68f", 0.7)));
+    }
+    return d;
+}
+
+json ossenbyMarket() {
+    json d = json::array({rect(0, 0, W, 330, vertical({"#7ec8f0", "#c9ecff"})),
+                          circle(930, 70, 50, solid("#ffd23f"), stroke(5, "#ffb400")),
+                          ellipse(-100, 200, 600, 260, solid("#8fd16f")),
+                          ellipse(420, 220, 760, 240, solid("#6cc551")),
+                          rect(0, 330, W, 270, vertical({"#6cc551", "#4fa83d"}))});
+    d.push_back(polygon({420, 600, 480, 330, 560, 330, 640, 600}, solid("#e8d3a2")));
+    // two stalls with striped awnings
+    for (const double sx : {60.0, 700.0}) {
+        d.push_back(rect(sx, 200, 260, 200, solid("#fff6d8"), stroke(4, "#3b1f5c")));
+        for (int i = 0; i < 6; ++i)
+            d.push_back(polygon({sx - 10 + i * 46.7, 160, sx + 36.7 + i * 46.7, 160,
+                                 sx + 30 + i * 46.7, 210, sx - 4 + i * 46.7, 210},
+                                solid(i % 2 == 0 ? "#e63946" : "#ffffff"), stroke(3, "#3b1f5c")));
+        d.push_back(rect(sx, 330, 260, 70, solid("#c68642"), stroke(4, "#3b1f5c")));
+    }
+    // fence
+    for (int x = 330; x < 700; x += 34)
+        d.push_back(rect(x, 300, 18, 90, solid("#ffffff"), stroke(3, "#3b1f5c")));
+    d.push_back(rect(330, 320, 360, 12, solid("#ffffff"), stroke(3, "#3b1f5c")));
+    // baskets
+    for (const double bx : {120.0, 500.0, 850.0})
+        d.push_back(roundRect(bx, 430, 110, 60, 20, solid("#d9a441"), stroke(4, "#3b1f5c")));
+    return d;
+}
+
+}  // namespace
+
+std::string testLevelTable(const std::string& game) {
+    std::ostringstream xml;
+    xml << "<data>\n"
+        << "  <asset type=\"g\" name=\"deco_test\" pX=\"0\" pY=\"0\" sX=\"1\" sY=\"1\" alpha=\"1\" "
+           "rot=\"0\"/>\n";
+    placeItems(game, xml);
+    xml << "  <asset type=\"g\" name=\"deco_test_fg\" pX=\"0\" pY=\"0\" sX=\"1\" sY=\"1\" "
+           "alpha=\"1\" rot=\"0\"/>\n"
+        << "</data>";
+    return xml.str();
+}
+
+void addLevelArt(const std::string& game, json& s) {
+    const auto& items = itemsOf(game);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::string name = symbolOf(items[i], i);
+        s[name] = {
+            {"kind", "item"}, {"emoji", items[i].emoji}, {"size", 64}, {"registration", "center"}};
+        if (game == "tarrowind")
+            s[name + "_hud"] = {{"kind", "item"},
+                                {"emoji", items[i].emoji},
+                                {"size", 60},
+                                {"registration", {50, 30}}};
+    }
+    s["blik"] = sparkle();
+    if (game == "velmora") {
+        const ButtonStyle b{{"#8e2a37", "#4e0f19"},
+                            {"#a83a48", "#62151f"},
+                            "#e8c15a",
+                            2,
+                            10,
+                            "_TraceMe",
+                            "#fbe9b7",
+                            false,
+                            "",
+                            ""};
+        s["deco_test"] = graphic(W, 600, velmoraRoom(), false);
+        s["deco_test_fg"] = graphic(
+            W, 600,
+            {polygon({0, 0, 46, 0, 30, 200, 52, 420, 0, 430}, vertical({"#7a1f2e", "#4e0f19"})),
+             polygon({1024, 0, 978, 0, 994, 200, 972, 420, 1024, 430},
+                     vertical({"#7a1f2e", "#4e0f19"})),
+             rect(0, 0, W, 14, solid("#c9962f"))},
+            false);
+        json deco = json::array({rect(0, 0, W, 100, vertical({"#6a1d2a", "#3b0d16"})),
+                                 rect(0, 0, W, 5, vertical({"#f7d774", "#b8862b"}))});
+        for (int k = 0; k < 3; ++k)
+            deco.push_back(roundRect(226 + 200 * k, 12, 168, 80, 14, solid("#fbefd0", 0.92),
+                                     stroke(3, "#e8c15a")));
+        s["panel_deco"] = graphic(W, 100, deco, false);
+        s["clock_bg"] =
+            centred(84, 84,
+                    {circle(42, 42, 40, vertical({"#fbefd0", "#e6c88f"}), stroke(4, "#e8c15a")),
+                     circle(42, 42, 3, solid("#4a2a0c"))});
+        for (int t = 0; t < 12; ++t) {
+            const auto p = arc(42, 42, 33, t * 30, t * 30, 1);
+            s["clock_bg"]["draw"].push_back(
+                circle(p[0], p[1], t % 3 == 0 ? 3 : 1.6, solid("#7a4f1d")));
+        }
+        s["red_clock"] =
+            centred(84, 84, {circle(42, 42, 40, solid("#d62828", 0.55), stroke(4, "#ff6b6b"))});
+        s["MC_progress_bar"] = at(12, 80, 6, 40,
+                                  {polygon({6, 8, 10, 40, 6, 46, 2, 40}, solid("#4a1f0c")),
+                                   circle(6, 40, 4, solid("#8e2a37"))});
+        s["map_btn"] = button(66, 40, "Map", 18, b);
+        s["menu_btn_hud"] = button(66, 40, "Menu", 18, b);
+        s["butt_menu_arcade"] = button(66, 40, "Menu", 18, b);
+        s["hint_btn"] =
+            hintButton(92, {"#f7d774", "#b8862b"}, {"#ffe58f", "#c99a35"}, "#5a3510", "#8fb3c9");
+        s["hint_UNACTIVE_btn"] = rechargeRing(118, 100, 1, "#3b0d16", "#f7d774", 9);
+    } else if (game == "tarrowind") {
+        const ButtonStyle b{{"#1b998b", "#0f6b61"},
+                            {"#2ab7a7", "#148277"},
+                            "#e0f2f1",
+                            2,
+                            8,
+                            "_TektonProBoldCond",
+                            "#ffffff",
+                            true,
+                            "",
+                            ""};
+        s["deco_test"] = graphic(W, 600, tarrowindHarbour(), false);
+        s["deco_test_fg"] = graphic(
+            W, 600,
+            {rect(0, 470, 26, 130, solid("#3b2418")), rect(998, 470, 26, 130, solid("#3b2418")),
+             ellipse(-20, 560, 90, 40, solid("#c9b68f", 0.9))},
+            false);
+        json deco = json::array({rect(0, 0, W, 100, vertical({"#13315c", "#0b2545"})),
+                                 rect(0, 0, W, 4, solid("#1b998b"))});
+        for (int k = 0; k < 3; ++k)
+            deco.push_back(roundRect(235 + 196 * k, 12, 188, 80, 8, solid("#eef4ed", 0.92),
+                                     stroke(2, "#8da9c4")));
+        s["panel_deco"] = graphic(W, 100, deco, false);
+        s["clock_bg"] = at(200, 28, 0, 14,
+                           {circle(14, 14, 13, solid("#f4f1de"), stroke(2, "#1b998b")),
+                            polyline({14, 14, 14, 5}, stroke(2, "#13315c")),
+                            polyline({14, 14, 20, 14}, stroke(2, "#13315c")),
+                            roundRect(30, 6, 170, 16, 8, solid("#0b2545"))});
+        s["MC_progress_bar"] =
+            at(170, 16, 0, 8, {roundRect(0, 0, 170, 16, 8, vertical({"#f4d35e", "#e0a526"}))});
+        s["timeBorder"] =
+            at(170, 16, 0, 8, {roundRect(0, 0, 170, 16, 8, nullptr, stroke(2, "#e0f2f1"))});
+        s["map_btn"] = button(76, 40, "MAP", 18, b);
+        s["menu_btn_hud"] = button(76, 40, "MENU", 18, b);
+        s["hint_btn"] =
+            hintButton(84, {"#2ab7a7", "#0f6b61"}, {"#3fd0bf", "#148277"}, "#e0f2f1", "#8da9c4");
+        s["hint_UNACTIVE_btn"] = rechargeRing(108, 50, 45, "#0b2545", "#f4d35e", 8);
+    } else {
+        const ButtonStyle b{{"#ffb347", "#f37012"},
+                            {"#ffc46b", "#ff8a2a"},
+                            "#3b1f5c",
+                            3,
+                            16,
+                            "_Komix",
+                            "#ffffff",
+                            true,
+                            "",
+                            ""};
+        s["deco_test"] = graphic(W, 600, ossenbyMarket(), false);
+        s["deco_test_fg"] = graphic(W, 600,
+                                    {ellipse(-60, 440, 160, 110, solid("#3f8f2f")),
+                                     ellipse(940, 430, 170, 120, solid("#3f8f2f"))},
+                                    false);
+        json deco =
+            json::array({roundRect(0, 0, W, 110, 24, solid("#fff6d8"), stroke(5, "#3b1f5c")),
+                         rect(0, 0, W, 6, solid("#ff7f11"))});
+        s["panel_deco"] = graphic(W, 100, deco, false);
+        json dots = json::array();
+        for (int i = 0; i <= 9; ++i) {
+            const auto p = arc(60, 60, 52, -10 * i, -10 * i, 1);
+            dots.push_back(circle(p[0], p[1], i == 0 || i == 9 ? 5 : 3.5,
+                                  solid(i < 3 ? "#e63946" : "#3b1f5c")));
+        }
+        dots.push_back(circle(60, 60, 8, solid("#ff7f11"), stroke(3, "#3b1f5c")));
+        s["kropki"] = at(64, 64, 60, 60, dots);
+        s["MC_progress_bar"] =
+            at(12, 60, 6, 54, {polygon({6, 6, 11, 52, 6, 58, 1, 52}, solid("#3b1f5c"))});
+        s["map_btn"] = button(90, 60, "MAP", 22, b);
+        s["hint_btn"] =
+            hintButton(82, {"#ffb347", "#f37012"}, {"#ffc46b", "#ff8a2a"}, "#3b1f5c", "#7ec8f0");
+        s["hint_UNACTIVE_btn"] = rechargeShade(82, 66);
+    }
+}
+
+}  // namespace gameart

@@ -1,0 +1,346 @@
+#include "launcherart/CategoryArt.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gameart/FrontArt.h"
+#include "gameart/Recipe.h"
+#include "runtime/art/SymbolLibrary.h"
+#include "runtime/art/SymbolRecipe.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/render/Snapshot.h"
+
+namespace launcherart {
+
+namespace {
+
+using gameart::circle;
+using gameart::ellipse;
+using gameart::polygon;
+using gameart::polyline;
+using gameart::rect;
+using gameart::roundRect;
+using gameart::solid;
+using gameart::stroke;
+using gameart::text;
+using gameart::vertical;
+using nlohmann::json;
+
+constexpr double W = 1024;
+constexpr double H = 600;
+// The tiles meet along two parallel slanted edges: x = left + kSlant * y.
+constexpr double kSlant = 80.0 / 600.0;
+constexpr double kEdgeB = 255;  // where the tile of game B begins at the top
+constexpr double kEdgeA = 633;  // where the tile of game A begins at the top
+constexpr double kOverlap = 6;  // each tile reaches under the next one
+
+const char* const kGold = "#f2c14e";
+const char* const kPlum = "#1d1434";
+
+// A vertical fade of one colour from transparent to `alpha`.
+json fade(const std::string& colour, double alpha) {
+    return {{"type", "linear"},
+            {"colors", {colour, colour}},
+            {"alphas", {0, alpha}},
+            {"ratios", {0, 255}},
+            {"angle", 90}};
+}
+
+std::string lerpColour(unsigned from, unsigned to, double t) {
+    t = std::clamp(t, 0.0, 1.0);
+    unsigned out = 0;
+    for (int shift : {16, 8, 0}) {
+        const double a = (from >> shift) & 0xFF, b = (to >> shift) & 0xFF;
+        out |= static_cast<unsigned>(a + (b - a) * t + 0.5) << shift;
+    }
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "#%06x", out);
+    return buf;
+}
+
+void append(json& to, const json& more) {
+    for (const auto& c : more) to.push_back(c);
+}
+
+// --- drawing to pictures ---------------------------------------------------------------------
+
+std::shared_ptr<runtime::Sprite> build(const json& draw) {
+    auto sprite = std::make_shared<runtime::Sprite>();
+    for (const auto& object : runtime::buildRecipe(draw, {0, 0})) sprite->addChild(object);
+    return sprite;
+}
+
+// Keeps only what lies inside the polygon (stage points) and cuts out [x0, x0 + width).
+runtime::Surface cut(runtime::Surface full, const std::vector<double>& polygonPoints, double x0,
+                     double width) {
+    cairo_t* cr = cairo_create(full.cairo());
+    for (std::size_t i = 0; i + 1 < polygonPoints.size(); i += 2)
+        cairo_line_to(cr, polygonPoints[i], polygonPoints[i + 1]);
+    cairo_close_path(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+    cairo_set_source_rgba(cr, 0, 0, 0, 1);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    full.flush();
+    runtime::Surface out(static_cast<int>(width), static_cast<int>(H));
+    cr = cairo_create(out.cairo());
+    cairo_set_source_surface(cr, full.cairo(), -x0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    out.flush();
+    return out;
+}
+
+bool write(const runtime::Surface& s, const std::filesystem::path& file) {
+    if (!s.writePng(file)) return false;
+    std::printf("wrote %s (%d x %d)\n", file.c_str(), s.width(), s.height());
+    return true;
+}
+
+bool writeDrawing(const json& draw, int w, int h, const std::filesystem::path& file) {
+    return write(runtime::snapshot(*build(draw), w, h, 0), file);
+}
+
+// --- the tiles ---------------------------------------------------------------------------------
+
+// The light seam along a tile's left edge, and the shade under its play marker.
+json tileFrame(double left) {
+    json d = json::array();
+    d.push_back(rect(0, 430, W, 170, fade("#000000", 0.55)));
+    if (left > 0) {
+        d.push_back(polyline({left, -10, left + kSlant * 620, 610}, stroke(10, "#fdf3d4")));
+        d.push_back(
+            polyline({left + 6, -10, left + 6 + kSlant * 620, 610}, stroke(3, "#000000", 0.3)));
+    }
+    return d;
+}
+
+void house(json& d, double x, double y) {
+    d.push_back(rect(x, y, 90, 70, solid("#fff6d8"), stroke(4, "#3b1f5c")));
+    d.push_back(
+        polygon({x - 10, y, x + 45, y - 50, x + 100, y}, solid("#e63946"), stroke(4, "#3b1f5c")));
+    d.push_back(rect(x + 32, y + 30, 26, 40, solid("#8d5524")));
+    d.push_back(rect(x + 8, y + 14, 18, 16, solid("#7ec8f0"), stroke(3, "#3b1f5c")));
+    d.push_back(rect(x + 64, y + 14, 18, 16, solid("#7ec8f0"), stroke(3, "#3b1f5c")));
+}
+
+void cloud(json& d, double x, double y, double s) {
+    for (const auto& [dx, dy, w, h] :
+         std::vector<std::array<double, 4>>{{0, 14, 90, 34}, {18, 0, 50, 40}, {44, 6, 46, 36}})
+        d.push_back(ellipse(x + dx * s, y + dy * s, w * s, h * s, solid("#ffffff", 0.92)));
+}
+
+// Ossenby: its sunny comic village, orange and purple.
+json ossenbyTile() {
+    json d = json::array({rect(0, 0, W, H, vertical({"#7ec8f0", "#c9ecff"}))});
+    d.push_back(circle(292, 316, 42, solid("#ffd23f"), stroke(6, "#ffb400")));
+    cloud(d, 14, 268, 0.9);
+    cloud(d, 150, 296, 0.6);
+    d.push_back(ellipse(-170, 372, 580, 340, solid("#6cc551")));
+    d.push_back(ellipse(96, 408, 440, 300, solid("#4fa83d")));
+    house(d, 26, 376);
+    house(d, 176, 404);
+    d.push_back(text(148, 206, "OSSENBY", "_Komix", 54, "#3b1f5c", true));
+    d.push_back(text(144, 202, "OSSENBY", "_Komix", 54, "#ff7f11", true));
+    append(d, tileFrame(0));
+    return d;
+}
+
+// Tarrowind: its windy coast by night, navy and teal, with the lighthouse.
+json tarrowindTile() {
+    json d = json::array({rect(0, 0, W, H, vertical({"#0b2545", "#13315c", "#8da9c4"}))});
+    for (int i = 0; i < 16; ++i) {
+        const double x = 290 + (i * 97) % 380, y = 18 + (i * 53) % 190;
+        d.push_back(circle(x, y, i % 3 == 0 ? 2.2 : 1.4, solid("#eef4ed", 0.8)));
+    }
+    d.push_back(polygon({420, 228, 720, 176, 720, 300}, solid("#f4d35e", 0.18)));
+    d.push_back(rect(0, 430, W, 170, vertical({"#134074", "#0b2545"})));
+    for (int i = 0; i < 6; ++i)
+        d.push_back(ellipse(250 + i * 90, 446 + (i % 3) * 34, 150, 14, solid("#8da9c4", 0.35)));
+    d.push_back(ellipse(300, 414, 190, 44, solid("#0a1a30")));
+    d.push_back(polygon({352, 430, 378, 242, 414, 242, 440, 430}, solid("#eef4ed")));
+    d.push_back(polygon({368, 300, 426, 300, 429, 322, 365, 322}, solid("#c1121f")));
+    d.push_back(polygon({362, 370, 432, 370, 435, 392, 359, 392}, solid("#c1121f")));
+    d.push_back(rect(369, 210, 54, 32, solid("#f4d35e"), stroke(3, "#13315c")));
+    d.push_back(polygon({362, 210, 396, 182, 430, 210}, solid("#c1121f")));
+    // A sailing boat on the bay.
+    d.push_back(polygon({530, 452, 624, 452, 608, 472, 546, 472}, solid("#3d2b1f")));
+    d.push_back(polygon({578, 370, 578, 448, 626, 448}, solid("#f4f1de")));
+    d.push_back(polygon({572, 384, 572, 448, 538, 448}, solid("#d8e2dc")));
+    d.push_back(text(492, 50, "Tarrowind", "_TektonProBold", 56, "#071a33", true));
+    d.push_back(text(489, 46, "Tarrowind", "_TektonProBold", 56, "#f4f1de", true));
+    d.push_back(text(489, 124, "SECRETS OF THE COAST", "_TektonProBoldCond", 19, "#8da9c4", true));
+    append(d, tileFrame(kEdgeB));
+    return d;
+}
+
+// Velmora: its old town at dusk, burgundy and gold, under the game's own logo.
+json velmoraTile() {
+    json d = json::array({rect(0, 0, W, H, vertical({"#2b1640", "#7a3b5e", "#d9824b"}))});
+    for (int i = 0; i < 12; ++i) {
+        const double x = 660 + (i * 71) % 350, y = 110 + (i * 37) % 200;
+        d.push_back(circle(x, y, 1.8, solid("#fff4d0")));
+    }
+    d.push_back(circle(984, 134, 26, solid("#f6e7b0")));
+    d.push_back(circle(974, 127, 26, solid("#c98a6a", 0.35)));
+    d.push_back(polygon({600, 600, 600, 440, 660, 440, 660, 384, 690, 344, 720,  384, 720,  432,
+                         780, 432, 780, 362, 802, 326, 820, 290, 838, 326, 860,  362, 860,  452,
+                         930, 452, 930, 404, 962, 420, 992, 404, 992, 424, 1024, 424, 1024, 600},
+                        solid("#1e0f24")));
+    for (const auto& [x, y] : std::vector<std::array<double, 2>>{
+             {676, 404}, {696, 452}, {808, 380}, {826, 420}, {884, 470}, {948, 442}, {1002, 446}})
+        d.push_back(rect(x, y, 9, 13, solid("#f6c76b")));
+    d.push_back(rect(600, 560, 424, 40, solid("#12081a")));
+    append(d, tileFrame(kEdgeA));
+    return d;
+}
+
+bool writeTiles(const std::filesystem::path& folder) {
+    // No art folder: a picture there would stand in for the game's own logo.
+    const auto velmoraArt =
+        runtime::SymbolLibrary::fromJson(gameart::frontManifest("velmora").dump(), {});
+    auto velmora = build(velmoraTile());
+    auto logo = velmoraArt->createSymbol("logo");
+    logo->setScaleX(0.62);
+    logo->setScaleY(0.62);
+    logo->setX(846);
+    logo->setY(238);
+    velmora->addChildAt(logo, 1);  // over the sky, under the town and the seam
+
+    const double c = kEdgeB + kOverlap, b = kEdgeA + kOverlap, run = kSlant * H;
+    return write(cut(runtime::snapshot(*build(ossenbyTile()), W, H, 0),
+                     {0, 0, c, 0, c + run, H, 0, H}, 0, c + run),
+                 folder / "s1.png") &&
+           write(cut(runtime::snapshot(*build(tarrowindTile()), W, H, 0),
+                     {kEdgeB, 0, b, 0, b + run, H, kEdgeB + run, H}, kEdgeB, b + run - kEdgeB),
+                 folder / "s2.png") &&
+           write(cut(runtime::snapshot(*velmora, W, H, 0), {kEdgeA, 0, W, 0, W, H, kEdgeA + run, H},
+                     kEdgeA, W - kEdgeA),
+                 folder / "s3.png");
+}
+
+// --- the small pictures ------------------------------------------------------------------------
+
+json packLogo() {
+    return {roundRect(0, 0, 220, 150, 18, solid(kPlum, 0.92), stroke(4, kGold)),
+            roundRect(8, 8, 204, 134, 12, nullptr, stroke(1.5, kGold, 0.6)),
+            text(110, 16, "Corvale", "Cooper Black", 44, kGold, true),
+            polyline({44, 84, 176, 84}, stroke(2, kGold)),
+            circle(110, 84, 5, solid("#ff7f11")),
+            circle(92, 84, 4, solid("#1b998b")),
+            circle(128, 84, 4, solid("#e8c15a")),
+            text(110, 94, "HIDDEN OBJECT", "Arial", 17, "#ffffff", true),
+            text(110, 116, "COLLECTION", "Arial", 13, "#d9c9f0", true)};
+}
+
+json playMarker() {
+    return {roundRect(3, 7, 204, 60, 30, solid("#000000", 0.35)),
+            roundRect(0, 0, 204, 60, 30, vertical({"#8be05a", "#3c9a2c"}), stroke(3, "#ffffff")),
+            circle(36, 30, 19, solid("#ffffff")),
+            polygon({30, 19, 30, 41, 48, 30}, solid("#3c9a2c")),
+            text(122, 12, "PLAY", "Arial", 30, "#ffffff", true)};
+}
+
+json moreGamesBadge() {
+    return {roundRect(4, -24, 246, 122, 22, solid("#000000", 0.35)),
+            roundRect(0, -28, 246, 122, 22, vertical({"#3b2160", "#24123d"}), stroke(4, kGold)),
+            text(123, 16, "MORE GAMES", "Arial", 25, "#ffffff", true),
+            circle(103, 68, 6, solid("#ff7f11")),
+            circle(123, 68, 6, solid("#1b998b")),
+            circle(143, 68, 6, solid("#e8c15a"))};
+}
+
+// --- the intro ---------------------------------------------------------------------------------
+
+// Frame f of n: the plate fades in, the name and the three games' gems follow, then the line
+// under them. The last frame stays on screen while the category screen loads.
+json introFrame(int f, int n) {
+    const double t = n > 1 ? static_cast<double>(f) / (n - 1) : 1;
+    const auto phase = [t](double from, double to) {
+        return std::clamp((t - from) / (to - from), 0.0, 1.0);
+    };
+    json d = json::array({rect(0, 0, W, H, vertical({"#0d0820", "#2a1a4a", "#0d0820"}))});
+    d.push_back(circle(512, 276, 60 + 200 * phase(0, 0.5),
+                       {{"type", "radial"},
+                        {"colors", {kGold, kGold}},
+                        {"alphas", {0.28 * phase(0, 0.3), 0}},
+                        {"ratios", {0, 255}}}));
+    d.push_back(roundRect(222, 166, 580, 220, 30, solid(kPlum, phase(0, 0.3)),
+                          stroke(4, kGold, phase(0.1, 0.35))));
+    const unsigned plum = 0x1d1434;
+    d.push_back(text(512, 186, "Corvale", "Cooper Black", 104,
+                     lerpColour(plum, 0xf2c14e, phase(0.3, 0.65)), true));
+    const double gems = phase(0.55, 0.8);
+    const std::vector<std::pair<double, std::string>> colours{
+        {452, "#ff7f11"}, {512, "#1b998b"}, {572, "#e8c15a"}};
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        const double s = 11 * std::clamp(gems * 3 - static_cast<double>(i), 0.0, 1.0);
+        const double x = colours[i].first, y = 330;
+        if (s > 0)
+            d.push_back(
+                polygon({x, y - s, x + s, y, x, y + s, x - s, y}, solid(colours[i].second)));
+    }
+    // The lines under the plate come up from a muted tone once their time has come.
+    if (t > 0.75)
+        d.push_back(text(512, 408, "HIDDEN OBJECT COLLECTION", "Arial", 26,
+                         lerpColour(0x6a5a8a, 0xffffff, phase(0.75, 1)), true));
+    if (t > 0.8)
+        d.push_back(text(512, 540, "QUILLVANE GAMES", "Arial", 15,
+                         lerpColour(0x3a2d58, 0x9d8bbf, phase(0.8, 1)), true));
+    return {{"draw", d}};
+}
+
+}  // namespace
+
+json introManifest() {
+    constexpr int kFrames = 24;
+    json frames = json::array();
+    for (int f = 0; f < kFrames; ++f) frames.push_back(introFrame(f, kFrames));
+    return {{"symbols",
+             {{"menu_a", {{"kind", "clip"}, {"width", W}, {"height", H}, {"frames", frames}}}}}};
+}
+
+json categoryLayout() {
+    struct Entry {
+        const char* name;
+        const char* type;
+        const char* url;
+        double px, py;
+    };
+    const Entry entries[] = {
+        {"ossenby", "b", "assets/category/s1.png", 0, 0},
+        {"tarrowind", "b", "assets/category/s2.png", 255, 0},
+        {"velmora", "b", "assets/category/s3.png", 633, 0},
+        {"logo", "g", "assets/category/logo.png", 35, 43},
+        {"play1", "g", "assets/category/play.png", 55, 490},
+        {"play2", "g", "assets/category/play.png", 415, 490},
+        {"play3", "g", "assets/category/play.png", 759, 490},
+        {"moreGames", "b", "assets/category/moreGames.png", 747, 0},
+    };
+    json assets = json::array();
+    for (const Entry& e : entries)
+        assets.push_back({{"name", e.name},
+                          {"type", e.type},
+                          {"url", e.url},
+                          {"px", e.px},
+                          {"py", e.py},
+                          {"sx", 1},
+                          {"sy", 1},
+                          {"rot", 0},
+                          {"alpha", 1}});
+    return {{"assets", assets}};
+}
+
+bool writeCategoryPictures(const std::filesystem::path& folder) {
+    return writeTiles(folder) && writeDrawing(packLogo(), 220, 150, folder / "logo.png") &&
+           writeDrawing(playMarker(), 208, 68, folder / "play.png") &&
+           writeDrawing(moreGamesBadge(), 252, 100, folder / "moreGames.png");
+}
+
+}  // namespace launcherart
