@@ -79,8 +79,9 @@ void detachIn(Value& value, const std::vector<std::shared_ptr<const ClassCodec>>
     if (depth > 256 || !container || !seen.insert(container).second) return;
     auto detachItem = [&](Value& item) {
         if (auto object = item.asObject()) {
+            const Object& held = *object;
             for (const auto& codec : codecs) {
-                if (typeid(*object) != codec->type) continue;
+                if (typeid(held) != codec->type) continue;
                 try {
                     item =
                         Value(std::make_shared<StoredRecord>(codec->alias, codec->write(*object)));

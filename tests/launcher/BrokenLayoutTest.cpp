@@ -14,6 +14,7 @@
 #include "launcher/Text.h"
 #include "runtime/storage/AppStorage.h"
 #include "runtime/storage/StorageRoots.h"
+#include "testing/TempDir.h"
 
 namespace launchertest {
 namespace {
@@ -37,8 +38,8 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 // since packaged names may not lead out of their folder); it becomes the package root.
 fs::path makePackage(const std::string& name, std::initializer_list<const char*> entries) {
     const fs::path bin = runtime::packageRoots().front();
-    const fs::path root = bin.parent_path() / "launcher-test-packages" / name;
-    fs::remove_all(root);
+    // Beside the build's folder, so that hard links to it work.
+    const fs::path root = qvtest::makeTempDir(name, bin.parent_path() / "launcher-test-packages");
     fs::create_directories(root / "Json");
     for (const char* entry : entries)
         fs::copy(bin / entry, root / entry,

@@ -13,6 +13,7 @@
 #include "runtime/render/Surface.h"
 #include "runtime/storage/StorageRoots.h"
 #include "testing/StageHarness.h"
+#include "testing/TempDir.h"
 
 namespace launchertest {
 namespace {
@@ -24,8 +25,7 @@ using runtime::ValueMap;
 class DataManagerTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / "qv-launcher-data";
-        fs::remove_all(root);
+        root = qvtest::makeTempDir("qv-launcher-data");
         fs::create_directories(root / "pics");
         for (int w : {10, 20, 30}) {
             runtime::Surface s(w, 5);

@@ -14,6 +14,7 @@
 #include "runtime/render/Surface.h"
 #include "runtime/storage/StorageRoots.h"
 #include "runtime/time/Loop.h"
+#include "testing/TempDir.h"
 
 namespace runtime {
 namespace {
@@ -25,8 +26,7 @@ class PackagedLoaders : public ::testing::Test {
     void SetUp() override {
         Loop::current().reset();
         Loop::current().useManualClock();
-        root = fs::temp_directory_path() / "qv-packaged-loaders";
-        fs::remove_all(root);
+        root = qvtest::makeTempDir("qv-packaged-loaders");
         fs::create_directories(root / "data");
         std::ofstream(root / "data/a.txt") << "alpha";
         std::ofstream(root / "data/b.txt") << "beta";
