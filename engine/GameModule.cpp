@@ -33,7 +33,7 @@ int startGameModule(runtime::ModuleContext& ctx, const GameModuleSpec& spec) {
     runtime::SymbolLibrary::registerLibrary(ctx.owner(), art);
     ctx.setFrameRate(kGameFrameRate);
     ctx.setStageSize(Constants::SCENE_WIDTH, Constants::SCENE_HEIGHT);
-    if (!spec.testLevelTable.empty()) registerTestLevel(ctx, spec.testLevelTable);
+    if (!spec.testLevelTable.empty()) registerTestLevel(ctx, spec.testLevelTable, spec.scenes);
     ctx.setRoot(spec.makeMain());
     return 0;
 }

@@ -14,13 +14,16 @@ class SymbolLibrary;
 
 namespace engine {
 
+struct SceneCatalogue;
+
 class GameMain;
 
 struct GameModuleSpec {
     GameVariant variant;
     std::string_view artFolder;  // packaged folder holding manifest.json
     std::function<std::shared_ptr<GameMain>()> makeMain;
-    std::string_view testLevelTable = {};  // the test level a developer's runner can open
+    std::string_view testLevelTable = {};    // the test level a developer's runner can open
+    const SceneCatalogue* scenes = nullptr;  // the scene classes it can open as well
 };
 
 inline constexpr double kGameFrameRate = 30;

@@ -16,8 +16,11 @@ class ModuleContext;
 
 namespace engine {
 
+struct SceneCatalogue;
+
 // The class a game module registers so that a developer's runner can open its test level:
-// static method "open"(mode, search type, difficulty), each a name as parseLevelChoice takes.
+// static method "open"(mode, search type, difficulty), each a name as parseLevelChoice takes,
+// and any scene of its catalogue: "openScene"(art number, mode, search type, difficulty).
 inline constexpr const char* kTestLevelClass = "com.quillvane.engine.TestLevel";
 
 struct LevelChoice {
@@ -40,7 +43,14 @@ class TestLevel : public BaseHO {
 // Sets the choice, takes the menu away and shows the level on the game's root.
 std::shared_ptr<TestLevel> openTestLevel(std::string_view table, const LevelChoice& choice);
 
-// Registers kTestLevelClass in the module's class space, opening levels of this table.
-void registerTestLevel(runtime::ModuleContext& ctx, std::string_view table);
+// Sets the choice, takes the menu away and shows the scene of that art number on the game's
+// root (in story mode, game A's torch scene where there is one); it plays again after each
+// finish or time-up. Null (logged) for a number the catalogue does not hold.
+std::shared_ptr<BaseHO> openScene(const SceneCatalogue& scenes, int art, const LevelChoice& choice);
+
+// Registers kTestLevelClass in the module's class space, opening levels of this table and,
+// when given, the scenes of the catalogue.
+void registerTestLevel(runtime::ModuleContext& ctx, std::string_view table,
+                       const SceneCatalogue* scenes = nullptr);
 
 }  // namespace engine

@@ -21,8 +21,13 @@ std::unique_ptr<GameSession> GameSession::open(const std::shared_ptr<runtime::St
     if (level) {
         GameStage* stagePtr = games.get();
         games->onGameStarted = [stagePtr, choice = *level] {
-            (void)stagePtr->callGameStatic("com.quillvane.engine.TestLevel", "open",
-                                           {choice.mode, choice.search, choice.difficulty});
+            if (choice.scene > 0)
+                (void)stagePtr->callGameStatic("com.quillvane.engine.TestLevel", "openScene",
+                                               {static_cast<double>(choice.scene), choice.mode,
+                                                choice.search, choice.difficulty});
+            else
+                (void)stagePtr->callGameStatic("com.quillvane.engine.TestLevel", "open",
+                                               {choice.mode, choice.search, choice.difficulty});
         };
     }
     // The single-game host exits once its game has quit.

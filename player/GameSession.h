@@ -22,10 +22,12 @@ class GameSession {
         std::string mode;
         std::string search;
         std::string difficulty;
+        int scene = 0;  // a scene's art number: that scene of the game's catalogue instead
     };
 
     // One game directly. Null (logged) when the bridge does not start or the game is unknown.
-    // With a level choice the game opens its test level instead of staying on its menu.
+    // With a level choice the game opens its test level (or the chosen scene) instead of
+    // staying on its menu.
     static std::unique_ptr<GameSession> open(const std::shared_ptr<runtime::Stage>& stage,
                                              std::string_view game,
                                              std::optional<LevelChoice> level = std::nullopt);

@@ -66,11 +66,15 @@ int main(int argc, char** argv) {
     bool level = false;
     player::GameSession::LevelChoice choice{"arcade", "images", "normal"};
     cli.add_flag("--level", level, "open the game's test level (of --game, else velmora)");
-    cli.add_option("--mode", choice.mode, "test level: play mode")
+    cli.add_option("--scene", choice.scene,
+                   "open the scene of this art number (of --game, else velmora) instead of the "
+                   "menu, with --mode, --search and --difficulty")
+        ->check(CLI::Range(1, 19));
+    cli.add_option("--mode", choice.mode, "test level or scene: play mode")
         ->check(CLI::IsMember({"story", "arcade"}));
-    cli.add_option("--search", choice.search, "test level: search type")
-        ->check(CLI::IsMember({"images", "shapes", "words", "anagram"}));
-    cli.add_option("--difficulty", choice.difficulty, "test level: difficulty")
+    cli.add_option("--search", choice.search, "test level or scene: search type")
+        ->check(CLI::IsMember({"images", "shapes", "words", "anagram", "frenzy"}));
+    cli.add_option("--difficulty", choice.difficulty, "test level or scene: difficulty")
         ->check(CLI::IsMember({"casual", "normal", "expert"}));
     CLI11_PARSE(cli, argc, argv);
 
@@ -84,12 +88,13 @@ int main(int argc, char** argv) {
     } else if (engineTest) {
         stage->addChild(engine::testing::makeTestScreen(
             [](const std::string& payload) { logInfo("player", "payload: " + payload); }));
-    } else if (game.empty() && !level) {
+    } else if (game.empty() && !level && choice.scene == 0) {
         session = player::GameSession::openPack(stage);
     } else if (!(session = player::GameSession::open(
                      stage, game.empty() ? "velmora" : game,
-                     level ? std::optional<player::GameSession::LevelChoice>(choice)
-                           : std::nullopt))) {
+                     level || choice.scene > 0
+                         ? std::optional<player::GameSession::LevelChoice>(choice)
+                         : std::nullopt))) {
         return 1;
     }
 

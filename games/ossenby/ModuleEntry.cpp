@@ -1,11 +1,12 @@
 // The Ossenby module.
 #include "runtime/module/ModuleEntry.h"
+#include "HO/Catalogue.h"
 #include "Main.h"
 #include "TestLevelTable.h"
 #include "engine/GameModule.h"
 
 extern "C" int qv_module_init(runtime::ModuleContext& ctx) {
-    return engine::startGameModule(
-        ctx, {engine::GameVariant::C, "games/ossenby/art",
-              [] { return std::make_shared<ossenby::Main>(); }, ossenby::kTestLevelTable});
+    return engine::startGameModule(ctx, {engine::GameVariant::C, "games/ossenby/art",
+                                         [] { return std::make_shared<ossenby::Main>(); },
+                                         ossenby::kTestLevelTable, &ossenby::HO::sceneCatalogue()});
 }

@@ -1,5 +1,6 @@
 // The Tarrowind module.
 #include "runtime/module/ModuleEntry.h"
+#include "HO/Catalogue.h"
 #include "Main.h"
 #include "TestLevelTable.h"
 #include "engine/GameModule.h"
@@ -7,5 +8,6 @@
 extern "C" int qv_module_init(runtime::ModuleContext& ctx) {
     return engine::startGameModule(
         ctx, {engine::GameVariant::B, "games/tarrowind/art",
-              [] { return std::make_shared<tarrowind::Main>(); }, tarrowind::kTestLevelTable});
+              [] { return std::make_shared<tarrowind::Main>(); }, tarrowind::kTestLevelTable,
+              &tarrowind::HO::sceneCatalogue()});
 }

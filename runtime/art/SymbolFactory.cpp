@@ -1,5 +1,6 @@
 // Building display objects from library symbols.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "runtime/art/EmojiPicture.h"
@@ -11,6 +12,10 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/SimpleButton.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/render/BitmapCache.h"
+#include "runtime/render/Renderer.h"
+#include "runtime/render/Surface.h"
 
 namespace runtime {
 namespace {
@@ -25,6 +30,28 @@ Point offsetOf(const SymbolInfo& info) {
 
 void addAll(DisplayObjectContainer& c, const std::vector<std::shared_ptr<DisplayObject>>& v) {
     for (const auto& o : v) c.addChild(o);
+}
+
+// Pixels per unit of a rasterised graphic; 0 for one drawn as vectors.
+double rasterOf(const SymbolDefinition& d) {
+    if (d.info.kind != SymbolKind::Graphic || d.info.width <= 0 || d.info.height <= 0) return 0;
+    return std::clamp(d.spec.value("raster", 0.0), 0.0, 4.0);
+}
+
+// The recipe drawn once into a picture of k pixels per unit.
+std::shared_ptr<BitmapData> rasterise(const SymbolDefinition& d, double k) {
+    Sprite art;
+    addAll(art, buildRecipe(d.spec.value("draw", json::array()), {0, 0}));
+    Surface s(static_cast<int>(std::ceil(d.info.width * k)),
+              static_cast<int>(std::ceil(d.info.height * k)));
+    cairo_t* cr = cairo_create(s.cairo());
+    cairo_scale(cr, k, k);
+    Renderer().draw(cr, art);
+    cairo_destroy(cr);
+    s.flush();
+    auto data = std::make_shared<BitmapData>(s.width(), s.height(), true, 0);
+    BitmapCache::copyToBitmapData(s, *data);
+    return data;
 }
 
 }  // namespace
@@ -59,19 +86,28 @@ std::shared_ptr<DisplayObject> SymbolLibrary::createSymbol(std::string_view name
 
 std::shared_ptr<BitmapData> SymbolLibrary::picture(const SymbolDefinition& d) const {
     if (const auto it = pictures_.find(d.info.name); it != pictures_.end()) return it->second;
+    // Rasterised art is large: kept only while an instance shows it.
+    const bool raster = rasterOf(d) > 0 && !overridePng(d.info.name);
+    if (raster)
+        if (const auto it = rasters_.find(d.info.name); it != rasters_.end())
+            if (auto live = it->second.lock()) return live;
     std::shared_ptr<BitmapData> data;
     if (const auto png = overridePng(d.info.name)) data = loadPngData(*png);
     if (!data && d.info.kind == SymbolKind::Bitmap) {
         if (const auto file = artFile(d.spec.value("file", std::string())))
             data = loadPngData(*file);
     }
+    if (!data && rasterOf(d) > 0) data = rasterise(d, rasterOf(d));
     if (!data && d.info.kind == SymbolKind::Item) {
         const double asked = d.spec.value("size", d.info.width > 0 ? d.info.width : 64.0);
         const int size = static_cast<int>(std::clamp(asked, 1.0, 2048.0));
         data = drawEmojiPicture(d.spec.value("emoji", std::string()), size,
                                 parseColor(d.spec.value("color", json("#404040")), 0x404040));
     }
-    if (data) pictures_.emplace(d.info.name, data);
+    if (data && raster)
+        rasters_[d.info.name] = data;
+    else if (data)
+        pictures_.emplace(d.info.name, data);
     return data;
 }
 
@@ -138,7 +174,8 @@ std::shared_ptr<DisplayObject> SymbolLibrary::create(std::string_view name, Buil
     auto clip = std::make_shared<MovieClip>();
     clip->setName(std::string(name));
     const bool picture = d.info.kind == SymbolKind::Bitmap || d.info.kind == SymbolKind::Item;
-    if (picture || (d.info.kind == SymbolKind::Graphic && overridePng(d.info.name))) {
+    if (picture || rasterOf(d) > 0 ||
+        (d.info.kind == SymbolKind::Graphic && overridePng(d.info.name))) {
         const auto data = this->picture(d);
         if (!data) {
             logError("art", "symbol \"" + std::string(name) + "\" has no picture");

@@ -5,6 +5,8 @@
 //   { "symbols": { "<name>": { "kind": "graphic" | "clip" | "button" | "bitmap" | "sound" | "item",
 //                              "width": w, "height": h, "registration": [rx, ry], ... } } }
 // graphic: "draw": [commands]       (see SymbolRecipe.h for the drawing commands)
+//          "raster": k              drawn once into a picture of k pixels per unit (needs width
+//                                   and height), shared by every instance: for large, busy art
 // clip:    "frames": [{ "label": "idle", "draw": [...] } | { "symbol": "Other" }, ...]
 //          a frame with "stop": true stops the clip when it plays onto that frame
 // button:  "up" / "over" / "down" / "hit": a recipe ({ "draw": [...] }) or a symbol name
@@ -95,6 +97,7 @@ class SymbolLibrary {
 
     std::filesystem::path artFolder_;
     mutable std::map<std::string, std::shared_ptr<BitmapData>, std::less<>> pictures_;
+    mutable std::map<std::string, std::weak_ptr<BitmapData>, std::less<>> rasters_;
     mutable std::map<std::string, std::shared_ptr<Sound>, std::less<>> sounds_;
     std::map<std::string, std::shared_ptr<const SymbolDefinition>, std::less<>> symbols_;
 };

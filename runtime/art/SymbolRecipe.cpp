@@ -1,10 +1,18 @@
 #include "runtime/art/SymbolRecipe.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <map>
 #include <set>
+#include <utility>
 
+#include "runtime/art/EmojiPicture.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/ColorTransform.h"
 #include "runtime/display/Shape.h"
+#include "runtime/display/Sprite.h"
 #include "runtime/text/TextField.h"
 
 namespace runtime {
@@ -28,7 +36,7 @@ bool flag(const json& j, const char* key, bool fallback = false) {
 }
 
 const std::set<std::string> kOps = {"rect",    "roundRect", "circle", "ellipse",
-                                    "polygon", "line",      "text"};
+                                    "polygon", "line",      "text",   "emoji"};
 
 Rectangle boxOf(const json& c) {
     const std::string op = str(c, "op");
@@ -143,6 +151,40 @@ std::shared_ptr<TextField> makeText(const json& c, const Point& offset) {
     return t;
 }
 
+// A glyph centred on (x, y), turned, scaled and tinted; drawn at twice its size so that it
+// stays sharp when the picture is zoomed.
+// A picture already drawn for the same glyph and size is shared while something shows it
+// (decoration repeats its glyphs, and laying out a glyph is the costly part).
+std::shared_ptr<BitmapData> emojiPicture(const std::string& glyph, int px) {
+    static std::map<std::pair<std::string, int>, std::weak_ptr<BitmapData>> drawn;
+    auto& slot = drawn[{glyph, px}];
+    if (auto live = slot.lock()) return live;
+    auto data = drawEmojiPicture(glyph, px);
+    slot = data;
+    if (drawn.size() > 4096) std::erase_if(drawn, [](const auto& e) { return e.second.expired(); });
+    return data;
+}
+
+std::shared_ptr<DisplayObject> makeEmoji(const json& c, const Point& offset) {
+    const double size = std::max(1.0, num(c, "size", 48));
+    const int px = static_cast<int>(std::ceil(size * num(c, "resolution", 2)));
+    auto bitmap = std::make_shared<Bitmap>(emojiPicture(str(c, "text"), px), true);
+    bitmap->setScale(size / px);
+    bitmap->setPosition(-size / 2, -size / 2);
+    auto holder = std::make_shared<Sprite>();
+    holder->addChild(bitmap);
+    holder->setPosition(num(c, "x") + offset.x, num(c, "y") + offset.y);
+    holder->setScaleX(num(c, "sx", 1));
+    holder->setScaleY(num(c, "sy", 1));
+    holder->setRotation(num(c, "rot"));
+    holder->setAlpha(num(c, "alpha", 1));
+    if (c.contains("tint"))
+        holder->setColorTransform(ColorTransform::tint(
+            parseColor(c["tint"]), std::clamp(num(c, "tintAmount", 1), 0.0, 1.0)));
+    holder->setMouseEnabled(false);
+    return holder;
+}
+
 }  // namespace
 
 std::uint32_t parseColor(const json& v, std::uint32_t fallback) {
@@ -189,9 +231,9 @@ std::vector<std::shared_ptr<DisplayObject>> buildRecipe(const json& draw, const 
     std::vector<std::shared_ptr<DisplayObject>> out;
     std::shared_ptr<Shape> shape;  // consecutive shapes share one
     for (const json& c : draw) {
-        if (str(c, "op") == "text") {
+        if (str(c, "op") == "text" || str(c, "op") == "emoji") {
             shape.reset();
-            out.push_back(makeText(c, offset));
+            out.push_back(str(c, "op") == "text" ? makeText(c, offset) : makeEmoji(c, offset));
             continue;
         }
         if (!shape) {

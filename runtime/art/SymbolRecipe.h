@@ -10,6 +10,8 @@
 //   {"op":"line",      "points":[x0,y0,x1,y1,...]}    open, stroke only
 //   {"op":"text",      "x","y","w","text","font","size","color","bold","italic",
 //                      "align":"left|center|right"}   w: box width (default: fits the text)
+//   {"op":"emoji",     "x","y","size","text", "rot","sx","sy","alpha","tint","tintAmount"}
+//                      a colour emoji glyph centred on (x, y), tinted towards "tint"
 // Shapes take "fill": "#rrggbb" (with "alpha") or a gradient
 //   {"type":"linear"|"radial","colors":[...],"alphas":[...],"ratios":[0..255],"angle":deg}
 // and "line": {"width","color","alpha"}.

@@ -171,8 +171,16 @@ void Renderer::drawBitmap(cairo_t* cr, const Bitmap& b, const ColorTransform& ct
     if (!data || data->width() <= 0 || data->height() <= 0) return;
     const Surface& s = bitmaps_.surfaceFor(data, ct);
     cairo_set_source_surface(cr, s.cairo(), 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr),
-                             b.smoothing() ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+    // Cairo's good filter resamples a large picture slowly at scales between a half and one
+    // (a zoomed scene at 1.5 shows its double-size pictures at 0.75); bilinear sampling looks
+    // the same there. Below a half it averages, which bilinear would not.
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    const double scale = std::sqrt(std::abs(m.xx * m.yy - m.xy * m.yx));
+    const cairo_filter_t filter = !b.smoothing() ? CAIRO_FILTER_NEAREST
+                                  : scale > 0.5  ? CAIRO_FILTER_BILINEAR
+                                                 : CAIRO_FILTER_GOOD;
+    cairo_pattern_set_filter(cairo_get_source(cr), filter);
     const double alpha = maskMode ? 1.0 : ct.alphaMultiplier;
     if (alpha >= 1)
         cairo_paint(cr);

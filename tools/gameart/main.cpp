@@ -1,26 +1,51 @@
-// qvgameart <games folder>: writes each game's art manifest (front screens and levels) and its
-// two sounds into <games folder>/<game>/art/, and its test level's table beside its classes. The
-// output is committed; the build does not run this.
+// qvgameart <games folder>: writes each game's art manifest (front screens, levels and scenes)
+// and its two sounds into <games folder>/<game>/art/, its scene layout tables into
+// <games folder>/<game>/scenes/ and its test level's table beside its classes. The output is
+// committed; the build does not run this.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+
+#include "engine/SceneTable.h"
+#include "testing/engine/SceneCoverage.h"
+#include "runtime/art/SymbolLibrary.h"
 
 #include "gameart/FrontArt.h"
 #include "gameart/LevelArt.h"
+#include "gameart/SceneTables.h"
 #include "gameart/Synth.h"
 
+// qvgameart --snapshot <games folder> <game> <art number> <out.png>: draws one scene's table.
+static int snapshot(char** argv) {
+    const std::filesystem::path games = argv[2];
+    const std::string game = argv[3];
+    auto lib = runtime::SymbolLibrary::fromManifest(games / game / "art" / "manifest.json");
+    std::ifstream in(games / game / "scenes" / ("SceneHO_" + std::string(argv[4]) + ".xml"));
+    const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    pugi::xml_document doc;
+    engine::loadSceneTable(doc, xml);
+    std::vector<engine::AssetEntry> entries;
+    for (const auto& n : engine::assetNodes(doc)) entries.push_back(engine::readAssetEntry(n));
+    return engine::testing::drawTable(*lib, entries).writePng(argv[5]) ? 0 : 1;
+}
+
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: qvgameart <games folder>\n");
+    if (argc == 6 && std::string(argv[1]) == "--snapshot") return snapshot(argv);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: qvgameart <games folder> [game]\n");
         return 2;
     }
     const std::filesystem::path games = argv[1];
     for (const char* game : {"velmora", "tarrowind", "ossenby"}) {
+        if (argc == 3 && std::string(argv[2]) != game) continue;
         const auto art = games / game / "art";
         std::filesystem::create_directories(art);
         std::ofstream manifest(art / "manifest.json", std::ios::trunc);
         nlohmann::json symbols = gameart::frontManifest(game);
         gameart::addLevelArt(game, symbols["symbols"]);
+        const bool scenes = gameart::addSceneArt(game, symbols["symbols"], games / game / "scenes");
         manifest << symbols.dump(1) << '\n';
         // The test level's table, committed beside the game's classes.
         std::ofstream table(games / game / "TestLevelTable.h", std::ios::trunc);
@@ -29,7 +54,7 @@ int main(int argc, char** argv) {
               << "inline constexpr const char* kTestLevelTable = R\"("
               << gameart::testLevelTable(game) << ")\";\n}  // namespace " << game << "\n";
         const bool ok =
-            static_cast<bool>(manifest) && static_cast<bool>(table) &&
+            scenes && static_cast<bool>(manifest) && static_cast<bool>(table) &&
             gameart::writeWav(art / "muza.wav", gameart::renderTune(gameart::musicOf(game))) &&
             gameart::writeWav(art / "takeitem.wav",
                               gameart::renderChime(gameart::chimeRootOf(game)));

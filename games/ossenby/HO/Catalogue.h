@@ -1,0 +1,9 @@
+#pragma once
+// Ossenby's scene classes by scene art number.
+#include "engine/SceneCatalogue.h"
+
+namespace ossenby::HO {
+
+const engine::SceneCatalogue& sceneCatalogue();
+
+}  // namespace ossenby::HO

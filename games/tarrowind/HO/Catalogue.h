@@ -1,0 +1,9 @@
+#pragma once
+// Tarrowind's scene classes by scene art number.
+#include "engine/SceneCatalogue.h"
+
+namespace tarrowind::HO {
+
+const engine::SceneCatalogue& sceneCatalogue();
+
+}  // namespace tarrowind::HO

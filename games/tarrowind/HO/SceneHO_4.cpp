@@ -1,0 +1,9 @@
+#include "SceneHO_4.h"
+
+namespace tarrowind::HO {
+
+SceneHO_4::SceneHO_4() : CatalogueScene({4, engine::HoType::WORDS}) {
+    engine::endFirstPlayTipsPastFirstScene();
+}
+
+}  // namespace tarrowind::HO

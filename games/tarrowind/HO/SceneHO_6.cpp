@@ -1,0 +1,7 @@
+#include "SceneHO_6.h"
+
+namespace tarrowind::HO {
+
+SceneHO_6::SceneHO_6() : CatalogueScene({6, engine::HoType::WORDS}) {}
+
+}  // namespace tarrowind::HO

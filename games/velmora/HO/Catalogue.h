@@ -1,0 +1,9 @@
+#pragma once
+// Velmora's scene classes by scene art number.
+#include "engine/SceneCatalogue.h"
+
+namespace velmora::HO {
+
+const engine::SceneCatalogue& sceneCatalogue();
+
+}  // namespace velmora::HO

@@ -1,0 +1,576 @@
+#include "gameart/Painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "gameart/Recipe.h"
+
+namespace gameart {
+
+namespace {
+
+constexpr double kW = 1024;
+constexpr double kH = 600;
+constexpr double kPi = 3.14159265358979323846;
+
+int hexOf(const std::string& c, int at) {
+    return std::stoi(c.substr(static_cast<std::size_t>(at), 2), nullptr, 16);
+}
+
+json radial(const std::string& colour, double inner, double outer) {
+    return {{"type", "radial"},
+            {"colors", {colour, colour}},
+            {"alphas", {inner, outer}},
+            {"ratios", {0, 255}}};
+}
+
+}  // namespace
+
+std::string mix(const std::string& a, const std::string& b, double t) {
+    char out[8];
+    const auto ch = [&](int at) {
+        return static_cast<int>(std::lround(hexOf(a, at) * (1 - t) + hexOf(b, at) * t));
+    };
+    std::snprintf(out, sizeof out, "#%02x%02x%02x", ch(1), ch(3), ch(5));
+    return out;
+}
+
+Style styleOf(const std::string& game) {
+    if (game == "tarrowind") return {"#0b2545", 1.5, "#f4d35e", "#13315c", "#0b2545", 0.45, true};
+    if (game == "ossenby") return {"#3b1f5c", 3.5, "#ffe08a", "#ffb347", "#3b1f5c", 0.0, false};
+    return {"", 0, "#f6d58e", "#4e0f19", "#2b1640", 0.5, false};  // velmora: dusk, no outlines
+}
+
+json Painter::lineOf() const {
+    return style_.outline.empty() ? json(nullptr) : stroke(style_.outlineWidth, style_.outline);
+}
+
+void Painter::rect(double x, double y, double w, double h, const json& fill, bool outlined) {
+    draw_.push_back(gameart::rect(x, y, w, h, fill, outlined ? lineOf() : json(nullptr)));
+}
+void Painter::round(double x, double y, double w, double h, double r, const json& fill,
+                    bool outlined) {
+    draw_.push_back(roundRect(x, y, w, h, r, fill, outlined ? lineOf() : json(nullptr)));
+}
+void Painter::circle(double x, double y, double r, const json& fill, bool outlined) {
+    draw_.push_back(gameart::circle(x, y, r, fill, outlined ? lineOf() : json(nullptr)));
+}
+void Painter::ellipse(double x, double y, double w, double h, const json& fill) {
+    draw_.push_back(gameart::ellipse(x, y, w, h, fill));
+}
+void Painter::poly(const std::vector<double>& pts, const json& fill, bool outlined) {
+    draw_.push_back(polygon(pts, fill, outlined ? lineOf() : json(nullptr)));
+}
+void Painter::line(const std::vector<double>& pts, double width, const std::string& colour,
+                   double alpha) {
+    draw_.push_back(polyline(pts, stroke(width, colour, alpha)));
+}
+void Painter::emoji(const std::string& glyph, double x, double y, double size, double rot,
+                    double tintAmount, double alpha) {
+    json e{{"op", "emoji"},
+           {"text", glyph},
+           {"x", std::lround(x)},
+           {"y", std::lround(y)},
+           {"size", std::lround(size)}};
+    if (rot != 0) e["rot"] = std::lround(rot);
+    if (tintAmount > 0) {
+        e["tint"] = style_.shade;
+        e["tintAmount"] = std::round(tintAmount * 100) / 100;
+    }
+    if (alpha < 1) e["alpha"] = std::round(alpha * 100) / 100;
+    draw_.push_back(e);
+}
+
+// ---- rooms
+
+void Painter::room(const std::string& top, const std::string& bottom, Wall wall, double floorY,
+                   const std::string& floorA, const std::string& floorB, Floor floor) {
+    rect(0, 0, kW, floorY, vertical({top, bottom}), false);
+    const std::string dark = mix(bottom, "#000000", 0.35);
+    const std::string pale = mix(top, "#ffffff", 0.25);
+    switch (wall) {
+        case Wall::Plain:
+            break;
+        case Wall::Stripes:
+            for (double x = 0; x < kW; x += 64) rect(x, 0, 28, floorY, solid(pale, 0.18), false);
+            break;
+        case Wall::Paper:
+            for (double y = 30; y < floorY - 20; y += 56)
+                for (double x = (static_cast<int>(y) / 56 % 2) * 32 + 16; x < kW; x += 64)
+                    poly({x, y - 9, x + 7, y, x, y + 9, x - 7, y}, solid(pale, 0.35), false);
+            break;
+        case Wall::Bricks:
+            for (double y = 0; y < floorY; y += 30)
+                for (double x = (static_cast<int>(y) / 30 % 2) * -30; x < kW; x += 60)
+                    draw_.push_back(gameart::rect(x + 2, y + 2, 56, 26,
+                                                  solid(mix(bottom, "#000000", rng_.real(0, 0.2))),
+                                                  stroke(1, dark, 0.6)));
+            break;
+        case Wall::Planks:
+            for (double x = 0; x < kW; x += 48) {
+                rect(x, 0, 48, floorY, solid(mix(bottom, top, rng_.real(0, 0.5)), 0.6), false);
+                line({x, 0, x, floorY}, 2, dark, 0.7);
+            }
+            break;
+        case Wall::Tiles:
+            for (double y = 0; y < floorY; y += 40) line({0, y, kW, y}, 1.5, pale, 0.6);
+            for (double x = 0; x < kW; x += 40) line({x, 0, x, floorY}, 1.5, pale, 0.6);
+            break;
+        case Wall::Stone:
+            for (double y = 0; y < floorY; y += 46)
+                for (double x = -rng_.real(0, 40); x < kW; x += rng_.real(60, 110))
+                    draw_.push_back(roundRect(x, y + 3, rng_.real(50, 100), 40, 10,
+                                              solid(mix(bottom, pale, rng_.real(0, 0.4))),
+                                              stroke(2, dark, 0.5)));
+            break;
+    }
+    // floor
+    rect(0, floorY, kW, kH - floorY, vertical({floorA, floorB}), false);
+    const std::string seam = mix(floorB, "#000000", 0.4);
+    if (floor == Floor::Boards) {
+        for (double x = -400; x < kW + 400; x += 70)
+            line({kW / 2 + (x - kW / 2) * 0.55, floorY, x, kH}, 2, seam, 0.6);
+    } else if (floor == Floor::Tiles || floor == Floor::Stone) {
+        for (double y = floorY, step = 14; y < kH; y += step, step *= 1.35)
+            line({0, y, kW, y}, 1.5, seam, 0.6);
+        for (double x = -600; x < kW + 600; x += 90)
+            line({kW / 2 + (x - kW / 2) * 0.45, floorY, x, kH}, 1.5, seam, 0.6);
+    } else {
+        for (double y = floorY + 10; y < kH; y += 18) line({0, y, kW, y}, 1, seam, 0.15);
+    }
+    rect(0, floorY - 12, kW, 14, solid(mix(floorA, "#000000", 0.3)), false);
+    ledge(0, kW, floorY + 30, std::max(0.0, 490 - floorY - 30));
+}
+
+void Painter::beams(const std::string& wood, int count) {
+    for (int i = 0; i < count; ++i) {
+        const double x = (i + 0.5) * kW / count;
+        poly({x - 30, 0, x + 30, 0, x + 20, 60, x - 20, 60}, solid(wood));
+    }
+    rect(0, 0, kW, 28, solid(mix(wood, "#000000", 0.2)));
+}
+
+void Painter::window(double x, double y, double w, double h, const std::string& view,
+                     const std::string& frame) {
+    const bool night = style_.night || view == "night";
+    rect(x - 10, y - 10, w + 20, h + 20, solid(frame));
+    rect(x, y, w, h,
+         vertical(night                      ? std::vector<std::string>{"#0b1a3a", "#2a4a7a"}
+                  : style_.vignetteAlpha > 0 ? std::vector<std::string>{"#4a2a6a", "#e0905a"}
+                                             : std::vector<std::string>{"#7ec8f0", "#d8f2ff"}));
+    if (night) {
+        circle(x + w * 0.75, y + h * 0.25, std::min(w, h) * 0.1, solid("#f4f1de"), false);
+    }
+    const std::string far = night ? "#101828" : mix("#3a2a4a", "#7a6a8a", 0.5);
+    if (view == "town" || view == "night") {
+        for (double bx = x; bx < x + w; bx += w / 4) {
+            const double bh = h * rng_.real(0.25, 0.5);
+            rect(bx, y + h - bh, w / 4 - 4, bh, solid(far), false);
+            poly({bx - 2, y + h - bh, bx + w / 8 - 2, y + h - bh - 16, bx + w / 4 - 2, y + h - bh},
+                 solid(far), false);
+            if (night || style_.vignetteAlpha > 0)
+                rect(bx + w / 12, y + h - bh + 10, 6, 8, solid(style_.light), false);
+        }
+    } else if (view == "sea") {
+        rect(x, y + h * 0.6, w, h * 0.4, vertical({"#1b4f72", "#0b2545"}), false);
+        emoji("\u26F5", x + w * 0.3, y + h * 0.55, h * 0.25, 0, 0.3);
+    } else if (view == "garden") {
+        rect(x, y + h * 0.62, w, h * 0.38, solid("#4fa83d"), false);
+        emoji("\U0001F333", x + w * 0.7, y + h * 0.6, h * 0.4, 0, 0.2);
+    }
+    rect(x + w / 2 - 4, y, 8, h, solid(frame), false);
+    rect(x, y + h / 2 - 4, w, 8, solid(frame), false);
+    rect(x - 16, y + h + 6, w + 32, 12, solid(mix(frame, "#ffffff", 0.15)));
+    ledge(x - 12, x + w + 12, y + h + 6);
+}
+
+void Painter::curtains(double x, double y, double w, double h, const std::string& colour) {
+    const std::string dark = mix(colour, "#000000", 0.35);
+    for (int side = 0; side < 2; ++side) {
+        const double cx = side == 0 ? x : x + w;
+        const double d = side == 0 ? 1 : -1;
+        poly({cx - d * 20, y, cx + d * w * 0.22, y, cx + d * w * 0.12, y + h * 0.5,
+              cx + d * w * 0.2, y + h, cx - d * 20, y + h},
+             vertical({colour, dark}));
+        for (int f = 1; f < 4; ++f)
+            line({cx + d * f * 12, y, cx + d * f * 10, y + h}, 2, dark, 0.5);
+    }
+    rect(x - 30, y - 12, w + 60, 10, solid("#b8862b"));
+}
+
+void Painter::door(double x, double y, double w, double h, const std::string& wood) {
+    round(x, y, w, h, 8, vertical({wood, mix(wood, "#000000", 0.3)}));
+    round(x + 12, y + 14, w - 24, h * 0.4, 6, solid(mix(wood, "#000000", 0.15)));
+    round(x + 12, y + h * 0.5, w - 24, h * 0.42, 6, solid(mix(wood, "#000000", 0.15)));
+    circle(x + w - 18, y + h * 0.52, 6, solid("#e8c15a"));
+}
+
+void Painter::shelves(double x, double y, double w, int rows, double gap, const std::string& wood) {
+    for (int r = 0; r < rows; ++r) {
+        const double sy = y + r * gap;
+        rect(x, sy, w, 12, solid(wood));
+        poly({x + 14, sy + 12, x + 34, sy + 12, x + 14, sy + 32}, solid(mix(wood, "#000000", 0.3)));
+        poly({x + w - 14, sy + 12, x + w - 34, sy + 12, x + w - 14, sy + 32},
+             solid(mix(wood, "#000000", 0.3)));
+        ledge(x + 10, x + w - 10, sy);
+    }
+}
+
+void Painter::bookcase(double x, double y, double w, double h, const std::string& wood) {
+    rect(x, y, w, h, solid(mix(wood, "#000000", 0.45)));
+    const int rows = std::max(2, static_cast<int>(h / 95));
+    const double gap = h / rows;
+    static const char* spines[] = {"#8e2a37", "#1b998b", "#e8c15a", "#3f5f8f", "#6a8f3a",
+                                   "#a0522d", "#5a3a7a", "#d9824b", "#2f4f4f"};
+    for (int r = 0; r < rows; ++r) {
+        const double by = y + r * gap + 8, bottom = y + (r + 1) * gap;
+        // books fill about two thirds of each shelf; the rest stays free for things
+        for (double bx = x + 10; bx < x + w * 0.62; bx += rng_.real(11, 20)) {
+            const double bh = rng_.real(gap * 0.5, gap * 0.85);
+            rect(bx, bottom - bh, rng_.real(9, 17), bh, solid(spines[rng_.whole(0, 8)]), false);
+        }
+        rect(x, bottom - 4, w, 10, solid(wood));
+        ledge(x + w * 0.62, x + w - 8, bottom - 4);
+        (void)by;
+    }
+    rect(x - 6, y - 12, w + 12, 14, solid(wood));
+    rect(x - 4, y, 10, h, solid(wood), false);
+    rect(x + w - 6, y, 10, h, solid(wood), false);
+    ledge(x, x + w, y - 12);
+}
+
+void Painter::table(double x, double y, double w, double h, const std::string& wood) {
+    const std::string dark = mix(wood, "#000000", 0.35);
+    rect(x + 14, y + 12, 14, h, solid(dark));
+    rect(x + w - 28, y + 12, 14, h, solid(dark));
+    rect(x, y, w, 16, vertical({mix(wood, "#ffffff", 0.15), wood}));
+    ellipse(x + 10, y + h + 4, w - 20, 14, solid("#000000", 0.18));
+    ledge(x + 8, x + w - 8, y);
+}
+
+void Painter::counter(double x, double y, double w, double h, const std::string& front,
+                      const std::string& top) {
+    rect(x, y, w, h, vertical({front, mix(front, "#000000", 0.3)}));
+    for (double px = x + 20; px + 60 < x + w; px += 90)
+        round(px, y + 20, 60, h - 40, 6, solid(mix(front, "#000000", 0.12)));
+    rect(x - 10, y - 14, w + 20, 16, solid(top));
+    ledge(x, x + w, y - 14);
+}
+
+void Painter::cabinet(double x, double y, double w, double h, const std::string& wood) {
+    rect(x, y, w, h, vertical({wood, mix(wood, "#000000", 0.3)}));
+    rect(x + 8, y + 10, w / 2 - 12, h - 20, solid(mix(wood, "#000000", 0.12)));
+    rect(x + w / 2 + 4, y + 10, w / 2 - 12, h - 20, solid(mix(wood, "#000000", 0.12)));
+    circle(x + w / 2 - 10, y + h / 2, 4, solid("#e8c15a"), false);
+    circle(x + w / 2 + 10, y + h / 2, 4, solid("#e8c15a"), false);
+    rect(x - 6, y - 10, w + 12, 12, solid(mix(wood, "#ffffff", 0.1)));
+    ledge(x, x + w, y - 10);
+}
+
+void Painter::fireplace(double x, double y, double w, double h, const std::string& stone) {
+    rect(x, y, w, h, solid(stone));
+    round(x + w * 0.2, y + h * 0.3, w * 0.6, h * 0.7, 30, solid("#1a0f0a"));
+    ellipse(x + w * 0.3, y + h * 0.7, w * 0.4, h * 0.35, radial("#ff9933", 0.9, 0));
+    poly({x + w * 0.38, y + h, x + w * 0.45, y + h * 0.65, x + w * 0.5, y + h * 0.8, x + w * 0.56,
+          y + h * 0.6, x + w * 0.63, y + h},
+         solid("#ffb347"), false);
+    rect(x - 14, y - 4, w + 28, 18, solid(mix(stone, "#000000", 0.25)));
+    ledge(x - 10, x + w + 10, y - 4);
+}
+
+void Painter::painting(double x, double y, double w, double h, const std::string& frame) {
+    rect(x, y, w, h, solid(frame));
+    rect(x + 8, y + 8, w - 16, h - 16, vertical({"#6a8fb0", "#c9b27a"}), false);
+    ellipse(x + 8, y + h * 0.55, w - 16, h * 0.4, solid("#4f7a3d"));
+}
+
+void Painter::wallClock(double x, double y, double r) {
+    circle(x, y, r + 6, solid("#7a4f1d"));
+    circle(x, y, r, solid("#fbefd0"));
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * kPi / 6;
+        circle(x + std::cos(a) * r * 0.8, y + std::sin(a) * r * 0.8, 2, solid("#4a2a0c"), false);
+    }
+    line({x, y, x + r * 0.5, y - r * 0.3}, 3, "#4a2a0c");
+    line({x, y, x - r * 0.1, y - r * 0.7}, 2, "#4a2a0c");
+}
+
+void Painter::hangingLamp(double x, double y, double len) {
+    line({x, 0, x, y + len}, 2, "#2a1a10");
+    ellipse(x - 120, y + len - 40, 240, 200, radial(style_.light, 0.35, 0));
+    poly({x - 26, y + len + 30, x - 12, y + len, x + 12, y + len, x + 26, y + len + 30},
+         solid("#3a2a1a"));
+    circle(x, y + len + 34, 8, solid(style_.light), false);
+}
+
+void Painter::rug(double x, double y, double w, double h, const std::string& a,
+                  const std::string& b) {
+    ellipse(x, y, w, h, solid(a));
+    ellipse(x + 16, y + 8, w - 32, h - 16, solid(b));
+    ellipse(x + 40, y + 18, w - 80, h - 36, solid(a, 0.6));
+}
+
+void Painter::barrel(double x, double y, double w, double h) {
+    const std::string wood = "#8b5a2b";
+    round(x, y, w, h, w * 0.3, vertical({"#a0522d", "#5a3214"}));
+    for (double f : {0.15, 0.5, 0.85}) rect(x, y + h * f - 4, w, 8, solid("#3a3a3a"), false);
+    ellipse(x + w * 0.1, y - 6, w * 0.8, 16, solid(mix(wood, "#ffffff", 0.2)));
+    ledge(x + 6, x + w - 6, y);
+}
+
+void Painter::crate(double x, double y, double w, double h, const std::string& wood) {
+    rect(x, y, w, h, solid(wood));
+    const std::string dark = mix(wood, "#000000", 0.35);
+    for (double f = 0.25; f < 1; f += 0.25) line({x, y + h * f, x + w, y + h * f}, 2, dark, 0.7);
+    line({x + 4, y + 4, x + w - 4, y + h - 4}, 5, dark, 0.8);
+    rect(x, y, w, h, nullptr);
+    ledge(x + 4, x + w - 4, y);
+}
+
+void Painter::arch(double x, double y, double w, double h, const std::string& stone) {
+    const double r = w / 2;
+    std::vector<double> pts{x, y + h, x, y + r};
+    for (int i = 0; i <= 16; ++i) {
+        const double a = kPi + i * kPi / 16;
+        pts.push_back(x + r + std::cos(a) * r);
+        pts.push_back(y + r + std::sin(a) * r);
+    }
+    pts.insert(pts.end(), {x + w, y + r, x + w, y + h});
+    poly(pts, solid("#120a08"));
+    line(std::vector<double>(pts.begin() + 2, pts.end() - 2), 14, stone);
+}
+
+void Painter::stove(double x, double y, double w, double h) {
+    rect(x + w * 0.4, 0, w * 0.2, y, solid("#2f2f2f"));
+    round(x, y, w, h, 10, vertical({"#4a4a4a", "#1f1f1f"}));
+    round(x + w * 0.2, y + h * 0.45, w * 0.6, h * 0.35, 8, solid("#ff8c3a"));
+    for (double f : {0.3, 0.5, 0.7})
+        line({x + w * f - 20, y + h * 0.6, x + w * f + 20, y + h * 0.6}, 3, "#2f2f2f");
+    rect(x - 8, y - 10, w + 16, 12, solid("#5a5a5a"));
+    ledge(x, x + w, y - 10);
+}
+
+void Painter::blackboard(double x, double y, double w, double h) {
+    rect(x - 10, y - 10, w + 20, h + 20, solid("#a0522d"));
+    rect(x, y, w, h, solid("#2f4f3f"));
+    line({x + 30, y + 40, x + 120, y + 40}, 3, "#ffffff", 0.7);
+    line({x + 30, y + 70, x + 200, y + 70}, 3, "#ffffff", 0.6);
+    line({x + w - 200, y + h - 50, x + w - 40, y + h - 60}, 3, "#ffffff", 0.6);
+    rect(x - 14, y + h + 8, w + 28, 10, solid("#c98a4a"));
+    ledge(x, x + w, y + h + 8);
+}
+
+void Painter::panes(double x, double y, double w, double h, int cols, int rows) {
+    rect(x, y, w, h, vertical({"#cfefff", "#a8d8c0"}), false);
+    for (int c = 0; c <= cols; ++c) rect(x + c * w / cols - 3, y, 6, h, solid("#e8f0ea"), false);
+    for (int r = 0; r <= rows; ++r) rect(x, y + r * h / rows - 3, w, 6, solid("#e8f0ea"), false);
+    for (int i = 0; i < cols; ++i)
+        poly({x + i * w / cols + 8, y + 8, x + i * w / cols + 30, y + 8, x + i * w / cols + 8,
+              y + 60},
+             solid("#ffffff", 0.35), false);
+}
+
+// ---- outdoors
+
+void Painter::sky(const std::string& top, const std::string& bottom, double horizon) {
+    // down to the bottom, so nothing shows through below the horizon
+    rect(0, 0, kW, kH, vertical({top, bottom}), false);
+    (void)horizon;
+}
+
+void Painter::sun(double x, double y, double r) {
+    circle(x, y, r * 2.2, radial(style_.light, 0.5, 0), false);
+    circle(x, y, r, solid(style_.light));
+}
+
+void Painter::moon(double x, double y, double r) {
+    circle(x, y, r * 2.5, radial("#f4f1de", 0.35, 0), false);
+    circle(x, y, r, solid("#f4f1de"), false);
+    circle(x + r * 0.3, y - r * 0.2, r * 0.25, solid("#d8d4c0"), false);
+}
+
+void Painter::stars(int count, double maxY) {
+    for (int i = 0; i < count; ++i)
+        circle(rng_.real(0, kW), rng_.real(0, maxY), rng_.real(0.8, 2.2), solid("#fff4d0"), false);
+}
+
+void Painter::clouds(int count, double maxY, const std::string& colour) {
+    for (int i = 0; i < count; ++i) {
+        const double x = rng_.real(0, kW), y = rng_.real(30, maxY), s = rng_.real(0.6, 1.3);
+        for (int k = 0; k < 4; ++k)
+            ellipse(x + k * 34 * s - 50 * s, y - (k % 2) * 14 * s, 80 * s, 40 * s,
+                    solid(colour, 0.85));
+    }
+}
+
+void Painter::hills(double y, const std::string& colour, double amp) {
+    std::vector<double> pts{0, kH};
+    for (double x = 0; x <= kW; x += 32) {
+        pts.push_back(x);
+        pts.push_back(y - amp * (0.5 + 0.5 * std::sin(x / 150 + amp)) - rng_.real(0, amp * 0.2));
+    }
+    pts.insert(pts.end(), {kW, kH});
+    poly(pts, solid(colour), false);
+}
+
+void Painter::sea(double y, double bottom, const std::string& top, const std::string& deep) {
+    rect(0, y, kW, bottom - y, vertical({top, deep}), false);
+    for (int i = 0; i < 30; ++i) {
+        const double wy = rng_.real(y + 6, bottom - 6);
+        const double wx = rng_.real(-20, kW);
+        line({wx, wy, wx + 20, wy - 4, wx + 40, wy}, 2, "#ffffff", 0.25);
+    }
+}
+
+void Painter::ground(double y, const std::string& a, const std::string& b, Floor kind) {
+    rect(0, y, kW, kH - y, vertical({a, b}), false);
+    const std::string seam = mix(b, "#000000", 0.3);
+    if (kind == Floor::Stone) {
+        for (double ry = y + 8, step = 12; ry < kH; ry += step, step *= 1.25)
+            for (double rx = rng_.real(-30, 0); rx < kW; rx += step * 3.2)
+                draw_.push_back(roundRect(rx, ry, step * 3, step - 2, 4,
+                                          solid(mix(a, b, rng_.real(0, 1))), stroke(1, seam, 0.5)));
+    } else if (kind == Floor::Boards) {
+        for (double ry = y; ry < kH; ry += 22) line({0, ry, kW, ry}, 2, seam, 0.6);
+    } else {
+        for (int i = 0; i < 90; ++i) {
+            const double gx = rng_.real(0, kW), gy = rng_.real(y + 5, kH);
+            line({gx, gy, gx - 3, gy - 8}, 1.5, seam, 0.4);
+        }
+    }
+    ledge(0, kW, y + 30, std::max(0.0, 490 - y - 30));
+}
+
+void Painter::house(double x, double y, double w, double h, const std::string& wall,
+                    const std::string& roof) {
+    rect(x, y, w, h, solid(wall));
+    poly({x - 12, y, x + w / 2, y - h * 0.5, x + w + 12, y}, solid(roof));
+    const bool lit = style_.night || style_.vignetteAlpha > 0;
+    for (double wy = y + 18; wy + 30 < y + h - 40; wy += 50)
+        for (double wx = x + 14; wx + 24 < x + w - 10; wx += 40)
+            rect(wx, wy, 22, 28, solid(lit && rng_.chance(0.6) ? style_.light : "#5a6a8a"));
+    rect(x + w / 2 - 14, y + h - 44, 28, 44, solid(mix(roof, "#000000", 0.3)));
+}
+
+void Painter::tree(double x, double y, double h, const std::string& leaves) {
+    rect(x - h * 0.05, y - h * 0.45, h * 0.1, h * 0.45, solid("#6b4226"));
+    const std::string dark = mix(leaves, "#000000", 0.25);
+    circle(x, y - h * 0.65, h * 0.3, solid(dark));
+    circle(x - h * 0.18, y - h * 0.55, h * 0.2, solid(leaves));
+    circle(x + h * 0.16, y - h * 0.72, h * 0.22, solid(leaves));
+}
+
+void Painter::bush(double x, double y, double r, const std::string& leaves) {
+    for (int i = 0; i < 5; ++i)
+        circle(x + (i - 2) * r * 0.45, y - r * (0.5 + 0.3 * (i % 2)), r * 0.55,
+               solid(mix(leaves, "#000000", 0.08 * (i % 3))));
+}
+
+void Painter::fence(double x0, double x1, double y, double h, const std::string& wood) {
+    rect(x0, y - h * 0.7, x1 - x0, 10, solid(wood));
+    rect(x0, y - h * 0.3, x1 - x0, 10, solid(wood));
+    for (double x = x0; x < x1; x += 34)
+        poly({x, y, x, y - h, x + 10, y - h - 10, x + 20, y - h, x + 20, y}, solid(wood));
+}
+
+void Painter::stall(double x, double y, double w, double h, const std::string& a,
+                    const std::string& b) {
+    rect(x + 6, y, 10, h, solid("#6b4226"));
+    rect(x + w - 16, y, 10, h, solid("#6b4226"));
+    for (int i = 0; i < 6; ++i)
+        poly({x + i * w / 6, y, x + (i + 1) * w / 6, y, x + (i + 1) * w / 6, y + 36,
+              x + (i + 0.5) * w / 6, y + 48, x + i * w / 6, y + 36},
+             solid(i % 2 ? a : b));
+    counter(x, y + h * 0.62, w, h * 0.38, mix(a, "#000000", 0.3), "#c98a4a");
+}
+
+void Painter::tent(double x, double y, double w, double h, const std::string& a,
+                   const std::string& b) {
+    poly({x, y, x + w / 2, y - h, x + w, y}, solid(a));
+    poly({x + w * 0.35, y, x + w / 2, y - h * 0.55, x + w * 0.65, y}, solid(b));
+    line({x + w / 2, y - h, x + w / 2, y - h - 20}, 3, "#3a2a1a");
+    poly({x + w / 2, y - h - 20, x + w / 2 + 22, y - h - 14, x + w / 2, y - h - 8}, solid(b));
+}
+
+void Painter::pier(double x0, double x1, double y, const std::string& wood) {
+    for (double x = x0 + 10; x < x1; x += 70)
+        rect(x, y, 14, 600 - y, solid(mix(wood, "#000000", 0.4)));
+    rect(x0, y - 20, x1 - x0, 24, solid(wood));
+    for (double x = x0; x < x1; x += 26)
+        line({x, y - 20, x, y + 4}, 1.5, mix(wood, "#000000", 0.3));
+    ledge(x0, x1, y - 20);
+}
+
+void Painter::boat(double x, double y, double w, const std::string& hull) {
+    poly({x, y, x + w, y, x + w * 0.85, y + w * 0.22, x + w * 0.12, y + w * 0.22}, solid(hull));
+    rect(x, y - 6, w, 8, solid("#eef4ed"));
+    rect(x + w * 0.48, y - w * 0.7, 6, w * 0.7, solid("#6b4226"));
+    poly({x + w * 0.5, y - w * 0.68, x + w * 0.9, y - 12, x + w * 0.5, y - 12}, solid("#f4f1de"));
+}
+
+void Painter::lighthouse(double x, double y, double h) {
+    poly({x - h * 0.12, y, x - h * 0.07, y - h, x + h * 0.07, y - h, x + h * 0.12, y},
+         solid("#eef4ed"));
+    for (double f : {0.25, 0.6})
+        rect(x - h * 0.11, y - h * f, h * 0.22, h * 0.1, solid("#c1121f"), false);
+    rect(x - h * 0.09, y - h - h * 0.12, h * 0.18, h * 0.12, solid(style_.light));
+    poly({x - h * 0.12, y - h - h * 0.12, x, y - h - h * 0.24, x + h * 0.12, y - h - h * 0.12},
+         solid("#c1121f"));
+    poly({x, y - h - h * 0.06, x - 400, y - h - 60, x - 400, y - h + 40}, solid(style_.light, 0.15),
+         false);
+}
+
+void Painter::rocks(double x, double y, double w, const std::string& colour) {
+    for (double rx = x; rx < x + w; rx += rng_.real(40, 70)) {
+        const double r = rng_.real(22, 44);
+        ellipse(rx, y - r, r * 2.2, r * 1.6, solid(mix(colour, "#000000", rng_.real(0, 0.25))));
+    }
+}
+
+void Painter::lampPost(double x, double y, double h) {
+    rect(x - 4, y - h, 8, h, solid("#2a2a2a"));
+    circle(x, y - h, 60, radial(style_.light, 0.4, 0), false);
+    round(x - 12, y - h - 14, 24, 28, 6, solid(style_.light));
+}
+
+void Painter::scenery(const std::string& glyph, double x, double y, double size, double tint) {
+    if (!allowed(glyph)) return;
+    emoji(glyph, x, y, size, 0, tint);
+}
+
+void Painter::clutter(const std::vector<std::string>& glyphs, int count, double minSize,
+                      double maxSize, double floorY) {
+    std::vector<std::string> pool;
+    for (const auto& g : glyphs)
+        if (allowed(g)) pool.push_back(g);
+    if (pool.empty() || ledges_.empty()) return;
+    for (int i = 0; i < count; ++i) {
+        const std::string& g = pool[rng_.next() % pool.size()];
+        const double size = rng_.real(minSize, maxSize);
+        double x, y;
+        if (rng_.chance(0.7)) {
+            const Ledge& l = ledges_[rng_.next() % ledges_.size()];
+            x = rng_.real(l.x0 + size / 2, std::max(l.x0 + size / 2, l.x1 - size / 2));
+            y = l.y + rng_.real(0, l.depth) - size * 0.42;
+        } else {
+            x = rng_.real(20, kW - 20);
+            y = rng_.real(floorY + 10, 500);
+        }
+        emoji(g, x, y, size, rng_.real(-28, 28), rng_.real(0.05, 0.4), rng_.real(0.85, 1));
+    }
+}
+
+void Painter::atmosphere(double floorY) {
+    (void)floorY;
+    if (style_.vignetteAlpha <= 0) return;
+    // light from above, darker corners
+    rect(0, 0, kW, kH,
+         {{"type", "radial"},
+          {"colors", {style_.vignette, style_.vignette}},
+          {"alphas", {0.0, style_.vignetteAlpha}},
+          {"ratios", {120, 255}}},
+         false);
+}
+
+}  // namespace gameart

@@ -1,0 +1,823 @@
+#include "gameart/SceneThemes.h"
+
+#include <cmath>
+
+#include "gameart/Recipe.h"
+
+namespace gameart {
+
+namespace {
+
+using P = Painter;
+using W = Painter::Wall;
+using F = Painter::Floor;
+
+// Foreground boxes used by many scenes.
+Piece tableFront(const std::string& c) {
+    return {"table", 90, 430, 840, 70, c};
+}
+Piece curtainL(const std::string& c) {
+    return {"curtain_left", 0, 0, 150, 500, c};
+}
+Piece curtainR(const std::string& c) {
+    return {"curtain_right", 874, 0, 150, 500, c};
+}
+Piece leavesL(const std::string& c) {
+    return {"leaves_left", 0, 290, 250, 210, c};
+}
+Piece leavesR(const std::string& c) {
+    return {"leaves_right", 774, 290, 250, 210, c};
+}
+Piece cratesL(const std::string& c) {
+    return {"crates_left", 0, 330, 230, 170, c};
+}
+Piece cratesR(const std::string& c) {
+    return {"crates_right", 794, 330, 230, 170, c};
+}
+Piece barrelsR(const std::string& c) {
+    return {"barrels_right", 800, 320, 224, 180, c};
+}
+Piece fenceF(const std::string& c) {
+    return {"fence", 0, 420, 1024, 80, c};
+}
+Piece rocksF(const std::string& c) {
+    return {"rocks", 0, 420, 1024, 80, c};
+}
+Piece railF(const std::string& c) {
+    return {"railing", 0, 410, 1024, 90, c};
+}
+Piece beamTop(const std::string& c) {
+    return {"beam", 0, 60, 1024, 56, c};
+}
+Piece counterF(const std::string& c) {
+    return {"counter", 160, 420, 700, 80, c};
+}
+Piece sacksL(const std::string& c) {
+    return {"sacks", 0, 360, 220, 140, c};
+}
+Piece chairR(const std::string& c) {
+    return {"armchair", 810, 300, 214, 200, c};
+}
+Piece bushL(const std::string& c) {
+    return {"bush_left", 0, 340, 240, 160, c};
+}
+Piece bushR(const std::string& c) {
+    return {"bush_right", 784, 340, 240, 160, c};
+}
+
+// ---- Velmora: an old town at dusk; warm lamplight, burgundy and gold, no outlines
+
+std::vector<Theme> velmora() {
+    const std::string wood = "#7a4a2a", dark = "#4a2a18", gold = "#b8862b";
+    return {
+        {"Attic",
+         {"household", "games", "sewing", "accessories"},
+         {"household", "games", "stationery"},
+         [=](P& p) {
+             p.room("#5a3a2a", "#8a5a3a", W::Planks, 420, "#6a4226", "#3a2214", F::Boards);
+             p.poly({0, 0, 380, 0, 0, 300}, solid("#3a2214"), false);
+             p.poly({1024, 0, 644, 0, 1024, 300}, solid("#3a2214"), false);
+             p.window(450, 60, 124, 124, "town", "#5a3214");
+             p.shelves(40, 250, 260, 2, 90, wood);
+             p.cabinet(720, 280, 240, 140, wood);
+             p.crate(360, 330, 110, 90, "#9a6a3a");
+             p.rug(300, 460, 440, 100, "#8e2a37", "#b8862b");
+             p.hangingLamp(620, 40, 120);
+         },
+         420,
+         {beamTop(dark), curtainR("#8e2a37")}},
+        {"Kitchen",
+         {"kitchen", "vegetables", "fruit", "bakery"},
+         {"kitchen", "vegetables", "fruit"},
+         [=](P& p) {
+             p.room("#d9c8a0", "#b8a070", W::Tiles, 410, "#8a6a4a", "#5a4030", F::Tiles);
+             p.stove(60, 250, 180, 160);
+             p.shelves(300, 120, 380, 2, 110, wood);
+             p.window(740, 80, 220, 160, "garden", "#6a4226");
+             p.cabinet(720, 290, 260, 120, wood);
+             p.hangingLamp(520, 0, 60);
+         },
+         410,
+         {tableFront("#8b5a2b"), leavesL("#5a8a3a")}},
+        {"Library",
+         {"stationery", "science", "gadgets"},
+         {"stationery", "science"},
+         [=](P& p) {
+             p.room("#3a2030", "#5a3040", W::Paper, 420, "#5a2a2a", "#2a1010", F::Carpet);
+             p.bookcase(30, 60, 300, 340, wood);
+             p.bookcase(700, 60, 300, 340, wood);
+             p.window(400, 70, 220, 200, "town", dark);
+             p.curtains(400, 60, 220, 240, "#8e2a37");
+             p.table(380, 330, 260, 90, wood);
+             p.rug(260, 450, 500, 110, "#4e0f19", gold);
+         },
+         420,
+         {chairR("#8e2a37"), tableFront("#6a3a1a")}},
+        {"Laboratory",
+         {"science", "tools", "critters"},
+         {"science", "tools"},
+         [=](P& p) {
+             p.room("#3a3a4a", "#5a5060", W::Stone, 420, "#4a4040", "#2a2428", F::Stone);
+             p.shelves(40, 110, 340, 3, 100, wood);
+             p.arch(430, 150, 160, 270, "#7a7080");
+             p.fireplace(640, 260, 200, 160, "#6a6070");
+             p.shelves(860, 150, 150, 2, 120, wood);
+             p.hangingLamp(540, 0, 80);
+         },
+         420,
+         {tableFront("#5a3a2a"), cratesL("#8a6a4a")}},
+        {"Wine cellar",
+         {"drinks", "kitchen", "tools", "critters"},
+         {"drinks", "kitchen"},
+         [=](P& p) {
+             p.room("#3a2418", "#5a3a28", W::Bricks, 430, "#4a3a30", "#2a201a", F::Stone);
+             p.arch(380, 100, 260, 330, "#6a5040");
+             for (int i = 0; i < 3; ++i) p.barrel(40 + i * 110, 320, 100, 110);
+             p.shelves(680, 120, 320, 3, 100, wood);
+             p.hangingLamp(512, 0, 70);
+         },
+         430,
+         {barrelsR("#8b5a2b"), cratesL("#7a5a3a")}},
+        {"Tailor's shop",
+         {"sewing", "accessories", "household"},
+         {"sewing", "accessories"},
+         [=](P& p) {
+             p.room("#6a2a3a", "#8a4050", W::Stripes, 420, "#7a5a3a", "#4a3420", F::Boards);
+             p.shelves(40, 100, 300, 3, 100, wood);
+             p.window(420, 70, 200, 180, "town", dark);
+             p.curtains(420, 60, 200, 220, gold);
+             p.cabinet(700, 260, 280, 160, wood);
+             p.painting(720, 90, 140, 110, gold);
+         },
+         420,
+         {counterF("#6a3a2a"), curtainL("#4e0f19")}},
+        {"Toy shop",
+         {"games", "sport", "household"},
+         {"games", "sport"},
+         [=](P& p) {
+             p.room("#3a5a6a", "#5a7a8a", W::Paper, 420, "#8a6a4a", "#5a4430", F::Boards);
+             p.shelves(30, 90, 420, 3, 105, wood);
+             p.shelves(600, 90, 400, 3, 105, wood);
+             p.wallClock(512, 110, 40);
+             p.rug(320, 450, 380, 100, "#1b998b", "#e8c15a");
+         },
+         420,
+         {}},
+        {"Greenhouse",
+         {"garden", "critters", "vegetables"},
+         {"garden", "critters"},
+         [=](P& p) {
+             p.room("#d8f0e0", "#b0d8c0", W::Plain, 420, "#7a6a50", "#4a4030", F::Stone);
+             p.panes(0, 0, 1024, 420, 8, 3);
+             p.table(40, 300, 420, 120, "#6a5a40");
+             p.table(560, 300, 420, 120, "#6a5a40");
+             p.shelves(200, 150, 620, 1, 0, "#8a7a5a");
+         },
+         420,
+         {leavesL("#3f8f3a"), leavesR("#4f9f4a")}},
+        {"Market square",
+         {"fruit", "vegetables", "meals", "bakery"},
+         {"fruit", "vegetables"},
+         [=](P& p) {
+             p.sky("#2b1640", "#d9824b", 300);
+             p.sun(820, 150, 40);
+             for (int i = 0; i < 5; ++i)
+                 p.house(i * 210 - 10, 130, 190, 200, i % 2 ? "#a07050" : "#c08a60", "#6a2a2a");
+             p.ground(330, "#8a7a6a", "#5a4a40", F::Stone);
+             p.stall(60, 240, 380, 180, "#8e2a37", "#e8c15a");
+             p.stall(580, 240, 380, 180, "#1b5a6b", "#e8c15a");
+             p.lampPost(500, 420, 200);
+         },
+         330,
+         {cratesL("#9a6a3a"), sacksL("#c8a878")}},
+        {"Music room",
+         {"music", "gadgets", "stationery"},
+         {"music", "stationery"},
+         [=](P& p) {
+             p.room("#4a2a4a", "#6a3a5a", W::Paper, 420, "#6a3a2a", "#3a1e14", F::Boards);
+             p.window(60, 70, 200, 220, "town", dark);
+             p.curtains(60, 60, 200, 240, "#8e2a37");
+             p.shelves(320, 110, 380, 2, 120, wood);
+             p.fireplace(760, 240, 220, 180, "#8a6a5a");
+             p.painting(800, 70, 140, 110, gold);
+             p.rug(300, 450, 440, 110, "#4e0f19", gold);
+         },
+         420,
+         {chairR("#8e2a37")}},
+        {"Harbour at dusk",
+         {"sea", "tools", "household"},
+         {"sea", "tools"},
+         [=](P& p) {
+             p.sky("#1e1030", "#a0506a", 280);
+             p.moon(180, 90, 26);
+             p.stars(40, 200);
+             p.house(620, 150, 160, 140, "#6a4a5a", "#3a1e2a");
+             p.house(800, 130, 200, 160, "#7a5060", "#3a1e2a");
+             p.sea(280, 600, "#3a3060", "#101028");
+             p.boat(80, 300, 200, "#6a2a2a");
+             p.pier(300, 1024, 380, "#6a4a3a");
+             p.lampPost(700, 360, 170);
+             p.crate(860, 300, 100, 60, "#8a6a4a");
+         },
+         360,
+         {cratesR("#7a5a3a")}},
+        {"Forge",
+         {"tools", "accessories", "household"},
+         {"tools"},
+         [=](P& p) {
+             p.room("#3a2a24", "#5a3a2a", W::Stone, 430, "#4a3a30", "#201810", F::Stone);
+             p.fireplace(360, 200, 300, 230, "#5a4a44");
+             p.shelves(40, 120, 280, 3, 100, wood);
+             p.shelves(720, 120, 280, 2, 120, wood);
+             p.barrel(760, 330, 100, 100);
+         },
+         430,
+         {tableFront("#3a3a3a"), barrelsR("#6a4a2a")}},
+        {"Bakery",
+         {"bakery", "kitchen", "drinks", "fruit"},
+         {"bakery", "kitchen"},
+         [=](P& p) {
+             p.room("#c8a878", "#a07850", W::Bricks, 420, "#8a6a4a", "#5a4430", F::Tiles);
+             p.fireplace(60, 200, 260, 220, "#8a5a3a");
+             p.shelves(380, 90, 600, 3, 105, wood);
+             p.hangingLamp(700, 0, 40);
+         },
+         420,
+         {counterF("#8a5a3a")}},
+        {"Old mine",
+         {"tools", "science", "accessories"},
+         {"tools", "science"},
+         [=](P& p) {
+             p.room("#2a2420", "#4a3a30", W::Stone, 440, "#3a3028", "#1a1410", F::Stone);
+             p.arch(360, 120, 300, 320, "#6a5a40");
+             for (double x = 0; x < 1024; x += 220) p.rect(x, 0, 30, 440, solid("#6a4a2a"));
+             p.rect(0, 0, 1024, 40, solid("#6a4a2a"));
+             p.line({0, 520, 1024, 500}, 6, "#7a7a7a");
+             p.line({0, 560, 1024, 540}, 6, "#7a7a7a");
+             p.crate(60, 360, 120, 80, "#7a5a3a");
+             p.lampPost(800, 440, 160);
+         },
+         440,
+         {}},
+        {"Castle hall",
+         {"accessories", "tools", "festive", "drinks"},
+         {"accessories", "festive"},
+         [=](P& p) {
+             p.room("#4a4050", "#6a6070", W::Stone, 430, "#5a2a2a", "#2a1414", F::Carpet);
+             for (int i = 0; i < 3; ++i) {
+                 const double x = 120 + i * 360;
+                 p.poly({x, 40, x + 90, 40, x + 90, 220, x + 45, 190, x, 220},
+                        solid(i == 1 ? "#1b5a6b" : "#8e2a37"));
+                 p.circle(x + 45, 100, 20, solid(gold));
+             }
+             p.fireplace(380, 250, 260, 180, "#7a7080");
+             p.table(40, 340, 280, 90, wood);
+             p.cabinet(740, 280, 240, 150, wood);
+         },
+         430,
+         {tableFront("#6a3a1a"), curtainR("#8e2a37")}},
+        {"Clockmaker's workshop",
+         {"gadgets", "tools", "household"},
+         {"gadgets", "tools"},
+         [=](P& p) {
+             p.room("#5a4a3a", "#7a6048", W::Planks, 420, "#6a4a30", "#3a2818", F::Boards);
+             for (int i = 0; i < 5; ++i) p.wallClock(90 + i * 200, 90 + (i % 2) * 40, 34);
+             p.shelves(40, 220, 940, 1, 0, wood);
+             p.cabinet(60, 290, 220, 130, wood);
+             p.cabinet(740, 290, 240, 130, wood);
+         },
+         420,
+         {{"leaves_left", 0, 290, 1024, 210, "#4a7a3a"},
+          {"leaves_right", 0, 290, 1024, 210, "#3f6f33"}}},
+        {"Forest at night",
+         {"critters", "wild", "garden"},
+         {"garden", "critters"},
+         [=](P& p) {
+             p.sky("#0a0a20", "#2a3050", 320);
+             p.moon(820, 90, 30);
+             p.stars(60, 260);
+             p.hills(320, "#1a2a20", 60);
+             for (int i = 0; i < 7; ++i) p.tree(70 + i * 150, 360 + (i % 2) * 20, 260, "#2a4a2a");
+             p.ground(360, "#2a3a24", "#141c10", F::Plain);
+             p.rocks(360, 430, 200, "#4a4a50");
+         },
+         360,
+         {bushL("#1f3a1f"), bushR("#1f3a1f")}},
+        {"Theatre backstage",
+         {"music", "sewing", "accessories", "festive"},
+         {"sewing", "music"},
+         [=](P& p) {
+             p.room("#2a1a2a", "#4a2a3a", W::Planks, 430, "#5a3a2a", "#2a1a10", F::Boards);
+             p.curtains(300, 0, 420, 430, "#8e2a37");
+             p.shelves(40, 120, 240, 3, 100, wood);
+             p.cabinet(760, 280, 220, 150, wood);
+             p.hangingLamp(512, 0, 60);
+         },
+         430,
+         {cratesL("#5a3a2a"), chairR("#6a2a3a")}},
+        {"Observatory",
+         {"science", "stationery", "weather"},
+         {"science", "stationery"},
+         [=](P& p) {
+             p.room("#1a1a3a", "#2a2a5a", W::Plain, 420, "#4a3a3a", "#201818", F::Boards);
+             p.rect(380, 0, 260, 300, vertical({"#0b1a3a", "#2a3a6a"}), false);
+             p.stars(30, 300);
+             p.line({510, 300, 620, 120}, 24, "#b8862b");
+             p.bookcase(40, 100, 280, 320, wood);
+             p.shelves(720, 120, 280, 3, 100, wood);
+         },
+         420,
+         {tableFront("#6a3a1a")}},
+    };
+}
+
+// ---- Tarrowind: a windy coast at night; navy and teal, lamp glow, thin outlines
+
+std::vector<Theme> tarrowind() {
+    const std::string wood = "#5a4030", teal = "#1b998b", navy = "#13315c";
+    return {
+        {"Lighthouse lamp room",
+         {"sea", "tools", "household"},
+         {"sea", "tools"},
+         [=](P& p) {
+             p.room("#13315c", "#1e4a7a", W::Planks, 420, "#4a3a30", "#2a2018", F::Boards);
+             for (int i = 0; i < 3; ++i) p.window(60 + i * 340, 60, 220, 200, "sea", "#c1121f");
+             p.circle(512, 160, 70, solid("#f4d35e"));
+             p.shelves(40, 320, 300, 1, 0, wood);
+             p.cabinet(740, 300, 240, 120, wood);
+         },
+         420,
+         {railF("#c1121f")}},
+        {"Harbour dock",
+         {"sea", "transport", "tools"},
+         {"sea", "tools"},
+         [=](P& p) {
+             p.sky("#0b2545", "#3a5a8a", 260);
+             p.moon(150, 80, 28);
+             p.stars(40, 200);
+             p.sea(260, 600, "#1b4f72", "#0b2545");
+             p.boat(520, 250, 220, "#c1121f");
+             p.boat(800, 270, 160, "#1b998b");
+             p.pier(0, 1024, 380, "#6a5040");
+             for (int i = 0; i < 3; ++i) p.crate(60 + i * 130, 280, 110, 80, "#8a6a4a");
+             p.lampPost(700, 360, 160);
+         },
+         360,
+         {cratesR("#7a5a3a")}},
+        {"Fish market",
+         {"sea", "meals", "kitchen"},
+         {"sea", "kitchen"},
+         [=](P& p) {
+             p.room("#1e4a7a", "#2a5a8a", W::Tiles, 410, "#4a5a6a", "#2a3440", F::Tiles);
+             p.stall(40, 120, 440, 290, teal, "#eef4ed");
+             p.stall(540, 120, 440, 290, "#c1121f", "#eef4ed");
+             p.hangingLamp(512, 0, 60);
+         },
+         410,
+         {counterF("#3a5a7a")}},
+        {"Captain's cabin",
+         {"science", "stationery", "drinks", "household"},
+         {"stationery", "science"},
+         [=](P& p) {
+             p.room("#3a2a20", "#5a4030", W::Planks, 420, "#4a3020", "#2a1a10", F::Boards);
+             p.circle(200, 160, 70, solid("#8a6a3a"));
+             p.circle(200, 160, 56, vertical({"#0b2545", "#3a6a9a"}), false);
+             p.circle(820, 160, 70, solid("#8a6a3a"));
+             p.circle(820, 160, 56, vertical({"#0b2545", "#3a6a9a"}), false);
+             p.table(340, 320, 340, 100, wood);
+             p.bookcase(420, 60, 180, 200, wood);
+             p.hangingLamp(700, 0, 60);
+         },
+         420,
+         {chairR("#1b5a6b"), tableFront("#6a4a2a")}},
+        {"Sandy beach",
+         {"sea", "sport", "accessories", "fruit"},
+         {"sea", "sport"},
+         [=](P& p) {
+             p.sky("#13315c", "#8da9c4", 230);
+             p.moon(860, 80, 30);
+             p.sea(230, 330, "#1b6f8a", "#134074");
+             p.ground(330, "#d8c090", "#a89060", F::Plain);
+             p.rocks(40, 340, 180, "#5a6a7a");
+             p.tent(600, 340, 200, 120, "#c1121f", "#eef4ed");
+         },
+         330,
+         {leavesR("#2a7a5a")}},
+        {"Seaside tavern",
+         {"drinks", "meals", "music"},
+         {"drinks", "meals"},
+         [=](P& p) {
+             p.room("#3a2a1e", "#5a4030", W::Planks, 420, "#4a3424", "#2a1c12", F::Boards);
+             p.shelves(360, 90, 620, 2, 110, wood);
+             for (int i = 0; i < 3; ++i) p.barrel(40 + i * 100, 310, 90, 110);
+             p.fireplace(700, 270, 260, 150, "#5a5a6a");
+             p.hangingLamp(300, 0, 70);
+         },
+         420,
+         {counterF("#6a4a30")}},
+        {"Boathouse",
+         {"sea", "tools", "sport"},
+         {"sea", "tools"},
+         [=](P& p) {
+             p.room("#2a3a4a", "#3a4a5a", W::Planks, 400, "#1b4f72", "#0b2545", F::Carpet);
+             p.sea(400, 600, "#1b4f72", "#0b2545");
+             p.boat(300, 420, 420, "#c1121f");
+             p.shelves(40, 120, 300, 2, 110, wood);
+             p.shelves(700, 120, 300, 2, 110, wood);
+             p.pier(0, 240, 420, wood);
+         },
+         400,
+         {cratesL("#7a5a3a")}},
+        {"Cottage kitchen",
+         {"kitchen", "bakery", "fruit", "vegetables"},
+         {"kitchen", "fruit"},
+         [=](P& p) {
+             p.room("#cfe0ef", "#9ab8d0", W::Tiles, 410, "#6a5040", "#3a2a20", F::Tiles);
+             p.stove(60, 250, 180, 160);
+             p.window(420, 70, 200, 160, "sea", "#eef4ed");
+             p.shelves(660, 100, 320, 3, 95, wood);
+             p.cabinet(300, 300, 340, 110, "#3a6a8a");
+         },
+         410,
+         {tableFront("#6a4a30")}},
+        {"Rock pools",
+         {"sea", "critters", "weather"},
+         {"sea"},
+         [=](P& p) {
+             p.sky("#13315c", "#6a8aac", 220);
+             p.moon(120, 70, 24);
+             p.sea(220, 330, "#1b6f8a", "#134074");
+             p.ground(320, "#6a6a70", "#3a3a44", F::Stone);
+             p.ellipse(200, 400, 260, 80, vertical({"#2a8aaa", "#134074"}));
+             p.ellipse(600, 360, 300, 90, vertical({"#2a8aaa", "#134074"}));
+             p.rocks(820, 330, 200, "#5a5a66");
+         },
+         320,
+         {rocksF("#4a4a58")}},
+        {"Cliff-top garden",
+         {"garden", "critters", "household"},
+         {"garden"},
+         [=](P& p) {
+             p.sky("#0b2545", "#4a6a9a", 260);
+             p.stars(40, 200);
+             p.sea(200, 300, "#1b4f72", "#0b2545");
+             p.lighthouse(900, 260, 200);
+             p.ground(300, "#3a6a4a", "#1f3a2a", F::Plain);
+             p.house(60, 150, 220, 160, "#eef4ed", navy);
+             p.fence(300, 1024, 330, 50, "#c8c0b0");
+         },
+         300,
+         {bushL("#2a5a3a"), fenceF("#d8d0c0")}},
+        {"Lifeboat station",
+         {"tools", "sea", "accessories"},
+         {"tools", "sea"},
+         [=](P& p) {
+             p.room("#2a3a4a", "#4a5a6a", W::Planks, 420, "#5a5a60", "#2a2a30", F::Stone);
+             p.boat(300, 250, 420, "#f37012");
+             p.shelves(40, 110, 240, 3, 100, wood);
+             p.door(780, 180, 180, 240, "#c1121f");
+         },
+         420,
+         {cratesR("#6a5a3a")}},
+        {"Sea cave",
+         {"accessories", "science", "tools"},
+         {"accessories", "science"},
+         [=](P& p) {
+             p.room("#1a2430", "#2a3440", W::Stone, 430, "#2a3440", "#10161e", F::Stone);
+             p.arch(360, 80, 300, 350, "#3a4a5a");
+             p.sea(380, 430, "#1b4f72", "#0b2545");
+             for (int i = 0; i < 2; ++i) p.crate(60 + i * 150, 340, 130, 90, "#6a4a2a");
+             p.barrel(800, 320, 100, 110);
+         },
+         430,
+         {rocksF("#2a3440")}},
+        {"Pier fair",
+         {"games", "meals", "festive"},
+         {"games", "festive"},
+         [=](P& p) {
+             p.sky("#0b1a3a", "#3a2a6a", 300);
+             p.stars(50, 240);
+             p.scenery("\U0001F3A1", 780, 170, 260, 0.1);
+             p.scenery("\U0001F3AA", 240, 200, 220, 0.1);
+             p.sea(300, 360, "#1b4f72", "#0b2545");
+             p.pier(0, 1024, 360, "#6a5040");
+             p.stall(380, 200, 280, 160, "#c1121f", "#f4d35e");
+         },
+         360,
+         {railF("#eef4ed")}},
+        {"Shipyard",
+         {"tools", "sea", "transport"},
+         {"tools"},
+         [=](P& p) {
+             p.sky("#0b2545", "#5a7a9a", 300);
+             p.moon(880, 80, 26);
+             p.poly({200, 330, 820, 330, 760, 160, 260, 160}, solid("#6a4a30"));
+             for (double x = 270; x < 760; x += 50) p.line({x, 160, x, 330}, 2, "#3a2a1a");
+             p.ground(330, "#6a6050", "#3a3428", F::Boards);
+             p.lampPost(120, 440, 180);
+             p.crate(860, 330, 120, 90, "#8a6a4a");
+         },
+         330,
+         {sacksL("#c8b898")}},
+        {"Weather station",
+         {"weather", "gadgets", "science"},
+         {"gadgets", "weather"},
+         [=](P& p) {
+             p.room("#2a4a5a", "#3a5a6a", W::Planks, 420, "#4a4a50", "#2a2a30", F::Boards);
+             p.window(360, 60, 300, 200, "sea", "#eef4ed");
+             p.shelves(40, 100, 280, 3, 100, wood);
+             p.wallClock(840, 130, 60);
+             p.cabinet(700, 280, 280, 140, "#3a5a6a");
+         },
+         420,
+         {tableFront("#5a4a3a"), chairR("#1b998b")}},
+        {"Chart room",
+         {"stationery", "gadgets", "science"},
+         {"stationery"},
+         [=](P& p) {
+             p.room("#2a2a3a", "#3a3a5a", W::Paper, 420, "#4a3020", "#2a1a10", F::Boards);
+             p.bookcase(40, 60, 300, 350, wood);
+             p.rect(400, 70, 260, 180, solid("#e8dcc0"));
+             p.line({420, 100, 500, 150, 560, 120, 640, 200}, 3, "#8a6a4a");
+             p.bookcase(720, 60, 280, 350, wood);
+         },
+         420,
+         {tableFront("#5a3a2a")}},
+    };
+}
+
+// ---- Ossenby: a sunny comic village; bright flat colours with thick outlines
+
+std::vector<Theme> ossenby() {
+    const std::string wood = "#c98a4a", red = "#e63946", sky = "#7ec8f0";
+    return {
+        {"Farmyard",
+         {"farm", "vegetables", "tools"},
+         {"farm", "vegetables"},
+         [=](P& p) {
+             p.sky(sky, "#c9ecff", 260);
+             p.sun(120, 80, 40);
+             p.clouds(4, 150, "#ffffff");
+             p.hills(280, "#6cc551", 40);
+             p.house(560, 120, 300, 210, red, "#8d5524");
+             p.ground(330, "#8fd16a", "#5aa83d", F::Plain);
+             p.tree(120, 360, 240, "#4fa83d");
+         },
+         330,
+         {}},
+        {"Classroom",
+         {"stationery", "numbers", "games"},
+         {"stationery"},
+         [=](P& p) {
+             p.room("#ffe9a8", "#ffd67a", W::Stripes, 410, "#c98a4a", "#a06a34", F::Boards);
+             p.blackboard(300, 60, 420, 180);
+             p.window(60, 70, 180, 160, "garden", "#ffffff");
+             p.shelves(780, 80, 200, 3, 100, wood);
+             p.table(60, 320, 300, 90, wood);
+             p.table(660, 320, 300, 90, wood);
+         },
+         410,
+         {tableFront(wood)}},
+        {"Village bakery",
+         {"bakery", "kitchen", "drinks"},
+         {"bakery"},
+         [=](P& p) {
+             p.room("#ffd1dc", "#ffb6c8", W::Paper, 410, "#d8a878", "#b07848", F::Tiles);
+             p.shelves(40, 90, 440, 3, 100, wood);
+             p.window(560, 70, 220, 160, "garden", "#ffffff");
+             p.stove(820, 240, 170, 170);
+         },
+         410,
+         {counterF("#ff9fb6"), leavesL("#6cc551")}},
+        {"Playground",
+         {"sport", "games", "critters"},
+         {"sport", "garden"},
+         [=](P& p) {
+             p.sky(sky, "#c9ecff", 270);
+             p.sun(900, 80, 40);
+             p.clouds(4, 160, "#ffffff");
+             p.hills(300, "#6cc551", 30);
+             p.ground(320, "#8fd16a", "#5aa83d", F::Plain);
+             p.poly({100, 420, 160, 160, 180, 160, 120, 420}, solid("#ff7f11"));
+             p.poly({300, 420, 240, 160, 260, 160, 320, 420}, solid("#ff7f11"));
+             p.rect(140, 150, 140, 16, solid("#ff7f11"));
+             p.line({190, 166, 190, 330}, 3, "#3b1f5c");
+             p.rect(170, 330, 40, 10, solid(red));
+             p.poly({600, 420, 860, 420, 860, 220, 820, 220}, solid("#ffd23f"));
+             p.rect(860, 200, 20, 220, solid("#3b82c4"));
+             p.tree(480, 340, 200, "#4fa83d");
+         },
+         320,
+         {bushR("#4fa83d")}},
+        {"Post office",
+         {"stationery", "gadgets", "transport"},
+         {"stationery"},
+         [=](P& p) {
+             p.room("#bfe3ff", "#9fd0f5", W::Stripes, 410, "#c98a4a", "#a06a34", F::Boards);
+             p.shelves(40, 90, 360, 3, 100, wood);
+             p.painting(460, 70, 140, 110, "#ff7f11");
+             p.shelves(660, 90, 320, 3, 100, wood);
+             p.door(460, 220, 140, 190, red);
+         },
+         410,
+         {counterF("#ffb347")}},
+        {"Toy workshop",
+         {"games", "tools", "sport"},
+         {"games", "tools"},
+         [=](P& p) {
+             p.room("#d5f0c8", "#b8e0a8", W::Planks, 410, "#c98a4a", "#a06a34", F::Boards);
+             p.shelves(40, 80, 940, 2, 110, wood);
+             p.window(420, 250, 180, 120, "garden", "#ffffff");
+             p.cabinet(60, 300, 240, 110, "#ff7f11");
+         },
+         410,
+         {tableFront(wood)}},
+        {"Greengrocer",
+         {"fruit", "vegetables", "meals"},
+         {"fruit", "vegetables"},
+         [=](P& p) {
+             p.room("#fff0c8", "#ffe0a0", W::Stripes, 410, "#b0b0b0", "#8a8a8a", F::Tiles);
+             for (int r = 0; r < 2; ++r)
+                 for (int i = 0; i < 4; ++i)
+                     p.crate(40 + i * 250, 140 + r * 140, 200, 90, "#d8a060");
+             p.rect(0, 0, 1024, 50, solid("#6cc551"));
+         },
+         410,
+         {cratesL("#d8a060"), cratesR("#d8a060")}},
+        {"Picnic meadow",
+         {"meals", "garden", "critters", "fruit"},
+         {"garden", "critters"},
+         [=](P& p) {
+             p.sky(sky, "#c9ecff", 230);
+             p.sun(880, 70, 44);
+             p.clouds(5, 140, "#ffffff");
+             p.hills(250, "#6cc551", 50);
+             p.ground(270, "#8fd16a", "#5aa83d", F::Plain);
+             p.rug(200, 330, 620, 150, red, "#ffffff");
+             p.tree(100, 330, 260, "#4fa83d");
+             p.tree(940, 320, 240, "#4fa83d");
+         },
+         270,
+         {bushL("#4fa83d")}},
+        {"Fire station",
+         {"transport", "tools", "household"},
+         {"tools"},
+         [=](P& p) {
+             p.room("#ffd8c8", "#ffc0a8", W::Bricks, 410, "#b0b0b0", "#8a8a8a", F::Stone);
+             p.rect(330, 150, 360, 260, solid("#3b1f5c"));
+             p.scenery("\U0001F692", 510, 320, 220, 0);
+             p.shelves(40, 110, 240, 3, 100, wood);
+             p.shelves(740, 110, 260, 3, 100, wood);
+         },
+         410,
+         {cratesR("#d8a060")}},
+        {"Flower shop",
+         {"garden", "household", "festive"},
+         {"garden"},
+         [=](P& p) {
+             p.room("#e8d5ff", "#d0b8f5", W::Paper, 410, "#c98a4a", "#a06a34", F::Boards);
+             p.window(380, 70, 260, 180, "garden", "#ffffff");
+             p.shelves(40, 110, 280, 3, 100, wood);
+             p.shelves(700, 110, 280, 3, 100, wood);
+             for (int i = 0; i < 4; ++i) p.round(360 + i * 80, 330, 60, 80, 8, solid("#3b82c4"));
+         },
+         410,
+         {leavesL("#4fa83d"), counterF("#ffb347")}},
+        {"Ice-cream café",
+         {"meals", "drinks", "bakery"},
+         {"meals", "drinks"},
+         [=](P& p) {
+             p.room("#c8f5f0", "#a0e8e0", W::Stripes, 410, "#ff9fb6", "#e0708a", F::Tiles);
+             p.shelves(40, 90, 400, 2, 120, wood);
+             p.window(520, 70, 240, 170, "garden", "#ffffff");
+             p.table(80, 330, 240, 80, "#ffffff");
+             p.table(700, 330, 260, 80, "#ffffff");
+         },
+         410,
+         {}},
+        {"Village fair",
+         {"games", "festive", "meals"},
+         {"games", "festive"},
+         [=](P& p) {
+             p.sky(sky, "#c9ecff", 280);
+             p.sun(100, 80, 40);
+             p.scenery("\U0001F3A0", 820, 190, 220, 0);
+             p.tent(340, 320, 300, 220, red, "#ffffff");
+             p.ground(320, "#8fd16a", "#5aa83d", F::Plain);
+             p.stall(40, 180, 260, 160, "#3b82c4", "#ffffff");
+         },
+         320,
+         {fenceF("#ffffff")}},
+        {"Camping site",
+         {"sport", "tools", "wild"},
+         {"wild", "garden"},
+         [=](P& p) {
+             p.sky("#ffb347", "#ffe8a8", 250);
+             p.sun(520, 230, 60);
+             p.hills(270, "#4fa83d", 60);
+             p.ground(290, "#8fd16a", "#5aa83d", F::Plain);
+             p.tent(80, 400, 320, 200, "#3b82c4", "#ffd23f");
+             p.tent(640, 380, 260, 160, red, "#ffd23f");
+             p.tree(960, 330, 260, "#2f7a2f");
+         },
+         290,
+         {rocksF("#9e8fb2")}},
+        {"Living room",
+         {"household", "gadgets", "games"},
+         {"household", "gadgets"},
+         [=](P& p) {
+             p.room("#ffe0c8", "#ffc8a0", W::Paper, 410, "#c98a4a", "#a06a34", F::Boards);
+             p.window(60, 70, 220, 180, "garden", "#ffffff");
+             p.curtains(60, 60, 220, 210, red);
+             p.shelves(360, 90, 300, 2, 110, wood);
+             p.fireplace(720, 220, 260, 190, "#e0a070");
+             p.rug(280, 450, 460, 100, "#3b82c4", "#ffd23f");
+         },
+         410,
+         {chairR("#3b82c4")}},
+    };
+}
+
+void leaves(Painter& p, const Piece& s, bool left) {
+    const double cx = left ? 0 : s.w, cy = s.h;
+    for (int i = 0; i < 9; ++i) {
+        const double a = (-85 + i * 10) * 3.14159265358979 / 180;  // from upright to flat
+        const double dx = std::cos(a) * (left ? 1 : -1), dy = std::sin(a);
+        const double len = s.h * (0.75 + 0.25 * ((i * 37) % 5) / 4.0);
+        const double tx = cx + dx * len, ty = cy + dy * len;
+        const double nx = -dy * 20 * (left ? 1 : -1), ny = dx * 20 * (left ? 1 : -1);
+        p.poly({cx, cy, cx + dx * len * 0.5 + nx, cy + dy * len * 0.5 + ny, tx, ty,
+                cx + dx * len * 0.5 - nx, cy + dy * len * 0.5 - ny},
+               solid(mix(s.colour, "#000000", 0.06 * (i % 3))));
+    }
+}
+
+}  // namespace
+
+const std::vector<Theme>& themesOf(const std::string& game) {
+    static const std::vector<Theme> a = velmora(), b = tarrowind(), c = ossenby();
+    return game == "tarrowind" ? b : game == "ossenby" ? c : a;
+}
+
+void drawPiece(Painter& p, const Piece& s) {
+    const double w = s.w, h = s.h;
+    const std::string dark = mix(s.colour, "#000000", 0.35);
+    const std::string pale = mix(s.colour, "#ffffff", 0.2);
+    if (s.kind == "table" || s.kind == "counter") {
+        p.rect(0, 0, w, 18, vertical({pale, s.colour}));
+        p.rect(10, 18, w - 20, h - 18, vertical({s.colour, dark}));
+        for (double x = 40; x + 80 < w; x += 140) p.round(x, 28, 100, h - 36, 6, solid(dark, 0.35));
+    } else if (s.kind == "curtain_left" || s.kind == "curtain_right") {
+        const bool left = s.kind == "curtain_left";
+        const double x0 = left ? 0 : w, d = left ? 1 : -1;
+        p.poly({x0, 0, x0 + d * w, 0, x0 + d * w * 0.55, h * 0.45, x0 + d * w * 0.8, h, x0, h},
+               vertical({s.colour, dark}));
+        for (int f = 1; f < 5; ++f) p.line({x0 + d * f * 22, 0, x0 + d * f * 16, h}, 3, dark, 0.5);
+        p.rect(left ? 0 : w - 40, h * 0.45, 40, 14, solid("#e8c15a"));
+    } else if (s.kind == "leaves_left" || s.kind == "leaves_right") {
+        leaves(p, s, s.kind == "leaves_left");
+    } else if (s.kind == "bush_left" || s.kind == "bush_right") {
+        for (int i = 0; i < 6; ++i)
+            p.circle(w * (0.15 + 0.14 * i), h * (0.55 + 0.12 * (i % 2)), h * 0.4,
+                     solid(mix(s.colour, "#000000", 0.06 * (i % 3))));
+        for (int i = 0; i < 5; ++i)
+            p.circle(w * (0.2 + 0.15 * i), h * 0.85, h * 0.3, solid(mix(s.colour, "#000000", 0.1)),
+                     false);
+    } else if (s.kind == "crates_left" || s.kind == "crates_right") {
+        p.crate(0, h * 0.45, w * 0.55, h * 0.55, s.colour);
+        p.crate(w * 0.5, h * 0.5, w * 0.5, h * 0.5, mix(s.colour, "#000000", 0.1));
+        p.crate(w * 0.15, 0, w * 0.5, h * 0.45, mix(s.colour, "#ffffff", 0.1));
+    } else if (s.kind == "barrels_right") {
+        p.barrel(0, h * 0.3, w * 0.48, h * 0.7);
+        p.barrel(w * 0.5, h * 0.25, w * 0.48, h * 0.75);
+    } else if (s.kind == "sacks") {
+        for (int i = 0; i < 3; ++i)
+            p.round(i * w * 0.3, h * (i == 1 ? 0.1 : 0.35), w * 0.42, h * (i == 1 ? 0.9 : 0.65), 30,
+                    solid(mix(s.colour, "#000000", 0.08 * i)));
+    } else if (s.kind == "armchair") {
+        p.round(w * 0.1, 0, w * 0.8, h * 0.8, 40, vertical({s.colour, dark}));
+        p.round(0, h * 0.45, w * 0.25, h * 0.55, 20, solid(dark));
+        p.round(w * 0.75, h * 0.45, w * 0.25, h * 0.55, 20, solid(dark));
+        p.rect(w * 0.2, h * 0.75, w * 0.6, h * 0.25, solid(s.colour));
+    } else if (s.kind == "fence") {
+        p.rect(0, h * 0.35, w, 10, solid(s.colour));
+        for (double x = 0; x < w; x += 48)
+            p.poly({x, h, x, 12, x + 11, 0, x + 22, 12, x + 22, h}, solid(s.colour));
+    } else if (s.kind == "rocks") {
+        for (double x = -20; x < w; x += 90) {
+            const double r = 30 + std::fmod(x * 7.3, 24);
+            p.ellipse(x, h - r * 1.5, r * 2.6, r * 1.7,
+                      solid(mix(s.colour, "#000000", std::fmod(x, 3) * 0.07)));
+        }
+        p.rect(0, h - 14, w, 14, solid(s.colour), false);
+    } else if (s.kind == "railing") {
+        p.rect(0, 0, w, 14, solid(s.colour));
+        p.rect(0, h - 16, w, 16, solid(s.colour));
+        for (double x = 10; x < w; x += 64) p.round(x, 14, 18, h - 30, 8, solid(dark));
+    } else if (s.kind == "beam") {
+        p.rect(0, 0, w, h, vertical({pale, dark}));
+        for (double x = 60; x < w; x += 180) p.circle(x, h / 2, 6, solid("#3a3a3a"), false);
+    }
+}
+
+}  // namespace gameart
