@@ -46,7 +46,8 @@ void show(const std::shared_ptr<BaseScene>& screen) {
 
 BaseController* BaseController::_instance = nullptr;
 
-BaseController::BaseController(const FrontScreenContent& content) : content_(content) {
+BaseController::BaseController(const FrontScreenContent& content, const FlowContent* flow)
+    : content_(content), flow_(flow) {
     _instance = this;
     Sounds::addSoundsToLibrary();
     if (Constants::variant() == GameVariant::A) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/FlowContent.h"
 #include "engine/FrontScreenContent.h"
 #include "engine/GameInfo.h"
 #include "runtime/events/EventDispatcher.h"
@@ -22,7 +23,7 @@ class ntpTimeUtility;
 class BaseController : public runtime::EventDispatcher {
   public:
     // Starts the music; game A also reads its saved record (a new one when there is none).
-    explicit BaseController(const FrontScreenContent& content);
+    explicit BaseController(const FrontScreenContent& content, const FlowContent* flow = nullptr);
     ~BaseController() override;
 
     // The controller last constructed (null when none is alive).
@@ -46,6 +47,10 @@ class BaseController : public runtime::EventDispatcher {
     const std::shared_ptr<Settings>& settings() const { return _settings; }
     const std::shared_ptr<CreditsScene>& credits() const { return _credits; }
     const FrontScreenContent& content() const { return content_; }
+    const FlowContent* flowContent() const { return flow_; }
+    // True while the flow keeps a running level's countdown stopped under another screen (the
+    // menu or the map), so that a resume from the host leaves it stopped.
+    virtual bool holdsCountdown() const { return false; }
 
   protected:
     virtual void onMenuBtnClicked(runtime::Event& event);
@@ -77,6 +82,7 @@ class BaseController : public runtime::EventDispatcher {
   private:
     static BaseController* _instance;
     const FrontScreenContent& content_;
+    const FlowContent* flow_;
     std::uint32_t _currentSceneNum = 0;
     std::shared_ptr<ntpTimeUtility> timeUtility_;
     runtime::ListenerId timeReceivedId_ = 0;

@@ -83,7 +83,8 @@ void GameMain::onGamePausing() {
 
 void GameMain::onGameResumed() {
     if (Constants::isSound && parent()) Sounds::playMusic(Sounds::MUSIC_RESUME_LOOPS);
-    if (countdownHeld() && Constants::timer->isPause() && !Constants::isTutorial)
+    const bool heldByFlow = _controller && _controller->holdsCountdown();
+    if (countdownHeld() && Constants::timer->isPause() && !Constants::isTutorial && !heldByFlow)
         Constants::timer->resumeTime();
 }
 

@@ -56,7 +56,9 @@ std::string SaveData::gameName;
 
 void SaveData::registerAlias() {
     runtime::registerClassAlias<GameInfo>(
-        GameInfo::kAlias, [](const GameInfo& info) { return info.toValue(); },
+        GameInfo::kAlias,
+        // The runtime makes the copy: a store may keep the record after this module is gone.
+        [](const GameInfo& info) { return info.toValue().clone(); },
         [](const runtime::Value& v) -> std::shared_ptr<GameInfo> {
             auto info = GameInfo::fromValue(v);
             return info ? std::make_shared<GameInfo>(std::move(*info)) : nullptr;

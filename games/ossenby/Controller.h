@@ -1,10 +1,10 @@
 #pragma once
-// Ossenby's flow controller.
-#include "engine/BaseController.h"
+// Ossenby's flow controller: the engine's flow over Ossenby's screens, story and scenes.
+#include "engine/FlowController.h"
 
 namespace ossenby {
 
-class Controller : public engine::BaseController {
+class Controller : public engine::FlowController {
   public:
     Controller();
 };

@@ -37,10 +37,11 @@ const engine::FrontScreenContent& frontScreens() {
         .creditsTitle = {"CREDITS", "_Komix", 40, kInk, true, 512, 96},
         .creditsColumn = {"", "_Komix", 16, kInk, true, 512, 150, 420},
         .creditsColumn2 = {},
-        .leftCredits = {"ART AND IDEAS", "PIP OSSEN", "", "2D GRAPHICS", "MOLLY BRACK", "",
-                        "PROGRAMMING", "FINN DARROW", ""},
-        .rightCredits = {"PRODUCTION AND STORY", "HETTIE CLOVE", "", "QUALITY ASSURANCE",
-                         "BARNABY QUILL"},
+        .leftCredits = {"ART AND IDEAS", "QUILLVANE", "", "2D GRAPHICS", "QUILLVANE",
+                        "DRAWN WITH CAIRO AND PANGO", "", "PICTURES", "NOTO COLOR EMOJI"},
+        .rightCredits = {"PROGRAMMING", "QUILLVANE", "SDL2, PUGIXML, NLOHMANN JSON", "",
+                         "PRODUCTION AND STORY", "QUILLVANE", "", "QUALITY ASSURANCE", "QUILLVANE",
+                         "", "FONTS", "COMIC NEUE, LIBERATION, DEJAVU"},
         .oneColumn = true,
     };
     return content;

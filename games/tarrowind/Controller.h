@@ -1,10 +1,10 @@
 #pragma once
-// Tarrowind's flow controller.
-#include "engine/BaseController.h"
+// Tarrowind's flow controller: the engine's flow over Tarrowind's screens, story and scenes.
+#include "engine/FlowController.h"
 
 namespace tarrowind {
 
-class Controller : public engine::BaseController {
+class Controller : public engine::FlowController {
   public:
     Controller();
 };

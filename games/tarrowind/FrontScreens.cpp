@@ -40,10 +40,11 @@ const engine::FrontScreenContent& frontScreens() {
         .creditsTitle = {"Credits", "_TektonProBoldCond", 42, kTitleInk, false, 512, 48},
         .creditsColumn = {"", "_TektonProBoldCond", 17, kInk, true, 400, 222, 240},
         .creditsColumn2 = {"", "_TektonProBoldCond", 17, kInk, true, 624, 222, 240},
-        .leftCredits = {"ART AND IDEAS", "HALVARD RUNE", "SIGRID OKKE", "", "2D GRAPHICS",
-                        "TOVE MARSK", "ELIAS STRAND"},
-        .rightCredits = {"PROGRAMMING", "KAI LUNDE", "MARTA VOSS", "", "PRODUCTION AND STORY",
-                         "OSWIN TARR", "", "QUALITY ASSURANCE", "LIV HAGEN"},
+        .leftCredits = {"ART AND IDEAS", "QUILLVANE", "", "2D GRAPHICS", "QUILLVANE",
+                        "DRAWN WITH CAIRO AND PANGO", "", "PICTURES", "NOTO COLOR EMOJI"},
+        .rightCredits = {"PROGRAMMING", "QUILLVANE", "SDL2, PUGIXML, NLOHMANN JSON", "",
+                         "PRODUCTION AND STORY", "QUILLVANE", "", "QUALITY ASSURANCE", "QUILLVANE",
+                         "", "FONTS", "COMIC NEUE, LIBERATION, DEJAVU"},
     };
     return content;
 }

@@ -1,10 +1,10 @@
 #pragma once
-// Velmora's flow controller.
-#include "engine/BaseController.h"
+// Velmora's flow controller: the engine's flow over Velmora's screens, story and scenes.
+#include "engine/FlowController.h"
 
 namespace velmora {
 
-class Controller : public engine::BaseController {
+class Controller : public engine::FlowController {
   public:
     Controller();
 };

@@ -40,10 +40,11 @@ const engine::FrontScreenContent& frontScreens() {
         .creditsTitle = {"Credits", "_TraceMe", 40, kInk, false, 512, 104},
         .creditsColumn = {"", "_AdobeHebrew", 17, kInk, true, 392, 172, 250},
         .creditsColumn2 = {"", "_AdobeHebrew", 17, kInk, true, 632, 172, 250},
-        .leftCredits = {"ART AND IDEAS", "MIRELA OSTROVA", "TOMASZ VEIL", "", "2D GRAPHICS",
-                        "ANKA BRZEG", "LEON SADOWY", "IRIS FENN"},
-        .rightCredits = {"PROGRAMMING", "PAWEL KORD", "NINA LOTH", "", "PRODUCTION AND STORY",
-                         "EDMUND CHARL", "", "QUALITY ASSURANCE", "ROSA WILK", "JONAS BREE"},
+        .leftCredits = {"ART AND IDEAS", "QUILLVANE", "", "2D GRAPHICS", "QUILLVANE",
+                        "DRAWN WITH CAIRO AND PANGO", "", "PICTURES", "NOTO COLOR EMOJI"},
+        .rightCredits = {"PROGRAMMING", "QUILLVANE", "SDL2, PUGIXML, NLOHMANN JSON", "",
+                         "PRODUCTION AND STORY", "QUILLVANE", "", "QUALITY ASSURANCE", "QUILLVANE",
+                         "", "FONTS", "COMIC NEUE, LIBERATION, DEJAVU"},
     };
     return content;
 }

@@ -2,9 +2,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "runtime/app/NativeApplication.h"
+#include "runtime/app/NativeWindow.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/UtilityWindow.h"
 #include "runtime/events/KeyboardEvent.h"
 #include "runtime/text/TextField.h"
 #include "runtime/time/Loop.h"
@@ -20,9 +24,18 @@ std::shared_ptr<TextField> focusedInput(const Stage& stage) {
 }  // namespace
 
 DesktopRunner::DesktopRunner(std::shared_ptr<Stage> stage, Window::Options options)
-    : stage_(std::move(stage)), window_(options) {}
+    : stage_(std::move(stage)), window_(options) {
+    NativeWindow::instance().notifyResized(window_.width(), window_.height());
+    if (window_.isOpen()) UtilityWindow::setSupported(true);
+    NativeWindow::instance().setResizeHandler([this](int width, int height) {
+        window_.setSize(width, height);
+        needsPresent_ = true;
+    });
+}
 
 DesktopRunner::~DesktopRunner() {
+    UtilityWindow::setSupported(false);
+    NativeWindow::instance().setResizeHandler(nullptr);
     Loop::current().setWakeCallback(nullptr);
 }
 
@@ -37,21 +50,73 @@ int DesktopRunner::run() {
         SDL_PushEvent(&e);
     });
     const auto app = NativeApplication::instance();
-    if (stage_->scaleMode() == ScaleMode::NoScale)
-        stage_->setSize(window_.width(), window_.height());
     while (!stopped_ && !app->exitRequested()) {
+        if (follower_.update(*stage_, window_.width(), window_.height())) needsPresent_ = true;
         loop.runOnce();
+        if (follower_.update(*stage_, window_.width(), window_.height())) needsPresent_ = true;
         if (renderer_.renderStage(*stage_, frame_) || needsPresent_) {
-            window_.present(frame_, stage_->scaleMode());
+            window_.present(frame_, stage_->scaleMode(), stage_->align());
             needsPresent_ = false;
         }
+        showUtilityWindows();
         window_.pumpEvents(loop.msUntilNextDue(), [this](const WindowEvent& e) { handle(e); });
+        followFocus();
     }
     return app->exitCode();
 }
 
+void DesktopRunner::showUtilityWindows() {
+    for (const auto& model : UtilityWindow::openWindows()) {
+        const bool known = std::any_of(utilities_.begin(), utilities_.end(),
+                                       [&](const auto& u) { return u->model == model; });
+        if (known) continue;
+        auto u = std::make_unique<Utility>();
+        u->model = model;
+        u->window = std::make_unique<Window>(
+            Window::Options{model->title(), model->width(), model->height(), false});
+        if (u->window->isOpen())
+            logInfo("window", "utility window \"" + model->title() + "\" open");
+        utilities_.push_back(std::move(u));
+    }
+    for (const auto& u : utilities_) {
+        if (!u->window->isOpen()) continue;
+        if (u->renderer.renderStage(*u->model->stage(), u->frame, u->exposed))
+            u->window->present(u->frame, ScaleMode::NoScale, StageAlign::TopLeft);
+        u->exposed = false;
+    }
+}
+
+void DesktopRunner::followFocus() {
+    // The app is active while any of its windows has the focus: moving between the game's
+    // window and a utility window neither pauses nor resumes the game.
+    const bool focused = mainFocused_ || std::any_of(utilities_.begin(), utilities_.end(),
+                                                     [](const auto& u) { return u->focused; });
+    if (focused == appFocused_) return;
+    appFocused_ = focused;
+    const auto app = NativeApplication::instance();
+    focused ? app->notifyActivate() : app->notifyDeactivate();
+}
+
+DesktopRunner::Utility* DesktopRunner::utilityOf(std::uint32_t windowId) {
+    if (windowId == 0 || windowId == window_.id()) return nullptr;
+    for (const auto& u : utilities_)
+        if (u->window->id() == windowId) return u.get();
+    return nullptr;
+}
+
 void DesktopRunner::handle(const WindowEvent& e) {
     using T = WindowEvent::Type;
+    // A utility window takes its own pointer input; its focus, keys and close are not the app's.
+    if (Utility* u = utilityOf(e.windowId)) {
+        Stage& s = *u->model->stage();
+        if (e.type == T::PointerDown) s.pointerDown(e.x, e.y);
+        if (e.type == T::PointerMove) s.pointerMove(e.x, e.y);
+        if (e.type == T::PointerUp) s.pointerUp(e.x, e.y);
+        if (e.type == T::Exposed) u->exposed = true;
+        if (e.type == T::FocusGained) u->focused = true;
+        if (e.type == T::FocusLost) u->focused = false;
+        return;
+    }
     const Viewport& v = window_.viewport();
     const auto app = NativeApplication::instance();
     switch (e.type) {
@@ -84,13 +149,14 @@ void DesktopRunner::handle(const WindowEvent& e) {
             if (const auto field = focusedInput(*stage_)) field->typeText(e.text);
             break;
         case T::FocusLost:
-            app->notifyDeactivate();
+            mainFocused_ = false;
             break;
         case T::FocusGained:
-            app->notifyActivate();
+            mainFocused_ = true;
             break;
         case T::Resized:
-            if (stage_->scaleMode() == ScaleMode::NoScale) stage_->setSize(e.x, e.y);
+            NativeWindow::instance().notifyResized(e.x, e.y);
+            follower_.windowResized(*stage_, e.x, e.y);
             needsPresent_ = true;
             break;
         case T::Exposed:

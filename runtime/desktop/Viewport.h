@@ -14,10 +14,11 @@ struct Viewport {
     double toStageY(double windowY) const { return (windowY - offsetY) / scaleY; }
 };
 
-// showAll: uniform, whole stage visible, letterboxed and centred; noBorder: uniform, fills
-// the window, cropped and centred; exactFit: stretched to the window; noScale: 1:1 at the
-// top-left (the stage takes the window's size).
+// showAll: uniform, whole stage visible, letterboxed; noBorder: uniform, fills the window,
+// cropped; exactFit: stretched to the window; noScale: 1:1 (the stage takes the window's
+// size). Where the stage and the window differ, the align places the stage: centred by
+// default, or against the named edges ("TL": top-left corners together).
 Viewport computeViewport(ScaleMode mode, int windowWidth, int windowHeight, double stageWidth,
-                         double stageHeight);
+                         double stageHeight, StageAlign align = StageAlign::Center);
 
 }  // namespace runtime

@@ -41,6 +41,10 @@ Window::~Window() {
     if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+std::uint32_t Window::id() const {
+    return window_ ? SDL_GetWindowID(window_) : 0;
+}
+
 void Window::ensureTexture(int w, int h) {
     if (texture_ && textureWidth_ == w && textureHeight_ == h) return;
     if (texture_) SDL_DestroyTexture(texture_);
@@ -51,7 +55,13 @@ void Window::ensureTexture(int w, int h) {
     if (!texture_) logError("window", std::string("cannot create a texture: ") + SDL_GetError());
 }
 
-void Window::present(const Surface& frame, ScaleMode mode) {
+void Window::setSize(int width, int height) {
+    if (!isOpen() || width < 1 || height < 1) return;
+    SDL_SetWindowSize(window_, width, height);
+    SDL_GetWindowSize(window_, &width_, &height_);
+}
+
+void Window::present(const Surface& frame, ScaleMode mode, StageAlign align) {
     if (!isOpen() || !frame) return;
     ensureTexture(frame.width(), frame.height());
     if (!texture_) return;
@@ -63,7 +73,7 @@ void Window::present(const Surface& frame, ScaleMode mode) {
     int outW = width_;
     int outH = height_;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-    viewport_ = computeViewport(mode, width_, height_, frame.width(), frame.height());
+    viewport_ = computeViewport(mode, width_, height_, frame.width(), frame.height(), align);
     const double kx = width_ > 0 ? static_cast<double>(outW) / width_ : 1.0;
     const double ky = height_ > 0 ? static_cast<double>(outH) / height_ : 1.0;
     SDL_Rect dst{static_cast<int>(std::lround(viewport_.offsetX * kx)),

@@ -1,5 +1,6 @@
 #pragma once
 // A desktop window that shows stage frames through a streaming SDL texture.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,11 +31,15 @@ class Window {
     Window& operator=(const Window&) = delete;
 
     bool isOpen() const { return window_ != nullptr; }
+    std::uint32_t id() const;  // the window system's id; 0 when closed
     int width() const { return width_; }
     int height() const { return height_; }
 
     // Shows a frame of the stage placed by the scale mode; the rest of the window is black.
-    void present(const Surface& frame, ScaleMode mode);
+    void present(const Surface& frame, ScaleMode mode, StageAlign align = StageAlign::Center);
+    // Resizes the window (sides under 1 are ignored); the window system confirms the size
+    // with a resize event.
+    void setSize(int width, int height);
     const Viewport& viewport() const { return viewport_; }
 
     // Waits up to timeoutMs for input, then hands over every pending event.

@@ -76,7 +76,8 @@ int stageKeyCode(SDL_Keycode k) {
     }
 }
 
-std::optional<WindowEvent> translateEvent(const SDL_Event& ev, int windowWidth, int windowHeight) {
+namespace {
+std::optional<WindowEvent> translateOne(const SDL_Event& ev, int windowWidth, int windowHeight) {
     using T = WindowEvent::Type;
     switch (ev.type) {
         case SDL_MOUSEBUTTONDOWN:
@@ -129,6 +130,33 @@ std::optional<WindowEvent> translateEvent(const SDL_Event& ev, int windowWidth, 
         default:
             return std::nullopt;
     }
+}
+
+std::uint32_t windowOf(const SDL_Event& ev) {
+    switch (ev.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            return ev.button.windowID;
+        case SDL_MOUSEMOTION:
+            return ev.motion.windowID;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            return ev.key.windowID;
+        case SDL_TEXTINPUT:
+            return ev.text.windowID;
+        case SDL_WINDOWEVENT:
+            return ev.window.windowID;
+        default:
+            return 0;
+    }
+}
+}  // namespace
+
+std::optional<WindowEvent> translateEvent(const SDL_Event& event, int windowWidth,
+                                          int windowHeight) {
+    auto e = translateOne(event, windowWidth, windowHeight);
+    if (e) e->windowId = windowOf(event);
+    return e;
 }
 
 }  // namespace runtime

@@ -36,7 +36,8 @@ struct WindowEvent {
     bool shift = false;
     bool ctrl = false;
     bool alt = false;
-    std::string text;  // TextInput
+    std::string text;            // TextInput
+    std::uint32_t windowId = 0;  // the SDL window it came from; 0 when none
 };
 
 // Maps an SDL key to the stage's key code (letters upper case, digits, arrows, Enter=13,

@@ -38,6 +38,13 @@ std::shared_ptr<Stage> Stage::create(double width, double height) {
     return stage;
 }
 
+std::shared_ptr<Stage> Stage::createSecondary(double width, double height) {
+    const auto previous = currentStage();
+    auto stage = create(width, height);
+    currentStage() = previous;
+    return stage;
+}
+
 std::shared_ptr<Stage> Stage::current() {
     return currentStage().lock();
 }

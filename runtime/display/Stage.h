@@ -28,6 +28,8 @@ class Stage : public DisplayObjectContainer {
 
     // Creates the stage and makes it current; it registers its frame handler with the loop.
     static std::shared_ptr<Stage> create(double width, double height);
+    // A stage of another window (a utility window): it never becomes current.
+    static std::shared_ptr<Stage> createSecondary(double width, double height);
     static std::shared_ptr<Stage> current();
     // Forgets the focus, pointer and drag targets that are gone or off this stage (a module
     // being unloaded: its objects' shared state must not outlive its code).

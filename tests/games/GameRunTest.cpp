@@ -125,7 +125,7 @@ TEST_P(EachGame, MenuPayloadTable) {
     };
     const bool keeps = GetParam().keepsMenuOnPlay;
     const Row rows[] = {
-        {"0", keeps ? "Menu" : nullptr, keeps, true},
+        {"0", keeps ? "Menu" : "GameModeScreen", keeps, true},
         {"1", "Settings", false, true},
         {"2", "CreditsScene", false, true},
         {"4", nullptr, false, false},

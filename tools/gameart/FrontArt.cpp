@@ -11,6 +11,47 @@ namespace {
 constexpr double W = 1024;
 constexpr double H = 600;
 
+}  // namespace
+
+ButtonStyle buttonStyleOf(const std::string& game) {
+    if (game == "velmora")
+        return {{"#8e2a37", "#4e0f19"},
+                {"#a83a48", "#62151f"},
+                "#e8c15a",
+                3,
+                16,
+                "_TraceMe",
+                "#fbe9b7",
+                false,
+                "#3f8f3a",
+                "#7d6a5a"};
+    if (game == "tarrowind")
+        return {{"#1b998b", "#0f6b61"},
+                {"#2ab7a7", "#148277"},
+                "#e0f2f1",
+                2,
+                8,
+                "_TektonProBoldCond",
+                "#ffffff",
+                true,
+                "#1b998b",
+                "#56677a"};
+    if (game == "ossenby")
+        return {{"#ffb347", "#f37012"},
+                {"#ffc46b", "#ff8a2a"},
+                "#3b1f5c",
+                4,
+                24,
+                "_Komix",
+                "#ffffff",
+                true,
+                "#6cc551",
+                "#9e8fb2"};
+    return {};
+}
+
+namespace {
+
 // What every game has alike: the settings switches in its button style, and its two sounds.
 void addShared(json& s, const ButtonStyle& b) {
     s["MusicBtn"] = switchClip(150, 130, "MUSIC", "\u266A", b);
@@ -21,16 +62,7 @@ void addShared(json& s, const ButtonStyle& b) {
 
 // Velmora: an old town at dusk, burgundy and gold.
 json velmora() {
-    const ButtonStyle b{{"#8e2a37", "#4e0f19"},
-                        {"#a83a48", "#62151f"},
-                        "#e8c15a",
-                        3,
-                        16,
-                        "_TraceMe",
-                        "#fbe9b7",
-                        false,
-                        "#3f8f3a",
-                        "#7d6a5a"};
+    const ButtonStyle b = buttonStyleOf("velmora");
     json towers = json::array({rect(0, 0, W, H, vertical({"#2b1640", "#7a3b5e", "#d9824b"})),
                                circle(830, 110, 46, solid("#f6e7b0")),
                                circle(815, 100, 46, solid("#c98a6a", 0.35))});
@@ -72,16 +104,7 @@ json velmora() {
 
 // Tarrowind: a windy coast by night, navy and teal.
 json tarrowind() {
-    const ButtonStyle b{{"#1b998b", "#0f6b61"},
-                        {"#2ab7a7", "#148277"},
-                        "#e0f2f1",
-                        2,
-                        8,
-                        "_TektonProBoldCond",
-                        "#ffffff",
-                        true,
-                        "#1b998b",
-                        "#56677a"};
+    const ButtonStyle b = buttonStyleOf("tarrowind");
     json sea = json::array({rect(0, 0, W, H, vertical({"#0b2545", "#13315c", "#8da9c4"})),
                             rect(0, 430, W, 170, vertical({"#134074", "#0b2545"}))});
     for (int i = 0; i < 8; ++i)
@@ -120,16 +143,7 @@ json tarrowind() {
 
 // Ossenby: a sunny comic village, orange and purple.
 json ossenby() {
-    const ButtonStyle b{{"#ffb347", "#f37012"},
-                        {"#ffc46b", "#ff8a2a"},
-                        "#3b1f5c",
-                        4,
-                        24,
-                        "_Komix",
-                        "#ffffff",
-                        true,
-                        "#6cc551",
-                        "#9e8fb2"};
+    const ButtonStyle b = buttonStyleOf("ossenby");
     json village = json::array({rect(0, 0, W, H, vertical({"#7ec8f0", "#c9ecff"})),
                                 circle(900, 96, 70, solid("#ffd23f"), stroke(6, "#ffb400")),
                                 ellipse(-120, 380, 700, 360, solid("#6cc551")),

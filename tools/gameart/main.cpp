@@ -9,9 +9,10 @@
 #include <string>
 
 #include "engine/SceneTable.h"
-#include "testing/engine/SceneCoverage.h"
 #include "runtime/art/SymbolLibrary.h"
+#include "testing/engine/SceneCoverage.h"
 
+#include "gameart/FlowArt.h"
 #include "gameart/FrontArt.h"
 #include "gameart/LevelArt.h"
 #include "gameart/SceneTables.h"
@@ -45,6 +46,9 @@ int main(int argc, char** argv) {
         std::ofstream manifest(art / "manifest.json", std::ios::trunc);
         nlohmann::json symbols = gameart::frontManifest(game);
         gameart::addLevelArt(game, symbols["symbols"]);
+        gameart::addFlowArt(game, symbols["symbols"]);
+        std::ofstream mapTable(games / game / "MapTable.h", std::ios::trunc);
+        mapTable << gameart::mapTableHeader(game);
         const bool scenes = gameart::addSceneArt(game, symbols["symbols"], games / game / "scenes");
         manifest << symbols.dump(1) << '\n';
         // The test level's table, committed beside the game's classes.
@@ -54,7 +58,8 @@ int main(int argc, char** argv) {
               << "inline constexpr const char* kTestLevelTable = R\"("
               << gameart::testLevelTable(game) << ")\";\n}  // namespace " << game << "\n";
         const bool ok =
-            scenes && static_cast<bool>(manifest) && static_cast<bool>(table) &&
+            scenes && static_cast<bool>(manifest) && static_cast<bool>(mapTable) &&
+            static_cast<bool>(table) &&
             gameart::writeWav(art / "muza.wav", gameart::renderTune(gameart::musicOf(game))) &&
             gameart::writeWav(art / "takeitem.wav",
                               gameart::renderChime(gameart::chimeRootOf(game)));

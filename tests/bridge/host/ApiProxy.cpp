@@ -1,4 +1,4 @@
-#include "host/ApiProxy.h"
+#include "ApiProxy.h"
 
 namespace bridgetest {
 

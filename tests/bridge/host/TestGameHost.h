@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/ApiProxy.h"
+#include "ApiProxy.h"  // the tests' own, beside this file
 #include "runtime/core/Value.h"
 #include "runtime/module/ClassInfo.h"
 #include "runtime/module/Loader.h"

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/app/NativeApplication.h"
+#include "runtime/app/NativeWindow.h"
 #include "runtime/desktop/DesktopRunner.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
@@ -49,6 +50,31 @@ TEST(Window, RunnerEndsOnTheExitNotice) {
     EXPECT_TRUE(NativeApplication::instance()->exitRequested());
     EXPECT_GE(runner.renderer().framesDrawn(), 1u);
     NativeApplication::instance()->reset();
+    Loop::current().useManualClock();
+    Loop::current().reset();
+}
+
+TEST(Window, RunnerTakesTheAppsWindowSizeAndFollowsNoScale) {
+    Loop::current().reset();
+    NativeApplication::instance()->reset();
+    NativeWindow::instance().reset();
+    auto stage = Stage::create(160, 100);
+    DesktopRunner runner(stage, {"size test", 160, 100, true});
+    ASSERT_TRUE(runner.windowOpen());
+    Loop::current().callLater(50, [stage] {
+        NativeWindow::instance().setSize(300, 200);
+        stage->setScaleMode(ScaleMode::NoScale);  // after start, as the host does
+    });
+    Loop::current().callLater(400, [] {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    });
+    EXPECT_EQ(runner.run(), 0);
+    EXPECT_EQ(stage->stageWidth(), 300);
+    EXPECT_EQ(stage->stageHeight(), 200);
+    NativeApplication::instance()->reset();
+    NativeWindow::instance().reset();
     Loop::current().useManualClock();
     Loop::current().reset();
 }

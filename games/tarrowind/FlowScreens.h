@@ -1,0 +1,9 @@
+#pragma once
+// Tarrowind's content for the screens of its flow: its map and, with a story, its dialogue.
+#include "engine/FlowContent.h"
+
+namespace tarrowind {
+
+const engine::FlowContent& flowScreens();
+
+}  // namespace tarrowind

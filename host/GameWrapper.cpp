@@ -1,0 +1,383 @@
+#include "host/GameWrapper.h"
+
+#include <cmath>
+#include <exception>
+#include <stdexcept>
+
+#include "host/AppController.h"
+#include "host/QVGameWrapper.h"
+#include "host/settings/ALSettings.h"
+#include "host/settings/DebugConsole.h"
+#include "host/settings/GameConfig.h"
+#include "runtime/app/Trace.h"
+#include "runtime/module/LoaderInfo.h"
+#include "runtime/module/ModuleEvents.h"
+#include "services/QVGameDataAPI.h"
+
+namespace host {
+
+namespace {
+
+void removeFromParent(const std::shared_ptr<runtime::DisplayObject>& object) {
+    if (object && object->parent()) object->parent()->removeChild(object.get());
+}
+
+}  // namespace
+
+std::uint32_t GameWrapper::splashBackgroundColour() {
+    const auto text = ALSettings::getSetting("bgc");
+    if (!text || text->empty()) return 0;
+    try {
+        std::size_t used = 0;
+        const bool hex = text->rfind("0x", 0) == 0 || text->rfind("0X", 0) == 0;
+        const unsigned long v = std::stoul(hex ? text->substr(2) : *text, &used, hex ? 16 : 10);
+        if (used != (hex ? text->size() - 2 : text->size())) return 0;
+        return static_cast<std::uint32_t>(v & 0xFFFFFF);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+GameWrapper::GameWrapper(std::shared_ptr<runtime::Stage> s, runtime::Rectangle screenRect,
+                         std::shared_ptr<AppContext> context, AppController* aController)
+    : stage(s), context_(std::move(context)), screenRect_(screenRect), appController_(aController) {
+    log = [](const std::string& message, int) { runtime::trace(message); };
+    textDebug("Game Wrapper Created.");
+}
+
+GameWrapper::~GameWrapper() {
+    *alive_ = false;
+    if (splashTimer_ != 0 && runtime::Loop::available())
+        (void)runtime::Loop::current().cancel(splashTimer_);
+    if (gameLoader) {
+        gameLoader->contentLoaderInfo()->removeAllEventListeners();
+        gameLoader->uncaughtErrorEvents()->removeAllEventListeners();
+    }
+}
+
+void GameWrapper::writeLog(const std::string& message, int level) const {
+    if (log) log(message, level);
+}
+
+void GameWrapper::loadGame(const std::string& url) {
+    textDebug("Loading game:" + url);
+    gameURL = url;
+    if (context_ && context_->skipSplash) {
+        loadModule(url);
+    } else {
+        showSplash();
+    }
+}
+
+void GameWrapper::showSplash() {
+    const auto s = stage.lock();
+    if (!s) return;
+    showingSplash = true;
+    writeLog("Init Container.");
+    splashBg_ = std::make_shared<runtime::Shape>();
+    splashBg_->setName("splashBg");
+    splashBg_->graphics().beginFill(splashBackgroundColour(), 1.0);
+    splashBg_->graphics().drawRect(0, 0, s->stageWidth(), s->stageHeight());
+    splashBg_->graphics().endFill();
+    s->addChild(splashBg_);
+    splash_ = std::make_shared<runtime::Loader>();
+    splash_->setName("splash");
+    s->addChild(splash_);
+    std::weak_ptr<bool> alive = alive_;
+    const auto& info = splash_->contentLoaderInfo();
+    info->addEventListener(runtime::Event::COMPLETE, [this, alive](runtime::Event&) {
+        if (!alive.expired()) onSplashLoaded();
+    });
+    // Without a splash the module loads at once.
+    info->addEventListener(runtime::LoadErrorEvent::IO_ERROR, [this, alive](runtime::Event& e) {
+        if (alive.expired()) return;
+        const auto* err = dynamic_cast<runtime::LoadErrorEvent*>(&e);
+        writeLog("[ERROR] could not load the splash: " + (err ? err->text() : e.toString()), 2);
+        removeSplash();
+        if (gameURL) loadModule(*gameURL);
+    });
+    splash_->load(SPLASH_URL, runtime::LoaderContext{runtime::ClassSpaceMode::New});
+}
+
+void GameWrapper::onSplashLoaded() {
+    const auto s = stage.lock();
+    if (!s || !splash_) return;
+    const auto& info = splash_->contentLoaderInfo();
+    splash_->setX(s->stageWidth() / 2 - info->width() / 2);
+    splash_->setY(s->stageHeight() / 2 - info->height() / 2);
+    std::weak_ptr<bool> alive = alive_;
+    splashTimer_ = runtime::Loop::current().callLater(SPLASH_DURATION, [this, alive] {
+        if (alive.expired()) return;
+        splashTimer_ = 0;
+        onSplashComplete();
+    });
+}
+
+void GameWrapper::onSplashComplete() {
+    textDebug("GameWrapper::onSplashComplete::");
+    removeSplash();
+    if (gameURL) loadModule(*gameURL);
+}
+
+void GameWrapper::removeSplash() {
+    if (splashTimer_ != 0 && runtime::Loop::available()) {
+        (void)runtime::Loop::current().cancel(splashTimer_);
+        splashTimer_ = 0;
+    }
+    if (splash_) {
+        splash_->contentLoaderInfo()->removeAllEventListeners();
+        try {
+            splash_->unloadAndStop();
+        } catch (const std::exception&) {
+            textDebug("unable to shut down the splash");
+        }
+        removeFromParent(splash_);
+        splash_.reset();
+    }
+    removeFromParent(splashBg_);
+    splashBg_.reset();
+    showingSplash = false;
+}
+
+void GameWrapper::layoutModule(runtime::Stage& s) {
+    const std::string stg = ALSettings::getSetting("stg").value_or("");
+    if (stg == "noScaleBottomAlign" || stg == "noScaleForced") return;
+    const double w = s.stageWidth();
+    const double h = s.stageHeight();
+    const bool fits = (w == 1024 && h >= 580 && h <= 600) || (w == 600 && h >= 1004 && h <= 1024);
+    if (fits) {
+        const double x = (w - screenRect_.width) / 2;
+        const double y =
+            ALSettings::is("aln", "top") ? h - screenRect_.height : (h - screenRect_.height) / 2;
+        gameLoader->setX(x);
+        gameLoader->setY(y);
+        if (QVGameWrapper::ctx) QVGameWrapper::ctx->yOffset = static_cast<int>(std::trunc(y));
+        textDebug("Y offset to center content:" + runtime::Value(y).toString());
+    } else {
+        if (QVGameWrapper::instance) QVGameWrapper::instance->useExactScale = true;
+        s.setScaleMode(runtime::ScaleMode::ExactFit);
+    }
+}
+
+void GameWrapper::loadModule(const std::string& url) {
+    const auto s = stage.lock();
+    if (!s) return;
+    writeLog("Load game...");
+    gameLoader = std::make_shared<LocalLoader>();
+    gameLoader->setName("gameLoader");
+    layoutModule(*s);
+    std::weak_ptr<bool> alive = alive_;
+    const auto& info = gameLoader->contentLoaderInfo();
+    info->addEventListener(runtime::Event::COMPLETE, [this, alive](runtime::Event&) {
+        if (!alive.expired()) onGameLoaded();
+    });
+    info->addEventListener(runtime::LoadErrorEvent::IO_ERROR, [this, alive](runtime::Event& e) {
+        if (alive.expired()) return;
+        const auto* err = dynamic_cast<runtime::LoadErrorEvent*>(&e);
+        onLoadError(err ? err->text() : e.toString());
+    });
+    gameLoader->setVisible(false);
+    s->addChildAt(gameLoader, 0);
+    textDebug("begin loading '" + url + "'");
+
+    runtime::LoaderContext loading{runtime::ClassSpaceMode::New};
+    if (context_ && context_->platform == PlatformType::IOS) {
+        textDebug("iOS platform");
+        loading = runtime::LoaderContext{runtime::ClassSpaceMode::Current,
+                                         runtime::ClassSpace::application()};
+        textDebug("allow code import worked");
+        textDebug("allow bytes code execution");
+    }
+    gameLoader->load(url, loading);
+    gameLoader->uncaughtErrorEvents()->addEventListener(runtime::UncaughtErrorEvent::UNCAUGHT_ERROR,
+                                                        [this, alive](runtime::Event& e) {
+                                                            if (!alive.expired())
+                                                                onUncaughtError(e);
+                                                        });
+}
+
+void GameWrapper::onLoadError(const std::string& text) {
+    writeLog("[ERROR] could not load game:" + text, 2);
+}
+
+void GameWrapper::unloadFailedModule() {
+    if (!gameLoader) return;
+    const auto loader = std::move(gameLoader);
+    loader->contentLoaderInfo()->removeAllEventListeners();
+    loader->uncaughtErrorEvents()->removeAllEventListeners();
+    loader->unloadAndStop();
+    removeFromParent(loader);
+}
+
+void GameWrapper::onGameLoaded() {
+    const auto s = stage.lock();
+    if (!s || !gameLoader) return;
+    textDebug("Game Loaded successfully.");
+    const auto& info = gameLoader->contentLoaderInfo();
+    runtime::Loop::current().setFrameRate(info->frameRate());
+    textDebug("Passed Stage");
+
+    const auto space = info->classSpace();
+    const auto apiClass = space ? space->findClass(API_CLASS_NAME) : nullptr;
+    auto* main = QVGameWrapper::instance;
+    const auto gpu = space ? space->findClass(GPU_LAYER_CLASS_NAME) : nullptr;
+    if (main) {
+        main->usesGpuLayer = gpu != nullptr;
+        if (gpu) main->gpuLayerReference = runtime::Value(gpu->fullName());
+    }
+    if (!gpu) textDebug("The module does not use the GPU 2D framework.");
+    textDebug("Created API Object");
+    // A module that cannot take the handshake is not left hidden and silent.
+    if (!apiClass || !apiClass->hasStaticMethod("__containerReady")) {
+        writeLog(std::string("[ERROR] could not load game:") +
+                     (apiClass ? "its bridge class has no __containerReady"
+                               : "it has no bridge class " + std::string(API_CLASS_NAME)),
+                 2);
+        unloadFailedModule();
+        return;
+    }
+
+    try {
+        apiClass->setStatic("platform", context_ ? context_->getPlatformName() : "unknown");
+        apiClass->setStatic("playerName", "Guest");
+    } catch (const std::exception& e) {
+        textDebug(std::string("bridge statics: ") + e.what());
+    }
+    bool wrote = false;
+    try {
+        wrote = apiClass->setStatic("wrapperAPI", hostObject());
+    } catch (const std::exception&) {
+        wrote = false;
+    }
+    if (!wrote) writeLog("Outdated Client API used");
+
+    std::weak_ptr<bool> alive = alive_;
+    apiProxy = std::make_shared<ApiProxy>(
+        apiClass, runtime::Value(runtime::ValueFunction([this, alive](const runtime::ValueList& a) {
+            if (alive.expired()) return runtime::Value();
+            const runtime::Value list = a.size() > 2 ? a[2] : runtime::Value::list();
+            onGameApiEvent(a.empty() ? "" : a[0].toString(), a.size() > 1 ? a[1].toString() : "",
+                           list.asList() ? *list.asList() : runtime::ValueList{});
+            return runtime::Value();
+        })));
+    textDebug("Created API Proxy");
+
+    bool configured = false;
+    try {
+        runtime::Value config = apiClass->getStatic("config");
+        if (!config.isNullish()) {
+            config.set("showQuitButtons", true);
+            config.set("showMoreGamesButtons", true);
+            config.set("showLeaderboardButtons", false);
+            if (GameConfig::getVariable("showQuitButtons") == "false")
+                config.set("showQuitButtons", false);
+            if (GameConfig::getVariable("showMoreGamesButtons") == "false")
+                config.set("showMoreGamesButtons", false);
+            if (GameConfig::getVariable("showLeaderboardButtons") == "true")
+                config.set("showLeaderboardButtons", true);
+            configured = true;
+        }
+    } catch (const std::exception&) {
+        configured = false;
+    }
+    if (!configured) {
+        writeLog(
+            "This game is not using API v.2 or newer.  Configuration variables are not "
+            "supported.");
+        writeLog(
+            "You may also get this error if you are not calling QVGAmeAPI.create within your "
+            "games constructor class.");
+        writeLog("Please see documentation for example.");
+        textDebug(
+            "This game is not using API v.02 or newer.  Configuration variables are not "
+            "supported.");
+        textDebug(
+            "You may also get this error if you are not calling QVGAmeAPI.create within your "
+            "games constructor class. Please see documentation for example.");
+    }
+
+    textDebug("Passed Init");
+    const auto proxy = apiProxy;
+    try {
+        proxy->tellGameAPIReady();
+    } catch (const std::exception& e) {
+        writeLog(std::string("[ERROR] the container-ready handshake failed:") + e.what(), 2);
+    }
+    if (!apiProxy) return;  // shut down from inside the handshake
+    try {
+        sendPlatformToGame(context_);
+    } catch (const std::exception& e) {
+        writeLog(std::string("[ERROR] ") + e.what(), 2);
+    }
+    textDebug("API created successfully.");
+    if (gameLoader) gameLoader->setVisible(true);
+    services::QVGameDataAPI::logStat(8);
+    if (main && main->showGameStartAd) showAdvertisement("gameStart");
+    if (main && main->useExactScale) s->setScaleMode(runtime::ScaleMode::ExactFit);
+    textDebug("Width at game loaded:" + runtime::Value(s->stageWidth()).toString());
+    textDebug("Height at game loaded:" + runtime::Value(s->stageHeight()).toString());
+}
+
+void GameWrapper::onUncaughtError(runtime::Event& event) {
+    const auto* e = dynamic_cast<runtime::UncaughtErrorEvent*>(&event);
+    if (!e) return;
+    const std::string line = "[UncaughtError] id=" + std::to_string(e->errorId()) +
+                             ",error=" + e->message() + "/raw=" + e->toString();
+    textDebug(line);
+    writeLog(line);
+    if (!e->stack().empty()) {
+        textDebug("--->stack:" + e->stack());
+        writeLog("--->stack:" + e->stack(), 2);
+    }
+}
+
+void GameWrapper::notifyGame(const std::string& type) {
+    if (!apiProxy) return;
+    const auto proxy = apiProxy;
+    try {
+        proxy->notifyGame(type);
+    } catch (const std::exception& e) {
+        writeLog("[ERROR] container message " + type + " failed:" + e.what(), 2);
+    }
+}
+
+void GameWrapper::sendPlatformToGame(std::shared_ptr<AppContext> context) {
+    context_ = std::move(context);
+    const std::string name = context_ ? context_->getPlatformName() : "unknown";
+    writeLog(name);
+    if (!apiProxy) throw std::runtime_error("apiProxy is null");
+    apiProxy->apiClass->setStatic("platform", name);
+    notifyGame(CMD_SET_PLATFORM);
+}
+
+void GameWrapper::shutdownGame() {
+    // A shutdown during the splash or the load cancels both: the quit game never loads late.
+    if (showingSplash || splash_) removeSplash();
+    gameURL.reset();
+    if (!gameLoader) return;
+    textDebug("shutting down game");
+    if (const auto proxy = apiProxy) {
+        notifyGame(CONTAINER_GAME_QUITTING);
+        try {
+            proxy->dispose();
+        } catch (const std::exception& e) {
+            textDebug(std::string("bridge release: ") + e.what());
+        }
+    }
+    const auto loader = std::move(gameLoader);
+    loader->cancelFetch();
+    loader->contentLoaderInfo()->removeAllEventListeners();
+    loader->uncaughtErrorEvents()->removeAllEventListeners();
+    try {
+        loader->unloadAndStop();
+    } catch (const std::exception&) {
+        textDebug("unable to shut down game");
+    }
+    removeFromParent(loader);
+    textDebug("ad is shut down");
+    apiProxy.reset();
+    gameURL.reset();
+    textDebug("events and variables cleared");
+}
+
+}  // namespace host

@@ -1,0 +1,146 @@
+#pragma once
+// The game host: the host's end of the game bridge and the owner of the one module that runs
+// at a time. It shows the splash, loads the module into a class space of its own, lays it out,
+// writes the bridge's statics, completes the container-ready handshake, sends container
+// messages, reports errors that escape the module and unloads it again. Its public operations
+// are the direct calls that games make by name (wrapperAPI of the bridge).
+//
+// Names fixed by the bridge protocol (gameLoader, apiProxy, gameURL, showingSplash, the message
+// constants) are kept as they are.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/ApiProxy.h"
+#include "host/LocalLoader.h"
+#include "host/Signaller.h"
+#include "host/context/AppContext.h"
+#include "hostapi/IGameServicesAPI.h"
+#include "runtime/core/Value.h"
+#include "runtime/display/Geometry.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Stage.h"
+#include "runtime/time/Loop.h"
+
+namespace host {
+
+class AppController;
+
+class GameWrapper : public std::enable_shared_from_this<GameWrapper> {
+  public:
+    static constexpr double SPLASH_DURATION = 3000;
+    static constexpr const char* SPLASH_URL = "qvSplashAnim.dat";
+    static constexpr const char* GAME_URL = "launcher.so";
+    static constexpr const char* API_CLASS_NAME = "com.quillvane.qvgameapi.QVGameAPI";
+    // The GPU 2D framework a module may be built on.
+    static constexpr const char* GPU_LAYER_CLASS_NAME = "com.quillvane.gpu2d.Stage2D";
+
+    static constexpr const char* CONTAINER_GAME_PAUSING = "qvwGamePausing";
+    static constexpr const char* CONTAINER_GAME_RESUMED = "qvwGameResumed";
+    static constexpr const char* CONTAINER_MORE_GAMES_SHOWING = "qvwMoreGamesShowing";
+    static constexpr const char* CONTAINER_MORE_GAMES_DISMISSED = "qvwMoreGamesDismissed";
+    static constexpr const char* CONTAINER_GAME_QUITTING = "qvwGameQuitting";
+    static constexpr const char* CONTAINER_BACK_BUTTON_PRESSED = "qvUserPressedBackButton";
+    static constexpr const char* CMD_SET_PLATFORM = "qvSetPlatform";
+    static constexpr const char* CMD_REWARD_VIDEO_COMPLETE = "rewardVideoComplete";
+    static constexpr const char* CMD_REWARD_VIDEO_FAIL = "rewardVideoFail";
+    static constexpr const char* CMD_REWARD_VIDEO_DISMISSED = "rewardVideoDismissed";
+    static constexpr const char* CMD_INTERSTITIAL_DISMISSED = "interstitialDismissed";
+    static constexpr const char* CMD_INTERSTITIAL_FAILED = "interstitialFailed";
+    static constexpr const char* CMD_SCORE_SUBMIT_SUCCESS = "qvScoreSubmitSuccess";
+    static constexpr const char* CMD_SCORE_SUBMIT_FAILED = "qvScoreSubmitFailed";
+
+    using LogFunction = std::function<void(const std::string& message, int level)>;
+
+    GameWrapper(std::shared_ptr<runtime::Stage> stage, runtime::Rectangle screenRect,
+                std::shared_ptr<AppContext> context, AppController* aController);
+    ~GameWrapper();
+    GameWrapper(const GameWrapper&) = delete;
+    GameWrapper& operator=(const GameWrapper&) = delete;
+
+    void loadGame(const std::string& url);
+    void notifyGame(const std::string& type);
+    void shutdownGame();
+    // Throws std::runtime_error("apiProxy is null") when no module is hosted.
+    void sendPlatformToGame(std::shared_ptr<AppContext> context);
+
+    // The bridge's command callback: acts on a command and passes it on to the controller.
+    void onGameApiEvent(const std::string& command, const std::string& gameId,
+                        const runtime::ValueList& args);
+
+    // Direct calls.
+    void reportGameState(const std::string& state);
+    bool usingGameServices() const { return gameServicesAPI != nullptr; }
+    std::string getGameServicesName() const;
+    void displayScoreboard(const std::string& id);
+    void hideScoreboard();
+    void submitScore(const std::string& id, double score, const std::string& extra);
+    void showAchievements();
+    void grantAchievement(const std::string& id);
+    bool hasAchievement(const std::string& id) const;
+    void showAdvertisement(const std::string& location = "", const std::string& extra = "");
+    void chartBoostShowInterstitial(const std::string& location = "");
+    std::string getFilePath(const std::string& name) const;
+    std::optional<std::string> getConfigVariable(const std::string& name) const;
+
+    void onDSOReady() { dsoReady_ = true; }
+    void onDSOFailed() {
+        dsoReady_ = true;
+        dsoFailed_ = true;
+    }
+    bool dsoReady() const { return dsoReady_; }
+    bool dsoFailed() const { return dsoFailed_; }
+
+    // Setting `bgc` as a colour: decimal, or hexadecimal after "0x"; black when absent or
+    // unreadable.
+    static std::uint32_t splashBackgroundColour();
+
+    // The host log (level 2: an error line).
+    void writeLog(const std::string& message, int level = 0) const;
+
+    std::weak_ptr<runtime::Stage> stage;
+    std::shared_ptr<LocalLoader> gameLoader;
+    std::shared_ptr<ApiProxy> apiProxy;
+    std::optional<std::string> gameURL;
+    bool showingSplash = false;
+    Signaller signaller;
+    std::shared_ptr<hostapi::IGameServicesAPI> gameServicesAPI;
+    LogFunction log;
+    bool checkForPackages = true;
+
+    const std::shared_ptr<AppContext>& context() const { return context_; }
+    const std::shared_ptr<runtime::Loader>& splashLoader() const { return splash_; }
+    const std::shared_ptr<runtime::Shape>& splashBackground() const { return splashBg_; }
+    bool splashWaiting() const { return splashTimer_ != 0; }
+    // The object the bridge calls by name.
+    runtime::Value hostObject();
+
+  private:
+    void showSplash();
+    void onSplashLoaded();
+    void onSplashComplete();
+    void removeSplash();
+    void loadModule(const std::string& url = GAME_URL);
+    void layoutModule(runtime::Stage& s);
+    void onGameLoaded();
+    void onLoadError(const std::string& text);
+    void onUncaughtError(runtime::Event& event);
+    bool desktop() const { return context_ && context_->getPlatformName() == "desktop"; }
+    void testMessage(const std::string& text);
+    void unloadFailedModule();
+
+    std::shared_ptr<AppContext> context_;
+    runtime::Rectangle screenRect_;
+    AppController* appController_;
+    std::vector<std::string> internalPackageIds_{"empty"};
+    std::shared_ptr<runtime::Loader> splash_;
+    std::shared_ptr<runtime::Shape> splashBg_;
+    runtime::Loop::Handle splashTimer_ = 0;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    bool dsoReady_ = false;
+    bool dsoFailed_ = false;
+};
+
+}  // namespace host

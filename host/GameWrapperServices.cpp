@@ -1,0 +1,219 @@
+// The game host's direct calls (the operations games reach by name) and the first handling of
+// bridge commands before they go on to the app controller.
+#include <algorithm>
+#include <cctype>
+
+#include "ads/RewardAdManagerKestrom.h"
+#include "engagement/OverlayManager.h"
+#include "engagement/QuickLaunchManager.h"
+#include "engagement/RetentionManager.h"
+#include "host/FileStorage.h"
+#include "host/GameWrapper.h"
+#include "host/QVGameWrapper.h"
+#include "host/settings/ALSettings.h"
+#include "host/settings/DebugConsole.h"
+#include "host/settings/GameConfig.h"
+
+namespace host {
+
+namespace {
+
+std::string firstText(const runtime::ValueList& args, std::size_t i = 0) {
+    return args.size() > i && !args[i].isNullish() ? args[i].toString() : std::string();
+}
+
+}  // namespace
+
+void GameWrapper::onGameApiEvent(const std::string& command, const std::string& gameId,
+                                 const runtime::ValueList& args) {
+    if (command == "qvLog") {
+        textDebug("Log From API:" + firstText(args));
+        writeLog("API log:" + firstText(args));
+    } else if (command == "qvRequestPauseGame") {
+        notifyGame(CONTAINER_GAME_PAUSING);
+        if (QVGameWrapper::rewardAdManager) QVGameWrapper::rewardAdManager->pause();
+    } else if (command == "qvRequestResumeGame") {
+        notifyGame(CONTAINER_GAME_RESUMED);
+        if (QVGameWrapper::rewardAdManager) QVGameWrapper::rewardAdManager->resume();
+    } else if (command == "qvRequestQuitGame") {
+        writeLog("Game Quit.");
+    } else if (command == "qvRequestShowMoreGames" && ALSettings::has("vyk")) {
+        // The connector's own page; the controller's is not opened.
+        if (auto* k =
+                dynamic_cast<ads::RewardAdManagerKestrom*>(QVGameWrapper::rewardAdManager.get()))
+            k->showMoreGames();
+        return;
+    }
+    (void)gameId;
+    signaller.dispatch(command);
+}
+
+runtime::Value GameWrapper::hostObject() {
+    std::weak_ptr<GameWrapper> weak = weak_from_this();
+    runtime::ValueMap ops;
+    const auto op = [&](const char* name, auto fn) {
+        ops[name] = runtime::Value(
+            runtime::ValueFunction([weak, fn](const runtime::ValueList& a) -> runtime::Value {
+                const auto self = weak.lock();
+                if (!self) return runtime::Value::null();
+                return fn(*self, a);
+            }));
+    };
+    using V = runtime::Value;
+    using L = runtime::ValueList;
+    op("reportGameState", [](GameWrapper& w, const L& a) {
+        w.reportGameState(firstText(a));
+        return V();
+    });
+    op("usingGameServices", [](GameWrapper& w, const L&) { return V(w.usingGameServices()); });
+    op("getGameServicesName", [](GameWrapper& w, const L&) { return V(w.getGameServicesName()); });
+    op("displayScoreboard", [](GameWrapper& w, const L& a) {
+        w.displayScoreboard(firstText(a));
+        return V();
+    });
+    op("hideScoreboard", [](GameWrapper& w, const L&) {
+        w.hideScoreboard();
+        return V();
+    });
+    op("submitScore", [](GameWrapper& w, const L& a) {
+        w.submitScore(firstText(a), a.size() > 1 ? a[1].toNumber() : 0, firstText(a, 2));
+        return V();
+    });
+    op("showAchievements", [](GameWrapper& w, const L&) {
+        w.showAchievements();
+        return V();
+    });
+    op("grantAchievement", [](GameWrapper& w, const L& a) {
+        w.grantAchievement(firstText(a));
+        return V();
+    });
+    op("hasAchievement",
+       [](GameWrapper& w, const L& a) { return V(w.hasAchievement(firstText(a))); });
+    op("showAdvertisement", [](GameWrapper& w, const L& a) {
+        w.showAdvertisement(firstText(a), firstText(a, 1));
+        return V();
+    });
+    op("chartBoostShowInterstitial", [](GameWrapper& w, const L& a) {
+        w.chartBoostShowInterstitial(firstText(a));
+        return V();
+    });
+    for (const char* empty : {"initChartBoost", "chartBoostShowMoreApps", "initCoinlark",
+                              "showRewardScreen", "showShopScreen"})
+        op(empty, [](GameWrapper&, const L&) { return V(); });
+    op("getFilePath", [](GameWrapper& w, const L& a) { return V(w.getFilePath(firstText(a))); });
+    op("getConfigVariable", [](GameWrapper& w, const L& a) {
+        const auto v = w.getConfigVariable(firstText(a));
+        return v ? V(*v) : V::null();
+    });
+    return V(std::move(ops));
+}
+
+void GameWrapper::reportGameState(const std::string& state) {
+    writeLog("Game state is:" + state);
+    textDebug("Game state is:" + state);
+    const auto& ads = QVGameWrapper::interstitialAdManager;
+    if (state == "main_menu" && GameConfig::getVariable("showAdOnMainMenu") == "true")
+        showAdvertisement("main_menu_auto_ad");
+    if (state == "game_end" && ads) ads->gameEnd();
+    if (state == "level_end") grantAchievement("level_end");
+    if (ALSettings::has("vyk")) {
+        if (auto* k =
+                dynamic_cast<ads::RewardAdManagerKestrom*>(QVGameWrapper::rewardAdManager.get()))
+            k->reportGameState(state);
+    }
+    engagement::RetentionManager::receiveGameState(state);
+    if (ads) ads->receiveGameState(state);
+    engagement::OverlayManager::checkOverlaysWithGameLocation(state);
+    textDebug("Checking Quicklaunch Manager");
+    engagement::QuickLaunchManager::checkOverlaysWithGameLocation(state);
+    if (gameServicesAPI) {
+        textDebug("Passing the game state to GameServices of:" + gameServicesAPI->getName());
+        gameServicesAPI->receiveGameState(state);
+    }
+    textDebug("End of receive game state.");
+}
+
+void GameWrapper::testMessage(const std::string& text) {
+    GameConfig::setVariable("testingMessage", text);
+    engagement::OverlayManager::checkOverlaysWithGameLocation("message");
+}
+
+std::string GameWrapper::getGameServicesName() const {
+    return gameServicesAPI ? gameServicesAPI->getName() : "none";
+}
+
+void GameWrapper::displayScoreboard(const std::string& id) {
+    writeLog("DisplayScoreboard: " + id);
+    textDebug("DisplayScoreboard: " + id);
+    if (desktop()) {
+        return testMessage("Display Leaderboard with id:\n" + id +
+                           "\n\nThe actual leaderboard system used will vary by environment.");
+    }
+    if (gameServicesAPI) gameServicesAPI->displayScoreboard(id);
+}
+
+void GameWrapper::hideScoreboard() {
+    if (gameServicesAPI) gameServicesAPI->hideScoreboard();
+}
+
+void GameWrapper::submitScore(const std::string& id, double score, const std::string& extra) {
+    const std::string points = runtime::Value(score).toString();
+    writeLog("Submitting score of:" + points + "\n with leaderboard id:\n" + id +
+             "\nIf you want to display a leaderboard you must call displayScoreboard");
+    textDebug("Submitting score of:" + points + "\n with leaderboard id:" + id +
+              "If you want to display a leaderboard you must call displayScoreboard");
+    if (desktop()) {
+        return testMessage("Submitting score of:" + points + "\n with leaderboard id:" + id +
+                           "\n\n If you want to display a leaderboard you must call "
+                           "displayScoreboard");
+    }
+    if (gameServicesAPI) gameServicesAPI->submitScore(id, score, extra);
+}
+
+void GameWrapper::showAchievements() {
+    if (gameServicesAPI) gameServicesAPI->displayAchievements();
+}
+
+void GameWrapper::grantAchievement(const std::string& rawId) {
+    std::string id = rawId;
+    id.erase(
+        std::remove_if(id.begin(), id.end(), [](unsigned char c) { return std::isspace(c) != 0; }),
+        id.end());
+    textDebug("achievement granted:" + id);
+    writeLog("achievement granted:" + id);
+    if (desktop()) {
+        return testMessage("Achievement granted with id:\n" + id +
+                           "\n\nThe actual achievement system used will vary by environment.");
+    }
+    if (gameServicesAPI) gameServicesAPI->grantAchievement(id);
+}
+
+bool GameWrapper::hasAchievement(const std::string& id) const {
+    return gameServicesAPI && gameServicesAPI->hasAchievement(id);
+}
+
+void GameWrapper::showAdvertisement(const std::string& location, const std::string&) {
+    textDebug("show advertisement:" + location);
+    writeLog("Calling show advertisment with location: " + location);
+    if (desktop()) {
+        return testMessage("Full screen ad called with location:\n" + location +
+                           "\n\nThe actual ad system used will change over time. We monitor "
+                           "and adjust to run the best performing networks.");
+    }
+    if (QVGameWrapper::interstitialAdManager)
+        QVGameWrapper::interstitialAdManager->showAd(location);
+}
+
+void GameWrapper::chartBoostShowInterstitial(const std::string& location) {
+    showAdvertisement(location);
+}
+
+std::string GameWrapper::getFilePath(const std::string& name) const {
+    return FileStorage::getFilePath(name);
+}
+
+std::optional<std::string> GameWrapper::getConfigVariable(const std::string& name) const {
+    return GameConfig::getVariable(name);
+}
+
+}  // namespace host

@@ -1,0 +1,196 @@
+// The immediate start-up's steps: the synced store, the store context and the ad networks.
+#include <exception>
+
+#include "ads/InterstitialAdManager.h"
+#include "ads/InterstitialAdManagerKestrom.h"
+#include "ads/NullAdManagers.h"
+#include "ads/RewardAdManager.h"
+#include "ads/RewardAdManagerKestrom.h"
+#include "ads/adapters/AdBudizAd.h"
+#include "ads/adapters/AdColonyAd.h"
+#include "ads/adapters/AdMobAd.h"
+#include "ads/adapters/AppNextAd.h"
+#include "ads/adapters/AppSponsorAd.h"
+#include "ads/adapters/ApplovinAd.h"
+#include "ads/adapters/ChartBoostAd.h"
+#include "ads/adapters/FuseBoxAd.h"
+#include "ads/adapters/GameHouseAd.h"
+#include "ads/adapters/HeyzapAd.h"
+#include "ads/adapters/HualeAd.h"
+#include "ads/adapters/HyprMX.h"
+#include "ads/adapters/LoopMeAd.h"
+#include "ads/adapters/MediaBrixAd.h"
+#include "ads/adapters/MoPubPostitialAd.h"
+#include "ads/adapters/MobileCoreAd.h"
+#include "ads/adapters/SupersonicAd.h"
+#include "ads/adapters/TestRewardVideoAd.h"
+#include "ads/adapters/VungleAd.h"
+#include "ads/adapters/XplodeAd.h"
+#include "host/QVGameWrapper.h"
+#include "host/settings/ALSettings.h"
+#include "runtime/app/NativeWindow.h"
+#include "services/DeviceSharedObject.h"
+#include "services/JUTO.h"
+
+namespace host {
+namespace {
+
+QVGameWrapper::AdManagerFactory& adManagerFactory() {
+    static QVGameWrapper::AdManagerFactory factory;
+    return factory;
+}
+
+QVGameWrapper::AdManagers defaultAdManagers() {
+    if (ALSettings::has("vyk"))
+        return {std::make_shared<ads::InterstitialAdManagerKestrom>(),
+                std::make_shared<ads::RewardAdManagerKestrom>()};
+    return {std::make_shared<ads::InterstitialAdManager>(),
+            std::make_shared<ads::RewardAdManager>()};
+}
+
+struct AdapterStep {
+    const char* setting;
+    std::shared_ptr<hostapi::IAdProvider> (*create)();
+    const char* failure;
+};
+
+template <class T>
+std::shared_ptr<hostapi::IAdProvider> make() {
+    return ads::createAdapter<T>();
+}
+
+std::shared_ptr<hostapi::IAdProvider> makeMediaBrix() {
+    auto a = ads::createAdapter<ads::MediaBrixAd>();
+    a->init();
+    return a;
+}
+
+constexpr AdapterStep kAdapterSteps[] = {
+    {"pmp", make<ads::MoPubPostitialAd>, "Error setting up MoPub Poststitial"},
+    {"adm", make<ads::AdMobAd>, "Error setting up admob newtork"},
+    {"mbr", makeMediaBrix, "Error setting up mediaBrix newtork"},
+    {"adc", make<ads::AdColonyAd>, "Error setting up AdColony Network"},
+    {"hyp", make<ads::HyprMX>, "Error setting up HyprMX Network"},
+    {"ssa", make<ads::SupersonicAd>, "Error setting up Supersonic Network"},
+    {"aps", make<ads::AppSponsorAd>, "Error setting up AppSponsor Network"},
+    {"apn", make<ads::AppNextAd>, "Error setting up appnext ad"},
+    {"loo", make<ads::LoopMeAd>, "Error setting up LoopMe newtork"},
+    {"trv", make<ads::TestRewardVideoAd>, "Error setting up testRewardVideoManager"},
+    {"hua", make<ads::HualeAd>, "Error setting up HualeAd newtork"},
+    {"xpl", make<ads::XplodeAd>, "Error setting up Xplode newtork"},
+    {"adb", make<ads::AdBudizAd>, "Error setting up adbuddiz newtork"},
+    {"fus", make<ads::FuseBoxAd>, "Error setting up fuseboxAd"},
+    {"gho", make<ads::GameHouseAd>, "Error setting up gamehouse newtork"},
+    {"vun", make<ads::VungleAd>, "Error setting up vungle newtork"},
+    {"lov", make<ads::ApplovinAd>, "Error setting up applovin newtork"},
+    {"cbi", make<ads::ChartBoostAd>, "Error setting up chartboost ad newtork"},
+    {"zap", make<ads::HeyzapAd>, "Error setting up heyzapad newtork"},
+    {"mco", make<ads::MobileCoreAd>, "Error setting up mobilecore newtork"},
+};
+
+struct ContextChoice {
+    const char* key;
+    std::shared_ptr<AppContext> (*factory)();
+    const char* line;
+};
+
+constexpr ContextChoice kContexts[] = {
+    {"nook", AppContext::nookContext, "Nook Context"},
+    {"nookhub", AppContext::nookContext, "NookHub Context"},
+    {"amazon", AppContext::amazonContext, "Amazon Context"},
+    {"appworld", AppContext::appWorldContext, "AppWorld Context"},
+    {"nabi", AppContext::nabiContext, "Nabi Context"},
+    {"googleplay", AppContext::googlePlayContext, "Google Context"},
+    {"tstore", AppContext::tstoreContext, "tStore Context"},
+    {"appebee", AppContext::googlePlayContext, "appebee Context"},
+    {"ark", AppContext::arkContext, "Ark Context"},
+    {"meep", AppContext::meepContext, "Meep Context"},
+    {"mobil8", AppContext::mobil8Context, "Mobil8 Context"},
+    {"opera", AppContext::operaContext, "Opera Context"},
+    {"synapsy", AppContext::synapsyContext, "Synapsy"},
+    {"mobiroo", AppContext::mobirooContext, "Ark Context"},
+    {"samsung", AppContext::samsungContext, "Samsung Context"},
+};
+
+std::optional<int> windowSide(const char* key) {
+    if (!ALSettings::has(key)) return std::nullopt;
+    const double v = ALSettings::getNumber(key, -1);
+    if (v < 1) return std::nullopt;  // unreadable or too small: the side keeps its size
+    return static_cast<int>(v);
+}
+
+}  // namespace
+
+void QVGameWrapper::setAdManagerFactory(AdManagerFactory factory) {
+    adManagerFactory() = std::move(factory);
+}
+
+void QVGameWrapper::startDSO() {
+    const auto ctxSetting = ALSettings::getSetting("ctx");
+    textDebug("Starting DSO with context:" + ctxSetting.value_or("null"));
+    if (ALSettings::is("dso", "skip")) return;
+    const std::string juto = services::JUTO::getJUTO();
+    // textDebug writes to the device log only when dbg asks for it.
+    textDebug("juto:" + juto);
+    services::DeviceSharedObject::prefetch(juto, services::JUTO::getPackageName(),
+                                           ctxSetting.value_or(""));
+    const auto& store = services::DeviceSharedObject::instance;
+    syncedListener_ =
+        store->addEventListener(services::DeviceSharedObject::EVENT_SYNCED,
+                                [this](runtime::Event&) { storeAnswered("dso_synced"); });
+    offlineListener_ =
+        store->addEventListener(services::DeviceSharedObject::EVENT_OFFLINE,
+                                [this](runtime::Event&) { storeAnswered("dso_offline"); });
+    // On the desktop the store went offline inside prefetch, before anyone listened: that
+    // answer is held like any other.
+    if (store->offline()) storeAnswered("dso_offline");
+}
+
+void QVGameWrapper::setContext() {
+    const auto value = ALSettings::getSetting("ctx");
+    for (const auto& choice : kContexts) {
+        if (value == choice.key) {
+            ctx = choice.factory();
+            textDebug(choice.line);
+            return;
+        }
+    }
+    ctx = AppContext::desktopContext();
+    if (value == "desktop") {
+        const auto width = windowSide("wid");
+        const auto height = windowSide("hei");
+        if (width || height) runtime::NativeWindow::instance().setSize(width, height);
+        textDebug("Desktop Context");
+        return;
+    }
+    textDebug("Unkown Context");
+}
+
+void QVGameWrapper::setupImmediateAdNetworks() {
+    try {
+        auto managers = adManagerFactory() ? adManagerFactory()() : defaultAdManagers();
+        if (!managers.first || !managers.second) throw std::runtime_error("no ad manager was made");
+        interstitialAdManager = std::move(managers.first);
+        rewardAdManager = std::move(managers.second);
+    } catch (const std::exception& e) {
+        textDebug("Error initializing ad managers!!");
+        textDebug(e.what());
+        // Do-nothing managers stand in, so nothing later meets a missing manager.
+        interstitialAdManager = std::make_shared<ads::NullInterstitialAdManager>();
+        rewardAdManager = std::make_shared<ads::NullRewardAdManager>();
+    }
+    setupAdapters();
+}
+
+void QVGameWrapper::setupAdapters() {
+    for (const auto& step : kAdapterSteps) {
+        if (!ALSettings::has(step.setting)) continue;
+        try {
+            adapters_.push_back(step.create());
+        } catch (const std::exception&) {
+            textDebug(step.failure);
+        }
+    }
+}
+
+}  // namespace host

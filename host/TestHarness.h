@@ -1,0 +1,42 @@
+#pragma once
+// The desktop test console: a utility window with the host log, a status line and one button
+// per console command. Without native windows the log text still takes every line.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/ui/ICommand.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/text/TextFormat.h"
+
+namespace runtime {
+class TextField;
+class UtilityWindow;
+}  // namespace runtime
+
+namespace host {
+
+class TestHarness {
+  public:
+    static const runtime::TextFormat INFO_FORMAT;
+    static const runtime::TextFormat ERROR_FORMAT;
+    // The log keeps this many characters, the newest.
+    static constexpr std::size_t kLogLimit = 100000;
+
+    void createConsole(const std::vector<std::shared_ptr<ICommand>>& commands);
+    // Appends a line; a level other than 0 sets it in ERROR_FORMAT.
+    void log(const std::string& msg, int level = 0);
+
+    const std::shared_ptr<runtime::TextField>& logText() const { return logText_; }
+    const std::shared_ptr<runtime::TextField>& statusText() const { return status_; }
+    const std::shared_ptr<runtime::Sprite>& controls() const { return controls_; }
+    const std::shared_ptr<runtime::UtilityWindow>& window() const { return window_; }
+
+  private:
+    std::shared_ptr<runtime::TextField> logText_;
+    std::shared_ptr<runtime::TextField> status_;
+    std::shared_ptr<runtime::Sprite> controls_;
+    std::shared_ptr<runtime::UtilityWindow> window_;
+};
+
+}  // namespace host

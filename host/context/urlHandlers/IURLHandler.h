@@ -1,0 +1,25 @@
+#pragma once
+// Opens a link the way a store expects. The handlers of the store contexts derive from
+// StandardURLHandler and add their own protocols.
+#include "host/context/SimpleURL.h"
+
+namespace host {
+
+class IURLHandler {
+  public:
+    virtual ~IURLHandler() = default;
+    virtual void handleURL(const SimpleURL& url) = 0;
+};
+
+// Sends statistic 6 with the link's rest (when the statistics are running) and gives the
+// rebuilt link to the system.
+class StandardURLHandler : public IURLHandler {
+  public:
+    void handleURL(const SimpleURL& url) override;
+
+  protected:
+    static void logLinkStat(const SimpleURL& url);
+    static void openInSystem(const SimpleURL& url);
+};
+
+}  // namespace host

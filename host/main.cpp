@@ -1,0 +1,80 @@
+// qvhost: the host app. Reads its launch settings from the application descriptor (the one
+// shipped beside the executable, or --descriptor FILE) and starts.
+#include <CLI/CLI.hpp>
+
+#include <fstream>
+#include <iterator>
+
+#include "host/HostApp.h"
+#include "runtime/app/ApplicationDescriptor.h"
+#include "runtime/app/NativeWindow.h"
+#include "runtime/core/Log.h"
+#include "runtime/desktop/DesktopRunner.h"
+#include "runtime/display/UtilityWindow.h"
+#include "runtime/render/Renderer.h"
+#include "runtime/time/Loop.h"
+
+namespace {
+
+std::optional<std::string> readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string{std::istreambuf_iterator<char>(in), {}};
+}
+
+// Every static of the host, and the windows it opened, before the runtime's own statics go.
+void endRun() {
+    host::QVGameWrapper::resetStatics();
+    runtime::UtilityWindow::closeAll();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Quillvane host: starts the app from its application descriptor"};
+    std::string descriptor;
+    bool headless = false;
+    int frames = 120;
+    std::string snapshot;
+    cli.add_option(runtime::ApplicationDescriptor::kCommandLineOption, descriptor,
+                   "application descriptor to start from (default: qvhost-app.xml beside "
+                   "the executable)");
+    cli.add_flag("--headless", headless, "run without a window on a manual clock");
+    cli.add_option("--frames", frames, "frames to run headless")->check(CLI::Range(0, 100000));
+    cli.add_option("--snapshot", snapshot, "PNG of the last headless frame");
+    CLI11_PARSE(cli, argc, argv);
+
+    const auto file = descriptor.empty() ? runtime::ApplicationDescriptor::locate(argc, argv)
+                                         : std::filesystem::path(descriptor);
+    auto xml = readFile(file);
+    if (!xml) runtime::logError("host", "cannot read the application descriptor " + file.string());
+
+    auto& loop = runtime::Loop::current();
+    headless ? loop.useManualClock() : loop.useRealClock();
+    const auto stage = runtime::Stage::create(host::kDesignWidth, host::kDesignHeight);
+    const auto wrapper = host::startHost(*stage, xml);
+
+    if (headless) {
+        runtime::Renderer renderer;
+        renderer.setBackground(0x000000);
+        runtime::Surface frame;
+        for (int i = 0; i < frames; ++i) {
+            loop.advance(1000.0 / loop.frameRate());
+            if (!snapshot.empty() && i + 1 == frames) renderer.renderStage(*stage, frame, true);
+        }
+        const bool written = snapshot.empty() || frame.writePng(snapshot);
+        endRun();
+        return written ? 0 : 1;
+    }
+    const auto& window = runtime::NativeWindow::instance();
+    runtime::DesktopRunner runner(stage, {"Quillvane", window.width(), window.height(), true});
+    runner.renderer().setBackground(0x000000);
+    if (!runner.windowOpen()) {
+        runtime::logError("host", "no window could be opened; try --headless");
+        endRun();
+        return 1;
+    }
+    const int code = runner.run();
+    endRun();
+    return code;
+}

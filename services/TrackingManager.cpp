@@ -1,0 +1,87 @@
+#include "services/TrackingManager.h"
+
+#include <exception>
+
+#include "host/settings/ALSettings.h"
+#include "host/settings/DebugConsole.h"
+#include "services/NativeExtension.h"
+
+namespace services {
+namespace {
+
+TrackingManager* current = nullptr;
+
+NativeExtension& google() {
+    static NativeExtension ext{"com.google.analytics", "GAExtension"};
+    return ext;
+}
+
+NativeExtension& flurry() {
+    static NativeExtension ext{"com.flurry.analytics", "FlurryExtension"};
+    return ext;
+}
+
+}  // namespace
+
+TrackingManager::TrackingManager() {
+    using host::ALSettings;
+    host::textDebug("Checking if we should create Google Analytic Tracking");
+    if (const auto id = ALSettings::getSetting("ana")) {
+        host::textDebug("Google-Analytics tracking code was found:" + *id);
+        host::textDebug("Checking if its supported.");
+        if (google().available()) {
+            host::textDebug(
+                "Google-Analytics is supported.  Creating instance and logging GameLaunch.");
+            trackingId_ = *id;
+            google().tryCall("trackView",
+                             {runtime::Value(trackingId_), runtime::Value("GameLaunch")});
+            useGoogle_ = true;
+        } else {
+            host::textDebug("No supported.  Most likely extension is not enabled.");
+        }
+    }
+    host::textDebug("Checking if we should create Flurry Tracking");
+    if (const auto key = ALSettings::getSetting("flr")) {
+        host::textDebug("Flurry key found.");
+        try {
+            if (!flurry().call("startSession", {runtime::Value(*key)}))
+                throw std::runtime_error("no Flurry extension");
+            host::textDebug("Flurry init complete.");
+            useFlurry_ = true;
+        } catch (const std::exception&) {
+            host::textDebug("Problem setting up flurry.");
+        }
+    }
+    current = this;
+}
+
+TrackingManager::~TrackingManager() {
+    if (current == this) current = nullptr;
+}
+
+TrackingManager* TrackingManager::instance() {
+    return current;
+}
+
+void TrackingManager::trackCustomEvent(std::string_view name) {
+    host::textDebug("TrackingManager: " + std::string(name));
+    if (!current) return;
+    if (current->useGoogle_)
+        google().tryCall("trackView", {runtime::Value(current->trackingId_), runtime::Value(name)});
+    if (current->useFlurry_) flurry().tryCall("logEvent", {runtime::Value(name)});
+}
+
+void TrackingManager::trackCustomEventWithParams(std::string_view name,
+                                                 const runtime::Value& params) {
+    host::textDebug("TrackingManager:: trackCustomEventWithParams - " + std::string(name));
+    if (!current) return;
+    if (current->useGoogle_)
+        google().tryCall("trackView", {runtime::Value(current->trackingId_), runtime::Value(name)});
+    if (current->useFlurry_) flurry().tryCall("logEvent", {runtime::Value(name), params});
+}
+
+void TrackingManager::endSession() {
+    if (current && current->useFlurry_) flurry().tryCall("endSession");
+}
+
+}  // namespace services

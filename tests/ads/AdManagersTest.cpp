@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "ads/InterstitialAdManager.h"
+#include "ads/NullAdManagers.h"
+#include "ads/RewardAdManager.h"
+#include "ads/adapters/AdMobAd.h"
+#include "ads/adapters/HualeAd.h"
+#include "ads/adapters/MediaBrixAd.h"
+#include "ads/adapters/MoPubPostitialAd.h"
+#include "ads/adapters/VungleAd.h"
+#include "host/context/QVGameWrapperStatics.h"
+#include "host/settings/ALSettings.h"
+#include "runtime/app/NativeApplication.h"
+#include "testing/StageHarness.h"
+
+namespace ads {
+namespace {
+
+using host::ALSettings;
+using S = host::QVGameWrapperStatics;
+
+class AdManagersTest : public ::testing::Test {
+  protected:
+    AdManagersTest() { S::ctx = host::AppContext::desktopContext(); }
+    ~AdManagersTest() override {
+        S::resetStatics();
+        ALSettings::clear();
+        runtime::NativeApplication::instance()->reset();
+    }
+    runtime::testing::StageHarness harness_;
+};
+
+TEST_F(AdManagersTest, InterstitialNeedsTheStoreContext) {
+    S::ctx.reset();
+    EXPECT_THROW(InterstitialAdManager(), std::logic_error);
+}
+
+TEST_F(AdManagersTest, SkipCountFromSettings) {
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> settings;
+        int skip;
+    };
+    const Case cases[] = {{{}, 0},
+                          {{{"ask", "3"}}, 3},
+                          {{{"ask", "many"}}, 0},
+                          {{{"qui", "true"}}, 1},
+                          {{{"qui", "true"}, {"ask", "2"}}, 2}};
+    for (const auto& c : cases) {
+        ALSettings::clear();
+        for (const auto& [k, v] : c.settings) ALSettings::setSetting(k, v);
+        EXPECT_EQ(InterstitialAdManager().skipCount(), c.skip);
+    }
+}
+
+TEST_F(AdManagersTest, ListedGameStatesAskForAutoAdverts) {
+    ALSettings::setSetting("gta", "level_end,game_end");
+    InterstitialAdManager manager;
+    manager.receiveGameState("playing");
+    manager.receiveGameState("level_end");
+    manager.receiveGameState("game_end");
+    EXPECT_EQ(manager.requests(), (std::vector<std::string>{"level_end_autoAd", "game_end_autoAd"}));
+}
+
+TEST_F(AdManagersTest, AdaptersRegisterWithTheirManagers) {
+    auto interstitial = std::make_shared<InterstitialAdManager>();
+    auto reward = std::make_shared<RewardAdManager>();
+    S::interstitialAdManager = interstitial;
+    S::rewardAdManager = reward;
+    createAdapter<AdMobAd>();
+    createAdapter<VungleAd>();
+    createAdapter<MoPubPostitialAd>();
+    createAdapter<MediaBrixAd>()->init();
+    ASSERT_EQ(interstitial->providers().size(), 2u);
+    EXPECT_EQ(interstitial->providers()[0]->getName(), "admob");
+    EXPECT_EQ(interstitial->providers()[1]->getName(), "vungle");
+    ASSERT_EQ(reward->providers().size(), 2u);
+    EXPECT_EQ(reward->providers()[1]->getName(), "mediabrix");
+}
+
+TEST_F(AdManagersTest, DoNothingManagersRefuseAdapters) {
+    S::interstitialAdManager = std::make_shared<NullInterstitialAdManager>();
+    S::rewardAdManager = std::make_shared<NullRewardAdManager>();
+    EXPECT_THROW(createAdapter<AdMobAd>(), std::runtime_error);
+    EXPECT_THROW(createAdapter<VungleAd>(), std::runtime_error);
+    EXPECT_NO_THROW(createAdapter<MoPubPostitialAd>());
+}
+
+TEST_F(AdManagersTest, MediaBrixAppIdFromEitherForm) {
+    S::rewardAdManager = std::make_shared<RewardAdManager>();
+    ALSettings::setSetting("mbr", "app-7");
+    auto plain = createAdapter<MediaBrixAd>();
+    plain->init();
+    EXPECT_EQ(plain->appId(), "app-7");
+    ALSettings::setSetting("mbr", "mode,x;appID,app-8");
+    auto listed = createAdapter<MediaBrixAd>();
+    listed->init();
+    EXPECT_EQ(listed->appId(), "app-8");
+}
+
+TEST_F(AdManagersTest, HualeTakesTheBackKey) {
+    S::interstitialAdManager = std::make_shared<InterstitialAdManager>();
+    const auto app = runtime::NativeApplication::instance();
+    bool defaultRan = false;
+    app->setDefaultBackAction([&] { defaultRan = true; });
+    int laterListener = 0;
+    auto huale = createAdapter<HualeAd>();
+    app->addEventListener("keyDown", [&](runtime::Event&) { ++laterListener; });
+    EXPECT_TRUE(app->notifyBackKey());
+    EXPECT_EQ(huale->quitPrompts(), 1);
+    EXPECT_EQ(laterListener, 0);
+    EXPECT_FALSE(defaultRan);
+    app->notifyKeyDown(65);  // other keys pass
+    EXPECT_EQ(laterListener, 1);
+}
+
+}  // namespace
+}  // namespace ads

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "engagement/DailyLevelUpdater.h"
+#include "engagement/OverlayManager.h"
+#include "engagement/QuickLaunchManager.h"
+#include "engagement/RetentionManager.h"
+#include "host/settings/ALSettings.h"
+#include "host/settings/DebugConsole.h"
+#include "testing/StageHarness.h"
+
+namespace engagement {
+namespace {
+
+class EngagementTest : public ::testing::Test {
+  protected:
+    EngagementTest() {
+        previous_ = host::setDebugLineSink([this](std::string_view l) { lines_.emplace_back(l); });
+    }
+    ~EngagementTest() override {
+        host::setDebugLineSink(previous_);
+        OverlayManager::resetForTests();
+        host::ALSettings::clear();
+        QuickLaunchManager::INSTANCE.reset();
+        RetentionManager::INSTANCE.reset();
+    }
+    runtime::testing::StageHarness harness_;
+    host::DebugLineSink previous_;
+    std::vector<std::string> lines_;
+};
+
+TEST_F(EngagementTest, OverlaysKeepTheirLocationUntilLoaded) {
+    OverlayManager::checkOverlaysWithGameLocation("main_menu");  // none registered
+    OverlayManager::registerOverlay("promo,bottom,right");
+    OverlayManager::registerOverlay("news");
+    OverlayManager::checkOverlaysWithGameLocation("level_end");
+    ASSERT_EQ(OverlayManager::overlays().size(), 2u);
+    const auto& promo = *OverlayManager::overlays()[0];
+    EXPECT_EQ(promo.name(), "promo");
+    EXPECT_EQ(promo.verticalAlign(), "bottom");
+    EXPECT_EQ(promo.horizontalAlign(), "right");
+    EXPECT_EQ(promo.pendingLocation(), "level_end");
+    EXPECT_EQ(lines_, (std::vector<std::string>{
+                          "Check overlay with location of:main_menu",
+                          "registering overlay:promo,bottom,right", "registering overlay:news",
+                          "Check overlay with location of:level_end"}));
+}
+
+TEST_F(EngagementTest, QuickLaunchStaysOffWithoutItsExtension) {
+    host::ALSettings::setSetting("qui", "true");
+    QuickLaunchManager::create();
+    EXPECT_EQ(lines_, (std::vector<std::string>{"QuickLaunch Creating", "QuickLaunch Finished"}));
+    EXPECT_FALSE(QuickLaunchManager::INSTANCE->active());
+    QuickLaunchManager::checkOverlaysWithGameLocation("main_menu");
+    EXPECT_FALSE(QuickLaunchManager::INSTANCE->settingsButtonShown());
+}
+
+TEST_F(EngagementTest, NewsletterButtonFollowsTheMainMenu) {
+    RetentionManager::receiveGameState("main_menu");  // no instance: nothing
+    RetentionManager::create();
+    RetentionManager::receiveGameState("main_menu");
+    EXPECT_FALSE(RetentionManager::INSTANCE->buttonShown());  // sign-up off
+    host::ALSettings::setSetting("eml", "name,News;list,weekly");
+    RetentionManager::create();
+    RetentionManager::receiveGameState("main_menu");
+    EXPECT_TRUE(RetentionManager::INSTANCE->buttonShown());
+    RetentionManager::receiveGameState("playing");
+    EXPECT_FALSE(RetentionManager::INSTANCE->buttonShown());
+}
+
+TEST_F(EngagementTest, DailyLevelUpdaterEndsOnceWithoutItsServer) {
+    int calls = 0;
+    DailyLevelUpdater updater(harness_.stage(), "velmora", [&] {
+        ++calls;
+        throw std::runtime_error("dropped");
+    });
+    EXPECT_TRUE(harness_.find("dailyLevelUpdate"));
+    harness_.advance(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(updater.finished());
+    EXPECT_FALSE(harness_.find("dailyLevelUpdate"));
+    harness_.advance(1000);
+    EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
+}  // namespace engagement
