@@ -1,5 +1,6 @@
 // Engine figures: building a 40-entry screen from its scene layout table (target: under 2 ms),
-// and saving and loading a full progress record (target: under 1 ms).
+// saving and loading a full progress record (target: under 1 ms), and one step of a tile
+// explosion of 100 tiles (target: under 1 ms, a small part of a 60 Hz frame).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -8,10 +9,12 @@
 #include <string>
 
 #include "engine/BaseScene.h"
+#include "engine/Effects/BlitExplosion.h"
 #include "engine/EngineState.h"
 #include "engine/SaveData.h"
 #include "runtime/storage/SharedStore.h"
 #include "runtime/storage/StorageRoots.h"
+#include "runtime/time/Loop.h"
 #include "testing/engine/TestScreen.h"
 
 namespace {
@@ -82,5 +85,19 @@ void BM_SaveAndLoadFullRecord(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_SaveAndLoadFullRecord)->Unit(benchmark::kMillisecond);
+
+void BM_ExplosionStep(benchmark::State& state) {
+    runtime::Loop& loop = runtime::Loop::current();
+    loop.reset();
+    loop.useManualClock();
+    const auto source = std::make_shared<runtime::BitmapData>(100, 100, true, 0xFFCC6633);
+    auto explosion = std::make_shared<engine::BlitExplosion>(source);
+    for (auto _ : state) loop.advance(engine::BlitExplosion::kStepMs);  // one step each
+    benchmark::DoNotOptimize(explosion->tiles().data());
+    state.SetLabel("target: under 1 ms");
+    explosion.reset();
+    loop.reset();
+}
+BENCHMARK(BM_ExplosionStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

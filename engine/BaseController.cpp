@@ -16,6 +16,7 @@
 #include "engine/Settings.h"
 #include "engine/Sounds.h"
 #include "engine/TimeManager.h"
+#include "engine/time/ntpTimeUtility.h"
 #include "runtime/core/Log.h"
 
 namespace engine {
@@ -146,6 +147,28 @@ void BaseController::onQuitClick() {
     if (!stopFirst) Sounds::stopSounds();
     Sounds::removeSounds();
     if (main) main->destroy();
+}
+
+void BaseController::createTimeUtility() {
+    if (Constants::variant() == GameVariant::C) return;
+    if (timeUtility_) discardTimeUtility();
+    timeUtility_ = std::make_shared<ntpTimeUtility>();
+    std::weak_ptr<BaseController> self = sharedAs<BaseController>();
+    const auto discard = [self](runtime::Event&) {
+        if (const auto c = self.lock()) c->discardTimeUtility();
+    };
+    timeReceivedId_ = timeUtility_->addEventListener(ntpTimeUtility::NTP_TIME_RECIEVED, discard);
+    timeoutId_ = timeUtility_->addEventListener(ntpTimeUtility::NTP_TIMEOUT, discard);
+}
+
+void BaseController::discardTimeUtility() {
+    if (!timeUtility_) return;
+    const std::shared_ptr<ntpTimeUtility> client = std::move(timeUtility_);
+    // Added with the client, so present.
+    (void)client->removeEventListener(timeReceivedId_);
+    (void)client->removeEventListener(timeoutId_);
+    timeReceivedId_ = timeoutId_ = 0;
+    client->destroyInternals();
 }
 
 }  // namespace engine

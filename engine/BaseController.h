@@ -18,6 +18,7 @@ class CreditsScene;
 class GameMain;
 class Menu;
 class Settings;
+class ntpTimeUtility;
 
 class BaseController : public runtime::EventDispatcher {
   public:
@@ -67,6 +68,12 @@ class BaseController : public runtime::EventDispatcher {
     void destroyMenu();
     static GameMain* root();
 
+    // Games A and B: a network time client, which no flow of the games starts. Creating it
+    // again discards the one before; either of its events discards it. Game C has none.
+    void createTimeUtility();
+    void discardTimeUtility();
+    const std::shared_ptr<ntpTimeUtility>& timeUtility() const { return timeUtility_; }
+
     std::shared_ptr<BaseScene> _currentScene;
     std::shared_ptr<Menu> _menu;
     std::shared_ptr<Settings> _settings;
@@ -77,6 +84,9 @@ class BaseController : public runtime::EventDispatcher {
     const FrontScreenContent& content_;
     const FlowContent* flow_;
     std::uint32_t _currentSceneNum = 0;
+    std::shared_ptr<ntpTimeUtility> timeUtility_;
+    runtime::ListenerId timeReceivedId_ = 0;
+    runtime::ListenerId timeoutId_ = 0;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/Constants.h"
 #include "engine/CustomEvents.h"
 #include "engine/Effects/Ball.h"
+#include "engine/Effects/BlitExplosion.h"
 #include "engine/HoType.h"
 #include "engine/PanelHo.h"
 #include "engine/Sounds.h"
@@ -167,6 +168,17 @@ void HoItem::stopBall() {
 void HoItem::destroy() {
     stopBall();
     BaseItem::destroy();
+}
+
+void HoItem::removeExplosion(runtime::Event& event) {
+    auto* effect = dynamic_cast<BlitExplosion*>(event.target());
+    if (!effect) return;
+    const auto self = sharedAs<HoItem>();
+    // The item's parent may be gone (destroyed level): the effect then has none either.
+    if (runtime::DisplayObjectContainer* parent = effect->parent()) parent->removeChild(effect);
+    std::erase_if(_explosions, [effect](const auto& e) { return e.get() == effect; });
+    CustomEvents taken(CustomEvents::ITEM_TAKEN, self);
+    dispatchEvent(taken);
 }
 
 }  // namespace engine

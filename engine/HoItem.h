@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/BaseItem.h"
 #include "runtime/display/Geometry.h"
@@ -12,6 +13,7 @@
 namespace engine {
 
 class Ball;
+class BlitExplosion;
 
 // A word in lower case (item names are plain ASCII).
 std::string lowerCaseWord(std::string_view word);
@@ -40,6 +42,12 @@ class HoItem : public BaseItem {
 
     // The sparkle ring of the latest hint, or none.
     std::shared_ptr<Ball> ball;
+
+    // Tile explosions of the item. No flow of the games starts one: the list stays empty.
+    std::vector<std::shared_ptr<BlitExplosion>> _explosions;
+    // A handler for "explosionFinished", which nothing binds: takes the effect off its parent
+    // (the item's), drops it from _explosions and raises ITEM_TAKEN for the item.
+    void removeExplosion(runtime::Event& event);
 
     // A point of the game's root in the coordinates of the item's level.
     static runtime::Point rootToLevel(const runtime::DisplayObject& level, runtime::Point p);

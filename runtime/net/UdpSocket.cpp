@@ -60,7 +60,7 @@ bool UdpSocket::bind(std::uint16_t port, std::string_view address) {
         logError(kTag, "not an IPv4 address: " + std::string(address));
         return false;
     }
-    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
         logError(kTag, std::string("cannot bind: ") + std::strerror(errno));
         if (fd >= 0) ::close(fd);

@@ -2,7 +2,7 @@
 // A UDP datagram socket (IPv4). Datagrams are received on a thread of the socket's own and
 // posted to the loop, where onData runs with the owner that bound the socket. close(), or
 // destroying the socket, stops receiving and drops datagrams not yet delivered; purging the
-// owner closes it.
+// owner closes it. The socket never blocks: a send that finds the send buffer full fails.
 #include <cstdint>
 #include <functional>
 #include <memory>
