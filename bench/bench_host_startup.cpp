@@ -4,17 +4,13 @@
 // HostProcess runs the qvhost executable with the shipped descriptor to the end of the
 // delayed start-up and exits; HostInProcess is the start-up alone inside this process.
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
-#include <fcntl.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "HostProcess.h"
 #include "engagement/OverlayManager.h"
 #include "host/HostApp.h"
 #include "host/settings/ALSettings.h"
@@ -24,49 +20,25 @@
 #include "runtime/storage/SharedStore.h"
 #include "runtime/time/Loop.h"
 
-extern char** environ;
-
 namespace {
 
-std::filesystem::path binFolder() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
-}
-
 void HostProcess(benchmark::State& state) {
-    const auto exe = (binFolder() / "qvhost").string();
     // 60 frames at 60 per second: the manual clock reaches the delayed start-up at 1000 ms.
-    std::vector<std::string> args = {exe, "--headless", "--frames", "60"};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
     double cpuMs = 0;
     for (auto _ : state) {
-        pid_t pid = 0;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        if (posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), environ) != 0) {
-            state.SkipWithError("qvhost could not be started");
-            break;
-        }
-        int status = 0;
-        rusage usage{};
-        wait4(pid, &status, 0, &usage);
-        cpuMs += (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
-                 (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
-        posix_spawn_file_actions_destroy(&actions);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        const auto ms = bench::runHost({"--headless", "--frames", "60"});
+        if (!ms) {
             state.SkipWithError("qvhost failed");
             break;
         }
+        cpuMs += *ms;
     }
-    // The process's own processor time: on a loaded machine the wall time also holds waiting.
     state.counters["cpu_ms"] = benchmark::Counter(cpuMs, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(HostProcess)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 
 void HostInProcess(benchmark::State& state) {
-    std::ifstream in(binFolder() / "qvhost-app.xml");
+    std::ifstream in(bench::binFolder() / "qvhost-app.xml");
     const std::string descriptor{std::istreambuf_iterator<char>(in), {}};
     runtime::TraceSink previous = runtime::setTraceSink([](std::string_view) {});
     auto& loop = runtime::Loop::current();

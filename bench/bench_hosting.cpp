@@ -3,16 +3,12 @@
 // on the headless manual clock, so the process's processor time is the work alone), and the
 // peak memory after playing each game once and returning to the category screen.
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
-#include <fcntl.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "HostProcess.h"
 #include "host/AppController.h"
 #include "host/HostApp.h"
 #include "host/settings/ALSettings.h"
@@ -21,43 +17,19 @@
 #include "runtime/time/Loop.h"
 #include "testing/StageHarness.h"
 
-extern char** environ;
-
 namespace {
 
-std::filesystem::path binFolder() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
-}
-
 void StartToCategoryScreen(benchmark::State& state) {
-    const auto exe = (binFolder() / "qvhost").string();
     const auto picture = (std::filesystem::temp_directory_path() / "bench_hosting.png").string();
     // 400 frames on the manual clock: past the splash and the intro; the last one is drawn.
-    std::vector<std::string> args = {exe, "--headless", "--frames", "400", "--snapshot", picture};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
     double cpuMs = 0;
     for (auto _ : state) {
-        pid_t pid = 0;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        if (posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), environ) != 0) {
-            state.SkipWithError("qvhost could not be started");
-            break;
-        }
-        int status = 0;
-        rusage usage{};
-        wait4(pid, &status, 0, &usage);
-        posix_spawn_file_actions_destroy(&actions);
-        cpuMs += (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
-                 (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        const auto ms = bench::runHost({"--headless", "--frames", "400", "--snapshot", picture});
+        if (!ms) {
             state.SkipWithError("qvhost failed");
             break;
         }
+        cpuMs += *ms;
     }
     state.counters["cpu_ms"] = benchmark::Counter(cpuMs, benchmark::Counter::kAvgIterations);
 }
@@ -69,7 +41,7 @@ void tap(runtime::testing::StageHarness& h, const std::string& path) {
 }
 
 void PeakMemoryAfterEachGame(benchmark::State& state) {
-    std::ifstream in(binFolder() / "qvhost-app.xml");
+    std::ifstream in(bench::binFolder() / "qvhost-app.xml");
     const std::string descriptor{std::istreambuf_iterator<char>(in), {}};
     const auto quietTrace = runtime::setTraceSink([](std::string_view) {});
     runtime::LogCapture quietLog;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -76,6 +77,18 @@ struct SceneCatalogue {
     // The class that a scene play of art n builds: the torch scene in story mode where there
     // is one, else the plain class; null for an unknown number.
     std::shared_ptr<BaseHO> build(int art) const;
+
+    // Registers the plain classes under art numbers 1, 2, ... in the order given.
+    template <class... Scenes>
+    void addPlain() {
+        int art = 0;
+        ((plain[++art] = [] { return std::make_shared<Scenes>(); }), ...);
+    }
+    // The game's scene order as art numbers, first to last.
+    void setOrder(std::initializer_list<int> arts) {
+        int place = 0;
+        for (const int art : arts) sceneIndex[art] = place++;
+    }
 };
 
 }  // namespace engine

@@ -22,39 +22,10 @@ namespace tarrowind::HO {
 const engine::SceneCatalogue& sceneCatalogue() {
     static const engine::SceneCatalogue catalogue = [] {
         engine::SceneCatalogue c;
-        c.plain[1] = [] { return std::make_shared<SceneHO_1>(); };
-        c.plain[2] = [] { return std::make_shared<SceneHO_2>(); };
-        c.plain[3] = [] { return std::make_shared<SceneHO_3>(); };
-        c.plain[4] = [] { return std::make_shared<SceneHO_4>(); };
-        c.plain[5] = [] { return std::make_shared<SceneHO_5>(); };
-        c.plain[6] = [] { return std::make_shared<SceneHO_6>(); };
-        c.plain[7] = [] { return std::make_shared<SceneHO_7>(); };
-        c.plain[8] = [] { return std::make_shared<SceneHO_8>(); };
-        c.plain[9] = [] { return std::make_shared<SceneHO_9>(); };
-        c.plain[10] = [] { return std::make_shared<SceneHO_10>(); };
-        c.plain[11] = [] { return std::make_shared<SceneHO_11>(); };
-        c.plain[12] = [] { return std::make_shared<SceneHO_12>(); };
-        c.plain[13] = [] { return std::make_shared<SceneHO_13>(); };
-        c.plain[14] = [] { return std::make_shared<SceneHO_14>(); };
-        c.plain[15] = [] { return std::make_shared<SceneHO_15>(); };
-        c.plain[16] = [] { return std::make_shared<SceneHO_16>(); };
-
-        c.sceneIndex[1] = 2;
-        c.sceneIndex[2] = 8;
-        c.sceneIndex[3] = 11;
-        c.sceneIndex[4] = 3;
-        c.sceneIndex[5] = 4;
-        c.sceneIndex[6] = 5;
-        c.sceneIndex[7] = 6;
-        c.sceneIndex[8] = 9;
-        c.sceneIndex[9] = 7;
-        c.sceneIndex[10] = 12;
-        c.sceneIndex[11] = 13;
-        c.sceneIndex[12] = 14;
-        c.sceneIndex[13] = 0;
-        c.sceneIndex[14] = 10;
-        c.sceneIndex[15] = 1;
-        c.sceneIndex[16] = 15;
+        c.addPlain<SceneHO_1, SceneHO_2, SceneHO_3, SceneHO_4, SceneHO_5, SceneHO_6, SceneHO_7,
+                   SceneHO_8, SceneHO_9, SceneHO_10, SceneHO_11, SceneHO_12, SceneHO_13, SceneHO_14,
+                   SceneHO_15, SceneHO_16>();
+        c.setOrder({13, 15, 1, 4, 5, 6, 7, 9, 2, 8, 14, 3, 10, 11, 12, 16});
         return c;
     }();
     return catalogue;
