@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "runtime/core/Log.h"
 #include "runtime/module/ModuleGuard.h"
 
 namespace bridge {
@@ -13,7 +14,12 @@ constexpr int kNotAFunctionId = 1006;
 
 runtime::Value callHostOperation(const runtime::Value& hostObject, std::string_view name,
                                  const runtime::ValueList& args) {
-    if (!hostObject.isMap() || !hostObject.has(name)) return runtime::Value::null();
+    if (!hostObject.isMap()) return runtime::Value::null();
+    // The host's table is all a module may call; its arguments are not logged (keys travel there).
+    if (!hostObject.has(name)) {
+        runtime::logWarning("bridge", "no host operation named " + std::string(name));
+        return runtime::Value::null();
+    }
     const runtime::Value member = hostObject.get(name);
     if (member.isNullish()) return runtime::Value::null();
     const auto* fn = member.asFunction();

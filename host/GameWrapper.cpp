@@ -4,6 +4,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "ads/InGameAd.h"
 #include "host/AppController.h"
 #include "host/QVGameWrapper.h"
 #include "host/settings/ALSettings.h"
@@ -374,6 +375,7 @@ void GameWrapper::shutdownGame() {
         textDebug("unable to shut down game");
     }
     removeFromParent(loader);
+    dropBanner();
     textDebug("ad is shut down");
     apiProxy.reset();
     gameURL.reset();

@@ -24,6 +24,10 @@
 #include "runtime/display/Stage.h"
 #include "runtime/time/Loop.h"
 
+namespace ads {
+class InGameAd;
+}
+
 namespace host {
 
 class AppController;
@@ -44,6 +48,22 @@ class GameWrapper : public std::enable_shared_from_this<GameWrapper> {
     static constexpr const char* CONTAINER_GAME_QUITTING = "qvwGameQuitting";
     static constexpr const char* CONTAINER_BACK_BUTTON_PRESSED = "qvUserPressedBackButton";
     static constexpr const char* CMD_SET_PLATFORM = "qvSetPlatform";
+    static constexpr const char* CMD_PAUSE_GAME = "qvRequestPauseGame";
+    static constexpr const char* CMD_RESUME_GAME = "qvRequestResumeGame";
+    static constexpr const char* CMD_SHOW_MORE_GAMES = "qvRequestShowMoreGames";
+    static constexpr const char* CMD_GAME_READY = "qvGameReady";
+    static constexpr const char* CMD_QUIT_GAME = "qvRequestQuitGame";
+    static constexpr const char* CMD_RECEIVE_STAT = "qvReceiveStat";
+    static constexpr const char* CMD_LOG = "qvLog";
+    static constexpr const char* CMD_SHOW_LEADERBOARD = "qvShowLeaderBoard";
+    static constexpr const char* CMD_CHANGE_PROFILE = "qvChangeProfile";
+    static constexpr const char* CMD_SHOW_AD = "qvShowAd";
+    static constexpr const char* CMD_SHOW_AD_OVERLAY = "qvShowAdOverlay";
+    static constexpr const char* CMD_REMOVE_AD = "qvRemoveAd";
+    static constexpr const char* CMD_SHOW_NEXT_AD = "qvShowNextAd";
+    static constexpr const char* CMD_OPEN_APP_PURCHASE_PAGE = "openAppPurchasePage";
+    // Banner requests bring an interstitial only when more than this has passed since the last.
+    static constexpr double BANNER_INTERSTITIAL_GAP_MS = 45000;
     static constexpr const char* CMD_REWARD_VIDEO_COMPLETE = "rewardVideoComplete";
     static constexpr const char* CMD_REWARD_VIDEO_FAIL = "rewardVideoFail";
     static constexpr const char* CMD_REWARD_VIDEO_DISMISSED = "rewardVideoDismissed";
@@ -69,6 +89,11 @@ class GameWrapper : public std::enable_shared_from_this<GameWrapper> {
     // The bridge's command callback: acts on a command and passes it on to the controller.
     void onGameApiEvent(const std::string& command, const std::string& gameId,
                         const runtime::ValueList& args);
+
+    // Opens another app's store page (also the overlays' open-app action).
+    void onOpenAppPurchasePage(const std::string& packageName);
+    // Letters, digits, "." and "_" only: what may be pasted into a store link.
+    static bool isPackageId(const std::string& text);
 
     // Direct calls.
     void reportGameState(const std::string& state);
@@ -109,6 +134,10 @@ class GameWrapper : public std::enable_shared_from_this<GameWrapper> {
     std::shared_ptr<hostapi::IGameServicesAPI> gameServicesAPI;
     LogFunction log;
     bool checkForPackages = true;
+    // The house-advert banner of the last "qvShowAd", if any.
+    std::unique_ptr<ads::InGameAd> inGameAd;
+    // Milliseconds since the app started at the last banner-driven interstitial.
+    double lastAdShown = -50000;
 
     const std::shared_ptr<AppContext>& context() const { return context_; }
     const std::shared_ptr<runtime::Loader>& splashLoader() const { return splash_; }
@@ -130,6 +159,8 @@ class GameWrapper : public std::enable_shared_from_this<GameWrapper> {
     bool desktop() const { return context_ && context_->getPlatformName() == "desktop"; }
     void testMessage(const std::string& text);
     void unloadFailedModule();
+    void showBanner(int x, int y);
+    void dropBanner();
 
     std::shared_ptr<AppContext> context_;
     runtime::Rectangle screenRect_;

@@ -2,17 +2,24 @@
 // bridge commands before they go on to the app controller.
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
+#include "ads/InGameAd.h"
 #include "ads/RewardAdManagerKestrom.h"
 #include "engagement/OverlayManager.h"
 #include "engagement/QuickLaunchManager.h"
 #include "engagement/RetentionManager.h"
+#include "host/AppController.h"
 #include "host/FileStorage.h"
 #include "host/GameWrapper.h"
 #include "host/QVGameWrapper.h"
+#include "host/context/SimpleURL.h"
 #include "host/settings/ALSettings.h"
 #include "host/settings/DebugConsole.h"
 #include "host/settings/GameConfig.h"
+#include "runtime/app/Trace.h"
+#include "runtime/time/Loop.h"
+#include "services/QVGameDataAPI.h"
 
 namespace host {
 
@@ -22,30 +29,150 @@ std::string firstText(const runtime::ValueList& args, std::size_t i = 0) {
     return args.size() > i && !args[i].isNullish() ? args[i].toString() : std::string();
 }
 
+// A whole-number argument; its fraction goes (towards zero).
+int wholeNumber(const runtime::ValueList& args, std::size_t i) {
+    if (i >= args.size()) return 0;
+    const double v = args[i].toNumber();
+    return std::isfinite(v) ? static_cast<int>(std::trunc(v)) : 0;
+}
+
+// The connector's rewarded manager, in connector mode.
+ads::RewardAdManagerKestrom* connector() {
+    if (!ALSettings::has("vyk")) return nullptr;
+    return dynamic_cast<ads::RewardAdManagerKestrom*>(QVGameWrapper::rewardAdManager.get());
+}
+
 }  // namespace
 
 void GameWrapper::onGameApiEvent(const std::string& command, const std::string& gameId,
                                  const runtime::ValueList& args) {
-    if (command == "qvLog") {
+    if (command == CMD_LOG) {
         textDebug("Log From API:" + firstText(args));
         writeLog("API log:" + firstText(args));
-    } else if (command == "qvRequestPauseGame") {
+    } else if (command == "customCommand") {
+        const std::string text = firstText(args);
+        runtime::trace("Custom Command:" + text);
+        textDebug("Log From API:Custom Command:" + text);
+        writeLog("API log:Custom Command:" + text);
+        if (text == "show3rdpartyad") showAdvertisement("gameEndScreen");
+    } else if (command == CMD_CHANGE_PROFILE) {
+        writeLog("onChangeProfile function");
+    } else if (command == CMD_SHOW_LEADERBOARD) {
+        const std::string name = firstText(args);
+        writeLog("Show leaderboard command received for stat: " + name);
+        if (gameServicesAPI) gameServicesAPI->displayScoreboard(name);
+    } else if (command == CMD_OPEN_APP_PURCHASE_PAGE) {
+        writeLog("openAppPurchasePage:" + firstText(args));
+        onOpenAppPurchasePage(firstText(args));
+    } else if (command == CMD_SHOW_AD) {
+        showBanner(wholeNumber(args, 0), wholeNumber(args, 1));
+    } else if (command == CMD_SHOW_AD_OVERLAY) {
+        if (auto* k = connector()) {
+            const auto number = [&](std::size_t i) {
+                return i < args.size() ? args[i].toNumber() : 0;
+            };
+            const auto flag = [&](std::size_t i) { return i < args.size() && args[i].toBool(); };
+            k->showNativeOverlayAd(number(0), number(1), number(2), number(3), flag(4), flag(5));
+        }
+    } else if (command == CMD_REMOVE_AD) {
+        if (auto* k = connector(); k && ALSettings::is("stg", "noScaleForced")) k->removeNativeAd();
+        dropBanner();
+    } else if (command == CMD_SHOW_NEXT_AD) {
+        if (auto* k = connector(); k && ALSettings::is("stg", "noScaleForced"))
+            k->showNextNativeAd();
+        if (inGameAd) inGameAd->showNextAd();
+    } else if (command == CMD_RECEIVE_STAT) {
+        writeLog("Stat Received, Name:" + firstText(args) + " value:" +
+                 std::to_string(wholeNumber(args, 1)) + " statType:" + firstText(args, 3));
+    } else if (command == CMD_PAUSE_GAME) {
         notifyGame(CONTAINER_GAME_PAUSING);
         if (QVGameWrapper::rewardAdManager) QVGameWrapper::rewardAdManager->pause();
-    } else if (command == "qvRequestResumeGame") {
+    } else if (command == CMD_RESUME_GAME) {
         notifyGame(CONTAINER_GAME_RESUMED);
         if (QVGameWrapper::rewardAdManager) QVGameWrapper::rewardAdManager->resume();
-    } else if (command == "qvRequestQuitGame") {
+    } else if (command == CMD_GAME_READY) {
+        services::QVGameDataAPI::comboGameLoaded(gameId);
+    } else if (command == CMD_QUIT_GAME) {
+        services::QVGameDataAPI::unloadComboGame();
         writeLog("Game Quit.");
-    } else if (command == "qvRequestShowMoreGames" && ALSettings::has("vyk")) {
+    } else if (command == CMD_SHOW_MORE_GAMES && ALSettings::has("vyk")) {
         // The connector's own page; the controller's is not opened.
-        if (auto* k =
-                dynamic_cast<ads::RewardAdManagerKestrom*>(QVGameWrapper::rewardAdManager.get()))
-            k->showMoreGames();
+        if (auto* k = connector()) k->showMoreGames();
         return;
     }
-    (void)gameId;
     signaller.dispatch(command);
+}
+
+void GameWrapper::showBanner(int x, int y) {
+    const auto s = stage.lock();
+    if (auto* k = connector(); k && ALSettings::is("stg", "noScaleForced")) {
+        if (s) k->showNativeAd(x, y, *s);
+        return;
+    }
+    const auto* main = QVGameWrapper::instance;
+    if (main && main->show3rdPartyWithInternal) {
+        const double now = runtime::Loop::current().msSinceStart();
+        if (now - lastAdShown > BANNER_INTERSTITIAL_GAP_MS) {
+            showAdvertisement("synced with internall 300x250");
+            lastAdShown = now;
+        } else {
+            textDebug("Ad already shown within the last 45 seconds.");
+        }
+    }
+    dropBanner();
+    if (!s) return;
+    inGameAd = std::make_unique<ads::InGameAd>(*s, context_, ALSettings::applicationId);
+    textDebug("showing ad");
+    inGameAd->log = [this](const std::string& message, int level) { writeLog(message, level); };
+    const auto offset = [](double v) { return static_cast<int>(std::floor(v + 0.5)); };
+    const double lx = gameLoader ? gameLoader->x() : 0;
+    const double ly = gameLoader ? gameLoader->y() : 0;
+    inGameAd->loadAndShowAd(x + offset(lx), y + offset(ly));
+}
+
+void GameWrapper::dropBanner() {
+    if (!inGameAd) return;
+    const auto banner = std::move(inGameAd);
+    banner->shutdownAd();
+}
+
+bool GameWrapper::isPackageId(const std::string& text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) {
+        return std::isalnum(c) != 0 || c == '.' || c == '_';
+    });
+}
+
+void GameWrapper::onOpenAppPurchasePage(const std::string& packageName) {
+    writeLog("open app purchase with:" + packageName);
+    textDebug("open app purchase with:" + packageName);
+    if (!context_) return;
+    if (!context_->useMoreGames) {
+        if (appController_) appController_->showMoreGames();
+        return;
+    }
+    const auto open = [this](const std::string& link) {
+        if (context_->urlHandler) context_->urlHandler->handleURL(SimpleURL::parseString(link));
+    };
+    // Only a package id goes into a store link; anything else matches no entry either.
+    const auto link =
+        isPackageId(packageName) ? context_->directLinkFor(packageName) : std::nullopt;
+    if (link) {
+        services::QVGameDataAPI::logStat(7, packageName);
+        textDebug("uri:" + *link);
+        return open(*link);
+    }
+    const std::string unable =
+        "Unable to determine link URL when trying to open app purchase page for: " + packageName;
+    writeLog(unable);
+    textDebug(unable);
+    if (!isPackageId(packageName) || context_->defaultDirectLink == "NA") return;
+    std::string id = packageName;
+    if (id.front() == 'c') {
+        textDebug("Adding air.");
+        id = "air." + id;
+    }
+    textDebug("Trying the default:" + context_->defaultDirectLink + id);
+    open(context_->defaultDirectLink + id + "&referrer=utm_source%3D" + ALSettings::applicationId);
 }
 
 runtime::Value GameWrapper::hostObject() {
@@ -116,11 +243,7 @@ void GameWrapper::reportGameState(const std::string& state) {
         showAdvertisement("main_menu_auto_ad");
     if (state == "game_end" && ads) ads->gameEnd();
     if (state == "level_end") grantAchievement("level_end");
-    if (ALSettings::has("vyk")) {
-        if (auto* k =
-                dynamic_cast<ads::RewardAdManagerKestrom*>(QVGameWrapper::rewardAdManager.get()))
-            k->reportGameState(state);
-    }
+    if (auto* k = connector()) k->reportGameState(state);
     engagement::RetentionManager::receiveGameState(state);
     if (ads) ads->receiveGameState(state);
     engagement::OverlayManager::checkOverlaysWithGameLocation(state);
