@@ -158,9 +158,14 @@ TEST_F(BridgeCommandsTest, BannerRequestsBringAnInterstitialOnlyAfterMoreThan45S
 
 TEST_F(BridgeCommandsTest, BannerRequestsWithoutTheSettingBringNoInterstitial) {
     startRecording({});
-    send("qvShowAd", {V(10), V(10)});
+    // Whole-number arguments, then the module's own offset taken to the nearest whole number.
+    gameHost().gameLoader->setX(2.5);
+    gameHost().gameLoader->setY(-10);
+    send("qvShowAd", {V(100.7), V(50.2)});
     EXPECT_TRUE(calls_.empty());
-    EXPECT_TRUE(gameHost().inGameAd);
+    ASSERT_TRUE(gameHost().inGameAd);
+    EXPECT_EQ(gameHost().inGameAd->banner()->x(), 103);
+    EXPECT_EQ(gameHost().inGameAd->banner()->y(), 40);
     gameHost().shutdownGame();
     EXPECT_FALSE(gameHost().inGameAd);
 }
