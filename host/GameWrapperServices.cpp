@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 
 #include "ads/InGameAd.h"
 #include "ads/RewardAdManagerKestrom.h"
@@ -33,7 +34,9 @@ std::string firstText(const runtime::ValueList& args, std::size_t i = 0) {
 int wholeNumber(const runtime::ValueList& args, std::size_t i) {
     if (i >= args.size()) return 0;
     const double v = args[i].toNumber();
-    return std::isfinite(v) ? static_cast<int>(std::trunc(v)) : 0;
+    if (!std::isfinite(v)) return 0;
+    constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    return static_cast<int>(std::trunc(std::clamp(v, lo, hi)));
 }
 
 // The connector's rewarded manager, in connector mode.
