@@ -2,6 +2,7 @@
 
 #include "launcher/BaseContenerView.h"
 #include "launcher/MainApp.h"
+#include "launcher/MenuScene.h"
 #include "runtime/core/Log.h"
 #include "runtime/module/Loader.h"
 #include "runtime/module/LoaderInfo.h"
@@ -33,6 +34,11 @@ void tellView(bool started, const std::string& fileName) {
     BaseContenerView* view = BaseContenerView::instance();
     if (!view) return;
     started ? view->gameStarted() : view->gameFailed(fileName);
+}
+
+void showCategoryScreen(bool shown) {
+    if (MainApp* app = MainApp::getInstance(); app && app->menu())
+        app->menu()->runtime::DisplayObject::setVisible(shown);
 }
 
 }  // namespace
@@ -79,6 +85,8 @@ void FileManager::onLoaded(const std::shared_ptr<runtime::Loader>& loader) {
             if (const auto l = weak.lock()) onRootRemoved(l);
         });
     app->addChild(root);  // on top of the category screen; the game starts as it joins
+    // Hidden while the game plays: its dialogs do not cover the whole stage.
+    showCategoryScreen(false);
     runtime::logInfo(kTag, "started " + slot().fileName);
     tellView(true, slot().fileName);
 }
@@ -97,6 +105,7 @@ void FileManager::onRootRemoved(const std::shared_ptr<runtime::Loader>& loader) 
     if (const auto root = loader->content(); root && slot().removed != 0)
         (void)root->removeEventListener(slot().removed);
     slot().removed = 0;
+    showCategoryScreen(true);
     // The game's quit is still on the stack: unload once it has run to its end.
     std::weak_ptr<runtime::Loader> weak = loader;
     runtime::Loop::current().callLater(0, [weak] {
@@ -112,6 +121,7 @@ void FileManager::unloadGame() {
     GameSlot gone = std::move(slot());
     slot() = {};
     if (gone._gameLoader) gone._gameLoader->unloadAndStop();
+    showCategoryScreen(true);
 }
 
 }  // namespace launcher

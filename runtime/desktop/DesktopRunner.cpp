@@ -74,6 +74,7 @@ void DesktopRunner::showUtilityWindows() {
         u->model = model;
         u->window = std::make_unique<Window>(
             Window::Options{model->title(), model->width(), model->height(), false});
+        u->window->placeBeside(window_);
         if (u->window->isOpen())
             logInfo("window", "utility window \"" + model->title() + "\" open");
         utilities_.push_back(std::move(u));

@@ -55,6 +55,27 @@ void Window::ensureTexture(int w, int h) {
     if (!texture_) logError("window", std::string("cannot create a texture: ") + SDL_GetError());
 }
 
+void Window::placeBeside(Window& other) {
+    if (!isOpen() || !other.isOpen()) return;
+    SDL_Rect display{};
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(other.window_), &display) != 0) return;
+    int ox = 0, oy = 0, ow = 0, oh = 0;
+    SDL_GetWindowPosition(other.window_, &ox, &oy);
+    SDL_GetWindowSize(other.window_, &ow, &oh);
+    constexpr int kGap = 12;
+    const int y = std::clamp(oy, display.y, std::max(display.y, display.y + display.h - height_));
+    if (ox + ow + kGap + width_ <= display.x + display.w) {
+        SDL_SetWindowPosition(window_, ox + ow + kGap, y);
+    } else if (ox - kGap - width_ >= display.x) {
+        SDL_SetWindowPosition(window_, ox - kGap - width_, y);
+    } else if (ow + kGap + width_ <= display.w) {
+        // Neither side has room where the other stands: the pair is centred side by side.
+        const int left = display.x + (display.w - ow - kGap - width_) / 2;
+        SDL_SetWindowPosition(other.window_, left, oy);
+        SDL_SetWindowPosition(window_, left + ow + kGap, y);
+    }
+}
+
 void Window::setSize(int width, int height) {
     if (!isOpen() || width < 1 || height < 1) return;
     SDL_SetWindowSize(window_, width, height);

@@ -40,6 +40,9 @@ class Window {
     // Resizes the window (sides under 1 are ignored); the window system confirms the size
     // with a resize event.
     void setSize(int width, int height);
+    // Moves this window beside another: to its right where the display has room, else to its
+    // left, else both side by side when they fit (a console must not cover the game).
+    void placeBeside(Window& other);
     const Viewport& viewport() const { return viewport_; }
 
     // Waits up to timeoutMs for input, then hands over every pending event.

@@ -41,6 +41,7 @@ TEST_P(EachGame, RunsOnTheLaunchersBridgeAndUnloadsWhenItQuits) {
     EXPECT_EQ(pack->host().gameStates, std::vector<std::string>{"main_menu"});
     EXPECT_EQ(commandsNamed("qvGameReady"), 1u);  // the launcher's, once
     for (const auto& c : pack->host().commands) EXPECT_EQ(c.gameId, kPackId) << c.command;
+    EXPECT_FALSE(find("MainApp/MenuScene")->visible());  // nothing of it shows around dialogs
 
     // The host's notices reach the launcher and the game alike.
     pack->pauseGame();
@@ -58,6 +59,7 @@ TEST_P(EachGame, RunsOnTheLaunchersBridgeAndUnloadsWhenItQuits) {
     harness->advance(5000);
     EXPECT_EQ(pack->host().commands.size(), commands);
     EXPECT_EQ(runtime::Tween::activeCount(), 0u);
+    EXPECT_TRUE(find("MainApp/MenuScene")->visible());
     for (const char* m : {"play1", "play2", "play3"}) EXPECT_TRUE(tile(m)->visible()) << m;
 
     // Back on the category screen: another game starts.
