@@ -4,7 +4,7 @@
 // it there, a press on it drags it; while zoomed, keeping the pointer near an edge scrolls the
 // level. The torch has its own double-tap zoom, and a hint glides the lens onto the item.
 //
-// Names the specification fixes stay as written: _zaslona (the cover), _maska (its mask),
+// Names kept as the game has always had them: _zaslona (the cover), _maska (its mask),
 // _luneta (the lens), addSpyGlass, lunetaMouseDown/Move/Up, enterFrame, onDouble, hintUsed.
 #include <memory>
 

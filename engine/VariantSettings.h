@@ -50,18 +50,18 @@ enum class CountdownDisplay : std::uint8_t {
 
 // The rules of play in which the games differ: zoom, items, the level and its panel.
 struct PlayRules {
-    bool zoomFactorIsScale;     // the zoom factor is the scale itself (else its reciprocal)
-    bool centredHintPan;        // the hint pans by the item's side of the middle
-    bool zoomResetsMisses;      // a zoom in or out sets the miss count to 0
-    bool itemsWaitForPointer;   // listed items react only once the level allows it
-    bool listInDrawOrder;       // the panel follows the draw, not the table
-    bool wordsFromAnySlot;      // a word is taken from any slot
-    bool takeNeedsVisibleItem;  // an item at alpha 0.5 or less is not taken
-    bool clickedOnlyOnTake;     // ITEM_CLICKED only for a take
-    bool stopTweensAfterTake;   // every tween of the item stopped at the end of its take
-    bool wordsAsNamed;          // panel words keep their case (else lower case)
-    bool wordsStruck;           // a found word is struck through and keeps its slot
-    bool cooldownRestarts;      // the hint's cooldown is disableHint, then enableHint
+    bool zoomFactorIsScale = false;     // the zoom factor is the scale itself (else its reciprocal)
+    bool centredHintPan = false;        // the hint pans by the item's side of the middle
+    bool zoomResetsMisses = false;      // a zoom in or out sets the miss count to 0
+    bool itemsWaitForPointer = false;   // listed items react only once the level allows it
+    bool listInDrawOrder = false;       // the panel follows the draw, not the table
+    bool wordsFromAnySlot = false;      // a word is taken from any slot
+    bool takeNeedsVisibleItem = false;  // an item at alpha 0.5 or less is not taken
+    bool clickedOnlyOnTake = false;     // ITEM_CLICKED only for a take
+    bool stopTweensAfterTake = false;   // every tween of the item stopped at the end of its take
+    bool wordsAsNamed = false;          // panel words keep their case (else lower case)
+    bool wordsStruck = false;           // a found word is struck through and keeps its slot
+    bool cooldownRestarts = false;      // the hint's cooldown is disableHint, then enableHint
     PanelPictures pictures;
     CountdownDisplay countdown;
     double slotX0;  // panel slot k stands at slotX0 + slotDx k

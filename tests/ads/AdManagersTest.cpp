@@ -58,7 +58,8 @@ TEST_F(AdManagersTest, ListedGameStatesAskForAutoAdverts) {
     manager.receiveGameState("playing");
     manager.receiveGameState("level_end");
     manager.receiveGameState("game_end");
-    EXPECT_EQ(manager.requests(), (std::vector<std::string>{"level_end_autoAd", "game_end_autoAd"}));
+    EXPECT_EQ(manager.requests(),
+              (std::vector<std::string>{"level_end_autoAd", "game_end_autoAd"}));
 }
 
 TEST_F(AdManagersTest, AdaptersRegisterWithTheirManagers) {

@@ -39,10 +39,10 @@ TEST_F(EngagementTest, OverlaysKeepTheirLocationUntilLoaded) {
     EXPECT_EQ(promo.verticalAlign(), "bottom");
     EXPECT_EQ(promo.horizontalAlign(), "right");
     EXPECT_EQ(promo.pendingLocation(), "level_end");
-    EXPECT_EQ(lines_, (std::vector<std::string>{
-                          "Check overlay with location of:main_menu",
-                          "registering overlay:promo,bottom,right", "registering overlay:news",
-                          "Check overlay with location of:level_end"}));
+    EXPECT_EQ(lines_, (std::vector<std::string>{"Check overlay with location of:main_menu",
+                                                "registering overlay:promo,bottom,right",
+                                                "registering overlay:news",
+                                                "Check overlay with location of:level_end"}));
 }
 
 TEST_F(EngagementTest, QuickLaunchStaysOffWithoutItsExtension) {

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "engine/SceneTable.h"
-#include "testing/engine/SceneCoverage.h"
 #include "runtime/art/SymbolLibrary.h"
+#include "testing/engine/SceneCoverage.h"
 
 namespace gamestest {
 namespace {

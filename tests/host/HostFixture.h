@@ -13,16 +13,16 @@
 #include "host/QVNotifyExtension.h"
 #include "host/settings/ALSettings.h"
 #include "host/settings/GameConfig.h"
-#include "runtime/extensions/ExtensionRegistry.h"
-#include "testing/FakeExtension.h"
 #include "runtime/app/NativeApplication.h"
 #include "runtime/app/NativeWindow.h"
 #include "runtime/app/ScreenOrientation.h"
 #include "runtime/app/Trace.h"
+#include "runtime/extensions/ExtensionRegistry.h"
 #include "runtime/storage/SharedStore.h"
-#include "testing/StageHarness.h"
 #include "services/NativeExtension.h"
 #include "services/QVGameDataAPI.h"
+#include "testing/FakeExtension.h"
+#include "testing/StageHarness.h"
 
 namespace host::testing {
 

@@ -20,9 +20,7 @@ inline constexpr double kIntroMs = 2000;
 
 class LauncherTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        harness = std::make_unique<runtime::testing::StageHarness>();
-    }
+    void SetUp() override { harness = std::make_unique<runtime::testing::StageHarness>(); }
     void TearDown() override {
         pack.reset();
         harness.reset();

@@ -19,8 +19,8 @@ TEST(PlatformTypeTest, Names) {
         int id;
         const char* name;
     };
-    const Case cases[] = {{0, "nook"},     {2, "desktop"},     {6, "googleplay"}, {7, "ark"},
-                          {11, "mobiroo"}, {14, "appebee"},    {15, "mobile8"},   {16, "opera"},
+    const Case cases[] = {{0, "nook"},     {2, "desktop"},  {6, "googleplay"}, {7, "ark"},
+                          {11, "mobiroo"}, {14, "appebee"}, {15, "mobile8"},   {16, "opera"},
                           {17, "unknown"}, {-1, "unknown"}};
     for (const auto& c : cases) EXPECT_EQ(PlatformType::platformToString(c.id), c.name) << c.id;
 }
@@ -64,7 +64,8 @@ TEST_F(AppContextTest, ContextsAndTheirFields) {
         bool referrer;
     };
     const Case cases[] = {
-        {"desktop", AppContext::desktopContext, 2, AppContext::kAmazonPagePrefix, true, true, false},
+        {"desktop", AppContext::desktopContext, 2, AppContext::kAmazonPagePrefix, true, true,
+         false},
         {"nook", AppContext::nookContext, 0, "NA", true, false, false},
         {"amazon", AppContext::amazonContext, 1, AppContext::kAmazonPagePrefix, true, false, false},
         {"appworld", AppContext::appWorldContext, 4, "NA", true, false, false},
@@ -98,8 +99,8 @@ TEST_F(AppContextTest, ContextsAndTheirFields) {
         EXPECT_FALSE(ctx->developer);
         EXPECT_TRUE(ctx->directLinks.empty());
         EXPECT_EQ(ctx->localAdURL, "ads/adverts-" + ctx->getPlatformName() + ".xml");
-        EXPECT_EQ(ctx->inGameAdURL, std::string(AppContext::kSiteAddress) + "selector/ads/?d=" +
-                                        ctx->getPlatformName());
+        EXPECT_EQ(ctx->inGameAdURL, std::string(AppContext::kSiteAddress) +
+                                        "selector/ads/?d=" + ctx->getPlatformName());
         EXPECT_TRUE(ctx->urlHandler);
     }
     EXPECT_EQ(AppContext::mobil8Context()->getPlatformName(), "mobile8");
@@ -159,9 +160,7 @@ TEST_F(AppContextTest, DirectLinksFileErrors) {
     lines.clear();
     const auto withFile = std::filesystem::temp_directory_path() / "qv-links";
     std::filesystem::create_directories(withFile);
-    {
-        std::ofstream(withFile / "directLinks.xml") << kLinks;
-    }
+    { std::ofstream(withFile / "directLinks.xml") << kLinks; }
     runtime::setPackageRoot(withFile);
     const auto loaded = AppContext::amazonContext();
     EXPECT_TRUE(loaded->directLinks.empty());  // not before the load has come

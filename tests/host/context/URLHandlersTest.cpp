@@ -6,11 +6,11 @@
 #include "host/context/urlHandlers/SnappCloudURLHandler.h"
 #include "host/context/urlHandlers/iOSURLHandler.h"
 #include "runtime/extensions/ExtensionRegistry.h"
-#include "testing/FakeExtension.h"
 #include "runtime/net/OpenUrl.h"
-#include "testing/StageHarness.h"
 #include "services/NativeExtension.h"
 #include "services/QVGameDataAPI.h"
+#include "testing/FakeExtension.h"
+#include "testing/StageHarness.h"
 
 namespace host {
 namespace {
@@ -53,20 +53,37 @@ TEST_F(URLHandlersTest, ProtocolsOfTheirOwnAndTheSystemForTheRest) {
         std::vector<std::string> stats;
     };
     const Case cases[] = {
-        {"standard", std::make_shared<StandardURLHandler>(), "https://x.example/a",
-         {"https://x.example/a"}, {"6:x.example/a"}},
-        {"standard without protocol", std::make_shared<StandardURLHandler>(), "mailto:a@x.example",
-         {"mailto:a@x.example"}, {"6:mailto:a@x.example"}},
-        {"nook details", std::make_shared<NookURLHandler>(), "nookdetails://2940", {},
-         {"6:2940"}},
-        {"nook other", std::make_shared<NookURLHandler>(), "https://n.example", {"https://n.example"},
+        {"standard",
+         std::make_shared<StandardURLHandler>(),
+         "https://x.example/a",
+         {"https://x.example/a"},
+         {"6:x.example/a"}},
+        {"standard without protocol",
+         std::make_shared<StandardURLHandler>(),
+         "mailto:a@x.example",
+         {"mailto:a@x.example"},
+         {"6:mailto:a@x.example"}},
+        {"nook details", std::make_shared<NookURLHandler>(), "nookdetails://2940", {}, {"6:2940"}},
+        {"nook other",
+         std::make_shared<NookURLHandler>(),
+         "https://n.example",
+         {"https://n.example"},
          {"6:n.example"}},
-        {"nabi details", std::make_shared<NabiURLHandler>(), "nabidetails://com.a", {},
+        {"nabi details",
+         std::make_shared<NabiURLHandler>(),
+         "nabidetails://com.a",
+         {},
          {"6:com.a"}},
-        {"snappcloud appplace", std::make_shared<SnappCloudURLHandler>(), "appplace://com.a", {},
+        {"snappcloud appplace",
+         std::make_shared<SnappCloudURLHandler>(),
+         "appplace://com.a",
+         {},
          {}},
-        {"snappcloud other", std::make_shared<SnappCloudURLHandler>(), "https://s.example",
-         {"https://s.example"}, {}},
+        {"snappcloud other",
+         std::make_shared<SnappCloudURLHandler>(),
+         "https://s.example",
+         {"https://s.example"},
+         {}},
         {"ios", std::make_shared<iOSURLHandler>(), "itms-apps://a", {"itms-apps://a"}, {}},
     };
     for (const auto& c : cases) {

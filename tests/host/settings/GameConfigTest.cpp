@@ -28,7 +28,8 @@ TEST(GameConfigTest, VariablesFromVar) {
 
 TEST(GameConfigTest, LaterPairReplacesEarlier) {
     GameConfig::clear();
-    for (auto& [name, value] : GameConfig::parseVariables("a,1;a,2")) GameConfig::setVariable(name, value);
+    for (auto& [name, value] : GameConfig::parseVariables("a,1;a,2"))
+        GameConfig::setVariable(name, value);
     EXPECT_EQ(GameConfig::getVariable("a"), "2");
     EXPECT_FALSE(GameConfig::getVariable("b"));
     GameConfig::clear();
@@ -49,15 +50,15 @@ TEST(GameConfigTest, ReplaceText) {
     const Case cases[] = {
         {"Hello {name}!", "Hello Ann!"},
         {"{name} and {name}", "Ann and Ann"},
-        {"{greeting}.", "Hi Ann."},          // values are expanded in turn
-        {"{nobody} here", "null here"},      // unknown names
+        {"{greeting}.", "Hi Ann."},      // values are expanded in turn
+        {"{nobody} here", "null here"},  // unknown names
         {"{} empty", "null empty"},
-        {"a } b {c", "a } b {c"},            // "}" before "{", none after it
+        {"a } b {c", "a } b {c"},  // "}" before "{", none after it
         {"no braces", "no braces"},
-        {"{a}", "{a}"},                      // a cycle stops at the name met again
+        {"{a}", "{a}"},  // a cycle stops at the name met again
         {"x{self}y", "x<{self}>y"},
-        {"{a} then {name}", "{a} then Ann"}, // text after a cycle is still filled
-        {"{open}name}", "Ann"},        // a value may open a placeholder that the text closes
+        {"{a} then {name}", "{a} then Ann"},  // text after a cycle is still filled
+        {"{open}name}", "Ann"},               // a value may open a placeholder that the text closes
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
