@@ -94,11 +94,4 @@ class SingleAppController : public AppController {
     void onGameQuit() override;
 };
 
-// Multi mode's picker comes with its own controller; until then it hosts nothing.
-class MultiAppController : public AppController {
-  public:
-    using AppController::AppController;
-    std::string modeName() const override { return "multi"; }
-};
-
 }  // namespace host

@@ -5,6 +5,7 @@
 #include "engagement/OverlayManager.h"
 #include "engagement/QuickLaunchManager.h"
 #include "host/AppController.h"
+#include "host/MultiAppController.h"
 #include "host/QVGameWrapper.h"
 #include "host/QVNotifyExtension.h"
 #include "host/settings/ALSettings.h"

@@ -20,6 +20,8 @@ class QVGameDataAPI {
     using Transport = std::function<void(const Request&, Callback onSuccess, Callback onError)>;
 
     static constexpr const char* kNotInitialized = "GameData API not initialized";
+    // The game-data server's base address, which the picker's news-feed pages share.
+    static constexpr const char* kBaseAddress = "https://data.quillvane.example/";
 
     static void init(std::string gameId, std::string deviceId, std::string context,
                      bool combo = false);
