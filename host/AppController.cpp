@@ -189,15 +189,9 @@ void AppController::onMainKeyDown(runtime::KeyboardEvent& event) {
         event.stopImmediatePropagation();
         return;
     }
-    const auto proxy = gameWrapper_->apiProxy;
-    if (!proxy || !proxy->apiClass->hasStaticField("gameHandlesBackButton")) return;
-    textDebug("API has game handles back button variable");
-    bool handles = false;
-    try {
-        handles = proxy->apiClass->getStatic("gameHandlesBackButton").toBool();
-    } catch (const std::exception&) {
-        handles = false;
-    }
+    const auto flag = gameHandlesBackButton();
+    if (!flag) return;
+    const bool handles = *flag;
     if (handles) {
         textDebug("its set to true.  We tell the game back was pressed and stop propigation.");
         notifyGame(GameWrapper::CONTAINER_BACK_BUTTON_PRESSED);
@@ -206,6 +200,17 @@ void AppController::onMainKeyDown(runtime::KeyboardEvent& event) {
     } else {
         textDebug("Game is not handling handling back button events.");
         runtime::NativeApplication::instance()->setSystemIdleMode(runtime::SystemIdleMode::NORMAL);
+    }
+}
+
+std::optional<bool> AppController::gameHandlesBackButton() const {
+    const auto proxy = gameWrapper_->apiProxy;
+    if (!proxy || !proxy->apiClass->hasStaticField("gameHandlesBackButton")) return std::nullopt;
+    textDebug("API has game handles back button variable");
+    try {
+        return proxy->apiClass->getStatic("gameHandlesBackButton").toBool();
+    } catch (const std::exception&) {
+        return false;
     }
 }
 

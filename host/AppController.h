@@ -4,6 +4,7 @@
 // context it opens the desktop test console and sends both host logs there.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "host/GameWrapper.h"
@@ -63,6 +64,9 @@ class AppController {
 
   protected:
     void closeMoreGamesPage();
+    // The hosted bridge's back-key flag; nullopt without a hosted game or when its bridge
+    // class has no such flag.
+    std::optional<bool> gameHandlesBackButton() const;
 
     std::weak_ptr<runtime::Stage> stage_;
     runtime::Rectangle screenRect_;

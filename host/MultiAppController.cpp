@@ -329,31 +329,17 @@ void MultiAppController::onMainKeyDown(runtime::KeyboardEvent& event) {
         stopKey();
         return;
     }
-    if (const auto proxy = gameWrapper_->apiProxy) {
+    if (gameWrapper_->apiProxy) {
         // A bridge without the flag does not handle the key either.
-        bool handles = false;
-        if (proxy->apiClass->hasStaticField("gameHandlesBackButton")) {
-            textDebug("API has game handles back button variable");
-            try {
-                handles = proxy->apiClass->getStatic("gameHandlesBackButton").toBool();
-            } catch (const std::exception&) {
-                handles = false;
-            }
-        }
-        if (handles) {
+        if (gameHandlesBackButton().value_or(false)) {
             textDebug("its set to true.  We tell the game back was pressed and stop propigation.");
             notifyGame(GameWrapper::CONTAINER_BACK_BUTTON_PRESSED);
             stopKey();
             return;
         }
         textDebug("Game is not handling handling back button so we default to normal behaviour.");
-        if (pickerHidden_) {
-            quitGameFromBackKey();
-            stopKey();
-        }
-        return;
     }
-    // A game behind its splash or still loading.
+    // A game that leaves the key to the host, or one behind its splash or still loading.
     if (pickerHidden_) {
         quitGameFromBackKey();
         stopKey();

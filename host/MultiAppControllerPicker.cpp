@@ -190,51 +190,49 @@ void MultiAppController::bindButton(const std::shared_ptr<runtime::DisplayObject
         log("Error: " + name + " is a btn type but does not have additional parameters", 2);
         return;
     }
+    // The kinds that need a third part, and the error line when it is missing.
+    struct NeedsArgument {
+        const char* type;
+        const char* error;
+    };
+    static constexpr NeedsArgument kNeedArgument[] = {
+        {"showpage",
+         " is btn of type showpage but does not have a page number.  Format should be "
+         "btn_showpage_[pageNum]"},
+        {"moregamescategory",
+         " is btn of type moregamescategory but does not have the category name.  Format "
+         "should be btn_moregamescategory_[categoryname]"},
+        {"openapppurchasepage",
+         " is btn of type openAppPurchasePage but does not have the app name.  Format should "
+         "be btn_openapppurchasepage_[appname]"},
+        {"loadgame",
+         " is btn of type loadgame but does not have the game name.  Format should be "
+         "btn_loadgame_[gamename], the module name without its file extension"},
+    };
     const std::string& type = parts[1];
-    const bool hasArg = parts.size() > 2;
-    const std::string arg = hasArg ? parts[2] : std::string();
+    if (parts.size() < 3) {
+        for (const auto& need : kNeedArgument) {
+            if (type == need.type) {
+                log("Error: " + name + need.error, 2);
+                return;
+            }
+        }
+    }
+    const std::string arg = parts.size() > 2 ? parts[2] : std::string();
     std::shared_ptr<ICommand> cmd;
     if (type == "showpage") {
-        if (!hasArg) {
-            log("Error: " + name +
-                    " is btn of type showpage but does not have a page number.  Format should be "
-                    "btn_showpage_[pageNum]",
-                2);
-            return;
-        }
         cmd = command(name, [this, arg] { showPage(arg); });
     } else if (type == "showNextAd") {
         cmd = command(name, [this] { showNextAd(); });
     } else if (type == "moregamescategory") {
-        if (!hasArg) {
-            log("Error: " + name +
-                    " is btn of type moregamescategory but does not have the category name.  "
-                    "Format should be btn_moregamescategory_[categoryname]",
-                2);
-            return;
-        }
         cmd = command(name, [this, arg] { showMoreGamesCategory(arg); });
     } else if (type == "moregames") {
         cmd = command(name, [this] { showMoreGames(); });
     } else if (type == "quit") {
         cmd = command(name, [this] { quitApp(); });
     } else if (type == "openapppurchasepage") {
-        if (!hasArg) {
-            log("Error: " + name +
-                    " is btn of type openAppPurchasePage but does not have the app name.  Format "
-                    "should be btn_openapppurchasepage_[appname]",
-                2);
-            return;
-        }
         cmd = command(name, [this, arg] { openAppPurchasePage(arg); });
     } else if (type == "loadgame") {
-        if (!hasArg) {
-            log("Error: " + name +
-                    " is btn of type loadgame but does not have the game name.  Format should be "
-                    "btn_loadgame_[gamename], the module name without its file extension",
-                2);
-            return;
-        }
         const auto file = moduleFile(arg + MODULE_EXTENSION);
         if (!file) return;
         cmd = std::make_shared<StartGameCommand>(*file, *this);

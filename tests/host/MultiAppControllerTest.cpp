@@ -24,6 +24,8 @@ TEST_F(MultiAppControllerTest, PickerLoadsFiveHundredMillisecondsAfterStart) {
     finishStartup();
     multi().setPickerSource([] { return contractPicker(); });
     EXPECT_TRUE(consoleHas("starting wait timer"));
+    // Until the picker is up the back key is the system's.
+    EXPECT_FALSE(runtime::NativeApplication::instance()->notifyBackKey());
     harness_.advance(499);
     EXPECT_FALSE(multi().comboPickerLoader());
     harness_.advance(1);
@@ -103,11 +105,7 @@ TEST_F(MultiAppControllerTest, LayoutByStageSize) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (wrapper_) {
-            wrapper_->parent()->removeChild(wrapper_);
-            wrapper_.reset();
-            resetHostStatics();
-        }
+        stopHost();  // each case starts a host of its own
         harness_.stage().setSize(c.startW, c.startH);
         harness_.stage().setScaleMode(runtime::ScaleMode::ShowAll);
         Settings settings = c.settings;
@@ -246,11 +244,7 @@ TEST_F(MultiGameTest, BackKey) {
     const auto app = runtime::NativeApplication::instance();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (wrapper_) {
-            wrapper_->parent()->removeChild(wrapper_);
-            wrapper_.reset();
-            resetHostStatics();
-        }
+        stopHost();  // each case starts a host of its own
         startMulti(contractPicker());
         bool systemBack = false;
         app->setDefaultBackAction([&] { systemBack = true; });
@@ -347,6 +341,13 @@ TEST_F(MultiGameTest, MoreGamesHidesTheNewsFeedAndClosingShowsItAgain) {
         multi().closeMoreGames();
         EXPECT_TRUE(runtime::FakeWebViewBackend::last()->shown());
     }
+    // Closed while a game runs: the panel waits for the picker.
+    multi().hidePicker();
+    multi().showMoreGames();
+    multi().closeMoreGames();
+    EXPECT_FALSE(runtime::FakeWebViewBackend::last()->shown());
+    multi().showPicker();
+    EXPECT_TRUE(runtime::FakeWebViewBackend::last()->shown());
 }
 
 }  // namespace

@@ -93,6 +93,13 @@ class MultiFixture : public HostingFixture {
         return dynamic_cast<MultiAppController&>(*QVGameWrapper::appController);
     }
 
+    void stopHost() {
+        if (!wrapper_) return;
+        wrapper_->parent()->removeChild(wrapper_);
+        wrapper_.reset();
+        resetHostStatics();
+    }
+
     // From start-up to the picker laid out and walked (a null picker: the load fails).
     void startMulti(std::shared_ptr<runtime::DisplayObjectContainer> picker,
                     Settings settings = {}) {

@@ -217,11 +217,7 @@ TEST_F(MultiPickerTest, PlayerNameIsKeptInItsStore) {
     for (const auto& c : {Case{"absent", std::nullopt, "Player"}, Case{"stored", "Ann", "Ann"},
                           Case{"empty", "", "Player"}}) {
         SCOPED_TRACE(c.name);
-        if (wrapper_) {
-            wrapper_->parent()->removeChild(wrapper_);
-            wrapper_.reset();
-            resetHostStatics();
-        }
+        stopHost();  // each case starts a host of its own
         {
             const auto store = runtime::SharedStore::getLocal("sel_name");
             ASSERT_TRUE(store->clear());
@@ -267,11 +263,7 @@ TEST_F(MultiPickerTest, DeviceIdFieldIsShownOnlyInADebugRun) {
     for (const auto& c :
          {Case{nullptr, false}, Case{"logcat", false}, Case{"TRUE", false}, Case{"true", true}}) {
         SCOPED_TRACE(c.dbg ? c.dbg : "no dbg");
-        if (wrapper_) {
-            wrapper_->parent()->removeChild(wrapper_);
-            wrapper_.reset();
-            resetHostStatics();
-        }
+        stopHost();  // each case starts a host of its own
         runtime::TraceCapture trace;
         const auto juto = runtime::FakeExtension::install("com.vyk.juto");
         juto->reply("getJUTO", runtime::Value("device-login-4711"));
