@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <exception>
+#include <filesystem>
 
 #include "ads/InGameAd.h"
 #include "engagement/DailyLevelUpdater.h"
@@ -90,8 +91,9 @@ MultiAppController::~MultiAppController() {
         // Its buttons' commands refer to this controller: they end with it.
         pickerLoader_->contentLoaderInfo()->removeAllEventListeners();
         pickerLoader_->cancelFetch();
-        pickerLoader_->removeChildren();
+        picker_.reset();
         pickerLoader_->unloadAndStop();
+        pickerLoader_->removeChildren();
         removeFromParent(pickerLoader_);
     }
 }
@@ -232,9 +234,7 @@ void MultiAppController::hidePicker() {
     if (showingAd_) {
         for (const auto& slot : slots_) slot.banner->hideAd();
     }
-    if (showingReview_) {
-        for (const auto& panel : wantedReviews_) panel->hide();
-    }
+    if (showingReview_) hideReviews();
 }
 
 void MultiAppController::showPicker() {
