@@ -71,11 +71,18 @@ std::shared_ptr<runtime::Sprite> storeCard(const runtime::SymbolLibrary& lib, in
     return card;
 }
 
-std::shared_ptr<runtime::Sprite> more(const runtime::SymbolLibrary& lib) {
-    auto p = container("page_2");
+// A page behind the home page: hidden at start, with its art and a way back home.
+std::shared_ptr<runtime::Sprite> innerPage(const runtime::SymbolLibrary& lib, std::string name,
+                                           const char* artSymbol) {
+    auto p = container(std::move(name));
     p->setVisible(false);
-    p->addChild(art(lib, "art_more"));
+    p->addChild(art(lib, artSymbol));
     p->addChild(button("btn_showpage_1", lib, "art_back", L::kBack));
+    return p;
+}
+
+std::shared_ptr<runtime::Sprite> more(const runtime::SymbolLibrary& lib) {
+    auto p = innerPage(lib, "page_2", "art_more");
     for (int i = 0; i < 3; ++i) p->addChild(storeCard(lib, i));
     p->addChild(button("btn_moregames", lib, "art_all_games", L::kAllGames));
     p->addChild(
@@ -86,10 +93,7 @@ std::shared_ptr<runtime::Sprite> more(const runtime::SymbolLibrary& lib) {
 }
 
 std::shared_ptr<runtime::Sprite> tips(const runtime::SymbolLibrary& lib) {
-    auto p = container("page_3");
-    p->setVisible(false);
-    p->addChild(art(lib, "art_tips"));
-    p->addChild(button("btn_showpage_1", lib, "art_back", L::kBack));
+    auto p = innerPage(lib, "page_3", "art_tips");
     p->addChild(marker("content_webview_tips", L::kTipsFeed));
     return p;
 }

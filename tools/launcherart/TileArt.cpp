@@ -14,15 +14,7 @@ namespace launcherart {
 
 namespace {
 
-using gameart::circle;
-using gameart::ellipse;
-using gameart::polygon;
-using gameart::rect;
-using gameart::roundRect;
-using gameart::solid;
-using gameart::stroke;
-using gameart::text;
-using gameart::vertical;
+using namespace gameart;  // the recipe builders
 using nlohmann::json;
 
 void house(json& d, double x, double y) {

@@ -18,15 +18,7 @@ namespace pickerart {
 
 namespace {
 
-using gameart::circle;
-using gameart::polygon;
-using gameart::polyline;
-using gameart::rect;
-using gameart::roundRect;
-using gameart::solid;
-using gameart::stroke;
-using gameart::text;
-using gameart::vertical;
+using namespace gameart;  // the recipe builders
 using launcherart::kGold;
 using launcherart::kPlum;
 using nlohmann::json;
