@@ -67,3 +67,21 @@ function(qv_test_folder name dir)
     target_include_directories(${name} PRIVATE ${QV_SOURCE_ROOT})
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()
+
+# A loadable module bin/<output>.so built from the folder's ModuleEntry.cpp over a static
+# library <target>_code of its other SOURCES (which tests link), linking LIBS.
+function(qv_module target output)
+    cmake_parse_arguments(M "" "" "SOURCES;LIBS" ${ARGN})
+    add_library(${target}_code STATIC ${M_SOURCES})
+    target_link_libraries(${target}_code PUBLIC ${M_LIBS})
+    target_include_directories(${target}_code PUBLIC ${QV_SOURCE_ROOT})
+    set_target_properties(${target}_code PROPERTIES
+        POSITION_INDEPENDENT_CODE ON CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+
+    add_library(${target} MODULE ${CMAKE_CURRENT_SOURCE_DIR}/ModuleEntry.cpp)
+    target_link_libraries(${target} PRIVATE ${target}_code)
+    set_target_properties(${target} PROPERTIES
+        PREFIX "" OUTPUT_NAME ${output} SUFFIX ".so"
+        LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin
+        CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+endfunction()

@@ -10,16 +10,11 @@
 #include "runtime/art/SymbolLibrary.h"
 #include "runtime/core/Log.h"
 #include "runtime/module/Module.h"
-#include "runtime/storage/AppStorage.h"
 
 namespace engine {
 
 std::shared_ptr<runtime::SymbolLibrary> loadGameArt(std::string_view artFolder) {
-    const std::string name = std::string(artFolder) + "/manifest.json";
-    if (const auto path = runtime::PackageFiles::pathOf(name))
-        return runtime::SymbolLibrary::fromManifest(*path);
-    runtime::logError("GameModule", "no packaged art manifest " + name);
-    return std::make_shared<runtime::SymbolLibrary>();
+    return runtime::SymbolLibrary::fromPackage(std::string(artFolder) + "/manifest.json");
 }
 
 int startGameModule(runtime::ModuleContext& ctx, const GameModuleSpec& spec) {

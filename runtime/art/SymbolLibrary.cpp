@@ -9,6 +9,7 @@
 #include "runtime/core/Json.h"
 #include "runtime/core/Log.h"
 #include "runtime/module/Module.h"
+#include "runtime/storage/AppStorage.h"
 #include "runtime/storage/SafePath.h"
 
 namespace runtime {
@@ -27,6 +28,12 @@ std::map<OwnerId, std::shared_ptr<SymbolLibrary>>& registry() {
 
 SymbolLibrary::SymbolLibrary() = default;
 SymbolLibrary::~SymbolLibrary() = default;
+
+std::shared_ptr<SymbolLibrary> SymbolLibrary::fromPackage(std::string_view manifestName) {
+    if (const auto path = PackageFiles::pathOf(manifestName)) return fromManifest(*path);
+    logError("art", "no packaged art manifest " + std::string(manifestName));
+    return std::make_shared<SymbolLibrary>();
+}
 
 std::shared_ptr<SymbolLibrary> SymbolLibrary::fromManifest(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -53,6 +53,9 @@ class SymbolLibrary {
     static std::shared_ptr<SymbolLibrary> fromManifest(const std::filesystem::path& manifestPath);
     static std::shared_ptr<SymbolLibrary> fromJson(std::string_view json,
                                                    std::filesystem::path artFolder);
+    // The manifest packaged at a path relative to the package root ("launcher/art/
+    // manifest.json"). Never null: a missing one logs an error and gives an empty library.
+    static std::shared_ptr<SymbolLibrary> fromPackage(std::string_view manifestName);
 
     SymbolLibrary();
     ~SymbolLibrary();

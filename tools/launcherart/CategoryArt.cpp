@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "gameart/FrontArt.h"
 #include "gameart/Recipe.h"
+#include "launcherart/TileArt.h"
 #include "runtime/art/SymbolLibrary.h"
 #include "runtime/art/SymbolRecipe.h"
 #include "runtime/display/Sprite.h"
@@ -21,7 +21,6 @@ namespace launcherart {
 namespace {
 
 using gameart::circle;
-using gameart::ellipse;
 using gameart::polygon;
 using gameart::polyline;
 using gameart::rect;
@@ -32,16 +31,13 @@ using gameart::text;
 using gameart::vertical;
 using nlohmann::json;
 
-constexpr double W = 1024;
-constexpr double H = 600;
+constexpr double W = kStageW;
+constexpr double H = kStageH;
 // The tiles meet along two parallel slanted edges: x = left + kSlant * y.
 constexpr double kSlant = 80.0 / 600.0;
 constexpr double kEdgeB = 255;  // where the tile of game B begins at the top
 constexpr double kEdgeA = 633;  // where the tile of game A begins at the top
 constexpr double kOverlap = 6;  // each tile reaches under the next one
-
-const char* const kGold = "#f2c14e";
-const char* const kPlum = "#1d1434";
 
 // A vertical fade of one colour from transparent to `alpha`.
 json fade(const std::string& colour, double alpha) {
@@ -64,17 +60,7 @@ std::string lerpColour(unsigned from, unsigned to, double t) {
     return buf;
 }
 
-void append(json& to, const json& more) {
-    for (const auto& c : more) to.push_back(c);
-}
-
 // --- drawing to pictures ---------------------------------------------------------------------
-
-std::shared_ptr<runtime::Sprite> build(const json& draw) {
-    auto sprite = std::make_shared<runtime::Sprite>();
-    for (const auto& object : runtime::buildRecipe(draw, {0, 0})) sprite->addChild(object);
-    return sprite;
-}
 
 // Keeps only what lies inside the polygon (stage points) and cuts out [x0, x0 + width).
 runtime::Surface cut(runtime::Surface full, const std::vector<double>& polygonPoints, double x0,
@@ -97,12 +83,6 @@ runtime::Surface cut(runtime::Surface full, const std::vector<double>& polygonPo
     return out;
 }
 
-bool write(const runtime::Surface& s, const std::filesystem::path& file) {
-    if (!s.writePng(file)) return false;
-    std::printf("wrote %s (%d x %d)\n", file.c_str(), s.width(), s.height());
-    return true;
-}
-
 bool writeDrawing(const json& draw, int w, int h, const std::filesystem::path& file) {
     return write(runtime::snapshot(*build(draw), w, h, 0), file);
 }
@@ -121,103 +101,15 @@ json tileFrame(double left) {
     return d;
 }
 
-void house(json& d, double x, double y) {
-    d.push_back(rect(x, y, 90, 70, solid("#fff6d8"), stroke(4, "#3b1f5c")));
-    d.push_back(
-        polygon({x - 10, y, x + 45, y - 50, x + 100, y}, solid("#e63946"), stroke(4, "#3b1f5c")));
-    d.push_back(rect(x + 32, y + 30, 26, 40, solid("#8d5524")));
-    d.push_back(rect(x + 8, y + 14, 18, 16, solid("#7ec8f0"), stroke(3, "#3b1f5c")));
-    d.push_back(rect(x + 64, y + 14, 18, 16, solid("#7ec8f0"), stroke(3, "#3b1f5c")));
-}
-
-void cloud(json& d, double x, double y, double s) {
-    for (const auto& [dx, dy, w, h] :
-         std::vector<std::array<double, 4>>{{0, 14, 90, 34}, {18, 0, 50, 40}, {44, 6, 46, 36}})
-        d.push_back(ellipse(x + dx * s, y + dy * s, w * s, h * s, solid("#ffffff", 0.92)));
-}
-
-// Ossenby: its sunny comic village, orange and purple.
-json ossenbyTile() {
-    json d = json::array({rect(0, 0, W, H, vertical({"#7ec8f0", "#c9ecff"}))});
-    d.push_back(circle(292, 316, 42, solid("#ffd23f"), stroke(6, "#ffb400")));
-    cloud(d, 14, 268, 0.9);
-    cloud(d, 150, 296, 0.6);
-    d.push_back(ellipse(-170, 372, 580, 340, solid("#6cc551")));
-    d.push_back(ellipse(96, 408, 440, 300, solid("#4fa83d")));
-    house(d, 26, 376);
-    house(d, 176, 404);
-    d.push_back(text(148, 206, "OSSENBY", "_Komix", 54, "#3b1f5c", true));
-    d.push_back(text(144, 202, "OSSENBY", "_Komix", 54, "#ff7f11", true));
-    append(d, tileFrame(0));
-    return d;
-}
-
-// Tarrowind: its windy coast by night, navy and teal, with the lighthouse.
-json tarrowindTile() {
-    json d = json::array({rect(0, 0, W, H, vertical({"#0b2545", "#13315c", "#8da9c4"}))});
-    for (int i = 0; i < 16; ++i) {
-        const double x = 290 + (i * 97) % 380, y = 18 + (i * 53) % 190;
-        d.push_back(circle(x, y, i % 3 == 0 ? 2.2 : 1.4, solid("#eef4ed", 0.8)));
-    }
-    d.push_back(polygon({420, 228, 720, 176, 720, 300}, solid("#f4d35e", 0.18)));
-    d.push_back(rect(0, 430, W, 170, vertical({"#134074", "#0b2545"})));
-    for (int i = 0; i < 6; ++i)
-        d.push_back(ellipse(250 + i * 90, 446 + (i % 3) * 34, 150, 14, solid("#8da9c4", 0.35)));
-    d.push_back(ellipse(300, 414, 190, 44, solid("#0a1a30")));
-    d.push_back(polygon({352, 430, 378, 242, 414, 242, 440, 430}, solid("#eef4ed")));
-    d.push_back(polygon({368, 300, 426, 300, 429, 322, 365, 322}, solid("#c1121f")));
-    d.push_back(polygon({362, 370, 432, 370, 435, 392, 359, 392}, solid("#c1121f")));
-    d.push_back(rect(369, 210, 54, 32, solid("#f4d35e"), stroke(3, "#13315c")));
-    d.push_back(polygon({362, 210, 396, 182, 430, 210}, solid("#c1121f")));
-    // A sailing boat on the bay.
-    d.push_back(polygon({530, 452, 624, 452, 608, 472, 546, 472}, solid("#3d2b1f")));
-    d.push_back(polygon({578, 370, 578, 448, 626, 448}, solid("#f4f1de")));
-    d.push_back(polygon({572, 384, 572, 448, 538, 448}, solid("#d8e2dc")));
-    d.push_back(text(492, 50, "Tarrowind", "_TektonProBold", 56, "#071a33", true));
-    d.push_back(text(489, 46, "Tarrowind", "_TektonProBold", 56, "#f4f1de", true));
-    d.push_back(text(489, 124, "SECRETS OF THE COAST", "_TektonProBoldCond", 19, "#8da9c4", true));
-    append(d, tileFrame(kEdgeB));
-    return d;
-}
-
-// Velmora: its old town at dusk, burgundy and gold, under the game's own logo.
-json velmoraTile() {
-    json d = json::array({rect(0, 0, W, H, vertical({"#2b1640", "#7a3b5e", "#d9824b"}))});
-    for (int i = 0; i < 12; ++i) {
-        const double x = 660 + (i * 71) % 350, y = 110 + (i * 37) % 200;
-        d.push_back(circle(x, y, 1.8, solid("#fff4d0")));
-    }
-    d.push_back(circle(984, 134, 26, solid("#f6e7b0")));
-    d.push_back(circle(974, 127, 26, solid("#c98a6a", 0.35)));
-    d.push_back(polygon({600, 600, 600, 440, 660, 440, 660, 384, 690, 344, 720,  384, 720,  432,
-                         780, 432, 780, 362, 802, 326, 820, 290, 838, 326, 860,  362, 860,  452,
-                         930, 452, 930, 404, 962, 420, 992, 404, 992, 424, 1024, 424, 1024, 600},
-                        solid("#1e0f24")));
-    for (const auto& [x, y] : std::vector<std::array<double, 2>>{
-             {676, 404}, {696, 452}, {808, 380}, {826, 420}, {884, 470}, {948, 442}, {1002, 446}})
-        d.push_back(rect(x, y, 9, 13, solid("#f6c76b")));
-    d.push_back(rect(600, 560, 424, 40, solid("#12081a")));
-    append(d, tileFrame(kEdgeA));
-    return d;
-}
-
 bool writeTiles(const std::filesystem::path& folder) {
-    // No art folder: a picture there would stand in for the game's own logo.
-    const auto velmoraArt =
-        runtime::SymbolLibrary::fromJson(gameart::frontManifest("velmora").dump(), {});
-    auto velmora = build(velmoraTile());
-    auto logo = velmoraArt->createSymbol("logo");
-    logo->setScaleX(0.62);
-    logo->setScaleY(0.62);
-    logo->setX(846);
-    logo->setY(238);
-    velmora->addChildAt(logo, 1);  // over the sky, under the town and the seam
-
+    const auto ossenby = gamePicture("ossenby", tileFrame(0));
+    const auto tarrowind = gamePicture("tarrowind", tileFrame(kEdgeB));
+    const auto velmora = gamePicture("velmora", tileFrame(kEdgeA));
     const double c = kEdgeB + kOverlap, b = kEdgeA + kOverlap, run = kSlant * H;
-    return write(cut(runtime::snapshot(*build(ossenbyTile()), W, H, 0),
-                     {0, 0, c, 0, c + run, H, 0, H}, 0, c + run),
+    return write(cut(runtime::snapshot(*ossenby, W, H, 0), {0, 0, c, 0, c + run, H, 0, H}, 0,
+                     c + run),
                  folder / "s1.png") &&
-           write(cut(runtime::snapshot(*build(tarrowindTile()), W, H, 0),
+           write(cut(runtime::snapshot(*tarrowind, W, H, 0),
                      {kEdgeB, 0, b, 0, b + run, H, kEdgeB + run, H}, kEdgeB, b + run - kEdgeB),
                  folder / "s2.png") &&
            write(cut(runtime::snapshot(*velmora, W, H, 0), {kEdgeA, 0, W, 0, W, H, kEdgeA + run, H},
@@ -237,14 +129,6 @@ json packLogo() {
             circle(128, 84, 4, solid("#e8c15a")),
             text(110, 94, "HIDDEN OBJECT", "Arial", 17, "#ffffff", true),
             text(110, 116, "COLLECTION", "Arial", 13, "#d9c9f0", true)};
-}
-
-json playMarker() {
-    return {roundRect(3, 7, 204, 60, 30, solid("#000000", 0.35)),
-            roundRect(0, 0, 204, 60, 30, vertical({"#8be05a", "#3c9a2c"}), stroke(3, "#ffffff")),
-            circle(36, 30, 19, solid("#ffffff")),
-            polygon({30, 19, 30, 41, 48, 30}, solid("#3c9a2c")),
-            text(122, 12, "PLAY", "Arial", 30, "#ffffff", true)};
 }
 
 json moreGamesBadge() {

@@ -70,8 +70,10 @@ TEST_F(SymbolLibraryTest, LoadsGoodEntriesAndLogsBadOnes) {
     LogCapture bad;
     EXPECT_TRUE(SymbolLibrary::fromJson("{not json", dir_)->symbolNames().empty());
     EXPECT_TRUE(SymbolLibrary::fromManifest(dir_ / "none.json")->symbolNames().empty());
+    EXPECT_TRUE(SymbolLibrary::fromPackage("nowhere/art/manifest.json")->symbolNames().empty());
     EXPECT_TRUE(bad.contains("not valid JSON"));
     EXPECT_TRUE(bad.contains("cannot read art manifest"));
+    EXPECT_TRUE(bad.contains("no packaged art manifest nowhere/art/manifest.json"));
 }
 
 TEST_F(SymbolLibraryTest, BuildsEachKind) {
