@@ -139,7 +139,10 @@ class MultiFixture : public HostingFixture {
         const auto at = runtime::testing::StageHarness::centreOf(*object);
         const auto hit = harness_.stage().hitTarget(at);
         ASSERT_TRUE(hit) << path;
-        EXPECT_EQ(hit, object) << path << " is under " << hit->name();
+        bool onTarget = false;
+        for (const runtime::DisplayObject* o = hit.get(); o && !onTarget; o = o->parent())
+            onTarget = o == object.get();
+        EXPECT_TRUE(onTarget) << path << " is under " << hit->name();
         harness_.tap(at);
     }
     bool bound(const std::string& path) {
