@@ -105,7 +105,7 @@ class MultiFixture : public HostingFixture {
                     Settings settings = {}) {
         settings.insert(settings.begin(), {"mod", "multi"});
         startWith(settings);
-        QVGameWrapper::ctx->urlHandler = links_;
+        if (recordLinks_) QVGameWrapper::ctx->urlHandler = links_;
         finishStartup();
         picker_ = picker;
         multi().setPickerSource([picker] { return picker; });
@@ -150,6 +150,8 @@ class MultiFixture : public HostingFixture {
         return object && object->hasEventListener(runtime::MouseEvent::CLICK);
     }
 
+    // False: links go to the store context's own handler.
+    bool recordLinks_ = true;
     std::shared_ptr<RecordingURLHandler> links_ = std::make_shared<RecordingURLHandler>();
     std::shared_ptr<runtime::DisplayObjectContainer> picker_;
 };

@@ -8,6 +8,8 @@
 #include "MultiFixture.h"
 #include "ads/InGameAd.h"
 #include "runtime/app/Trace.h"
+#include "runtime/core/Log.h"
+#include "runtime/net/OpenUrl.h"
 #include "runtime/storage/SharedStore.h"
 #include "services/QVGameDataAPI.h"
 #include "testing/FakeExtension.h"
@@ -425,6 +427,32 @@ TEST_F(MultiPickerTest, StorePageButtons) {
                 c.package));
         }
     }
+}
+
+TEST_F(MultiPickerTest, LinksOpenOnlyWithWebAndStoreSchemes) {
+    recordLinks_ = false;  // the desktop context's own handler
+    const auto picker = group(
+        "picker", {group("page_1", {box("btn_openapppurchasepage_com.quillvane.velmora", 0, 500),
+                                    box("btn_openapppurchasepage_com.quillvane.ossenby", 100, 500),
+                                    box("content_webview_news", 500, 100, 400, 300)})});
+    startMulti(picker);
+    QVGameWrapper::ctx->directLinks = {{"com.quillvane.velmora", "https://store.example/velmora"},
+                                       {"com.quillvane.ossenby", "file:///etc/passwd"}};
+    runtime::LogCapture logs;
+    runtime::clearRecordedUrls();
+    tapPicker("page_1/btn_openapppurchasepage_com.quillvane.velmora");
+    tapPicker("page_1/btn_openapppurchasepage_com.quillvane.ossenby");
+    const auto page = runtime::FakeWebViewBackend::last();
+    page->completeLoad();
+    for (const char* link : {"nookdetails://2940043", "javascript:alert(1)", "ftp://x.example/a",
+                             "https://store.example/tarrowind"})
+        EXPECT_FALSE(page->navigate(link)) << link;
+    EXPECT_EQ(runtime::recordedUrls(),
+              (std::vector<std::string>{"https://store.example/velmora", "nookdetails://2940043",
+                                        "https://store.example/tarrowind"}));
+    EXPECT_TRUE(logs.contains("refusing to open a link of scheme \"file\""));
+    EXPECT_TRUE(logs.contains("refusing to open a link of scheme \"ftp\""));
+    runtime::clearRecordedUrls();
 }
 
 }  // namespace
