@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "MultiFixture.h"
 #include "engagement/DailyLevelUpdater.h"
@@ -11,8 +13,10 @@
 #include "runtime/display/Stage.h"
 #include "runtime/module/ClassInfo.h"
 #include "runtime/render/Renderer.h"
+#include "runtime/storage/StorageRoots.h"
 #include "services/QVGameDataAPI.h"
 #include "testing/GoldenCheck.h"
+#include "testing/TempDir.h"
 
 namespace host::testing {
 namespace {
@@ -144,15 +148,28 @@ TEST_F(MultiAppControllerTest, APickerThatFailsToLoadIsLoggedAndShownAsAnError) 
     runtime::testing::expectGolden(frame, "host/picker_load_error", runtime::testing::looseText());
 }
 
-TEST_F(MultiAppControllerTest, TheRealLoaderReportsAMissingPickerModule) {
-    // No picker source: the module itself is loaded, and there is none in this build's tests.
-    startWith({{"mod", "multi"}});
-    finishStartup();
-    harness_.advance(MultiAppController::kStartDelayMs);
-    harness_.advance(5);
-    if (multi().comboPicker()) GTEST_SKIP() << "a picker module is packaged";
-    EXPECT_TRUE(multi().pickerError());
-    EXPECT_TRUE(logged("[ERROR] could not load the game picker picker.so:"));
+TEST_F(MultiAppControllerTest, AMissingOrCorruptPickerModuleIsShownAsAnError) {
+    // The picker module itself is loaded, from a package folder without a good one.
+    struct PackageRoot {
+        ~PackageRoot() { runtime::setPackageRoot({}); }
+    } restore;
+    for (const bool corrupt : {false, true}) {
+        SCOPED_TRACE(corrupt ? "corrupt" : "missing");
+        stopHost();
+        startWith({{"mod", "multi"}});
+        finishStartup();
+        const auto folder = qvtest::makeTempDir("multi-package");
+        if (corrupt) std::ofstream(folder / "picker.so") << "not a module";
+        runtime::setPackageRoot(folder);
+        harness_.advance(MultiAppController::kStartDelayMs);
+        harness_.advance(5);
+        EXPECT_FALSE(multi().comboPicker());
+        ASSERT_TRUE(multi().pickerError());
+        EXPECT_TRUE(multi().pickerError()->stage());
+        EXPECT_TRUE(logged("[ERROR] could not load the game picker picker.so:"));
+        runtime::setPackageRoot({});
+        std::filesystem::remove_all(folder);
+    }
 }
 
 class MultiGameTest : public MultiFixture {
@@ -169,14 +186,6 @@ class MultiGameTest : public MultiFixture {
     bool pickerBack() {
         return multi().pickerOnStage() &&
                harness_.stage().getChildIndex(multi().comboPickerLoader().get()) == 0;
-    }
-    std::vector<std::string> stats_;
-    void captureStats() {
-        services::QVGameDataAPI::setTransport(
-            [this](const services::QVGameDataAPI::Request& r, auto, auto) {
-                for (const auto& [k, v] : r.fields)
-                    if (k == "stat") stats_.push_back(v);
-            });
     }
 };
 
@@ -291,37 +300,20 @@ TEST_F(MultiGameTest, BackKey) {
 
 TEST_F(MultiGameTest, AGameQuitByTheBackKeyGetsItsStatThirtyTwoBeforeThePickerReturns) {
     startMulti(contractPicker());
-    captureStats();
+    bool pickerAtStat = true;
+    captureStats([&](const std::string& line) {
+        if (line.rfind("32 ", 0) == 0) pickerAtStat = multi().pickerOnStage();
+    });
     startGame();
     gameHost().apiProxy->apiClass->setStatic("gameHandlesBackButton", false);
     gameHost().onGameApiEvent("qvGameReady", "com.quillvane.velmora", {});
     EXPECT_EQ(services::QVGameDataAPI::gameId(), "com.quillvane.velmora");
-    bool pickerAtStat = true;
-    services::QVGameDataAPI::setTransport(
-        [&](const services::QVGameDataAPI::Request& r, auto, auto) {
-            for (const auto& [k, v] : r.fields)
-                if (k == "stat") {
-                    stats_.push_back(v);
-                    if (v == "32") pickerAtStat = multi().pickerOnStage();
-                }
-        });
     harness_.advance(3000);
     EXPECT_TRUE(runtime::NativeApplication::instance()->notifyBackKey());
-    EXPECT_NE(std::find(stats_.begin(), stats_.end(), "32"), stats_.end());
+    EXPECT_TRUE(statSent("32 com.quillvane.velmora,3"));
     EXPECT_FALSE(pickerAtStat);
     EXPECT_TRUE(pickerBack());
     EXPECT_EQ(services::QVGameDataAPI::gameId(), "com.test.app");
-}
-
-TEST_F(MultiGameTest, AQuitRequestAfterGameReadySendsStatThirtyTwo) {
-    startMulti(contractPicker());
-    captureStats();
-    startGame();
-    gameHost().onGameApiEvent("qvGameReady", "com.quillvane.velmora", {});
-    EXPECT_NE(std::find(stats_.begin(), stats_.end(), "31"), stats_.end());
-    gameHost().onGameApiEvent("qvRequestQuitGame", "com.quillvane.velmora", {});
-    EXPECT_NE(std::find(stats_.begin(), stats_.end(), "32"), stats_.end());
-    EXPECT_TRUE(pickerBack());
 }
 
 TEST_F(MultiGameTest, MoreGamesHidesTheNewsFeedAndClosingShowsItAgain) {

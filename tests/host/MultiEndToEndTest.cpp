@@ -27,13 +27,7 @@ class MultiEndToEndTest : public MultiFixture {
         harness_.advance(5);  // the module's bytes, then the module
         picker_ = multi().comboPicker();
         ASSERT_TRUE(picker_) << hostLog();
-        services::QVGameDataAPI::setTransport(
-            [this](const services::QVGameDataAPI::Request& r, auto, auto) {
-                std::string line;
-                for (const auto& [k, v] : r.fields)
-                    if (k == "stat" || k == "data") line += (line.empty() ? "" : " ") + v;
-                stats_.push_back(line);
-            });
+        captureStats();
     }
     // A tile's game through the splash to its menu.
     void playGame(const std::string& game) {
@@ -52,10 +46,6 @@ class MultiEndToEndTest : public MultiFixture {
                harness_.stage().getChildIndex(multi().comboPickerLoader().get()) == 0 &&
                !harness_.find("gameLoader");
     }
-    bool statSent(const std::string& line) const {
-        return std::find(stats_.begin(), stats_.end(), line) != stats_.end();
-    }
-    std::vector<std::string> stats_;
 };
 
 TEST_F(MultiEndToEndTest, PickerToEachGameAndBack) {

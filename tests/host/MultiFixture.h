@@ -3,6 +3,8 @@
 // naming convention, handed to the controller in place of the picker module.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "runtime/display/Sprite.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/text/TextField.h"
+#include "services/QVGameDataAPI.h"
 #include "testing/FakeWebViewBackend.h"
 
 namespace host::testing {
@@ -149,6 +152,22 @@ class MultiFixture : public HostingFixture {
         const auto object = inPicker(path);
         return object && object->hasEventListener(runtime::MouseEvent::CLICK);
     }
+
+    // Statistics as "stat" or "stat data" lines; onStat sees each as it is sent.
+    void captureStats(std::function<void(const std::string&)> onStat = {}) {
+        services::QVGameDataAPI::setTransport(
+            [this, onStat](const services::QVGameDataAPI::Request& r, auto, auto) {
+                std::string line;
+                for (const auto& [k, v] : r.fields)
+                    if (k == "stat" || k == "data") line += (line.empty() ? "" : " ") + v;
+                stats_.push_back(line);
+                if (onStat) onStat(line);
+            });
+    }
+    bool statSent(const std::string& line) const {
+        return std::find(stats_.begin(), stats_.end(), line) != stats_.end();
+    }
+    std::vector<std::string> stats_;
 
     // False: links go to the store context's own handler.
     bool recordLinks_ = true;

@@ -396,14 +396,7 @@ TEST_F(MultiPickerTest, StorePageButtons) {
     QVGameWrapper::ctx->directLinks = {{"com.quillvane.velmora", "https://store.example/velmora"},
                                        {"bad id!", "https://store.example/bad"},
                                        {"com.q/../x", "https://store.example/x"}};
-    std::vector<std::string> stats;
-    services::QVGameDataAPI::setTransport(
-        [&](const services::QVGameDataAPI::Request& r, auto, auto) {
-            std::string line;
-            for (const auto& [k, v] : r.fields)
-                if (k == "stat" || k == "data") line += (line.empty() ? "" : " ") + v;
-            stats.push_back(line);
-        });
+    captureStats();
     struct Case {
         const char* package;
         bool opens;
@@ -412,15 +405,15 @@ TEST_F(MultiPickerTest, StorePageButtons) {
                           Case{"bad id!", false}, Case{"com.q/../x", false}}) {
         SCOPED_TRACE(c.package);
         links_->links.clear();
-        stats.clear();
+        stats_.clear();
         tapPicker(std::string("page_1/btn_openapppurchasepage_") + c.package);
         EXPECT_TRUE(consoleHas(std::string("open app purchase:") + c.package));
         if (c.opens) {
             EXPECT_EQ(links_->links, std::vector<std::string>{"https://store.example/velmora"});
-            EXPECT_EQ(stats, std::vector<std::string>{"7 com.quillvane.velmora"});
+            EXPECT_EQ(stats_, std::vector<std::string>{"7 com.quillvane.velmora"});
         } else {
             EXPECT_TRUE(links_->links.empty());
-            EXPECT_TRUE(stats.empty());
+            EXPECT_TRUE(stats_.empty());
             EXPECT_TRUE(logged(
                 std::string(
                     "Unable to determine link URL when trying to open app purchase page for: ") +
