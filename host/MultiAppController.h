@@ -4,9 +4,9 @@
 // locations, the player-name and device-id fields), hosts the game a tile starts while the
 // picker is off the stage, and brings the picker back when the game quits.
 //
-// Names fixed by the host's protocol (comboPickerLoader, comboPicker, currentPage, showingAd,
-// inGameAd, webViewReview, showingReview, combiPickerStageState) keep their meaning; the
-// fields follow our style.
+// The host's own names stay on the accessors (comboPickerLoader, comboPicker, currentPage,
+// showingAd, showingReview); each bound advert slot keeps a banner of its own and each
+// news-feed slot a panel of its own.
 #include <functional>
 #include <memory>
 #include <optional>
