@@ -238,6 +238,31 @@ TEST_F(PickerTest, TheHostsWalkReachesEachPagesNamesAndSlotsCoverNoButton) {
     }
 }
 
+// The host binds a click on each button container: a tap on the button's middle must reach it,
+// whatever lies over or inside it.
+TEST_F(PickerTest, ATapOnEachButtonReachesItsContainer) {
+    for (const std::string shown : {"page_1", "page_2", "page_3"}) {
+        for (const char* p : {"page_1", "page_2", "page_3"}) page(p)->setVisible(p == shown);
+        for (const Named& n : kNamed) {
+            if (!hasPrefix(n.name, "btn_") ||
+                (n.page != shown && n.page != std::string("backdrop")))
+                continue;
+            SCOPED_TRACE(shown + ": " + n.name);
+            const DisplayObject* button = nullptr;
+            for (const DisplayObject* o : named(n.name))
+                if (pageOf(*o) == n.page) button = o;
+            ASSERT_TRUE(button);
+            auto& target = const_cast<DisplayObject&>(*button);
+            int clicks = 0;
+            const auto id = target.addEventListener(runtime::MouseEvent::CLICK,
+                                                    [&clicks](runtime::Event&) { ++clicks; });
+            harness->tap(runtime::testing::StageHarness::centreOf(target));
+            EXPECT_EQ(clicks, 1);
+            (void)target.removeEventListener(id);
+        }
+    }
+}
+
 TEST_F(PickerTest, PageOneMatchesTheGolden) {
     const runtime::Surface picture = runtime::snapshot(harness->stage(), 1024, 600);
     runtime::testing::expectGolden(picture, "picker/page_1",
