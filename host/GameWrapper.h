@@ -18,6 +18,7 @@
 #include "host/Signaller.h"
 #include "host/context/AppContext.h"
 #include "hostapi/IGameServicesAPI.h"
+#include "hostapi/IRewardAdManager.h"
 #include "runtime/core/Value.h"
 #include "runtime/display/Geometry.h"
 #include "runtime/display/Shape.h"
@@ -26,6 +27,11 @@
 
 namespace ads {
 class InGameAd;
+class RewardAdManagerKestrom;
+}  // namespace ads
+
+namespace runtime {
+class BitmapData;
 }
 
 namespace host {
@@ -73,6 +79,10 @@ class GameWrapper : public std::enable_shared_from_this<GameWrapper> {
     static constexpr const char* CMD_SCORE_SUBMIT_FAILED = "qvScoreSubmitFailed";
 
     using LogFunction = std::function<void(const std::string& message, int level)>;
+    using Callback = std::function<void(const std::string& reply)>;
+    // The rewards programme's more-games page.
+    static constexpr const char* kRewardsMoreGamesAddress =
+        "https://rewards.quillvane.example/moregames/";
 
     GameWrapper(std::shared_ptr<runtime::Stage> stage, runtime::Rectangle screenRect,
                 std::shared_ptr<AppContext> context, AppController* aController);
@@ -86,6 +96,9 @@ class GameWrapper : public std::enable_shared_from_this<GameWrapper> {
     // Throws std::runtime_error("apiProxy is null") when no module is hosted.
     void sendPlatformToGame(std::shared_ptr<AppContext> context);
 
+    // Counts one event of the rating prompt, when the start-up created one.
+    static void countRatingEvent();
+
     // The bridge's command callback: acts on a command and passes it on to the controller.
     void onGameApiEvent(const std::string& command, const std::string& gameId,
                         const runtime::ValueList& args);
@@ -95,8 +108,11 @@ class GameWrapper : public std::enable_shared_from_this<GameWrapper> {
     // Letters, digits, "." and "_" only: what may be pasted into a store link.
     static bool isPackageId(const std::string& text);
 
-    // Direct calls.
+    // Direct calls (their table for the bridge is hostObject()).
+    void scheduleLocalNotification(double seconds, const std::string& title,
+                                   const std::string& message);
     void reportGameState(const std::string& state);
+    std::string getDeviceId() const;
     bool usingGameServices() const { return gameServicesAPI != nullptr; }
     std::string getGameServicesName() const;
     void displayScoreboard(const std::string& id);
@@ -109,12 +125,47 @@ class GameWrapper : public std::enable_shared_from_this<GameWrapper> {
     void chartBoostShowInterstitial(const std::string& location = "");
     std::string getFilePath(const std::string& name) const;
     std::optional<std::string> getConfigVariable(const std::string& name) const;
+    bool isPackageInstalled(const std::string& id);
+    void shareImage(const runtime::BitmapData& picture, const std::string& title,
+                    const std::string& message);
+    void shareText(const std::string& title, const std::string& message);
+    void addFakePackageId(const std::string& id) { internalPackageIds_.push_back(id); }
+    void showMoreCoinlarkGames();
+    void coinsInit(const std::string& appId, int gameId);
+    bool coinsGetLoggedIn() const;
+    std::string coinsGetUsername() const;
+    void coinsGrant(const std::string& currency, int amount, const std::string& reason,
+                    const std::string& trigger, Callback onSuccess = nullptr,
+                    Callback onFailure = nullptr);
+    void coinsSpend(const std::string& currency, int amount, const std::string& reason,
+                    const std::string& trigger, Callback onSuccess = nullptr,
+                    Callback onFailure = nullptr);
+    void gamedataSubscribeEmail(const std::string& email, const std::string& name = "",
+                                Callback onSuccess = nullptr, Callback onFailure = nullptr);
+    void gamedataLogStat(int stat, const std::string& data = "", Callback onSuccess = nullptr,
+                         Callback onFailure = nullptr);
+    // Rewarded video: each goes to the global rewarded manager.
+    void requestRewardedVideoFiltered(const std::string& videoType,
+                                      const std::string& filterName = "");
+    bool isRewardedVideoAvailableFiltered(const std::string& videoType,
+                                          const std::string& filterName = "");
+    void customOptInFiltered(bool optIn, const std::string& filterName = "");
+    void changeMediabrixZone(const std::string& placement, const std::string& rewardTitle,
+                             const std::string& rewardText, bool useCustomUI,
+                             const std::string& zone);
+    void listenForCurrencyEvent(hostapi::IRewardAdManager::CurrencyListener listener);
+    void showCurrencyOffer();
+    void requestRewardedVideo();
+    bool isRewardedVideoAvailable(const std::string& videoType = "replace",
+                                  const std::string& title = "replace",
+                                  const std::string& bonusOffer = "replace",
+                                  const std::string& bonusConfirmation = "replace");
+    void supplyRewardUI(hostapi::IRewardAdManager::ShowRewardUI show);
+    void customOptIn(bool optIn);
+    void logEvent(const std::string& event, const runtime::Value& parameters);
 
-    void onDSOReady() { dsoReady_ = true; }
-    void onDSOFailed() {
-        dsoReady_ = true;
-        dsoFailed_ = true;
-    }
+    void onDSOReady();
+    void onDSOFailed();
     bool dsoReady() const { return dsoReady_; }
     bool dsoFailed() const { return dsoFailed_; }
 
@@ -133,6 +184,7 @@ class GameWrapper : public std::enable_shared_from_this<GameWrapper> {
     Signaller signaller;
     std::shared_ptr<hostapi::IGameServicesAPI> gameServicesAPI;
     LogFunction log;
+    // The next installed-package query reads the list afresh.
     bool checkForPackages = true;
     // The house-advert banner of the last "qvShowAd", if any.
     std::unique_ptr<ads::InGameAd> inGameAd;
@@ -156,6 +208,7 @@ class GameWrapper : public std::enable_shared_from_this<GameWrapper> {
     void onGameLoaded();
     void onLoadError(const std::string& text);
     void onUncaughtError(runtime::Event& event);
+    static ads::RewardAdManagerKestrom* connector();
     bool desktop() const { return context_ && context_->getPlatformName() == "desktop"; }
     void testMessage(const std::string& text);
     void unloadFailedModule();
@@ -165,7 +218,12 @@ class GameWrapper : public std::enable_shared_from_this<GameWrapper> {
     std::shared_ptr<AppContext> context_;
     runtime::Rectangle screenRect_;
     AppController* appController_;
-    std::vector<std::string> internalPackageIds_{"empty"};
+    // Ids added by addFakePackageId; an empty list means nothing is installed.
+    std::vector<std::string> internalPackageIds_;
+    std::vector<std::string> installedPackages_;
+    bool usingInternalPackages_ = false;
+    std::string coinsAppId_;
+    int coinsGameId_ = 0;
     std::shared_ptr<runtime::Loader> splash_;
     std::shared_ptr<runtime::Shape> splashBg_;
     runtime::Loop::Handle splashTimer_ = 0;

@@ -1,242 +1,44 @@
-// The game host's direct calls (the operations games reach by name) and the first handling of
-// bridge commands before they go on to the app controller.
+// The game host's direct calls: the services games reach by name.
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <exception>
 #include <limits>
 
-#include "ads/InGameAd.h"
+#include "ads/Kestrom.h"
+#include "ads/NullAdManagers.h"
 #include "ads/RewardAdManagerKestrom.h"
 #include "engagement/OverlayManager.h"
 #include "engagement/QuickLaunchManager.h"
 #include "engagement/RetentionManager.h"
+#include "engagement/SharingManager.h"
 #include "host/AppController.h"
+#include "host/DeviceComponents.h"
 #include "host/FileStorage.h"
 #include "host/GameWrapper.h"
 #include "host/QVGameWrapper.h"
-#include "host/context/SimpleURL.h"
 #include "host/settings/ALSettings.h"
 #include "host/settings/DebugConsole.h"
 #include "host/settings/GameConfig.h"
-#include "runtime/app/Trace.h"
-#include "runtime/time/Loop.h"
+#include "services/JUTO.h"
+#include "services/QVCoinsAPI.h"
 #include "services/QVGameDataAPI.h"
+#include "services/TrackingManager.h"
+#include "services/WrapperTools.h"
 
 namespace host {
 
 namespace {
 
-std::string firstText(const runtime::ValueList& args, std::size_t i = 0) {
-    return args.size() > i && !args[i].isNullish() ? args[i].toString() : std::string();
-}
-
-// A whole-number argument; its fraction goes (towards zero).
-int wholeNumber(const runtime::ValueList& args, std::size_t i) {
-    if (i >= args.size()) return 0;
-    const double v = args[i].toNumber();
-    if (!std::isfinite(v)) return 0;
-    constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
-    return static_cast<int>(std::trunc(std::clamp(v, lo, hi)));
-}
-
-// The connector's rewarded manager, in connector mode.
-ads::RewardAdManagerKestrom* connector() {
-    if (!ALSettings::has("vyk")) return nullptr;
-    return dynamic_cast<ads::RewardAdManagerKestrom*>(QVGameWrapper::rewardAdManager.get());
+// Achievement ids are granted and asked for without white space.
+std::string withoutSpaces(std::string id) {
+    id.erase(
+        std::remove_if(id.begin(), id.end(), [](unsigned char c) { return std::isspace(c) != 0; }),
+        id.end());
+    return id;
 }
 
 }  // namespace
-
-void GameWrapper::onGameApiEvent(const std::string& command, const std::string& gameId,
-                                 const runtime::ValueList& args) {
-    if (command == CMD_LOG) {
-        textDebug("Log From API:" + firstText(args));
-        writeLog("API log:" + firstText(args));
-    } else if (command == "customCommand") {
-        const std::string text = firstText(args);
-        runtime::trace("Custom Command:" + text);
-        textDebug("Log From API:Custom Command:" + text);
-        writeLog("API log:Custom Command:" + text);
-        if (text == "show3rdpartyad") showAdvertisement("gameEndScreen");
-    } else if (command == CMD_CHANGE_PROFILE) {
-        writeLog("onChangeProfile function");
-    } else if (command == CMD_SHOW_LEADERBOARD) {
-        const std::string name = firstText(args);
-        writeLog("Show leaderboard command received for stat: " + name);
-        if (gameServicesAPI) gameServicesAPI->displayScoreboard(name);
-    } else if (command == CMD_OPEN_APP_PURCHASE_PAGE) {
-        writeLog("openAppPurchasePage:" + firstText(args));
-        onOpenAppPurchasePage(firstText(args));
-    } else if (command == CMD_SHOW_AD) {
-        showBanner(wholeNumber(args, 0), wholeNumber(args, 1));
-    } else if (command == CMD_SHOW_AD_OVERLAY) {
-        if (auto* k = connector()) {
-            const auto number = [&](std::size_t i) {
-                return i < args.size() ? args[i].toNumber() : 0;
-            };
-            const auto flag = [&](std::size_t i) { return i < args.size() && args[i].toBool(); };
-            k->showNativeOverlayAd(number(0), number(1), number(2), number(3), flag(4), flag(5));
-        }
-    } else if (command == CMD_REMOVE_AD) {
-        if (auto* k = connector(); k && ALSettings::is("stg", "noScaleForced")) k->removeNativeAd();
-        dropBanner();
-    } else if (command == CMD_SHOW_NEXT_AD) {
-        if (auto* k = connector(); k && ALSettings::is("stg", "noScaleForced"))
-            k->showNextNativeAd();
-        if (inGameAd) inGameAd->showNextAd();
-    } else if (command == CMD_RECEIVE_STAT) {
-        writeLog("Stat Received, Name:" + firstText(args) + " value:" +
-                 std::to_string(wholeNumber(args, 1)) + " statType:" + firstText(args, 3));
-    } else if (command == CMD_PAUSE_GAME) {
-        notifyGame(CONTAINER_GAME_PAUSING);
-        if (QVGameWrapper::rewardAdManager) QVGameWrapper::rewardAdManager->pause();
-    } else if (command == CMD_RESUME_GAME) {
-        notifyGame(CONTAINER_GAME_RESUMED);
-        if (QVGameWrapper::rewardAdManager) QVGameWrapper::rewardAdManager->resume();
-    } else if (command == CMD_GAME_READY) {
-        services::QVGameDataAPI::comboGameLoaded(gameId);
-    } else if (command == CMD_QUIT_GAME) {
-        services::QVGameDataAPI::unloadComboGame();
-        writeLog("Game Quit.");
-    } else if (command == CMD_SHOW_MORE_GAMES && ALSettings::has("vyk")) {
-        // The connector's own page; the controller's is not opened.
-        if (auto* k = connector()) k->showMoreGames();
-        return;
-    }
-    signaller.dispatch(command);
-}
-
-void GameWrapper::showBanner(int x, int y) {
-    const auto s = stage.lock();
-    if (auto* k = connector(); k && ALSettings::is("stg", "noScaleForced")) {
-        if (s) k->showNativeAd(x, y, *s);
-        return;
-    }
-    const auto* main = QVGameWrapper::instance;
-    if (main && main->show3rdPartyWithInternal) {
-        const double now = runtime::Loop::current().msSinceStart();
-        if (now - lastAdShown > BANNER_INTERSTITIAL_GAP_MS) {
-            showAdvertisement("synced with internall 300x250");
-            lastAdShown = now;
-        } else {
-            textDebug("Ad already shown within the last 45 seconds.");
-        }
-    }
-    dropBanner();
-    if (!s) return;
-    inGameAd = std::make_unique<ads::InGameAd>(*s, context_, ALSettings::applicationId);
-    textDebug("showing ad");
-    inGameAd->log = [this](const std::string& message, int level) { writeLog(message, level); };
-    const auto offset = [](double v) { return static_cast<int>(std::floor(v + 0.5)); };
-    const double lx = gameLoader ? gameLoader->x() : 0;
-    const double ly = gameLoader ? gameLoader->y() : 0;
-    inGameAd->loadAndShowAd(x + offset(lx), y + offset(ly));
-}
-
-void GameWrapper::dropBanner() {
-    if (!inGameAd) return;
-    const auto banner = std::move(inGameAd);
-    banner->shutdownAd();
-}
-
-bool GameWrapper::isPackageId(const std::string& text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) {
-        return std::isalnum(c) != 0 || c == '.' || c == '_';
-    });
-}
-
-void GameWrapper::onOpenAppPurchasePage(const std::string& packageName) {
-    writeLog("open app purchase with:" + packageName);
-    textDebug("open app purchase with:" + packageName);
-    if (!context_) return;
-    if (!context_->useMoreGames) {
-        if (appController_) appController_->showMoreGames();
-        return;
-    }
-    const auto open = [this](const std::string& link) {
-        if (context_->urlHandler) context_->urlHandler->handleURL(SimpleURL::parseString(link));
-    };
-    // Only a package id goes into a store link; anything else matches no entry either.
-    const auto link =
-        isPackageId(packageName) ? context_->directLinkFor(packageName) : std::nullopt;
-    if (link) {
-        services::QVGameDataAPI::logStat(7, packageName);
-        textDebug("uri:" + *link);
-        return open(*link);
-    }
-    const std::string unable =
-        "Unable to determine link URL when trying to open app purchase page for: " + packageName;
-    writeLog(unable);
-    textDebug(unable);
-    if (!isPackageId(packageName) || context_->defaultDirectLink == "NA") return;
-    std::string id = packageName;
-    if (id.front() == 'c') {
-        textDebug("Adding air.");
-        id = "air." + id;
-    }
-    textDebug("Trying the default:" + context_->defaultDirectLink + id);
-    open(context_->defaultDirectLink + id + "&referrer=utm_source%3D" + ALSettings::applicationId);
-}
-
-runtime::Value GameWrapper::hostObject() {
-    std::weak_ptr<GameWrapper> weak = weak_from_this();
-    runtime::ValueMap ops;
-    const auto op = [&](const char* name, auto fn) {
-        ops[name] = runtime::Value(
-            runtime::ValueFunction([weak, fn](const runtime::ValueList& a) -> runtime::Value {
-                const auto self = weak.lock();
-                if (!self) return runtime::Value::null();
-                return fn(*self, a);
-            }));
-    };
-    using V = runtime::Value;
-    using L = runtime::ValueList;
-    op("reportGameState", [](GameWrapper& w, const L& a) {
-        w.reportGameState(firstText(a));
-        return V();
-    });
-    op("usingGameServices", [](GameWrapper& w, const L&) { return V(w.usingGameServices()); });
-    op("getGameServicesName", [](GameWrapper& w, const L&) { return V(w.getGameServicesName()); });
-    op("displayScoreboard", [](GameWrapper& w, const L& a) {
-        w.displayScoreboard(firstText(a));
-        return V();
-    });
-    op("hideScoreboard", [](GameWrapper& w, const L&) {
-        w.hideScoreboard();
-        return V();
-    });
-    op("submitScore", [](GameWrapper& w, const L& a) {
-        w.submitScore(firstText(a), a.size() > 1 ? a[1].toNumber() : 0, firstText(a, 2));
-        return V();
-    });
-    op("showAchievements", [](GameWrapper& w, const L&) {
-        w.showAchievements();
-        return V();
-    });
-    op("grantAchievement", [](GameWrapper& w, const L& a) {
-        w.grantAchievement(firstText(a));
-        return V();
-    });
-    op("hasAchievement",
-       [](GameWrapper& w, const L& a) { return V(w.hasAchievement(firstText(a))); });
-    op("showAdvertisement", [](GameWrapper& w, const L& a) {
-        w.showAdvertisement(firstText(a), firstText(a, 1));
-        return V();
-    });
-    op("chartBoostShowInterstitial", [](GameWrapper& w, const L& a) {
-        w.chartBoostShowInterstitial(firstText(a));
-        return V();
-    });
-    for (const char* empty : {"initChartBoost", "chartBoostShowMoreApps", "initCoinlark",
-                              "showRewardScreen", "showShopScreen"})
-        op(empty, [](GameWrapper&, const L&) { return V(); });
-    op("getFilePath", [](GameWrapper& w, const L& a) { return V(w.getFilePath(firstText(a))); });
-    op("getConfigVariable", [](GameWrapper& w, const L& a) {
-        const auto v = w.getConfigVariable(firstText(a));
-        return v ? V(*v) : V::null();
-    });
-    return V(std::move(ops));
-}
 
 void GameWrapper::reportGameState(const std::string& state) {
     writeLog("Game state is:" + state);
@@ -301,10 +103,7 @@ void GameWrapper::showAchievements() {
 }
 
 void GameWrapper::grantAchievement(const std::string& rawId) {
-    std::string id = rawId;
-    id.erase(
-        std::remove_if(id.begin(), id.end(), [](unsigned char c) { return std::isspace(c) != 0; }),
-        id.end());
+    const std::string id = withoutSpaces(rawId);
     textDebug("achievement granted:" + id);
     writeLog("achievement granted:" + id);
     if (desktop()) {
@@ -315,7 +114,7 @@ void GameWrapper::grantAchievement(const std::string& rawId) {
 }
 
 bool GameWrapper::hasAchievement(const std::string& id) const {
-    return gameServicesAPI && gameServicesAPI->hasAchievement(id);
+    return gameServicesAPI && gameServicesAPI->hasAchievement(withoutSpaces(id));
 }
 
 void GameWrapper::showAdvertisement(const std::string& location, const std::string&) {
@@ -340,6 +139,194 @@ std::string GameWrapper::getFilePath(const std::string& name) const {
 
 std::optional<std::string> GameWrapper::getConfigVariable(const std::string& name) const {
     return GameConfig::getVariable(name);
+}
+
+void GameWrapper::onDSOReady() {
+    dsoReady_ = true;
+    textDebug("GameWrapper::onDSOReady");
+}
+
+void GameWrapper::onDSOFailed() {
+    dsoReady_ = true;
+    dsoFailed_ = true;
+    textDebug("GameWrapper::onDSOFailed");
+}
+
+void GameWrapper::scheduleLocalNotification(double seconds, const std::string& title,
+                                            const std::string& message) {
+    // Whole seconds from now, never in the past.
+    constexpr double most = std::numeric_limits<int>::max();
+    const int delay =
+        std::isfinite(seconds) ? static_cast<int>(std::clamp(std::trunc(seconds), 0.0, most)) : 0;
+    const std::string line =
+        "Scheduling local notification " + title + " in " + std::to_string(delay) + " seconds";
+    if (connector()) {
+        textDebug(line);
+        ads::Kestrom::getInstance().enableLocalNotificationWithDelay(title, message, delay);
+    } else if (localNotifications().available()) {
+        textDebug(line);
+        (void)localNotifications().tryCall(
+            "schedule", {runtime::Value(100), runtime::Value(delay), runtime::Value(title),
+                         runtime::Value(message)});
+    }
+}
+
+std::string GameWrapper::getDeviceId() const {
+    try {
+        return services::JUTO::getJUTO();
+    } catch (const std::exception&) {
+        return "Unknown";
+    }
+}
+
+bool GameWrapper::isPackageInstalled(const std::string& id) {
+    textDebug("Looking for package:" + id);
+    if (checkForPackages) {
+        checkForPackages = false;
+        std::optional<std::vector<std::string>> read;
+        try {
+            read = services::WrapperTools::getInstalledPackageIDs();
+        } catch (const std::exception&) {
+            read.reset();
+        }
+        if (read && !read->empty()) {
+            installedPackages_ = std::move(*read);
+            usingInternalPackages_ = false;
+        } else {
+            textDebug("error getting package");
+            usingInternalPackages_ = true;
+        }
+    }
+    // The internal list is read live, so ids added later count until the next refresh.
+    const auto& ids = usingInternalPackages_ ? internalPackageIds_ : installedPackages_;
+    const bool found = std::any_of(
+        ids.begin(), ids.end(), [&](const std::string& p) { return p == id || p == "air." + id; });
+    textDebug(found ? "found it" : "not found");
+    return found;
+}
+
+void GameWrapper::shareImage(const runtime::BitmapData& picture, const std::string& title,
+                             const std::string& message) {
+    textDebug("GameWrapper: Sharing Image");
+    engagement::SharingManager::shareImage(picture, title, message);
+}
+
+void GameWrapper::shareText(const std::string& title, const std::string& message) {
+    textDebug("GameWrapper: Sharing Text");
+    engagement::SharingManager::shareText(title, message);
+}
+
+void GameWrapper::showMoreCoinlarkGames() {
+    if (appController_) appController_->showMoreGames("", kRewardsMoreGamesAddress);
+}
+
+void GameWrapper::coinsInit(const std::string& appId, int gameId) {
+    services::QVCoinsAPI::getCurrencySchemas();
+    services::QVCoinsAPI::loginFromDevice(getDeviceId(), std::to_string(gameId));
+    services::QVCoinsAPI::onAuth = [appId] { services::QVCoinsAPI::grantAppInstall(appId); };
+    coinsAppId_ = appId;
+    coinsGameId_ = gameId;
+}
+
+bool GameWrapper::coinsGetLoggedIn() const {
+    return services::QVCoinsAPI::loggedIn;
+}
+
+std::string GameWrapper::coinsGetUsername() const {
+    return services::QVCoinsAPI::loggedIn ? services::QVCoinsAPI::username : "Guest";
+}
+
+void GameWrapper::coinsGrant(const std::string& currency, int amount, const std::string& reason,
+                             const std::string& trigger, Callback onSuccess, Callback onFailure) {
+    services::QVCoinsAPI::grantCurrency(currency, amount, reason, trigger, std::move(onSuccess),
+                                        std::move(onFailure));
+}
+
+void GameWrapper::coinsSpend(const std::string& currency, int amount, const std::string& reason,
+                             const std::string& trigger, Callback onSuccess, Callback onFailure) {
+    services::QVCoinsAPI::spendCurrency(currency, amount, reason, trigger, std::move(onSuccess),
+                                        std::move(onFailure));
+}
+
+void GameWrapper::gamedataSubscribeEmail(const std::string& email, const std::string& name,
+                                         Callback onSuccess, Callback onFailure) {
+    services::QVGameDataAPI::subscribe(email, name, std::move(onSuccess), std::move(onFailure));
+}
+
+void GameWrapper::gamedataLogStat(int stat, const std::string& data, Callback onSuccess,
+                                  Callback onFailure) {
+    services::QVGameDataAPI::logStat(stat, data, std::move(onSuccess), std::move(onFailure));
+}
+
+namespace {
+
+// The global rewarded manager; the null one when the start-up made none.
+hostapi::IRewardAdManager& rewarded(const char* method) {
+    textDebug(std::string("GameWrapper:") + method);
+    static ads::NullRewardAdManager none;
+    const auto& m = QVGameWrapper::rewardAdManager;
+    return m ? *m : none;
+}
+
+}  // namespace
+
+void GameWrapper::requestRewardedVideoFiltered(const std::string& videoType,
+                                               const std::string& filterName) {
+    rewarded("requestRewardedVideoFiltered").requestRewardedVideoFiltered(videoType, filterName);
+}
+
+bool GameWrapper::isRewardedVideoAvailableFiltered(const std::string& videoType,
+                                                   const std::string& filterName) {
+    return rewarded("isRewardedVideoAvailableFiltered")
+        .isRewardedVideoAvailableFiltered(videoType, filterName);
+}
+
+void GameWrapper::customOptInFiltered(bool optIn, const std::string& filterName) {
+    rewarded("customOptInFiltered").customOptInFiltered(optIn, filterName);
+}
+
+void GameWrapper::changeMediabrixZone(const std::string& placement, const std::string& rewardTitle,
+                                      const std::string& rewardText, bool useCustomUI,
+                                      const std::string& zone) {
+    textDebug("GameWrapper:changeMediabrixZone");
+    if (auto* k = connector())
+        k->changeMediabrixZone(placement, rewardTitle, rewardText, useCustomUI, zone);
+}
+
+void GameWrapper::listenForCurrencyEvent(hostapi::IRewardAdManager::CurrencyListener listener) {
+    rewarded("listenForCurrencyEvent").listenForCurrencyEvent(std::move(listener));
+}
+
+void GameWrapper::showCurrencyOffer() {
+    rewarded("showCurrencyOffer").showCurrencyOffer();
+}
+
+void GameWrapper::requestRewardedVideo() {
+    rewarded("requestRewardedVideo").requestRewardedVideo();
+}
+
+bool GameWrapper::isRewardedVideoAvailable(const std::string& videoType, const std::string& title,
+                                           const std::string& bonusOffer,
+                                           const std::string& bonusConfirmation) {
+    return rewarded("isRewardedVideoAvailable")
+        .isRewardedVideoAvailable(videoType, title, bonusOffer, bonusConfirmation);
+}
+
+void GameWrapper::supplyRewardUI(hostapi::IRewardAdManager::ShowRewardUI show) {
+    rewarded("supplyRewardUI").supplyRewardUI(std::move(show));
+}
+
+void GameWrapper::customOptIn(bool optIn) {
+    rewarded("customOptIn").customOptIn(optIn);
+}
+
+void GameWrapper::logEvent(const std::string& event, const runtime::Value& parameters) {
+    textDebug("GameWrapper::logEvent:: " + event);
+    if (connector()) {
+        textDebug("logEvent: Send this event to Kestrom: " + event);
+        ads::Kestrom::getInstance().reportGameEvent(event);
+    }
+    services::TrackingManager::trackCustomEventWithParams(event, parameters);
 }
 
 }  // namespace host

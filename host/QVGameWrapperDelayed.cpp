@@ -5,6 +5,7 @@
 #include "engagement/OverlayManager.h"
 #include "engagement/QuickLaunchManager.h"
 #include "host/AppController.h"
+#include "host/DeviceComponents.h"
 #include "host/QVGameWrapper.h"
 #include "host/QVNotifyExtension.h"
 #include "host/settings/ALSettings.h"
@@ -29,20 +30,6 @@
 
 namespace host {
 namespace {
-
-// Device components of the delayed start-up; none of them exists on the desktop.
-services::NativeExtension& ratingPrompt() {
-    static services::NativeExtension ext{"com.quillvane.ratebox", "RateBox"};
-    return ext;
-}
-services::NativeExtension& localNotifications() {
-    static services::NativeExtension ext{"com.quillvane.localnotifications", "LocalNotifier"};
-    return ext;
-}
-services::NativeExtension& audioExtension() {
-    static services::NativeExtension ext{"com.quillvane.audio", "AudioExtension"};
-    return ext;
-}
 
 // An optional component that fails is skipped: start-up always reaches the app controller.
 template <class F>

@@ -1,16 +1,19 @@
 #pragma once
 // Pixels as straight (not premultiplied) ARGB 0xAARRGGBB, row by row from the top left.
-// An opaque bitmap (transparent false) keeps every alpha at 0xFF.
+// An opaque bitmap (transparent false) keeps every alpha at 0xFF. It travels in a Value as an
+// object handle.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "runtime/core/Value.h"
 #include "runtime/display/Geometry.h"
 
 namespace runtime {
 
-class BitmapData {
+class BitmapData : public Object {
   public:
+    std::string className() const override { return "BitmapData"; }
     BitmapData(int width, int height, bool transparent = true, std::uint32_t fill = 0xFFFFFFFF);
     BitmapData(int width, int height, std::vector<std::uint32_t> pixels, bool transparent = true);
 

@@ -12,7 +12,8 @@ class IURLHandler {
 };
 
 // Sends statistic 6 with the link's rest (when the statistics are running) and gives the
-// rebuilt link to the system.
+// rebuilt link to the system. Only web and store links are opened; any other is refused and
+// logged.
 class StandardURLHandler : public IURLHandler {
   public:
     void handleURL(const SimpleURL& url) override;
@@ -20,6 +21,8 @@ class StandardURLHandler : public IURLHandler {
   protected:
     static void logLinkStat(const SimpleURL& url);
     static void openInSystem(const SimpleURL& url);
+    // http, https or a store's scheme.
+    static bool openableScheme(const SimpleURL& url);
 };
 
 }  // namespace host

@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <array>
 #include <exception>
+#include <string_view>
 
 #include "host/context/urlHandlers/IURLHandler.h"
 #include "runtime/core/Log.h"
@@ -20,7 +23,19 @@ void StandardURLHandler::logLinkStat(const SimpleURL& url) {
     }
 }
 
+bool StandardURLHandler::openableScheme(const SimpleURL& url) {
+    static constexpr std::array<std::string_view, 7> kSchemes{
+        "http", "https", "meepstore", "samsungapps", "nookdetails", "nabidetails", "appplace"};
+    const std::string scheme = runtime::urlScheme(url.toString());
+    return std::find(kSchemes.begin(), kSchemes.end(), scheme) != kSchemes.end();
+}
+
 void StandardURLHandler::openInSystem(const SimpleURL& url) {
+    if (!openableScheme(url)) {
+        runtime::logWarning("URLHandler", "refusing to open a link of scheme \"" +
+                                              runtime::urlScheme(url.toString()) + "\"");
+        return;
+    }
     if (!runtime::openUrl(url.toString()))
         runtime::logWarning("URLHandler", "the system did not open the link");
 }
