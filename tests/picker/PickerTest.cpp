@@ -75,7 +75,7 @@ bool isHostName(const std::string& n) {
 }
 
 void forEachDescendant(const DisplayObjectContainer& c,
-                       const std::function<void(const DisplayObject&)>& f) {
+                       const std::function<void(DisplayObject&)>& f) {
     for (const auto& child : c.children()) {
         f(*child);
         if (const auto inner = std::dynamic_pointer_cast<DisplayObjectContainer>(child))
@@ -130,10 +130,10 @@ class PickerTest : public ::testing::Test {
         return at->parent() ? at->name() : std::string();
     }
     // Every object of that name anywhere in the picker, the root included.
-    std::vector<const DisplayObject*> named(const std::string& name) const {
-        std::vector<const DisplayObject*> out;
+    std::vector<DisplayObject*> named(const std::string& name) const {
+        std::vector<DisplayObject*> out;
         if (root->name() == name) out.push_back(root.get());
-        forEachDescendant(*root, [&](const DisplayObject& o) {
+        forEachDescendant(*root, [&](DisplayObject& o) {
             if (o.name() == name) out.push_back(&o);
         });
         return out;
@@ -248,11 +248,11 @@ TEST_F(PickerTest, ATapOnEachButtonReachesItsContainer) {
                 (n.page != shown && n.page != std::string("backdrop")))
                 continue;
             SCOPED_TRACE(shown + ": " + n.name);
-            const DisplayObject* button = nullptr;
-            for (const DisplayObject* o : named(n.name))
+            DisplayObject* button = nullptr;
+            for (DisplayObject* o : named(n.name))
                 if (pageOf(*o) == n.page) button = o;
             ASSERT_TRUE(button);
-            auto& target = const_cast<DisplayObject&>(*button);
+            DisplayObject& target = *button;
             int clicks = 0;
             const auto id = target.addEventListener(runtime::MouseEvent::CLICK,
                                                     [&clicks](runtime::Event&) { ++clicks; });
