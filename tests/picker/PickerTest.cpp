@@ -221,8 +221,9 @@ TEST_F(PickerTest, TheHostsWalkReachesEachPagesNamesAndSlotsCoverNoButton) {
             // The root's own children are always met; btn_showpage_1 stands on two pages.
             if (n.name == std::string(n.page)) continue;
             const bool wanted = n.page == shown || n.page == std::string("backdrop");
-            if (wanted || n.name != std::string("btn_showpage_1"))
+            if (wanted || n.name != std::string("btn_showpage_1")) {
                 EXPECT_EQ(reached.contains(n.name), wanted) << n.name;
+            }
         }
         const auto onPage = page(shown);
         for (const auto& slot : onPage->children()) {
@@ -230,10 +231,11 @@ TEST_F(PickerTest, TheHostsWalkReachesEachPagesNamesAndSlotsCoverNoButton) {
             const auto area = slot->getBounds(harness->stagePtr().get());
             EXPECT_TRUE(runtime::Rectangle({0, 0, 1024, 600}).intersection(area) == area)
                 << slot->name() << " leaves the stage";
-            for (const auto& other : onPage->children())
-                if (hasPrefix(other->name(), "btn_"))
-                    EXPECT_FALSE(other->getBounds(harness->stagePtr().get()).intersects(area))
-                        << other->name() << " lies under " << slot->name();
+            for (const auto& other : onPage->children()) {
+                if (!hasPrefix(other->name(), "btn_")) continue;
+                EXPECT_FALSE(other->getBounds(harness->stagePtr().get()).intersects(area))
+                    << other->name() << " lies under " << slot->name();
+            }
         }
     }
 }
