@@ -8,6 +8,7 @@
 
 #include "player/DemoStage.h"
 #include "player/GameSession.h"
+#include "player/PickerStage.h"
 #include "runtime/core/Log.h"
 #include "runtime/desktop/DesktopRunner.h"
 #include "runtime/display/Stage.h"
@@ -76,6 +77,11 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"images", "shapes", "words", "anagram", "frenzy"}));
     cli.add_option("--difficulty", choice.difficulty, "test level or scene: difficulty")
         ->check(CLI::IsMember({"casual", "normal", "expert"}));
+    bool picker = false;
+    int page = 1;
+    cli.add_flag("--picker", picker, "show the multi-game picker module instead of the pack");
+    cli.add_option("--page", page, "with --picker: the picker's page to show")
+        ->check(CLI::Range(1, 3));
     CLI11_PARSE(cli, argc, argv);
 
     Loop& loop = Loop::current();
@@ -83,7 +89,10 @@ int main(int argc, char** argv) {
     loop.setFrameRate(fps);
     const auto stage = Stage::create(width, height);
     std::unique_ptr<player::GameSession> session;
-    if (demo) {
+    std::unique_ptr<player::PickerStage> pickerStage;
+    if (picker) {
+        pickerStage = std::make_unique<player::PickerStage>(stage, page);
+    } else if (demo) {
         player::buildDemoStage(*stage);
     } else if (engineTest) {
         stage->addChild(engine::testing::makeTestScreen(

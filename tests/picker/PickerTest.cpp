@@ -75,7 +75,7 @@ bool isHostName(const std::string& n) {
 }
 
 void forEachDescendant(const DisplayObjectContainer& c,
-                       const std::function<void(const DisplayObject&)>& f) {
+                       const std::function<void(DisplayObject&)>& f) {
     for (const auto& child : c.children()) {
         f(*child);
         if (const auto inner = std::dynamic_pointer_cast<DisplayObjectContainer>(child))
@@ -130,10 +130,10 @@ class PickerTest : public ::testing::Test {
         return at->parent() ? at->name() : std::string();
     }
     // Every object of that name anywhere in the picker, the root included.
-    std::vector<const DisplayObject*> named(const std::string& name) const {
-        std::vector<const DisplayObject*> out;
+    std::vector<DisplayObject*> named(const std::string& name) const {
+        std::vector<DisplayObject*> out;
         if (root->name() == name) out.push_back(root.get());
-        forEachDescendant(*root, [&](const DisplayObject& o) {
+        forEachDescendant(*root, [&](DisplayObject& o) {
             if (o.name() == name) out.push_back(&o);
         });
         return out;
@@ -221,8 +221,9 @@ TEST_F(PickerTest, TheHostsWalkReachesEachPagesNamesAndSlotsCoverNoButton) {
             // The root's own children are always met; btn_showpage_1 stands on two pages.
             if (n.name == std::string(n.page)) continue;
             const bool wanted = n.page == shown || n.page == std::string("backdrop");
-            if (wanted || n.name != std::string("btn_showpage_1"))
+            if (wanted || n.name != std::string("btn_showpage_1")) {
                 EXPECT_EQ(reached.contains(n.name), wanted) << n.name;
+            }
         }
         const auto onPage = page(shown);
         for (const auto& slot : onPage->children()) {
@@ -230,10 +231,36 @@ TEST_F(PickerTest, TheHostsWalkReachesEachPagesNamesAndSlotsCoverNoButton) {
             const auto area = slot->getBounds(harness->stagePtr().get());
             EXPECT_TRUE(runtime::Rectangle({0, 0, 1024, 600}).intersection(area) == area)
                 << slot->name() << " leaves the stage";
-            for (const auto& other : onPage->children())
-                if (hasPrefix(other->name(), "btn_"))
-                    EXPECT_FALSE(other->getBounds(harness->stagePtr().get()).intersects(area))
-                        << other->name() << " lies under " << slot->name();
+            for (const auto& other : onPage->children()) {
+                if (!hasPrefix(other->name(), "btn_")) continue;
+                EXPECT_FALSE(other->getBounds(harness->stagePtr().get()).intersects(area))
+                    << other->name() << " lies under " << slot->name();
+            }
+        }
+    }
+}
+
+// The host binds a click on each button container: a tap on the button's middle must reach it,
+// whatever lies over or inside it.
+TEST_F(PickerTest, ATapOnEachButtonReachesItsContainer) {
+    for (const std::string shown : {"page_1", "page_2", "page_3"}) {
+        for (const char* p : {"page_1", "page_2", "page_3"}) page(p)->setVisible(p == shown);
+        for (const Named& n : kNamed) {
+            if (!hasPrefix(n.name, "btn_") ||
+                (n.page != shown && n.page != std::string("backdrop")))
+                continue;
+            SCOPED_TRACE(shown + ": " + n.name);
+            DisplayObject* button = nullptr;
+            for (DisplayObject* o : named(n.name))
+                if (pageOf(*o) == n.page) button = o;
+            ASSERT_TRUE(button);
+            DisplayObject& target = *button;
+            int clicks = 0;
+            const auto id = target.addEventListener(runtime::MouseEvent::CLICK,
+                                                    [&clicks](runtime::Event&) { ++clicks; });
+            harness->tap(runtime::testing::StageHarness::centreOf(target));
+            EXPECT_EQ(clicks, 1);
+            (void)target.removeEventListener(id);
         }
     }
 }
