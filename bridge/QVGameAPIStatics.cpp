@@ -19,6 +19,10 @@ std::shared_ptr<QVGameAPI> create(QVGameAPI::Stage stage, std::string gameId) {
 std::shared_ptr<QVGameAPI> getInstance() {
     return QVGameAPI::getInstance();
 }
+bool hasInstance() {
+    const auto cls = QVGameAPIClass::current();
+    return cls && cls->hasInstance();
+}
 void gameReady() {
     getInstance()->gameReady();
 }

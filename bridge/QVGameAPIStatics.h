@@ -24,6 +24,8 @@ namespace bridge::statics {
 
 std::shared_ptr<QVGameAPI> create(QVGameAPI::Stage stage, std::string gameId);
 std::shared_ptr<QVGameAPI> getInstance();
+// Whether the class the current module sees has its instance (never raises).
+bool hasInstance();
 void gameReady();
 void addEventListener(std::string_view type, const ListenerRef& listener, bool useCapture = false,
                       int priority = 0, bool useWeakReference = false);

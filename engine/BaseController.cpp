@@ -18,6 +18,7 @@
 #include "engine/TimeManager.h"
 #include "engine/time/ntpTimeUtility.h"
 #include "runtime/core/Log.h"
+#include "runtime/time/Loop.h"
 
 namespace engine {
 
@@ -141,12 +142,25 @@ void BaseController::onQuitClick() {
     // A level left running under the menu keeps no countdown ticking after the quit.
     if (Constants::timer) Constants::timer->stopTime();
     GameMain* main = root();
+    const bool hostedAlone = main && main->ownsBridge();
     if (main) main->releaseBridgeListeners();
     if (main)
         if (runtime::DisplayObjectContainer* parent = main->parent()) parent->removeChild(main);
     if (!stopFirst) Sounds::stopSounds();
     Sounds::removeSounds();
     if (main) main->destroy();
+    // Without the launcher nobody unloads this module when its root leaves: the host does,
+    // on a later turn, once this code has returned.
+    if (hostedAlone) {
+        (void)runtime::Loop::current().callLater(0, [] {
+            if (!bridge::statics::hasInstance()) return;
+            try {
+                bridge::statics::requestQuit();
+            } catch (const std::exception& e) {
+                runtime::logError("Controller", std::string("quit request failed: ") + e.what());
+            }
+        });
+    }
 }
 
 void BaseController::createTimeUtility() {

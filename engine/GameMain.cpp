@@ -1,5 +1,6 @@
 #include "engine/GameMain.h"
 
+#include <cctype>
 #include <exception>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "engine/Sounds.h"
 #include "engine/TimeManager.h"
 #include "runtime/core/Log.h"
+#include "runtime/display/Stage.h"
 
 namespace engine {
 
@@ -24,6 +26,13 @@ bool countdownHeld() {
 }  // namespace
 
 GameMain* GameMain::_instance = nullptr;
+
+std::string GameMain::ownGameId() {
+    std::string id = "com.quillvane.";
+    for (const char c : Constants::settings().gameName)
+        id += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return id;
+}
 
 GameMain::GameMain() {
     _instance = this;
@@ -50,9 +59,14 @@ void GameMain::onAddedToStage() {
         if (const auto main = self.lock()) main->onGameResumed();
     });
     try {
+        if (!bridge::statics::hasInstance()) {
+            bridge::statics::create(stage()->sharedAs<runtime::DisplayObject>(), ownGameId());
+            _ownsBridge = true;
+        }
         bridge::statics::addEventListener(bridge::QVGameEvent::GAME_PAUSING, _pausing);
         bridge::statics::addEventListener(bridge::QVGameEvent::GAME_RESUMED, _resumed);
         _bridge = bridge::statics::getInstance();
+        if (_ownsBridge) bridge::statics::gameReady();
     } catch (const std::exception& e) {
         runtime::logError("Main", std::string("no pause and resume notices: ") + e.what());
         _pausing.reset();

@@ -2,7 +2,12 @@
 // The root of a game module. Once on the stage it names the game's save, listens to the
 // host's pause and resume notices through the bridge, makes the game's controller and opens
 // the main menu. Each game's Main supplies its controller.
+//
+// Under the pack launcher a game uses the launcher's bridge client. Hosted on its own (the
+// host's multi-game picker starts it) there is none: the game makes its own under its own
+// game id, declares itself ready, and asks the host to quit when the player quits.
 #include <memory>
+#include <string>
 
 #include "bridge/ListenerContainer.h"
 #include "runtime/display/Sprite.h"
@@ -31,6 +36,10 @@ class GameMain : public runtime::Sprite {
     // Takes the pause and resume listeners off the bridge (the quit does it).
     void releaseBridgeListeners();
     bool listensToBridge() const { return _pausing != nullptr; }
+    // True when this game made the bridge client itself (hosted without the launcher).
+    bool ownsBridge() const { return _ownsBridge; }
+    // The bridge game id of a game hosted on its own ("com.quillvane.velmora").
+    static std::string ownGameId();
 
     const std::shared_ptr<BaseController>& controller() const { return _controller; }
 
@@ -50,6 +59,7 @@ class GameMain : public runtime::Sprite {
     std::weak_ptr<bridge::QVGameAPI> _bridge;
     bridge::ListenerRef _pausing;
     bridge::ListenerRef _resumed;
+    bool _ownsBridge = false;
 };
 
 // A game's root: the GameMain that makes the game's own controller.

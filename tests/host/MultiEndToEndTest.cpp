@@ -66,14 +66,15 @@ TEST_F(MultiEndToEndTest, PickerToEachGameAndBack) {
         SCOPED_TRACE(game);
         stats_.clear();
         playGame(game);
-        // The game's ready and quit commands, as its bridge sends them.
+        // Hosted without the launcher, the game makes its own bridge client and is ready.
         const std::string id = std::string("com.quillvane.") + game;
-        gameHost().onGameApiEvent("qvGameReady", id, {});
         EXPECT_TRUE(statSent("31 " + id));
         harness_.advance(2000);
-        gameHost().onGameApiEvent("qvRequestQuitGame", id, {});
+        // The menu's Quit asks the host to quit it, on the turn after the tap.
+        tapAt("Main/Menu/4");
+        harness_.advance(1);
         EXPECT_TRUE(statSent("32 " + id + ",2"));
-        EXPECT_TRUE(pickerBack());
+        EXPECT_TRUE(pickerBack()) << hostLog();
         EXPECT_EQ(harness_.stage().scaleMode(), mode);
         EXPECT_FALSE(runtime::NativeApplication::instance()->exitRequested());
     }
@@ -86,7 +87,7 @@ TEST_F(MultiEndToEndTest, BackKeyQuitsTheGameToThePickerAndThenGoesToTheSystem) 
     bool systemBack = false;
     app->setDefaultBackAction([&] { systemBack = true; });
     playGame("tarrowind");
-    gameHost().onGameApiEvent("qvGameReady", "com.quillvane.tarrowind", {});
+    EXPECT_TRUE(statSent("31 com.quillvane.tarrowind"));
     EXPECT_TRUE(app->notifyBackKey());
     EXPECT_FALSE(systemBack);
     EXPECT_TRUE(statSent("32 com.quillvane.tarrowind,0"));
