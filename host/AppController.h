@@ -47,6 +47,8 @@ class AppController {
     void onActivate();
     void activateGame();
     virtual void onGameQuit();
+    // The game host could not load the module it was asked for (already logged).
+    virtual void onGameLoadFailed() {}
     void onGameEvent(const std::string& command);
 
     virtual std::string modeName() const = 0;

@@ -199,6 +199,7 @@ void GameWrapper::loadModule(const std::string& url) {
 
 void GameWrapper::onLoadError(const std::string& text) {
     writeLog("[ERROR] could not load game:" + text, 2);
+    if (appController_) appController_->onGameLoadFailed();
 }
 
 void GameWrapper::unloadFailedModule() {

@@ -312,6 +312,13 @@ void MultiAppController::onGameQuit() {
     showPicker();
 }
 
+void MultiAppController::onGameLoadFailed() {
+    std::weak_ptr<bool> alive = alive_;
+    runtime::Loop::current().post([this, alive] {
+        if (!alive.expired() && !pickerOnStage()) onGameQuit();
+    });
+}
+
 void MultiAppController::quitGameFromBackKey() {
     if (services::QVGameDataAPI::initialized()) services::QVGameDataAPI::unloadComboGame();
     onGameQuit();

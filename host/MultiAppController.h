@@ -57,6 +57,9 @@ class MultiAppController : public AppController, public GameStarter {
     void showMoreGamesCategory(const std::string& catName);
     void closeMoreGames() override;
     void onGameQuit() override;
+    // A game that does not load brings the picker back (on the next turn: the loader is
+    // still reporting).
+    void onGameLoadFailed() override;
 
     void hidePicker() override;
     void showPicker();

@@ -223,6 +223,18 @@ TEST_F(MultiGameTest, ATileStartsItsGameAndHidesThePickerAQuitBringsItBack) {
     EXPECT_TRUE(pickerBack());
 }
 
+TEST_F(MultiGameTest, AGameThatDoesNotLoadBringsThePickerBack) {
+    startMulti(group("picker", {group("page_1", {box("btn_loadgame_nosuchgame")})}));
+    tapPicker("page_1/btn_loadgame_nosuchgame");
+    EXPECT_FALSE(multi().pickerOnStage());
+    harness_.advance(1);
+    harness_.advance(GameWrapper::SPLASH_DURATION);
+    harness_.advance(2);
+    EXPECT_TRUE(logged("[ERROR] could not load game:"));
+    EXPECT_FALSE(gameHost().gameLoader);
+    EXPECT_TRUE(pickerBack());
+}
+
 TEST_F(MultiGameTest, AGameModuleThatIsNotPackagedIsNotBound) {
     startMulti(group("picker", {group("page_1", {box("btn_loadgame_../../etc/evil"),
                                                  box("btn_loadgame_/abs/evil"),
