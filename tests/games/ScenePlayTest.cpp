@@ -4,6 +4,8 @@
 // game A's torch scenes, FRENZY's empty level, and a golden picture of one scene per game.
 #include <gtest/gtest.h>
 
+#include "runtime/time/Random.h"
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -333,6 +335,7 @@ TEST_F(ScenePlay, FrenzyGivesAnEmptyLevel) {
 class SceneSnapshot : public ScenePlay, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(SceneSnapshot, MatchesTheGolden) {
+    runtime::seedRandom(2);  // the same items drawn in every run
     open(GetParam());
     ASSERT_TRUE(openScene(2, "arcade", "images", "casual"));
     harness->advance(200);
