@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <exception>
-#include <filesystem>
 
 #include "ads/InGameAd.h"
 #include "engagement/DailyLevelUpdater.h"
@@ -19,6 +18,7 @@
 #include "runtime/module/ClassSpace.h"
 #include "runtime/module/LoaderInfo.h"
 #include "runtime/module/ModuleEvents.h"
+#include "runtime/storage/AppStorage.h"
 #include "runtime/text/TextField.h"
 #include "services/QVGameDataAPI.h"
 
@@ -123,17 +123,13 @@ void MultiAppController::onStartTimer() {
 }
 
 std::optional<std::string> MultiAppController::moduleFile(const std::string& name) {
-    const bool plain =
-        !name.empty() && name.front() != '/' && name.find('\\') == std::string::npos &&
-        name.find("://") == std::string::npos && std::filesystem::path(name).is_relative();
-    bool climbs = false;
-    for (const auto& part : std::filesystem::path(name)) climbs = climbs || part == "..";
-    if (!plain || climbs) {
+    bool refused = false;
+    (void)runtime::PackageFiles::pathOf(name, "MultiAppController", &refused);
+    if (refused) {
         log("Error: the module name " + name + " is not a file of the package", 2);
         return std::nullopt;
     }
-    const std::string resolved = FileStorage::getFilePath(name);
-    if (resolved != name) {
+    if (FileStorage::getFilePath(name) != name) {
         // Module code loads only from the package; a stored copy is data.
         textDebug("Not loading the stored copy of " + name + " as code: using the packaged file");
     }
@@ -230,7 +226,6 @@ bool MultiAppController::pickerOnStage() const {
 void MultiAppController::hidePicker() {
     log("hiding picker", 0);
     removeFromParent(pickerLoader_);
-    pickerHidden_ = true;
     if (showingAd_) {
         for (const auto& slot : slots_) slot.banner->hideAd();
     }
@@ -241,7 +236,6 @@ void MultiAppController::showPicker() {
     textDebug("showing picker");
     const auto s = stage_.lock();
     if (s && pickerLoader_) s->addChildAt(pickerLoader_, 0);
-    pickerHidden_ = false;
     if (showingAd_) {
         for (const auto& slot : slots_) {
             slot.banner->showNextAd();
@@ -346,8 +340,9 @@ void MultiAppController::onMainKeyDown(runtime::KeyboardEvent& event) {
         }
         textDebug("Game is not handling handling back button so we default to normal behaviour.");
     }
-    // A game that leaves the key to the host, or one behind its splash or still loading.
-    if (pickerHidden_) {
+    // A game that leaves the key to the host, or one behind its splash or still loading: the
+    // picker was put on the stage and a game took it off.
+    if (pickerLoader_ && !pickerOnStage()) {
         quitGameFromBackKey();
         stopKey();
     }

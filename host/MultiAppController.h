@@ -135,7 +135,6 @@ class MultiAppController : public AppController, public GameStarter {
     std::shared_ptr<runtime::DisplayObjectContainer> picker_;
     std::weak_ptr<runtime::DisplayObject> currentPage_;
     std::shared_ptr<runtime::DisplayObject> pickerError_;
-    bool pickerHidden_ = false;
     bool showingAd_ = false;
     std::vector<Slot> slots_;
     std::vector<Feed> feeds_;

@@ -4,19 +4,17 @@
 // game A's torch scenes, FRENZY's empty level, and a golden picture of one scene per game.
 #include <gtest/gtest.h>
 
-#include "runtime/time/Random.h"
-
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "GameRunFixture.h"
+#include "SceneTableFiles.h"
 #include "engine/SceneTable.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/render/Snapshot.h"
+#include "runtime/time/Random.h"
 #include "testing/GoldenCheck.h"
 
 namespace gamestest {
@@ -26,21 +24,9 @@ using runtime::DisplayObject;
 using runtime::DisplayObjectContainer;
 using runtime::Point;
 
-std::vector<engine::AssetEntry> tableOf(const std::string& game, int art) {
-    std::ifstream in(std::filesystem::path(QV_SOURCE_ROOT) / "games" / game / "scenes" /
-                     ("SceneHO_" + std::to_string(art) + ".xml"));
-    std::stringstream text;
-    text << in.rdbuf();
-    pugi::xml_document doc;
-    engine::loadSceneTable(doc, text.str());
-    std::vector<engine::AssetEntry> out;
-    for (const auto& n : engine::assetNodes(doc)) out.push_back(engine::readAssetEntry(n));
-    return out;
-}
-
 std::vector<engine::AssetEntry> itemsOf(const std::string& game, int art) {
     std::vector<engine::AssetEntry> items;
-    for (const auto& e : tableOf(game, art))
+    for (const auto& e : readSceneTable(game, art))
         if (e.type == "it") items.push_back(e);
     return items;
 }
@@ -117,7 +103,7 @@ TEST_F(ScenePlay, EverySceneIsBuiltFromItsTable) {
             SCOPED_TRACE(std::string(g.game) + " scene " + std::to_string(art));
             ASSERT_TRUE(openScene(art, "arcade", "images", "casual"));
             EXPECT_EQ(level->name(), "scenaHO_" + std::to_string(art));
-            const auto table = tableOf(g.game, art);
+            const auto table = readSceneTable(g.game, art);
             ASSERT_EQ(level->numChildren(), static_cast<int>(table.size()));
             for (std::size_t i = 0; i < table.size(); ++i) {
                 if (table[i].type == "g") {
@@ -130,7 +116,7 @@ TEST_F(ScenePlay, EverySceneIsBuiltFromItsTable) {
             SCOPED_TRACE("torch scene " + std::to_string(art));
             ASSERT_TRUE(openScene(art, "story", "images", "casual"));
             EXPECT_EQ(level->name(), "scenaHO_" + std::to_string(art) + "_hide");
-            const int n = static_cast<int>(tableOf("velmora", art).size());
+            const int n = static_cast<int>(readSceneTable("velmora", art).size());
             ASSERT_EQ(level->numChildren(), n + 3);
             EXPECT_EQ(level->getChildAt(n)->name(), "maska");
             EXPECT_EQ(level->getChildAt(n + 1)->name(), "zaslona_pochodnia");
@@ -231,7 +217,7 @@ TEST_F(ScenePlay, TapThroughAForegroundPieceReachesTheItem) {
     open("ossenby");
     bool tapped = false;
     for (int art = 1; art <= 14 && !tapped; ++art) {
-        const auto table = tableOf("ossenby", art);
+        const auto table = readSceneTable("ossenby", art);
         std::vector<std::string> pieces;
         int item = 0;
         std::vector<std::pair<int, std::string>> candidates;  // words listed in WORDS plays

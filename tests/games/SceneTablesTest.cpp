@@ -8,13 +8,12 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "SceneTableFiles.h"
 #include "engine/SceneTable.h"
 #include "runtime/art/SymbolLibrary.h"
 #include "testing/engine/SceneCoverage.h"
@@ -120,27 +119,9 @@ const std::vector<Game>& games() {
     return all;
 }
 
-std::filesystem::path gameFolder(const std::string& game) {
-    return std::filesystem::path(QV_SOURCE_ROOT) / "games" / game;
-}
-
-std::vector<engine::AssetEntry> readTable(const std::string& game, int art) {
-    std::ifstream in(gameFolder(game) / "scenes" / ("SceneHO_" + std::to_string(art) + ".xml"));
-    std::stringstream text;
-    text << in.rdbuf();
-    pugi::xml_document doc;
-    engine::loadSceneTable(doc, text.str());
-    std::vector<engine::AssetEntry> out;
-    for (const auto& n : engine::assetNodes(doc)) out.push_back(engine::readAssetEntry(n));
-    return out;
-}
-
 bool hasActiveAttribute(const std::string& game, int art, int entry) {
-    std::ifstream in(gameFolder(game) / "scenes" / ("SceneHO_" + std::to_string(art) + ".xml"));
-    std::stringstream text;
-    text << in.rdbuf();
     pugi::xml_document doc;
-    engine::loadSceneTable(doc, text.str());
+    loadSceneFile(doc, game, art);
     return !engine::assetNodes(doc)[static_cast<std::size_t>(entry)].attribute("active").empty();
 }
 
@@ -194,7 +175,7 @@ TEST_P(SceneTables, KeepTheFormOfEachScene) {
 
     for (const Form& f : g.forms) {
         SCOPED_TRACE(game + " scene " + std::to_string(f.art));
-        const auto t = readTable(game, f.art);
+        const auto t = readSceneTable(game, f.art);
         ASSERT_EQ(static_cast<int>(t.size()), f.entries);
         entries += static_cast<int>(t.size());
         // the backdrop
@@ -321,7 +302,7 @@ TEST_P(SceneTables, KeepTheFormOfEachScene) {
 TEST(SceneTablesOfVelmora, KeepTheirDeviations) {
     const auto itemsOf = [](int art) {
         std::vector<engine::AssetEntry> items;
-        for (const auto& e : readTable("velmora", art))
+        for (const auto& e : readSceneTable("velmora", art))
             if (e.type == "it") items.push_back(e);
         return items;
     };
@@ -332,12 +313,12 @@ TEST(SceneTablesOfVelmora, KeepTheirDeviations) {
     EXPECT_EQ(itemsOf(11)[11].rot, 150.771);
     EXPECT_EQ(itemsOf(11)[21].sX, 0.782);
     int drop = 0;
-    for (const auto& e : readTable("velmora", 9)) drop += e.name.ends_with("_DropShadow");
+    for (const auto& e : readSceneTable("velmora", 9)) drop += e.name.ends_with("_DropShadow");
     EXPECT_EQ(drop, 1);
     // scene 10's shadows stand before the items at positions 0, 7, 11 and 18
     std::vector<int> shadowed;
     int item = 0;
-    for (const auto& e : readTable("velmora", 10)) {
+    for (const auto& e : readSceneTable("velmora", 10)) {
         if (e.type == "it") ++item;
         if (e.name.ends_with("_Shadow")) shadowed.push_back(item);
     }
@@ -349,13 +330,13 @@ TEST(SceneTablesOfVelmora, KeepTheirDeviations) {
 TEST(SceneTablesOfOssenby, KeepTheirIrregularNames) {
     int capital = 0;
     for (int art = 1; art <= 14; ++art)
-        for (const auto& e : readTable("ossenby", art)) capital += e.name.ends_with("_Shadow");
+        for (const auto& e : readSceneTable("ossenby", art)) capital += e.name.ends_with("_Shadow");
     EXPECT_EQ(capital, 5);
     int three = 0;
-    for (const auto& e : readTable("ossenby", 5)) three += e.name.ends_with("_item_3_shadow");
+    for (const auto& e : readSceneTable("ossenby", 5)) three += e.name.ends_with("_item_3_shadow");
     EXPECT_EQ(three, 3);
     std::vector<engine::AssetEntry> items;
-    for (const auto& e : readTable("ossenby", 14))
+    for (const auto& e : readSceneTable("ossenby", 14))
         if (e.type == "it") items.push_back(e);
     EXPECT_EQ(items[3].name, items[20].name);
     EXPECT_EQ(items[3].pX, items[20].pX);
@@ -369,7 +350,7 @@ TEST_P(SceneTables, NameOnlySymbolsOfTheirLibrary) {
     const auto lib = library(g.name);
     for (const Form& f : g.forms) {
         int item = 0;
-        for (const auto& e : readTable(g.name, f.art)) {
+        for (const auto& e : readSceneTable(g.name, f.art)) {
             SCOPED_TRACE(std::string(g.name) + " scene " + std::to_string(f.art) + ": " + e.name);
             ASSERT_TRUE(lib->hasSymbol(e.name));
             if (e.type != "it") continue;
@@ -395,7 +376,7 @@ TEST_P(SceneTables, HideEveryItemWhereItCanBeFound) {
     const auto lib = library(game);
     for (const Form& f : g.forms) {
         SCOPED_TRACE(game + " scene " + std::to_string(f.art));
-        const auto cover = engine::testing::measureCoverage(*lib, readTable(game, f.art));
+        const auto cover = engine::testing::measureCoverage(*lib, readSceneTable(game, f.art));
         int underForeground = 0;
         for (const auto& c : cover) {
             SCOPED_TRACE(c.name);
