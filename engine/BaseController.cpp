@@ -135,7 +135,17 @@ void BaseController::destroy() {
     Sounds::removeSounds();
 }
 
+void BaseController::saveProgress() {
+    if (!gameInfo) return;
+    saveDue_ = !SaveData::saveData(*gameInfo);
+}
+
+void BaseController::saveIfDue() {
+    if (saveDue_) saveProgress();
+}
+
 void BaseController::onQuitClick() {
+    saveIfDue();
     // Game A stops its sounds before the root leaves, games B and C right after.
     const bool stopFirst = Constants::variant() == GameVariant::A;
     if (stopFirst) Sounds::stopSounds();

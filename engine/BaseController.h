@@ -43,6 +43,13 @@ class BaseController : public runtime::EventDispatcher {
 
     std::shared_ptr<GameInfo> gameInfo;
 
+    // Writes the live record. A failed write leaves the save due: the record is written again
+    // at the next chance (the next save, the host's pause, the quit) until it succeeds.
+    void saveProgress();
+    // Writes the live record again when the last save failed.
+    void saveIfDue();
+    bool saveDue() const { return saveDue_; }
+
     const std::shared_ptr<Menu>& menu() const { return _menu; }
     const std::shared_ptr<Settings>& settings() const { return _settings; }
     const std::shared_ptr<CreditsScene>& credits() const { return _credits; }
@@ -84,6 +91,7 @@ class BaseController : public runtime::EventDispatcher {
     const FrontScreenContent& content_;
     const FlowContent* flow_;
     std::uint32_t _currentSceneNum = 0;
+    bool saveDue_ = false;
     std::shared_ptr<ntpTimeUtility> timeUtility_;
     runtime::ListenerId timeReceivedId_ = 0;
     runtime::ListenerId timeoutId_ = 0;

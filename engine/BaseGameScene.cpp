@@ -88,6 +88,8 @@ void BaseGameScene::onPress() {
     const double f = Constants::rules().zoomFactorIsScale ? Constants::CURRENT_ZOOM_SCALE
                                                           : Constants::ZOOM_SCALE_MAX;
     startDrag(false, dragBounds(f));
+    // The drag ends at any release, also over the item panel or a tip.
+    stageRelease_.listen(*this, [this] { onRelease(); });
 }
 
 void BaseGameScene::onRelease() {
@@ -191,6 +193,7 @@ bool BaseGameScene::allItemTaken() const {
 void BaseGameScene::destroy() {
     *alive_ = false;
     stopDrag();
+    stageRelease_.forget();
     runtime::Tween::killTweensOf(this);
     const auto items = _itemArr;
     for (const auto& item : items) item->destroy();

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/BaseScene.h"
+#include "engine/StageRelease.h"
 #include "runtime/display/Geometry.h"
 
 namespace runtime {
@@ -67,6 +68,7 @@ class BaseGameScene : public BaseScene {
     void onRelease();
 
     bool dragOn_ = false;
+    StageRelease stageRelease_;
     runtime::ListenerId addedListener_ = 0;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

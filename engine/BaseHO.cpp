@@ -219,7 +219,10 @@ bool BaseHO::everyListedTaken() const {
 
 void BaseHO::itemclicked(const std::shared_ptr<HoItem>& item) {
     if (item->_taken) panelListened_ = false;
-    if (everyListedTaken() && Constants::timer) Constants::timer->pauseTime();
+    if (everyListedTaken()) {
+        everyItemFound_ = true;
+        if (Constants::timer) Constants::timer->pauseTime();
+    }
     if (!item->_taken) return;
     Constants::scorePoints += kFindPoints;
     if (GameMain* main = GameMain::instance()) {
@@ -243,7 +246,7 @@ void BaseHO::itemtaken(const std::shared_ptr<HoItem>& item) {
             break;
         }
     }
-    checkAllTaken();
+    checkAllTaken(*item);
     auto& list = playList();
     const auto at = std::find(list.begin(), list.end(), item);
     if (at == list.end()) return;
@@ -262,11 +265,19 @@ void BaseHO::itemtaken(const std::shared_ptr<HoItem>& item) {
     }
 }
 
-void BaseHO::checkAllTaken() {
+void BaseHO::checkAllTaken(const HoItem& ended) {
     if (!allItemTaken()) {
         panelListened_ = true;
         return;
     }
+    // Every item is taken once its take starts: the finish waits for the last take to end,
+    // and comes once.
+    const auto listed = listedItems();
+    const bool lastTake =
+        std::all_of(listed.begin(), listed.end(),
+                    [&](const std::shared_ptr<HoItem>& i) { return i.get() == &ended; });
+    if (!lastTake || finishDue_) return;
+    finishDue_ = true;
     std::weak_ptr<bool> alive = alive_;
     runtime::Tween::delayedCall(Constants::TIME_TO_NEXT, [this, alive] {
         if (!alive.expired()) finishGameScene();

@@ -42,6 +42,8 @@ class BaseHO : public BaseGameScene {
     std::vector<std::shared_ptr<HoItem>> listedItems() const;
     int missCount() const { return _badClick; }
     bool listensToPanel() const { return panelListened_; }
+    // True from the last find on: the countdown stays paused until the level finishes.
+    bool everyItemFound() const { return everyItemFound_; }
 
     // The item name of a symbol for WORDS (and ANAGRAM): the part before "_item", its first
     // "_" a blank ("Light_bulb_item_14" -> "Light bulb").
@@ -65,7 +67,7 @@ class BaseHO : public BaseGameScene {
   private:
     void itemclicked(const std::shared_ptr<HoItem>& item);
     void itemtaken(const std::shared_ptr<HoItem>& item);
-    void checkAllTaken();
+    void checkAllTaken(const HoItem& ended);
     void onPanelBtnClicked(const std::string& payload);
     void listItem(const std::shared_ptr<HoItem>& item);
     bool everyListedTaken() const;
@@ -73,6 +75,8 @@ class BaseHO : public BaseGameScene {
 
     static BaseHO* _instance;
     bool panelListened_ = false;
+    bool finishDue_ = false;
+    bool everyItemFound_ = false;
     runtime::ListenerId panelListener_ = 0;
     runtime::ListenerId missListener_ = 0;
     std::vector<std::pair<std::weak_ptr<HoItem>, runtime::ListenerId>> takenListeners_;

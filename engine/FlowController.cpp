@@ -273,7 +273,7 @@ void FlowController::playGame() {
     fresh->difficultLevel = Constants::difficultLevel;
     fresh->isFinishedCasualNormal = Constants::isFinishedCasualNormal;
     gameInfo = std::move(fresh);
-    (void)SaveData::saveData(*gameInfo);
+    saveProgress();
     showMap();
 }
 

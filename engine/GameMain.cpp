@@ -58,6 +58,9 @@ void GameMain::onAddedToStage() {
     _resumed = bridge::makeListener([self](runtime::Event&) {
         if (const auto main = self.lock()) main->onGameResumed();
     });
+    _quitting = bridge::makeListener([self](runtime::Event&) {
+        if (const auto main = self.lock()) main->onGameQuitting();
+    });
     try {
         if (!bridge::statics::hasInstance()) {
             bridge::statics::create(stage()->sharedAs<runtime::DisplayObject>(), ownGameId());
@@ -65,12 +68,14 @@ void GameMain::onAddedToStage() {
         }
         bridge::statics::addEventListener(bridge::QVGameEvent::GAME_PAUSING, _pausing);
         bridge::statics::addEventListener(bridge::QVGameEvent::GAME_RESUMED, _resumed);
+        bridge::statics::addEventListener(bridge::QVGameEvent::GAME_QUITTING, _quitting);
         _bridge = bridge::statics::getInstance();
         if (_ownsBridge) bridge::statics::gameReady();
     } catch (const std::exception& e) {
         runtime::logError("Main", std::string("no pause and resume notices: ") + e.what());
         _pausing.reset();
         _resumed.reset();
+        _quitting.reset();
     }
     saveStartGame();
 }
@@ -84,15 +89,23 @@ void GameMain::releaseBridgeListeners() {
     if (const auto api = _bridge.lock()) {
         if (_pausing) api->removeEventListener(bridge::QVGameEvent::GAME_PAUSING, _pausing);
         if (_resumed) api->removeEventListener(bridge::QVGameEvent::GAME_RESUMED, _resumed);
+        if (_quitting) api->removeEventListener(bridge::QVGameEvent::GAME_QUITTING, _quitting);
     }
     _bridge.reset();
     _pausing.reset();
     _resumed.reset();
+    _quitting.reset();
 }
 
 void GameMain::onGamePausing() {
     if (countdownHeld()) Constants::timer->pauseTime();
     if (parent()) Sounds::stopSounds();
+    // The app may not come back: progress that a failed save left unwritten goes now.
+    if (_controller) _controller->saveIfDue();
+}
+
+void GameMain::onGameQuitting() {
+    if (_controller) _controller->saveIfDue();
 }
 
 void GameMain::onGameResumed() {

@@ -1,7 +1,7 @@
 #pragma once
 // The root of a game module. Once on the stage it names the game's save, listens to the
-// host's pause and resume notices through the bridge, makes the game's controller and opens
-// the main menu. Each game's Main supplies its controller.
+// host's pause, resume and quitting notices through the bridge, makes the game's controller and
+// opens the main menu. Each game's Main supplies its controller.
 //
 // Under the pack launcher a game uses the launcher's bridge client. Hosted on its own (the
 // host's multi-game picker starts it) there is none: the game makes its own under its own
@@ -33,7 +33,7 @@ class GameMain : public runtime::Sprite {
     // Called last by the quit; nothing is left to do.
     virtual void destroy() {}
 
-    // Takes the pause and resume listeners off the bridge (the quit does it).
+    // Takes its listeners off the bridge (the quit does it).
     void releaseBridgeListeners();
     bool listensToBridge() const { return _pausing != nullptr; }
     // True when this game made the bridge client itself (hosted without the launcher).
@@ -46,6 +46,7 @@ class GameMain : public runtime::Sprite {
     // The host's notices.
     void onGamePausing();
     void onGameResumed();
+    void onGameQuitting();
 
   protected:
     virtual std::shared_ptr<BaseController> makeController() = 0;
@@ -59,6 +60,7 @@ class GameMain : public runtime::Sprite {
     std::weak_ptr<bridge::QVGameAPI> _bridge;
     bridge::ListenerRef _pausing;
     bridge::ListenerRef _resumed;
+    bridge::ListenerRef _quitting;
     bool _ownsBridge = false;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/MessageTextScreeen.h"
 
+#include "engine/BaseHO.h"
 #include "engine/Constants.h"
 #include "engine/DifficultLevel.h"
 #include "engine/TimeManager.h"
@@ -19,14 +20,21 @@ constexpr const char* kBoardB = R"(<data>
 
 }  // namespace
 
-void holdCountdownForTip() {
-    if (Constants::difficultLevel != DifficultLevel::CASUAL && Constants::timer)
-        Constants::timer->pauseTime();
+std::weak_ptr<TimeManager> holdCountdownForTip() {
+    const std::shared_ptr<TimeManager>& ticker = Constants::timer;
+    if (Constants::difficultLevel == DifficultLevel::CASUAL || !ticker || ticker->isPause() ||
+        ticker->isStop())
+        return {};
+    ticker->pauseTime();
+    return ticker;
 }
 
-void releaseCountdownAfterTip() {
-    if (Constants::difficultLevel != DifficultLevel::CASUAL && Constants::timer)
-        Constants::timer->resumeTime();
+void releaseCountdownAfterTip(const std::weak_ptr<TimeManager>& held) {
+    const auto ticker = held.lock();
+    if (!ticker || ticker != Constants::timer || !ticker->isPause() || ticker->isStop()) return;
+    // The last find holds the countdown until the level finishes.
+    if (const BaseHO* level = BaseHO::instance(); level && level->everyItemFound()) return;
+    ticker->resumeTime();
 }
 
 MessageTextScreeen::MessageTextScreeen(std::string_view title, std::string_view text, bool tutorial,
@@ -49,7 +57,7 @@ MessageTextScreeen::MessageTextScreeen(std::string_view title, std::string_view 
     }
     if (tutorial) {
         Constants::isTutorial = true;
-        holdCountdownForTip();
+        held_ = holdCountdownForTip();
     }
     setMouseChildren(false);
     // The board's own listener, removed when it closes.
@@ -58,17 +66,18 @@ MessageTextScreeen::MessageTextScreeen(std::string_view title, std::string_view 
 
 MessageTextScreeen::~MessageTextScreeen() = default;
 
-void closeTipBoard(BaseScene& board, runtime::ListenerId& tap) {
+void closeTipBoard(BaseScene& board, runtime::ListenerId& tap,
+                   const std::weak_ptr<TimeManager>& held) {
     (void)board.removeEventListener(tap);
     tap = 0;
     const auto keep = board.sharedAs<BaseScene>();
     board.destroy();
-    releaseCountdownAfterTip();
+    releaseCountdownAfterTip(held);
     Constants::isTutorial = false;
 }
 
 void MessageTextScreeen::close() {
-    closeTipBoard(*this, tap_);
+    closeTipBoard(*this, tap_, held_);
 }
 
 void MessageTextScreeen::destroy() {

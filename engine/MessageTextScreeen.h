@@ -1,7 +1,7 @@
 #pragma once
 // The message board of games A and B: a title and, when not empty, a text below it on the
 // game's board. With the tutorial flag it holds a running countdown while it shows. A tap
-// anywhere on it closes it and lets the countdown run again.
+// anywhere on it closes it and lets go of the pause it took.
 #include <memory>
 #include <string_view>
 
@@ -9,6 +9,8 @@
 #include "engine/Text.h"
 
 namespace engine {
+
+class TimeManager;
 
 class MessageTextScreeen : public BaseScene {
   public:
@@ -24,12 +26,17 @@ class MessageTextScreeen : public BaseScene {
     std::shared_ptr<Text> title_;
     std::shared_ptr<Text> text_;
     runtime::ListenerId tap_ = 0;
+    std::weak_ptr<TimeManager> held_;
 };
 
-// Holds (pause) and releases (resume) the countdown for a tip, outside CASUAL.
-void holdCountdownForTip();
-void releaseCountdownAfterTip();
-// A tip's close: its tap handler off, the board destroyed, the countdown let go.
-void closeTipBoard(BaseScene& board, runtime::ListenerId& tap);
+// A tip's hold on the countdown: outside CASUAL a running countdown is paused, and the ticker
+// so paused is given back (none when the tip paused nothing). The release resumes only that
+// pause: not a countdown that something else had stopped before the tip came up, and not
+// once every item of the level has been found (the last find holds it to the finish).
+std::weak_ptr<TimeManager> holdCountdownForTip();
+void releaseCountdownAfterTip(const std::weak_ptr<TimeManager>& held);
+// A tip's close: its tap handler off, the board destroyed, its hold on the countdown let go.
+void closeTipBoard(BaseScene& board, runtime::ListenerId& tap,
+                   const std::weak_ptr<TimeManager>& held);
 
 }  // namespace engine

@@ -54,7 +54,7 @@ MsgBox::MsgBox(std::string_view title, std::uint32_t type, std::string_view text
 
     if (_msgType == kClickToClose) {
         Constants::isTutorial = true;
-        holdCountdownForTip();
+        held_ = holdCountdownForTip();
         setMouseChildren(false);
         tap_ = addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) { close(); });
     } else {
@@ -148,7 +148,7 @@ void MsgBox::btnClick(runtime::Event& event) {
 }
 
 void MsgBox::close() {
-    closeTipBoard(*this, tap_);
+    closeTipBoard(*this, tap_, held_);
 }
 
 void MsgBox::destroy() {

@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class TimeManager;
+
 class MsgBox : public BaseScene {
   public:
     static constexpr std::uint32_t kContinueOffer = 1;
@@ -64,6 +66,7 @@ class MsgBox : public BaseScene {
     double boardH_ = 0;
     bool destroyed_ = false;
     runtime::ListenerId tap_ = 0;
+    std::weak_ptr<TimeManager> held_;  // the countdown a click-to-close box paused
 };
 
 }  // namespace engine

@@ -18,7 +18,6 @@
 #include "engine/MsgBox.h"
 #include "engine/PanelHo.h"
 #include "engine/PointSummary.h"
-#include "engine/SaveData.h"
 #include "engine/SceneCatalogue.h"
 #include "engine/TimeManager.h"
 #include "engine/TimerTextField.h"
@@ -157,7 +156,7 @@ void FlowController::onSceneFinished(runtime::Event& event) {
         setCurrentSceneNum(currentSceneNum() + 1);
         gameInfo->currentSceneNum = currentSceneNum();
     }
-    (void)SaveData::saveData(*gameInfo);
+    saveProgress();
     if (arcade) {
         showPointSummary(itemScore);
     } else {

@@ -25,7 +25,6 @@ SpyGlassHoScenes::SpyGlassHoScenes(std::shared_ptr<const runtime::SymbolLibrary>
 
 SpyGlassHoScenes::~SpyGlassHoScenes() {
     *alive_ = false;
-    forgetStage();
 }
 
 void SpyGlassHoScenes::makeSpyGlass() {
@@ -69,7 +68,8 @@ void SpyGlassHoScenes::lunetaMouseDown() {
     if (moveListener_ == 0)
         moveListener_ = addEventListener(runtime::MouseEvent::MOUSE_MOVE,
                                          [this](runtime::Event&) { lunetaMouseMove(); });
-    listenToStageRelease();
+    // A release anywhere ends the tracking and the drag of the lens, over the item panel too.
+    lensRelease_.listen(*this, [this] { lunetaMouseUp(); });
     const double px = mouseX(), py = mouseY();
     const double half = _luneta->width() / 2;
     if (std::hypot(px - _luneta->x(), py - _luneta->y()) > half && py < kPressTop) {
@@ -120,31 +120,6 @@ void SpyGlassHoScenes::enterFrame() {
     _maska->setPosition(_luneta->x(), _luneta->y());
 }
 
-// A release anywhere ends the tracking and the drag of the lens, over the item panel too;
-// listening on the level alone would leave the level scrolling and the lens following the
-// pointer after a release outside it.
-void SpyGlassHoScenes::listenToStageRelease() {
-    runtime::Stage* s = stage();
-    if (!s || stageRelease_ != 0) return;
-    std::weak_ptr<bool> alive = alive_;
-    stageRelease_ =
-        s->addEventListener(runtime::MouseEvent::MOUSE_UP, [this, alive](runtime::Event& e) {
-            if (alive.expired()) return;
-            // Releases over the level reach lunetaMouseUp through the level itself.
-            for (auto* t = dynamic_cast<runtime::DisplayObject*>(e.target()); t; t = t->parent())
-                if (t == this) return;
-            lunetaMouseUp();
-        });
-    stage_ = s->sharedAs<runtime::DisplayObject>();
-}
-
-void SpyGlassHoScenes::forgetStage() {
-    if (const auto s = stage_.lock(); s && stageRelease_ != 0)
-        (void)s->removeEventListener(stageRelease_);
-    stageRelease_ = 0;
-    stage_.reset();
-}
-
 void SpyGlassHoScenes::onDouble(runtime::MouseEvent&) {
     runtime::TweenVars vars;
     double lensScale = 1;
@@ -177,7 +152,7 @@ void SpyGlassHoScenes::destroy() {
     frameListener_ = 0;
     (void)removeEventListener(moveListener_);
     moveListener_ = 0;
-    forgetStage();
+    lensRelease_.forget();
     if (_luneta) {
         if (dragging_)
             if (auto* lens = dynamic_cast<runtime::Sprite*>(_luneta.get())) lens->stopDrag();

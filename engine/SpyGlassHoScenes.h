@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/BaseHO.h"
+#include "engine/StageRelease.h"
 
 namespace engine {
 
@@ -47,13 +48,10 @@ class SpyGlassHoScenes : public BaseHO {
   private:
     void lunetaMouseDown();
     void glideTo(double x, double y);
-    void listenToStageRelease();
-    void forgetStage();
 
     runtime::ListenerId moveListener_ = 0;
     runtime::ListenerId frameListener_ = 0;
-    runtime::ListenerId stageRelease_ = 0;
-    std::weak_ptr<runtime::DisplayObject> stage_;
+    StageRelease lensRelease_;
     bool dragging_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -7,6 +7,7 @@
 #include "engine/MessageTextScreeen.h"
 #include "engine/MsgBox.h"
 #include "engine/TimeManager.h"
+#include "runtime/events/MouseEvent.h"
 
 namespace engine::test {
 namespace {
@@ -96,6 +97,24 @@ TEST_F(ZoomTest, DragStaysWithinEachGamesBounds) {
     }
 }
 
+TEST_F(ZoomTest, DragEndsAtAReleaseOverThePanel) {
+    for (const GameVariant game : {GameVariant::A, GameVariant::B, GameVariant::C}) {
+        start({game, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::CASUAL});
+        Constants::isFirstPlay = false;
+        zoomAt(4, 4);
+        const runtime::Point overPanel{512, 585};
+        ASSERT_TRUE(panel().hitTestPoint(overPanel.x, overPanel.y, true)) << variantName(game);
+        harness->pointerDown({300, 200});
+        harness->pointerMove({320, 300});
+        harness->pointerUp(overPanel);
+        const runtime::Point released{level->x(), level->y()};
+        harness->pointerMove({100, 100});
+        harness->advance(100);
+        EXPECT_EQ((runtime::Point{level->x(), level->y()}), released) << variantName(game);
+        level->destroy();
+    }
+}
+
 TEST_F(ZoomTest, HintPanTargets) {
     struct Row {
         const char* what;
@@ -160,6 +179,57 @@ TEST_F(ZoomTest, DragTipOncePerRunAfterTheFirstZoomIn) {
         zoomAt(4, 4);
         zoomAt(4, 4);
         EXPECT_EQ(root->numChildren(), onRoot);
+        level->destroy();
+    }
+}
+
+// With 1 s left a tip closed while the last found item flies must not restart the countdown
+// that the find paused: the level finishes and the time never runs out.
+TEST_F(ZoomTest, TipClosedAfterTheLastFindLeavesTheCountdownPaused) {
+    struct Row {
+        const char* what;
+        GameVariant game;
+        bool tipFirst;  // the tip is up before the last find (else: the drag tip after it)
+    };
+    const Row rows[] = {{"A: drag tip after the last find", GameVariant::A, false},
+                        {"A: tip up before the last find", GameVariant::A, true},
+                        {"C: drag tip after the last find", GameVariant::C, false},
+                        {"C: tip up before the last find", GameVariant::C, true}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        start({r.game, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::NORMAL});
+        int timeUps = 0, finished = 0;
+        level->addEventListener(CustomEvents::TIME_END, [&](runtime::Event&) { ++timeUps; });
+        level->addEventListener(CustomEvents::SCENE_FINISHED, [&](runtime::Event&) { ++finished; });
+        while (listed().size() > 1) findFirst();
+        panel().timerTextField()->_sTime = 1;
+        std::shared_ptr<BaseScene> tip;
+        if (r.tipFirst) {
+            if (r.game == GameVariant::C)
+                tip = std::make_shared<MsgBox>("TUTORIAL", MsgBox::kClickToClose, "TIP");
+            else
+                tip = std::make_shared<MessageTextScreeen>("Tutorial", "Tip", true);
+            root->addChild(tip);
+            ASSERT_TRUE(Constants::timer->isPause());
+            tip->setVisible(false);  // out of the way of the tap on the item
+        }
+        harness->advance(600);
+        tapItem(*listed().front());
+        ASSERT_TRUE(Constants::timer->isPause());
+        if (r.tipFirst) {
+            tip->dispatchEvent(runtime::MouseEvent(runtime::MouseEvent::CLICK));
+        } else {
+            harness->doubleTap(4, 4);
+            harness->advance(600);
+            ASSERT_TRUE(root->getChildAt(root->numChildren() - 1)->name() ==
+                        (r.game == GameVariant::C ? "MsgBox" : "MessageTextScreeen"));
+            harness->tap(512, 300);
+        }
+        EXPECT_FALSE(Constants::isTutorial);
+        EXPECT_TRUE(Constants::timer->isPause());
+        harness->advance(8000);
+        EXPECT_EQ(timeUps, 0);
+        EXPECT_EQ(finished, 1);
         level->destroy();
     }
 }

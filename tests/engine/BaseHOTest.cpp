@@ -237,6 +237,36 @@ TEST_F(LevelPlay, EveryGameFindsEveryItemAndFinishes) {
     }
 }
 
+// The last two items taken 1.9 s apart: both takes fly at once, yet the level finishes once,
+// 1 s after the last take has ended, followed by the 0.8 s blur.
+TEST_F(LevelPlay, FinishesOnceAfterTheLastTakeHasEnded) {
+    for (const GameVariant game : {GameVariant::A, GameVariant::B, GameVariant::C}) {
+        start({game, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::NORMAL});
+        std::vector<double> finishedAt;
+        level->addEventListener(CustomEvents::SCENE_FINISHED, [&](runtime::Event&) {
+            finishedAt.push_back(runtime::Loop::current().msSinceStart());
+        });
+        while (listed().size() > 2) findFirst();
+        const auto last = listed();
+        double lastTakenAt = -1;
+        last[1]->addEventListener(CustomEvents::ITEM_TAKEN, [&](runtime::Event&) {
+            lastTakenAt = runtime::Loop::current().msSinceStart();
+        });
+        harness->advance(600);
+        tapItem(*last[0]);
+        harness->advance(1900);
+        tapItem(*last[1]);
+        ASSERT_TRUE(last[1]->_taken) << variantName(game);
+        harness->advance(8000);
+        ASSERT_GT(lastTakenAt, 0) << variantName(game);
+        ASSERT_EQ(finishedAt.size(), 1u) << variantName(game);
+        EXPECT_NEAR(finishedAt[0] - lastTakenAt, 1800, 50) << variantName(game);
+        ASSERT_EQ(level->filters().size(), 1u);
+        EXPECT_EQ(std::get<runtime::BlurFilter>(level->filters()[0]).blurX, 10);
+        level->destroy();
+    }
+}
+
 TEST_F(LevelPlay, TimeRunsOutOnceAndNoLateTakeFinishes) {
     for (const GameVariant game : {GameVariant::A, GameVariant::B, GameVariant::C}) {
         start({game, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::EXPERT});

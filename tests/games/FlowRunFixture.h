@@ -131,6 +131,23 @@ class FlowRun : public GameRunTest, public ::testing::WithParamInterface<FlowGam
         }
         harness->advance(40);
     }
+    // From the menu of a new run: Continue of the saved arcade run, to its map.
+    void continueArcadeRun() {
+        tap("Menu/0");
+        harness->advance(40);
+        if (GetParam().story) {
+            tap("GameModeScreen/ArcadeMode");
+            harness->advance(40);
+            ASSERT_TRUE(has("ContinueNewGameScreen"));
+            picture("continue_offer");
+            tap("ContinueNewGameScreen/Continue");
+        } else {
+            ASSERT_TRUE(has("Menu/MsgBox/Continue"));
+            picture("continue_offer");
+            tap("Menu/MsgBox/Continue");
+        }
+        harness->advance(40);
+    }
     // From the map: a scene by its payload, then a search type ("ByPicture" ...).
     void enter(const std::string& scene, const std::string& search) {
         tap("Mapa/" + scene);

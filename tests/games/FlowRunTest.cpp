@@ -3,6 +3,8 @@
 // a restart, time-up and play again, and the story's chapters; each run checks what the host
 // saw: game states, log lines and interstitial requests, in order.
 #include "FlowRunFixture.h"
+#include "runtime/storage/AtomicFile.h"
+#include "runtime/storage/SharedStore.h"
 
 namespace gamestest {
 namespace {
@@ -76,23 +78,48 @@ TEST_P(FlowRun, ContinueAfterARestartKeepsTheProgress) {
     harness->advance(100);
     restart();
     open(GetParam().name);
-    tap("Menu/0");
-    harness->advance(40);
-    if (GetParam().story) {
-        tap("GameModeScreen/ArcadeMode");
-        harness->advance(40);
-        ASSERT_TRUE(has("ContinueNewGameScreen"));
-        picture("continue_offer");
-        tap("ContinueNewGameScreen/Continue");
-    } else {
-        ASSERT_TRUE(has("Menu/MsgBox/Continue"));
-        picture("continue_offer");
-        tap("Menu/MsgBox/Continue");
-    }
-    harness->advance(40);
+    continueArcadeRun();
     ASSERT_TRUE(has("Mapa"));
     EXPECT_TRUE(has(GetParam().boxes ? "Mapa/green" : "Mapa/i_word_green"));
     EXPECT_TRUE(shown("Mapa/ho2"));
+}
+
+// The save at the end of a scene play fails (a full disk for a moment): the progress is
+// written at the next chance, so the next run on the device still finds it.
+TEST_P(FlowRun, ProgressOfAFailedSaveIsWrittenAtTheNextChance) {
+    const auto failWrites = [] {
+        runtime::setWriteFailureHook([](runtime::WriteStage) { return true; });
+    };
+    struct Unhook {
+        ~Unhook() { runtime::setWriteFailureHook({}); }
+    } unhook;
+    for (const std::string chance : {"host pause", "menu quit", "host quit"}) {
+        SCOPED_TRACE(chance);
+        restart();
+        open(GetParam().name);
+        newArcadeRun("Casual");
+        enter("ho1", "ByWord");
+        failWrites();
+        findEverything();
+        closeSummary();
+        ASSERT_TRUE(has("Mapa"));
+        runtime::setWriteFailureHook({});
+        if (chance == "host pause") {
+            stage->pauseGame();
+            failWrites();  // the quit cannot write it any more
+        } else if (chance == "menu quit") {
+            tap("Mapa/menu");
+            harness->advance(40);
+            tap("Menu/4");
+            harness->advance(100);
+        }
+        restart();  // the host quits
+        runtime::setWriteFailureHook({});
+        runtime::SharedStore::resetForTests();  // a new run reads the device
+        open(GetParam().name);
+        continueArcadeRun();
+        EXPECT_TRUE(has(GetParam().boxes ? "Mapa/green" : "Mapa/i_word_green"));
+    }
 }
 
 TEST_P(FlowRun, TimeUpThenPlayAgain) {
