@@ -57,7 +57,7 @@ TEST_P(EachGame, OpensItsMenuAndReportsIt) {
     EXPECT_EQ(sounds->back().sound, "muza.wav");
     EXPECT_EQ(sounds->back().plays, 9999);
     EXPECT_DOUBLE_EQ(sounds->back().volume, 0.3);
-    EXPECT_EQ(bridgeListeners(), launcherListeners + 2);  // pausing and resuming
+    EXPECT_EQ(bridgeListeners(), launcherListeners + 3);  // pausing, resuming and quitting
 }
 
 TEST_P(EachGame, SettingsSwitchesMakeTheirSoundCalls) {
