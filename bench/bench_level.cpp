@@ -18,15 +18,16 @@
 #include "engine/HoType.h"
 #include "engine/TestLevel.h"
 #include "runtime/art/SymbolLibrary.h"
-#include "velmora/TestLevelTable.h"
+#include "testing/GeneratedData.h"
+#include "velmora/generated/TestLevelTable.h"
 
 namespace {
 
 using namespace benchscene;
 
 std::shared_ptr<SymbolLibrary> velmoraArt() {
-    static const auto art = SymbolLibrary::fromManifest(std::string(QV_SOURCE_ROOT) +
-                                                        "/games/velmora/art/manifest.json");
+    static const auto art = SymbolLibrary::fromManifest(
+        runtime::testing::generatedFolder("games/velmora") / "art" / "manifest.json");
     return art;
 }
 

@@ -16,6 +16,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/render/Surface.h"
+#include "testing/GeneratedData.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ const Largest kLargest[] = {{"velmora", engine::GameVariant::A, 8},
                             {"ossenby", engine::GameVariant::C, 2}};
 
 std::filesystem::path gameFolder(const char* game) {
-    return std::filesystem::path(QV_SOURCE_ROOT) / "games" / game;
+    return runtime::testing::generatedFolder(std::string("games/") + game);
 }
 
 std::string tableOf(const Largest& s) {

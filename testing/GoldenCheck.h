@@ -1,13 +1,14 @@
 #pragma once
 // Compares a picture with its golden, tests/golden/<name>.png, where the name mirrors the
 // test's folder ("runtime/render/text", "games/velmora_menu"). Failures leave the actual and
-// diff pictures in golden-failures/ under the test's working folder.
+// diff pictures in golden-failures/ of the build's test output, mirrored the same way.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
 #include "testing/ImageCompare.h"
+#include "testing/TestOutput.h"
 
 namespace runtime::testing {
 
@@ -27,7 +28,8 @@ inline std::filesystem::path goldenPath(const std::string& name) {
 
 inline void expectGolden(const Surface& actual, const std::string& name,
                          const CompareOptions& options = shapes()) {
-    const auto out = std::filesystem::current_path() / "golden-failures";
+    const auto out =
+        testOutputFolder("golden-failures") / std::filesystem::path(name).parent_path();
     const CompareResult r = compareWithGolden(actual, goldenPath(name), out, options);
     EXPECT_TRUE(r.matches) << name << ": " << r.message;
 }

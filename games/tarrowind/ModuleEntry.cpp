@@ -2,8 +2,8 @@
 #include "runtime/module/ModuleEntry.h"
 #include "HO/Catalogue.h"
 #include "Main.h"
-#include "TestLevelTable.h"
 #include "engine/GameModule.h"
+#include "generated/TestLevelTable.h"
 
 extern "C" int qv_module_init(runtime::ModuleContext& ctx) {
     return engine::startGameModule(

@@ -1,6 +1,6 @@
 #include "FlowScreens.h"
 
-#include "MapTable.h"
+#include "generated/MapTable.h"
 
 namespace velmora {
 

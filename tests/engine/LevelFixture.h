@@ -17,14 +17,15 @@
 #include "engine/PanelHo.h"
 #include "engine/TestLevel.h"
 #include "engine/TimerTextField.h"
-#include "ossenby/TestLevelTable.h"
+#include "ossenby/generated/TestLevelTable.h"
 #include "runtime/art/SymbolLibrary.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/time/Random.h"
-#include "tarrowind/TestLevelTable.h"
+#include "tarrowind/generated/TestLevelTable.h"
+#include "testing/GeneratedData.h"
 #include "testing/StageHarness.h"
-#include "velmora/TestLevelTable.h"
+#include "velmora/generated/TestLevelTable.h"
 
 namespace engine::test {
 
@@ -57,8 +58,9 @@ inline std::shared_ptr<runtime::SymbolLibrary> gameArt(GameVariant v) {
     static std::map<GameVariant, std::shared_ptr<runtime::SymbolLibrary>> cache;
     auto& lib = cache[v];
     if (!lib)
-        lib = runtime::SymbolLibrary::fromManifest(std::string(QV_GAMES_DIR) + "/" + gameFolder(v) +
-                                                   "/art/manifest.json");
+        lib = runtime::SymbolLibrary::fromManifest(
+            runtime::testing::generatedFolder(std::string("games/") + gameFolder(v)) / "art" /
+            "manifest.json");
     return lib;
 }
 

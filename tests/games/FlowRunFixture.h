@@ -14,6 +14,7 @@
 #include "GameRunFixture.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/render/Snapshot.h"
+#include "testing/TestOutput.h"
 
 namespace gamestest {
 
@@ -90,9 +91,9 @@ class FlowRun : public GameRunTest, public ::testing::WithParamInterface<FlowGam
                     std::fprintf(stderr, "root child %s\n", c->name().c_str());
     }
     void picture(const std::string& name) {
-        std::filesystem::create_directories(QV_GAMES_OUT_DIR);
-        const auto path =
-            std::filesystem::path(QV_GAMES_OUT_DIR) / (GetParam().name + "_flow_" + name + ".png");
+        const auto folder = runtime::testing::testOutputFolder("games/flow-pictures");
+        std::filesystem::create_directories(folder);
+        const auto path = folder / (GetParam().name + "_flow_" + name + ".png");
         EXPECT_TRUE(runtime::snapshot(harness->stage(), 1024, 600).writePng(path));
     }
     std::size_t count(const std::vector<std::string>& list, const std::string& what) const {

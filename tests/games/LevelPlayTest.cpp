@@ -12,6 +12,7 @@
 #include "runtime/render/Snapshot.h"
 #include "runtime/time/Random.h"
 #include "testing/GoldenCheck.h"
+#include "testing/TestOutput.h"
 
 namespace gamestest {
 namespace {
@@ -55,9 +56,9 @@ class LevelPlay : public GameRunTest, public ::testing::WithParamInterface<const
             harness->advance(2100);
         }
     }
-    // Pictures of the play, to look at, in level-pictures/ under the test's working folder.
+    // Pictures of the play, to look at, in the build's test output.
     void picture(const std::string& name) {
-        const auto folder = std::filesystem::current_path() / "level-pictures";
+        const auto folder = runtime::testing::testOutputFolder("games/level-pictures");
         std::filesystem::create_directories(folder);
         const auto path = folder / (std::string(GetParam()) + "_" + name + ".png");
         EXPECT_TRUE(runtime::snapshot(harness->stage(), 1024, 600).writePng(path));

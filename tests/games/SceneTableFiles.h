@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "engine/SceneTable.h"
+#include "testing/GeneratedData.h"
 
 namespace gamestest {
 
+// The game's generated data: its art in art/, its scene tables in scenes/.
 inline std::filesystem::path gameFolder(const std::string& game) {
-    return std::filesystem::path(QV_SOURCE_ROOT) / "games" / game;
+    return runtime::testing::generatedFolder("games/" + game);
 }
 
 // Loads game's table for scene art into doc.

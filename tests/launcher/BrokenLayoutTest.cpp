@@ -14,6 +14,7 @@
 #include "launcher/Text.h"
 #include "runtime/storage/AppStorage.h"
 #include "runtime/storage/StorageRoots.h"
+#include "testing/GeneratedData.h"
 #include "testing/TempDir.h"
 
 namespace launchertest {
@@ -113,7 +114,8 @@ TEST_P(BrokenLayout, NoticeNamesTheFault) {
 }
 
 const std::string kShipped = [] {
-    std::ifstream in(std::string(QV_SOURCE_ROOT) + "/launcher/content/Json/categoryView.txt");
+    std::ifstream in(runtime::testing::generatedFolder("launcher") / "content" / "Json" /
+                     "categoryView.txt");
     return std::string(std::istreambuf_iterator<char>(in), {});
 }();
 

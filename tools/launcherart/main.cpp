@@ -1,6 +1,6 @@
-// qvlauncherart <launcher folder>: draws the pack launcher's content and writes it into the
-// launcher's source folder: its intro clip (art/manifest.json), the category screen's layout
-// (content/Json/categoryView.txt) and its pictures (content/assets/category/*.png). The
+// qvlauncherart <launcher folder>: draws the pack launcher's content and writes it into
+// <launcher folder>/generated/: its intro clip (art/manifest.json), the category screen's
+// layout (content/Json/categoryView.txt) and its pictures (content/assets/category/*.png). The
 // output is committed; the build does not run this.
 #include <cstdio>
 #include <filesystem>
@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: qvlauncherart <launcher folder>\n");
         return 2;
     }
-    const std::filesystem::path root = argv[1];
+    const auto root = std::filesystem::path(argv[1]) / "generated";
     const auto art = root / "art";
     const auto json = root / "content" / "Json";
     const auto pictures = root / "content" / "assets" / "category";

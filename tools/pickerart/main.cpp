@@ -1,6 +1,6 @@
 // qvpickerart <picker folder>: draws the multi-game picker's art and writes it into
-// <picker folder>/art: its manifest and the game pictures. The output is committed; the build
-// does not run this.
+// <picker folder>/generated/art: its manifest and the game pictures. The output is committed; the
+// build does not run this.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: qvpickerart <picker folder>\n");
         return 2;
     }
-    const auto art = std::filesystem::path(argv[1]) / "art";
+    const auto art = std::filesystem::path(argv[1]) / "generated" / "art";
     std::filesystem::create_directories(art);
     std::ofstream out(art / "manifest.json", std::ios::trunc);
     out << pickerart::manifest().dump(1) << '\n';

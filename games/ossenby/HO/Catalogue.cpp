@@ -1,19 +1,7 @@
 #include "Catalogue.h"
 
-#include "SceneHO_1.h"
-#include "SceneHO_10.h"
-#include "SceneHO_11.h"
-#include "SceneHO_12.h"
-#include "SceneHO_13.h"
-#include "SceneHO_14.h"
-#include "SceneHO_2.h"
-#include "SceneHO_3.h"
 #include "SceneHO_4.h"
-#include "SceneHO_5.h"
-#include "SceneHO_6.h"
-#include "SceneHO_7.h"
-#include "SceneHO_8.h"
-#include "SceneHO_9.h"
+#include "Scenes.h"
 
 namespace ossenby::HO {
 

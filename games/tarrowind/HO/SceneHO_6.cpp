@@ -1,7 +1,0 @@
-#include "SceneHO_6.h"
-
-namespace tarrowind::HO {
-
-SceneHO_6::SceneHO_6() : CatalogueScene({6, engine::HoType::WORDS}) {}
-
-}  // namespace tarrowind::HO

@@ -1,7 +1,0 @@
-#include "SceneHO_7.h"
-
-namespace tarrowind::HO {
-
-SceneHO_7::SceneHO_7() : CatalogueScene({7, engine::HoType::SHAPES}) {}
-
-}  // namespace tarrowind::HO

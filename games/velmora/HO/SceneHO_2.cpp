@@ -1,7 +1,0 @@
-#include "SceneHO_2.h"
-
-namespace velmora::HO {
-
-SceneHO_2::SceneHO_2() : CatalogueScene({2, engine::HoType::WORDS}) {}
-
-}  // namespace velmora::HO
