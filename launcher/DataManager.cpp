@@ -98,6 +98,7 @@ void DataManager::loadNext() {
 }
 
 void DataManager::onPicture(std::shared_ptr<runtime::Bitmap> picture) {
+    if (_imgsCount >= _imgsJsonArr.size()) return;  // a load the list no longer holds
     const std::string url = urlOf(_imgsJsonArr[_imgsCount]);
     decoded_[url] = picture ? picture->bitmapData() : nullptr;
     addPicture(url, std::move(picture));

@@ -29,8 +29,8 @@ bool isNamespaceDeclaration(const char* name) {
     return std::strcmp(name, "xmlns") == 0 || std::strncmp(name, "xmlns:", 6) == 0;
 }
 
-// Copies the children of `from` below `to`, level by level from a list of its own: a deeply
-// nested descriptor costs memory, never the stack.
+// Copies the children of `from` below `to`; the elements whose children are still to copy
+// wait in a list of its own, so a deeply nested descriptor costs memory, never the stack.
 void copyStripped(const pugi::xml_node& from, pugi::xml_node to) {
     std::vector<std::pair<pugi::xml_node, pugi::xml_node>> pending{{from, to}};
     while (!pending.empty()) {
