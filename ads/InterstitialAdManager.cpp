@@ -8,6 +8,7 @@
 #include "host/settings/ALSettings.h"
 #include "host/settings/DebugConsole.h"
 #include "host/settings/SettingText.h"
+#include "host/settings/WholeNumber.h"
 #include "runtime/core/Log.h"
 
 namespace ads {
@@ -20,7 +21,7 @@ InterstitialAdManager::InterstitialAdManager() {
         "InterstitialAdManager",
         "no network-weights server for " + ctx->getPlatformName() + ": no network will be chosen");
     const double ask = host::ALSettings::getNumber("ask", 0);
-    skipCount_ = static_cast<int>(std::max(0.0, std::floor(ask)));
+    skipCount_ = std::max(0, host::wholeNumber(std::floor(ask)));
     if (skipCount_ == 0 && host::ALSettings::is("qui", "true")) skipCount_ = 1;
     if (const auto gta = host::ALSettings::getSetting("gta"))
         autoStates_ = host::splitText(*gta, ',');

@@ -1,6 +1,7 @@
 #include "host/AppController.h"
 
 #include "ads/MoreGamesShim.h"
+#include "ads/adapters/HualeAd.h"
 #include "engagement/OverlayManager.h"
 #include "host/QVGameWrapper.h"
 #include "host/settings/ALSettings.h"
@@ -218,7 +219,8 @@ void AppController::showMoreGames(const std::string&, const std::string& newBase
     // Only one page at a time.
     if (showingMoreGames_) return;
     if (ALSettings::has("hua")) {
-        // The Huale SDK is not on this device: its call fails.
+        // The network's own screen; no page, message or game state of ours.
+        if (ads::HualeAd::showMoreGame()) return;
         textDebug("Hua not active.  Showing regular more games.");
     }
     const auto s = stage_.lock();

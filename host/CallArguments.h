@@ -1,12 +1,11 @@
 #pragma once
 // Reading the argument lists of bridge commands and direct calls: a missing or null argument
 // takes its default.
-#include <algorithm>
-#include <cmath>
 #include <cstddef>
-#include <limits>
+#include <functional>
 #include <string>
 
+#include "host/settings/WholeNumber.h"
 #include "runtime/core/Value.h"
 
 namespace host::args {
@@ -26,10 +25,7 @@ inline double number(const runtime::ValueList& a, std::size_t i) {
 
 // A whole number; its fraction goes (towards zero), and it is held within 32 bits.
 inline int whole(const runtime::ValueList& a, std::size_t i) {
-    const double v = number(a, i);
-    if (!std::isfinite(v)) return 0;
-    constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
-    return static_cast<int>(std::trunc(std::clamp(v, lo, hi)));
+    return wholeNumber(number(a, i));
 }
 
 inline bool flag(const runtime::ValueList& a, std::size_t i) {

@@ -236,6 +236,7 @@ void GameWrapper::onGameLoaded() {
                                : "it has no bridge class " + std::string(API_CLASS_NAME)),
                  2);
         unloadFailedModule();
+        if (appController_) appController_->onGameLoadFailed();
         return;
     }
 

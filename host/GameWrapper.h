@@ -105,7 +105,7 @@ class GameWrapper : public std::enable_shared_from_this<GameWrapper> {
 
     // Opens another app's store page (also the overlays' open-app action).
     void onOpenAppPurchasePage(const std::string& packageName);
-    // Letters, digits, "." and "_" only: what may be pasted into a store link.
+    // Letters, digits, ".", "_" and "-" only: what may be pasted into a store link.
     static bool isPackageId(const std::string& text);
 
     // Direct calls (their table for the bridge is hostObject()).

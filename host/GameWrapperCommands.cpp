@@ -124,7 +124,7 @@ void GameWrapper::dropBanner() {
 
 bool GameWrapper::isPackageId(const std::string& text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) {
-        return std::isalnum(c) != 0 || c == '.' || c == '_';
+        return std::isalnum(c) != 0 || c == '.' || c == '_' || c == '-';
     });
 }
 

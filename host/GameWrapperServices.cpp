@@ -1,9 +1,7 @@
 // The game host's direct calls: the services games reach by name.
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <exception>
-#include <limits>
 
 #include "ads/Kestrom.h"
 #include "ads/NullAdManagers.h"
@@ -20,6 +18,7 @@
 #include "host/settings/ALSettings.h"
 #include "host/settings/DebugConsole.h"
 #include "host/settings/GameConfig.h"
+#include "host/settings/WholeNumber.h"
 #include "services/JUTO.h"
 #include "services/QVCoinsAPI.h"
 #include "services/QVGameDataAPI.h"
@@ -155,9 +154,7 @@ void GameWrapper::onDSOFailed() {
 void GameWrapper::scheduleLocalNotification(double seconds, const std::string& title,
                                             const std::string& message) {
     // Whole seconds from now, never in the past.
-    constexpr double most = std::numeric_limits<int>::max();
-    const int delay =
-        std::isfinite(seconds) ? static_cast<int>(std::clamp(std::trunc(seconds), 0.0, most)) : 0;
+    const int delay = std::max(0, wholeNumber(seconds));
     const std::string line =
         "Scheduling local notification " + title + " in " + std::to_string(delay) + " seconds";
     if (connector()) {

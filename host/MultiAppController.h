@@ -38,6 +38,10 @@ class MultiAppController : public AppController, public GameStarter {
     static constexpr const char* MODULE_EXTENSION = ".so";
     static constexpr const char* PLAYER_STORE = "sel_name";
     static constexpr const char* DEFAULT_PLAYER_NAME = "Player";
+    // The launch setting that holds the player name which shows the device-id field, and
+    // the name it holds when absent (both compared in lower case).
+    static constexpr const char* ACCESS_CODE_SETTING = "dic";
+    static constexpr const char* DEFAULT_ACCESS_CODE = "opt.kit19";
     static constexpr const char* DAILY_LEVEL_GAME = "fhw";
 
     // Builds the picker's root in place of loading the picker module; a null root is a
@@ -117,6 +121,8 @@ class MultiAppController : public AppController, public GameStarter {
                       const std::string& feed);
     void bindPlayerName(const std::shared_ptr<runtime::TextField>& field);
     void bindDeviceId(const std::shared_ptr<runtime::TextField>& field);
+    // Shows the device-id field, when bound, exactly when the name is the access code.
+    void showDeviceIdFor(const std::string& name);
     void storePlayerName(const std::string& name);
     void showPage(const std::string& page);
     void showNextAd();

@@ -1,5 +1,6 @@
 // The picker's naming convention: the walk over its placed children and what each name binds
 // (pages, buttons, advert and news-feed slots, overlay locations, the two text fields).
+#include <cctype>
 #include <cmath>
 #include <exception>
 
@@ -281,7 +282,25 @@ void MultiAppController::bindPlayerName(const std::shared_ptr<runtime::TextField
         if (alive.expired() || !f) return;
         storePlayerName(f->text().empty() ? std::string(DEFAULT_PLAYER_NAME) : f->text());
         f->setText("Welcome " + playerName_);
+        showDeviceIdFor(playerName_);
     });
+    field->addEventListener(runtime::Event::CHANGE, [this, alive, weak](runtime::Event&) {
+        const auto f = weak.lock();
+        if (!alive.expired() && f) showDeviceIdFor(f->text());
+    });
+}
+
+void MultiAppController::showDeviceIdFor(const std::string& name) {
+    const auto field = deviceIdField_.lock();
+    if (!field) return;
+    const auto lower = [](std::string text) {
+        for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    // An empty code opens nothing.
+    const std::string code = lower(
+        ALSettings::getSetting(ACCESS_CODE_SETTING).value_or(std::string(DEFAULT_ACCESS_CODE)));
+    field->setVisible(!code.empty() && lower(name) == code);
 }
 
 void MultiAppController::storePlayerName(const std::string& name) {
@@ -295,10 +314,9 @@ void MultiAppController::storePlayerName(const std::string& name) {
 
 void MultiAppController::bindDeviceId(const std::shared_ptr<runtime::TextField>& field) {
     deviceIdField_ = field;
-    // The device id is a login: only a debug build shows it.
-    const bool shown = ALSettings::is("dbg", "true");
-    field->setText(shown ? services::JUTO::getJUTO() : std::string());
-    field->setVisible(shown);
+    // Hidden until the player's name is the access code; the id is never logged.
+    field->setText(services::JUTO::getJUTO());
+    field->setVisible(false);
 }
 
 void MultiAppController::openAppPurchasePage(const std::string& packageName) {

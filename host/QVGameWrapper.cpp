@@ -55,6 +55,10 @@ QVGameWrapper::~QVGameWrapper() {
     if (instance == this) {
         instance = nullptr;
         setDebugLineSink(nullptr);
+        // The run ends with its main object: what start-up made goes now, while the runtime
+        // it unloads and cancels through still exists (not among the statics at exit).
+        appController.reset();
+        resetStatics();
     }
 }
 

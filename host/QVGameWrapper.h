@@ -1,7 +1,8 @@
 #pragma once
 // The host app's main object: the root display container that runs the start-up of the whole
 // host in three stages (init, immediateStartup, and delayedStartup 1000 ms later), holds the
-// host's globals as statics (QVGameWrapperStatics) and owns the debug console.
+// host's globals as statics (QVGameWrapperStatics), released when it goes, and owns the debug
+// console.
 //
 // Names fixed by the host's protocol (ORIENTATION, ctx, textDebug, dsoReady...) are kept as
 // they are; helpers of our own follow our style.

@@ -6,6 +6,7 @@
 #include "engagement/QuickLaunchManager.h"
 #include "host/AppController.h"
 #include "host/DeviceComponents.h"
+#include "host/LocalNotificationEvent.h"
 #include "host/MultiAppController.h"
 #include "host/QVGameWrapper.h"
 #include "host/QVNotifyExtension.h"
@@ -148,9 +149,9 @@ void QVGameWrapper::setupLocalNotifications() {
     if (localNotifications().available()) {
         textDebug("Creating the local notification component.");
         if (auto* c = localNotifications().context()) {
-            c->addEventListener("notification", [this](runtime::Event& e) { onNotification(e); });
-            c->addEventListener("resumedFromNotification",
-                                [this](runtime::Event& e) { onNotification(e); });
+            for (const char* type : {LocalNotificationEvent::NOTIFICATION,
+                                     LocalNotificationEvent::RESUMED_FROM_NOTIFICATION})
+                c->addEventListener(type, [this](runtime::Event& e) { onNotification(e); });
         }
     } else {
         textDebug("Local notifications are not supported on this device.");
@@ -173,7 +174,12 @@ void QVGameWrapper::setupLocalNotifications() {
 
 void QVGameWrapper::onNotification(runtime::Event& event) {
     textDebug("OnNotification");
-    textDebug(event.type() + ": ");
+    // Texts the event does not carry join as "null".
+    const auto* notice = dynamic_cast<const LocalNotificationEvent*>(&event);
+    const std::string title = notice ? notice->title() : "null";
+    const std::string message = notice ? notice->message() : "null";
+    const auto data = notice ? runtime::toJsonText(notice->data()) : std::nullopt;
+    textDebug(event.type() + ": " + title + "/ " + message + " /" + data.value_or("null"));
 }
 
 void QVGameWrapper::setStageMode() {
@@ -275,8 +281,9 @@ void QVGameWrapper::dsoReady() {
         const std::string key = "air." + ALSettings::applicationId + "_message";
         textDebug("Checking for:" + key);
         const auto message = data.get(key);
-        // "complete" marks a message already delivered on an earlier run.
-        if (!message.isNullish() && message.toString() != "complete") {
+        // After the first run the key holds "complete", which the overlays get like any other
+        // location.
+        if (!message.isNullish()) {
             textDebug("Message of:" + message.toString());
             engagement::OverlayManager::checkOverlaysWithGameLocation(message.toString());
             data.set(key, "complete");

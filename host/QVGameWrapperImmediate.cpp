@@ -28,6 +28,7 @@
 #include "ads/adapters/XplodeAd.h"
 #include "host/QVGameWrapper.h"
 #include "host/settings/ALSettings.h"
+#include "host/settings/WholeNumber.h"
 #include "runtime/app/NativeWindow.h"
 #include "services/DeviceSharedObject.h"
 #include "services/JUTO.h"
@@ -116,7 +117,7 @@ std::optional<int> windowSide(const char* key) {
     if (!ALSettings::has(key)) return std::nullopt;
     const double v = ALSettings::getNumber(key, -1);
     if (v < 1) return std::nullopt;  // unreadable or too small: the side keeps its size
-    return static_cast<int>(v);
+    return wholeNumber(v);
 }
 
 }  // namespace

@@ -66,6 +66,14 @@ void BaseContenerView::onJsonLoaded(CustomEvent& event) {
         return;
     }
     _jsonArr = *list;
+    if (_jsonArr.size() > kMaxEntries) {
+        const std::string what = "the layout holds " + std::to_string(_jsonArr.size()) +
+                                 " entries; only the first " + std::to_string(kMaxEntries) +
+                                 " are built";
+        runtime::logError(kTag, what);
+        showProblem(what + ".");
+        _jsonArr.resize(kMaxEntries);
+    }
     _dataManager->loadImgsVector(_jsonArr);
 }
 
@@ -76,6 +84,7 @@ void BaseContenerView::onImgsLoaded(CustomEvent& event) {
         if (picture) build(_jsonArr[i], std::move(picture));
     }
     for (const auto& problem : _dataManager->problems()) showProblem(problem + ".");
+    if (noticeBoard_) addChild(noticeBoard_);  // over what was built after it
     graphicsAdded();
 }
 

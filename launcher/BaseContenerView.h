@@ -4,6 +4,7 @@
 // is built per entry by its type code ("b" and "bCustom" buttons, "sp" and "g" containers,
 // any other the bare picture). What did not load is logged and listed in a notice on the
 // view; the entries that could be built work as usual.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +22,9 @@ class Text;
 
 class BaseContenerView : public runtime::Sprite {
   public:
+    // Entries past this many are not built (a layout is a few dozen at most).
+    static constexpr std::size_t kMaxEntries = 128;
+
     BaseContenerView();
     ~BaseContenerView() override;
 

@@ -32,10 +32,8 @@ DataManager::DataManager()
         if (picture) picture->setSmoothing(true);
         onPicture(std::move(picture));
     });
-    _loader->addEventListener(runtime::LoadErrorEvent::IO_ERROR, [this](runtime::Event&) {
-        problems_.push_back(_loader->url() + " did not load");
-        onPicture(nullptr);
-    });
+    _loader->addEventListener(runtime::LoadErrorEvent::IO_ERROR,
+                              [this](runtime::Event&) { onPicture(nullptr); });
 }
 
 DataManager::~DataManager() {
@@ -67,6 +65,7 @@ void DataManager::loadImgsVector(runtime::ValueList list) {
     _imgsJsonArr = std::move(list);
     _imgsCount = 0;
     _imgsVector.clear();
+    decoded_.clear();
     loadNext();
 }
 
@@ -74,26 +73,42 @@ void DataManager::loadNext() {
     if (!_loader) return;  // destroyed
     while (_imgsCount < _imgsJsonArr.size()) {
         const std::string url = urlOf(_imgsJsonArr[_imgsCount]);
-        if (!url.empty()) {
+        if (url.empty()) {
+            problems_.push_back("entry " + std::to_string(_imgsCount + 1) + " names no picture");
+            runtime::logError(kTag, problems_.back());
+            _imgsVector.push_back(nullptr);
+            ++_imgsCount;
+            continue;
+        }
+        const auto seen = decoded_.find(url);
+        if (seen == decoded_.end()) {
             _loader->load(url);  // the next starts when this one has finished
             return;
         }
-        problems_.push_back("entry " + std::to_string(_imgsCount + 1) + " names no picture");
-        runtime::logError(kTag, problems_.back());
-        _imgsVector.push_back(nullptr);
-        ++_imgsCount;
+        // A name met before: a picture of its own over the pixels decoded then.
+        addPicture(url,
+                   seen->second ? std::make_shared<runtime::Bitmap>(seen->second, true) : nullptr);
     }
     _imgsCount = 0;
     _imgsJsonArr.clear();
+    decoded_.clear();
     CustomEvent event(CustomEvent::IMGS_LOADED, std::move(_imgsVector));
     _imgsVector = {};
     dispatchEvent(event);
 }
 
 void DataManager::onPicture(std::shared_ptr<runtime::Bitmap> picture) {
+    if (_imgsCount >= _imgsJsonArr.size()) return;  // a load the list no longer holds
+    const std::string url = urlOf(_imgsJsonArr[_imgsCount]);
+    decoded_[url] = picture ? picture->bitmapData() : nullptr;
+    addPicture(url, std::move(picture));
+    loadNext();
+}
+
+void DataManager::addPicture(const std::string& url, std::shared_ptr<runtime::Bitmap> picture) {
+    if (!picture) problems_.push_back(url + " did not load");
     _imgsVector.push_back(std::move(picture));
     ++_imgsCount;
-    loadNext();
 }
 
 void DataManager::destroy() {

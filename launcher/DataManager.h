@@ -1,9 +1,11 @@
 #pragma once
 // Loads the launcher's layout text and its pictures from the packaged files. Pictures load
-// strictly one after another through one picture loader, in list order. A picture that does
-// not load is logged, noted in problems() and left null in the list; the rest still load.
+// strictly one after another through one picture loader, in list order; a name that comes
+// again is not decoded again, its pictures share the pixels. A picture that does not load is
+// logged, noted in problems() and left null in the list; the rest still load.
 // A layout that cannot be read or parsed sends "ioError" (a runtime::LoadErrorEvent).
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,6 +39,7 @@ class DataManager : public runtime::EventDispatcher {
     void onJsonLoaded();
     void loadNext();
     void onPicture(std::shared_ptr<runtime::Bitmap> picture);
+    void addPicture(const std::string& url, std::shared_ptr<runtime::Bitmap> picture);
     void failLayout(const std::string& text);
 
     std::shared_ptr<runtime::FileLoader> _urlLoader;
@@ -44,6 +47,8 @@ class DataManager : public runtime::EventDispatcher {
     runtime::ValueList _imgsJsonArr;
     std::size_t _imgsCount = 0;
     Pictures _imgsVector;
+    // The pixels of each name of the list loaded so far (null: it did not load).
+    std::map<std::string, std::shared_ptr<runtime::BitmapData>> decoded_;
     std::vector<std::string> problems_;
 };
 

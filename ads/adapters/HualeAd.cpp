@@ -1,11 +1,17 @@
 #include "ads/adapters/HualeAd.h"
 
+#include <exception>
+
 #include "runtime/app/NativeApplication.h"
+#include "runtime/core/Log.h"
 #include "runtime/events/KeyboardEvent.h"
 
 namespace ads {
 
+HualeAd* HualeAd::active_ = nullptr;
+
 HualeAd::HualeAd() : AdNetworkAdapter("huale", "hua", Registers::Interstitial) {
+    active_ = this;
     keyListener_ = runtime::NativeApplication::instance()->addEventListener(
         runtime::KeyboardEvent::KEY_DOWN, [this](runtime::Event& e) {
             const auto* key = dynamic_cast<runtime::KeyboardEvent*>(&e);
@@ -18,8 +24,19 @@ HualeAd::HualeAd() : AdNetworkAdapter("huale", "hua", Registers::Interstitial) {
 }
 
 HualeAd::~HualeAd() {
+    if (active_ == this) active_ = nullptr;
     if (keyListener_ != 0)
         (void)runtime::NativeApplication::instance()->removeEventListener(keyListener_);
+}
+
+bool HualeAd::showMoreGame() {
+    if (!active_) return false;
+    try {
+        return active_->sdk_.call("showMoreGame").has_value();
+    } catch (const std::exception& e) {
+        runtime::logWarning("HualeAd", std::string("the more-games screen failed: ") + e.what());
+        return false;
+    }
 }
 
 }  // namespace ads

@@ -1,6 +1,7 @@
 #pragma once
 // The Huale network (setting `hua`). From its creation it takes every device back key for
-// that network's quit prompt, ahead of the app controller.
+// that network's quit prompt, ahead of the app controller, and it shows the network's own
+// more-games screen.
 #include "ads/AdNetworkAdapter.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -12,10 +13,17 @@ class HualeAd : public AdNetworkAdapter {
 
     HualeAd();
     ~HualeAd() override;
+    HualeAd(const HualeAd&) = delete;
+    HualeAd& operator=(const HualeAd&) = delete;
+
+    // The network's more-games screen through the adapter of the run; false when there is
+    // none, its SDK is absent or the call fails.
+    [[nodiscard]] static bool showMoreGame();
 
     int quitPrompts() const { return quitPrompts_; }
 
   private:
+    static HualeAd* active_;
     runtime::ListenerId keyListener_ = 0;
     int quitPrompts_ = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "host/settings/SettingText.h"
 #include "runtime/core/Log.h"
@@ -27,18 +29,25 @@ bool isNamespaceDeclaration(const char* name) {
     return std::strcmp(name, "xmlns") == 0 || std::strncmp(name, "xmlns:", 6) == 0;
 }
 
+// Copies the children of `from` below `to`; the elements whose children are still to copy
+// wait in a list of its own, so a deeply nested descriptor costs memory, never the stack.
 void copyStripped(const pugi::xml_node& from, pugi::xml_node to) {
-    for (const auto& child : from.children()) {
-        if (child.type() != pugi::node_element) {
-            to.append_copy(child);
-            continue;
+    std::vector<std::pair<pugi::xml_node, pugi::xml_node>> pending{{from, to}};
+    while (!pending.empty()) {
+        auto [source, target] = pending.back();
+        pending.pop_back();
+        for (const auto& child : source.children()) {
+            if (child.type() != pugi::node_element) {
+                target.append_copy(child);
+                continue;
+            }
+            auto copy = target.append_child(localName(child.name()));
+            for (const auto& a : child.attributes()) {
+                if (isNamespaceDeclaration(a.name())) continue;
+                copy.append_attribute(localName(a.name())).set_value(a.value());
+            }
+            pending.emplace_back(child, copy);
         }
-        auto copy = to.append_child(localName(child.name()));
-        for (const auto& a : child.attributes()) {
-            if (isNamespaceDeclaration(a.name())) continue;
-            copy.append_attribute(localName(a.name())).set_value(a.value());
-        }
-        copyStripped(child, copy);
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ads/InterstitialAdManager.h"
 #include "ads/NullAdManagers.h"
 #include "ads/RewardAdManager.h"
@@ -44,7 +46,10 @@ TEST_F(AdManagersTest, SkipCountFromSettings) {
                           {{{"ask", "3"}}, 3},
                           {{{"ask", "many"}}, 0},
                           {{{"qui", "true"}}, 1},
-                          {{{"qui", "true"}, {"ask", "2"}}, 2}};
+                          {{{"qui", "true"}, {"ask", "2"}}, 2},
+                          // Beyond an int: held at the largest, or none below zero.
+                          {{{"ask", "3e9"}}, std::numeric_limits<int>::max()},
+                          {{{"ask", "-3e9"}}, 0}};
     for (const auto& c : cases) {
         ALSettings::clear();
         for (const auto& [k, v] : c.settings) ALSettings::setSetting(k, v);

@@ -172,6 +172,38 @@ TEST_F(AppControllerTest, MoreGamesOpensOnceAndClosesOnce) {
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Game state is:main_menu"), 1);
 }
 
+TEST_F(AppControllerTest, WithHualeTheNetworksScreenComesFirstAndOursOnlyWhenItFails) {
+    enum class Sdk { Answers, Fails, Absent };
+    struct Case {
+        const char* name;
+        Sdk sdk;
+        bool ownPage;
+    };
+    for (const Case c : {Case{"network answers", Sdk::Answers, false},
+                         Case{"network call fails", Sdk::Fails, true},
+                         Case{"no network on the device", Sdk::Absent, true}}) {
+        SCOPED_TRACE(c.name);
+        if (wrapper_) {
+            wrapper_->parent()->removeChild(wrapper_);
+            wrapper_.reset();
+            resetHostStatics();
+        }
+        std::shared_ptr<runtime::FakeExtension> sdk;
+        if (c.sdk != Sdk::Absent) sdk = runtime::FakeExtension::install("com.adnetwork.huale");
+        if (c.sdk == Sdk::Fails) sdk->fail("showMoreGame", "not signed in");
+        startPack({{"dbg", "true"}, {"hua", ""}});
+        logs_.clear();
+        gameHost().onGameApiEvent("qvRequestShowMoreGames", "com.quillvane.corvale", {});
+        if (sdk) {
+            EXPECT_EQ(sdk->callCount("showMoreGame"), 1);
+        }
+        EXPECT_EQ(controller().showingMoreGames(), c.ownPage);
+        EXPECT_EQ(messages("qvwMoreGamesShowing"), c.ownPage ? 1u : 0u);
+        EXPECT_EQ(consoleHas("Hua not active.  Showing regular more games."), c.ownPage);
+        EXPECT_EQ(consoleHas("Game state is:more_games"), c.ownPage);
+    }
+}
+
 TEST_F(AppControllerTest, MoreGamesTileOfTheLauncherOpensThePage) {
     startPack();
     tapAt("MainApp/MenuScene/moreGames");

@@ -201,6 +201,12 @@ TEST_F(BridgeCommandsTest, OpenAppPurchasePage) {
          {"open https://d.example/?id=hoa_game" + referrer},
          {},
          true},
+        {"a bundle id with hyphens",
+         "com.quill-vane.hidden-1",
+         "https://d.example/?id=",
+         {"open https://d.example/?id=air.com.quill-vane.hidden-1" + referrer},
+         {},
+         true},
         {"no default link", "com.x.y", "NA", {}, {}, true},
         {"not a package id", "a&x=1/../b", "https://d.example/?id=", {}, {}, true},
         {"an empty id", "", "https://d.example/?id=", {}, {}, true},
@@ -227,10 +233,10 @@ TEST_F(BridgeCommandsTest, OpenAppPurchasePage) {
     EXPECT_TRUE(consoleHas("open app purchase with:twice"));
 }
 
-TEST(PackageIdTest, LettersDigitsDotsAndUnderscoresOnly) {
-    for (const char* good : {"com.quillvane.velmora", "air.a_b.C9", "x"})
+TEST(PackageIdTest, LettersDigitsDotsUnderscoresAndHyphensOnly) {
+    for (const char* good : {"com.quillvane.velmora", "air.a_b.C9", "x", "com.quill-vane.hidden-1"})
         EXPECT_TRUE(GameWrapper::isPackageId(good)) << good;
-    for (const char* bad : {"", "a b", "a/b", "a&b", "a?b=c", "ä", "a\nb", "a%2Fb"})
+    for (const char* bad : {"", "a b", "a/b", "a&b", "a?b=c", "ä", "a\nb", "a%2Fb", "a-b#c", "a+b"})
         EXPECT_FALSE(GameWrapper::isPackageId(bad)) << bad;
 }
 

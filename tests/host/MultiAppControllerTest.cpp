@@ -224,15 +224,28 @@ TEST_F(MultiGameTest, ATileStartsItsGameAndHidesThePickerAQuitBringsItBack) {
 }
 
 TEST_F(MultiGameTest, AGameThatDoesNotLoadBringsThePickerBack) {
-    startMulti(group("picker", {group("page_1", {box("btn_loadgame_nosuchgame")})}));
-    tapPicker("page_1/btn_loadgame_nosuchgame");
-    EXPECT_FALSE(multi().pickerOnStage());
-    harness_.advance(1);
-    harness_.advance(GameWrapper::SPLASH_DURATION);
-    harness_.advance(2);
-    EXPECT_TRUE(logged("[ERROR] could not load game:"));
-    EXPECT_FALSE(gameHost().gameLoader);
-    EXPECT_TRUE(pickerBack());
+    struct Case {
+        const char* module;
+        const char* error;
+    };
+    for (const Case c :
+         {Case{"nosuchgame", "[ERROR] could not load game:"},
+          Case{"qvTestStage", "[ERROR] could not load game:it has no bridge class"},
+          Case{"qvTestNoHandshake",
+               "[ERROR] could not load game:its bridge class has no __containerReady"}}) {
+        SCOPED_TRACE(c.module);
+        stopHost();  // each case starts a host of its own
+        const std::string tile = std::string("btn_loadgame_") + c.module;
+        startMulti(group("picker", {group("page_1", {box(tile)})}));
+        tapPicker("page_1/" + tile);
+        EXPECT_FALSE(multi().pickerOnStage());
+        harness_.advance(1);
+        harness_.advance(GameWrapper::SPLASH_DURATION);
+        harness_.advance(2);
+        EXPECT_TRUE(logged(c.error)) << hostLog();
+        EXPECT_FALSE(gameHost().gameLoader);
+        EXPECT_TRUE(pickerBack());
+    }
 }
 
 TEST_F(MultiGameTest, AGameModuleThatIsNotPackagedIsNotBound) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "MultiFixture.h"
 #include "ads/InGameAd.h"
@@ -257,42 +258,49 @@ TEST_F(MultiPickerTest, PlayerNameIsKeptInItsStore) {
     EXPECT_EQ(runtime::SharedStore::getLocal("sel_name")->data().get("name").toString(), "Player");
 }
 
-TEST_F(MultiPickerTest, DeviceIdFieldIsShownOnlyInADebugRun) {
+TEST_F(MultiPickerTest, AccessCodeAsTheNameShowsTheDeviceIdField) {
     struct Case {
-        const char* dbg;
+        const char* name;
+        std::optional<std::string> code;  // setting dic; none: the default
+        const char* typed;
         bool shown;
     };
-    for (const auto& c :
-         {Case{nullptr, false}, Case{"logcat", false}, Case{"TRUE", false}, Case{"true", true}}) {
-        SCOPED_TRACE(c.dbg ? c.dbg : "no dbg");
+    for (const auto& c : {Case{"default code in any case", std::nullopt, "OPT.kit19", true},
+                          Case{"another name", std::nullopt, "opt.kit1", false},
+                          Case{"code from the setting", "Hidden.Door", "hidden.DOOR", true},
+                          Case{"default replaced", "Hidden.Door", "opt.kit19", false},
+                          Case{"empty code opens nothing", "", "", false}}) {
+        SCOPED_TRACE(c.name);
         stopHost();  // each case starts a host of its own
         runtime::TraceCapture trace;
         const auto juto = runtime::FakeExtension::install("com.vyk.juto");
         juto->reply("getJUTO", runtime::Value("device-login-4711"));
         Settings settings;
-        if (c.dbg) settings.emplace_back("dbg", c.dbg);
+        if (c.code) settings.emplace_back("dic", *c.code);
         startMulti(contractPicker(), settings);
         const auto deviceId = multi().deviceIdField();
         ASSERT_TRUE(deviceId);
-        EXPECT_EQ(deviceId->visible(), c.shown);
-        EXPECT_EQ(deviceId->text(), c.shown ? "device-login-4711" : "");
+        EXPECT_FALSE(deviceId->visible());
+        EXPECT_EQ(deviceId->text(), "device-login-4711");
 
-        // The old access code opens nothing, typed in any case or left in the field.
+        // While typing, at each change, and again on leaving the field.
         const auto name = multi().playerNameField();
         harness_.stage().setFocus(name);
         name->setText("");
-        name->typeText("OPT.kit19");
+        name->typeText(c.typed);
         EXPECT_EQ(deviceId->visible(), c.shown);
         harness_.stage().setFocus(nullptr);
         EXPECT_EQ(deviceId->visible(), c.shown);
-        EXPECT_EQ(name->text(), "Welcome OPT.kit19");
+        harness_.stage().setFocus(name);
+        name->typeText("x");
+        EXPECT_FALSE(deviceId->visible());
+        harness_.stage().setFocus(nullptr);
+        EXPECT_FALSE(deviceId->visible());
 
-        // Outside a debug run the login is never written to a log.
-        if (!c.shown) {
-            EXPECT_EQ(hostLog().find("device-login-4711"), std::string::npos);
-            for (const auto& line : trace.lines())
-                EXPECT_EQ(line.find("device-login-4711"), std::string::npos) << line;
-        }
+        // The id is never written to a log.
+        EXPECT_EQ(hostLog().find("device-login-4711"), std::string::npos);
+        for (const auto& line : trace.lines())
+            EXPECT_EQ(line.find("device-login-4711"), std::string::npos) << line;
     }
 }
 

@@ -1,10 +1,16 @@
 // The host's start-up in its three stages, on the manual clock.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <limits>
+
 #include "HostFixture.h"
 #include "ads/InterstitialAdManager.h"
 #include "ads/RewardAdManager.h"
 #include "host/AppController.h"
+#include "host/DeviceComponents.h"
+#include "host/LocalNotificationEvent.h"
+#include "runtime/module/Loader.h"
 #include "runtime/text/TextField.h"
 #include "services/DeviceSharedObject.h"
 
@@ -187,12 +193,15 @@ TEST_F(StartupTest, DesktopWindowTakesWidthAndHeight) {
         int width;
         int height;
     };
+    constexpr int kMostPixels = std::numeric_limits<int>::max();
     const Case cases[] = {
         {{{"ctx", "desktop"}, {"wid", "800"}}, 800, 600},
         {{{"ctx", "desktop"}, {"wid", "640"}, {"hei", "480"}}, 640, 480},
         {{{"ctx", "desktop"}, {"wid", "wide"}, {"hei", "480"}}, 1024, 480},  // unreadable: kept
         {{{"wid", "800"}, {"hei", "480"}}, 1024, 600},  // no ctx: the window is not touched
         {{{"ctx", "amazon"}, {"wid", "800"}}, 1024, 600},
+        // Beyond an int: held at the largest.
+        {{{"ctx", "desktop"}, {"wid", "3e9"}, {"hei", "1e300"}}, kMostPixels, kMostPixels},
     };
     for (const auto& c : cases) {
         if (wrapper_) harness_.stage().removeChild(wrapper_);
@@ -340,6 +349,62 @@ TEST_F(StartupTest, ConsoleTapsDropFiveHundredCharactersAtATime) {
     w.textDebug("again");
     EXPECT_TRUE(console->visible());
     EXPECT_EQ(console->text(), "again\n");
+}
+
+TEST_F(StartupTest, NotificationsAreWrittenWithTheirTitleMessageAndData) {
+    (void)runtime::FakeExtension::install("com.quillvane.localnotifications");
+    startWith({{"dbg", "true"}});
+    finishStartup();
+    auto* component = localNotifications().context();
+    ASSERT_TRUE(component);
+    runtime::Value extra = runtime::Value::map();
+    extra.set("coins", 50);
+    extra.set("type", "ONE_DAY");
+    for (const char* type : {LocalNotificationEvent::NOTIFICATION,
+                             LocalNotificationEvent::RESUMED_FROM_NOTIFICATION}) {
+        SCOPED_TRACE(type);
+        LocalNotificationEvent notice(type, "Come back!", "Hey, you should come play some more.",
+                                      extra);
+        component->dispatchEvent(notice);
+        EXPECT_TRUE(inOrder(
+            consoleLines(),
+            {"OnNotification", std::string(type) + ": Come back!/ Hey, you should come play some "
+                                                   "more. /{\"coins\":50,\"type\":\"ONE_DAY\"}"}));
+    }
+}
+
+// The host's objects end with its main object, while the splash shows and a module is loaded:
+// nothing of the run is left for the statics' destruction at exit, after the runtime's own.
+TEST_F(StartupTest, TheRunEndsWithItsMainObject) {
+    startWith({});
+    finishStartup();
+    harness_.advance(1);  // the splash module loads
+    ASSERT_TRUE(QVGameWrapper::appController);
+    const std::weak_ptr<AppController> controller = QVGameWrapper::appController;
+    const std::weak_ptr<runtime::Loader> splash =
+        QVGameWrapper::appController->gameWrapper()->splashLoader();
+    ASSERT_TRUE(splash.lock());
+    wrapper_->parent()->removeChild(wrapper_);
+    wrapper_.reset();
+    EXPECT_TRUE(controller.expired());
+    EXPECT_TRUE(splash.expired());
+    EXPECT_FALSE(QVGameWrapper::ctx);
+    EXPECT_FALSE(QVGameWrapper::interstitialAdManager);
+}
+
+using StartupDeathTest = StartupTest;
+
+TEST_F(StartupDeathTest, ProcessEndsCleanlyWhileTheSplashShows) {
+    EXPECT_EXIT(
+        {
+            startWith({});
+            finishStartup();
+            harness_.advance(1);
+            wrapper_->parent()->removeChild(wrapper_);
+            wrapper_.reset();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

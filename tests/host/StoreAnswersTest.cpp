@@ -66,12 +66,14 @@ TEST_F(StoreAnswersTest, AnswerAt200MsWaitsForTheDelayedStartup) {
         1);
 }
 
-TEST_F(StoreAnswersTest, DeliveredLaunchMessageIsNotPassedAgain) {
+TEST_F(StoreAnswersTest, LaterRunsPassCompleteToTheOverlays) {
     serveReply(R"({"subObjects":{"air.com.test.app_message":"complete"}})", 10);
     startWith({{"dbg", "true"}, {"ctx", "amazon"}, {"dso", ""}, {"ovr", "promo"}});
     finishStartup();
-    EXPECT_TRUE(consoleHas("No Message Found"));
-    EXPECT_FALSE(engagement::OverlayManager::overlays()[0]->pendingLocation().has_value());
+    EXPECT_TRUE(consoleHas("Message of:complete"));
+    EXPECT_FALSE(consoleHas("No Message Found"));
+    EXPECT_EQ(engagement::OverlayManager::overlays()[0]->pendingLocation(), "complete");
+    EXPECT_TRUE(stored(messageKey_) == runtime::Value("complete"));
 }
 
 TEST_F(StoreAnswersTest, ClearSettingQueuesTheNextRunsLocation) {

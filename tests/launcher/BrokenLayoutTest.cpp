@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "LauncherFixture.h"
+#include "launcher/BaseContenerView.h"
 #include "launcher/Text.h"
 #include "runtime/storage/AppStorage.h"
 #include "runtime/storage/StorageRoots.h"
@@ -119,6 +120,25 @@ const std::string kShipped = [] {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }();
 
+const std::vector<std::string> kShippedNames = {"ossenby", "tarrowind", "velmora", "logo",
+                                                "play1",   "play2",     "play3",   "moreGames"};
+
+// The shipped layout followed by 800 more entries of one picture.
+const std::string kOverlong = [] {
+    std::string text = kShipped.substr(0, kShipped.rfind(']'));
+    for (int i = 0; i < 800; ++i)
+        text += R"(,{"name": "extra", "px": 0, "py": 0, "type": "g",
+                     "url": "assets/category/play.png"})";
+    return text + "]}";
+}();
+
+// What of it is built: the first entries, up to the launcher's bound.
+const std::vector<std::string> kOverlongBuilt = [] {
+    std::vector<std::string> names = kShippedNames;
+    names.resize(launcher::BaseContenerView::kMaxEntries, "extra");
+    return names;
+}();
+
 INSTANTIATE_TEST_SUITE_P(
     Launcher, BrokenLayout,
     ::testing::Values(
@@ -133,7 +153,9 @@ INSTANTIATE_TEST_SUITE_P(
                replaced(kShipped, "\"url\": \"assets/category/s3.png\"",
                         "\"link\": \"assets/category/s3.png\""),
                "names no picture",
-               {"ossenby", "tarrowind", "logo", "play1", "play2", "play3", "moreGames"}}),
+               {"ossenby", "tarrowind", "logo", "play1", "play2", "play3", "moreGames"}},
+        Broken{"TooManyEntries", kOverlong, "holds 808 entries; only the first 128 are built",
+               kOverlongBuilt}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // A game module that does not load: the tile comes back as it was and says so.

@@ -85,6 +85,24 @@ TEST_F(DataManagerTest, PicturesComeInListOrderWithGapsForThoseThatFail) {
     EXPECT_EQ(widths(), std::vector<int>{20});
 }
 
+TEST_F(DataManagerTest, ANameThatComesAgainSharesThePixelsDecodedFirst) {
+    manager->loadImgsVector({Value("pics/10.png"), Value("pics/20.png"),
+                             Value(ValueMap{{"url", Value("pics/10.png")}}), Value("pics/10.png"),
+                             Value("pics/none.png"), Value("pics/none.png")});
+    harness.advance(1);
+    ASSERT_EQ(lists, 1);
+    ASSERT_EQ(widths(), (std::vector<int>{10, 20, 10, 10, 0, 0}));
+    // One picture each, over one decoded copy of the pixels.
+    EXPECT_NE(pictures[0], pictures[2]);
+    EXPECT_NE(pictures[2], pictures[3]);
+    EXPECT_EQ(pictures[0]->bitmapData(), pictures[2]->bitmapData());
+    EXPECT_EQ(pictures[0]->bitmapData(), pictures[3]->bitmapData());
+    EXPECT_NE(pictures[0]->bitmapData(), pictures[1]->bitmapData());
+    EXPECT_TRUE(pictures[3]->smoothing());
+    EXPECT_EQ(manager->problems(), (std::vector<std::string>{"pics/none.png did not load",
+                                                             "pics/none.png did not load"}));
+}
+
 TEST_F(DataManagerTest, LayoutIsParsedOrReportedAsAnError) {
     manager->loadJson("layout.txt");
     harness.advance(1);

@@ -68,6 +68,30 @@ TEST_F(ALSettingsTest, MalformedDescriptorGivesNoSettings) {
     EXPECT_EQ(ALSettings::applicationId, "");
 }
 
+TEST_F(ALSettingsTest, DeeplyNestedDescriptorIsReadWithItsNestingKept) {
+    constexpr int kDepth = 200000;
+    std::string nested;
+    for (int i = 0; i < kDepth; ++i) nested += "<a:n xmlns:a=\"urn:x\">";
+    for (int i = 0; i < kDepth; ++i) nested += "</a:n>";
+    const std::string xml =
+        "<application><id>com.deep</id><description><text xml:lang=\"ctx\">amazon</text>"
+        "</description>" +
+        nested + "</application>";
+    ALSettings::loadXML(xml);
+    EXPECT_EQ(ALSettings::applicationId, "com.deep");
+    EXPECT_EQ(ALSettings::getSetting("ctx"), "amazon");
+
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(xml.c_str()));
+    const auto stripped = ALSettings::stripXMLNamespaces(doc);
+    int depth = 0;
+    for (auto n = stripped->document_element().child("n"); n; n = n.child("n")) {
+        ASSERT_TRUE(n.attributes().empty());
+        ++depth;
+    }
+    EXPECT_EQ(depth, kDepth);
+}
+
 TEST_F(ALSettingsTest, SubSettings) {
     struct Case {
         const char* value;
