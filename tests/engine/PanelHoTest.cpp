@@ -2,9 +2,15 @@
 // are found, the hint's cooldown and its costs, and the score field.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "LevelFixture.h"
 #include "engine/BadClick.h"
 #include "engine/CustomEvents.h"
+#include "engine/SceneTable.h"
+#include "engine/Text.h"
 #include "engine/TimeManager.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/events/MouseEvent.h"
@@ -200,6 +206,42 @@ TEST_F(PanelTest, GameAsSlotsGlideUpAndTheFourthFadesIn) {
     EXPECT_TRUE(fourth->visible());
     EXPECT_DOUBLE_EQ(fourth->alpha(), 1);
     EXPECT_DOUBLE_EQ(fourth->x(), 310 + 200 * 2);
+}
+
+// Every item word of every scene of game B, and its anagram, stands on one line in its slot.
+TEST_F(PanelTest, GameBsWordsOfEverySceneFitTheirSlotOnOneLine) {
+    const std::filesystem::path scenes =
+        std::filesystem::path(QV_GAMES_DIR) / "tarrowind" / "scenes";
+    for (const std::uint32_t type : {HoType::WORDS, HoType::ANAGRAM}) {
+        start({GameVariant::B, GameMode::ARCADE, type, DifficultLevel::CASUAL});
+        const auto* slot = dynamic_cast<const Text*>(panel()._placesArr[0].get());
+        ASSERT_TRUE(slot);
+        const double room = slot->fieldWidth() - 2 * runtime::TextField::kGutter;
+        std::string overflowing;
+        int words = 0;
+        for (const auto& file : std::filesystem::directory_iterator(scenes)) {
+            std::ifstream in(file.path());
+            std::stringstream xml;
+            xml << in.rdbuf();
+            pugi::xml_document table;
+            ASSERT_TRUE(loadSceneTable(table, xml.str())) << file.path();
+            for (const pugi::xml_node& node : assetNodes(table)) {
+                const AssetEntry entry = readAssetEntry(node);
+                if (entry.type != "it") continue;
+                const std::string name = BaseHO::itemWord(entry.name);
+                panel().addItem(type == HoType::WORDS ? lowerCaseWord(name) : BaseHO::anagram(name),
+                                0);
+                ++words;
+                const double shown = slot->textWidth();
+                if (std::getenv("QV_W")) std::printf("%s %.1f %d\n", slot->text().c_str(), shown, slot->numLines());
+                if (slot->numLines() != 1 || shown > room)
+                    overflowing += " \"" + slot->text() + "\"";
+            }
+        }
+        EXPECT_GT(words, 0);
+        EXPECT_TRUE(overflowing.empty()) << "past one line of " << room << " px:" << overflowing;
+        level->destroy();
+    }
 }
 
 TEST_F(PanelTest, GameCsWordsAreAllListedAndStruckInPlace) {
