@@ -208,7 +208,8 @@ TEST_F(PanelTest, GameAsSlotsGlideUpAndTheFourthFadesIn) {
     EXPECT_DOUBLE_EQ(fourth->x(), 310 + 200 * 2);
 }
 
-// Every item word of every scene of game B, and its anagram, stands on one line in its slot.
+// Every item word of every scene of game B, and its anagram, stands on one line in its slot
+// and on the screen.
 TEST_F(PanelTest, GameBsWordsOfEverySceneFitTheirSlotOnOneLine) {
     const std::filesystem::path scenes =
         std::filesystem::path(QV_GAMES_DIR) / "tarrowind" / "scenes";
@@ -229,13 +230,21 @@ TEST_F(PanelTest, GameBsWordsOfEverySceneFitTheirSlotOnOneLine) {
                 const AssetEntry entry = readAssetEntry(node);
                 if (entry.type != "it") continue;
                 const std::string name = BaseHO::itemWord(entry.name);
-                panel().addItem(type == HoType::WORDS ? lowerCaseWord(name) : BaseHO::anagram(name),
-                                0);
+                const auto check = [&] {
+                    if (slot->numLines() != 1 || slot->textWidth() > room ||
+                        slot->getBounds(nullptr).bottom() > 600)
+                        overflowing += " \"" + slot->text() + "\"";
+                };
                 ++words;
-                const double shown = slot->textWidth();
-                if (std::getenv("QV_W")) std::printf("%s %.1f %d\n", slot->text().c_str(), shown, slot->numLines());
-                if (slot->numLines() != 1 || shown > room)
-                    overflowing += " \"" + slot->text() + "\"";
+                if (type == HoType::WORDS) {
+                    panel().addItem(lowerCaseWord(name), 0);
+                    check();
+                } else {  // the scrambled text, then the name as its item sets off
+                    panel().addItem(BaseHO::anagram(name), 0);
+                    check();
+                    panel().showWord(0, lowerCaseWord(name));
+                    check();
+                }
             }
         }
         EXPECT_GT(words, 0);
