@@ -197,7 +197,10 @@ void PanelHo::layOutSlots() {
             auto field = std::make_shared<Text>("", s.wordFont, s.wordSize, s.wordWidth,
                                                 s.wordColour, "center", true);
             // An empty field holds no line: its height is its gutters alone.
-            if (k == 0) emptyWordHeight_ = field->height() - field->textHeight();
+            if (k == 0) {
+                emptyWordHeight_ = field->height() - field->textHeight();
+                emptyWordWidth_ = field->width();
+            }
             slot = field;
         } else {
             slot = std::make_shared<runtime::Sprite>();
@@ -397,10 +400,14 @@ void PanelHo::setPanelItemOff(std::uint32_t slot) {
     const auto gone = _placesArr[slot];
     _placesArr.erase(_placesArr.begin() + slot);
     removeChild(gone);
+    const bool fittedWords = isWordPanel() && style().wordWidth <= 1;
     for (std::uint32_t k = 0; k < _placesArr.size(); ++k) {
         const auto& s = _placesArr[k];
+        double x = slotPosition(k).x;
+        // A word fitted to its field stays centred where its empty field stood.
+        if (fittedWords) x += (emptyWordWidth_ - s->width()) / 2;
         runtime::TweenVars glide;
-        glide.props = {{"x", slotPosition(k).x}};
+        glide.props = {{"x", x}};
         runtime::Tween::to(s, kGlideSeconds, std::move(glide));
         if (k < 3) {
             s->setVisible(true);

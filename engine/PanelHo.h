@@ -104,6 +104,7 @@ class PanelHo : public BaseScene {
     double factor_ = 0;
     double barWidth_ = 0;
     double emptyWordHeight_ = 0;
+    double emptyWordWidth_ = 0;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

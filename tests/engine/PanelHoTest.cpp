@@ -194,9 +194,17 @@ TEST_F(PanelTest, CostsNeverTakeTheCountdownPastOneTimeUp) {
     EXPECT_EQ(timeUps, 1);
 }
 
+// The words glide up a place and stay centred on it, long ones clear of the clock.
 TEST_F(PanelTest, GameAsSlotsGlideUpAndTheFourthFadesIn) {
     start({GameVariant::A, GameMode::ARCADE, HoType::WORDS, DifficultLevel::CASUAL});
     ASSERT_EQ(panel()._placesArr.size(), 9u);
+    const auto centre = [](const runtime::DisplayObject& slot) {
+        return slot.x() + slot.width() / 2;
+    };
+    for (std::uint32_t k = 1; k < 4; ++k)
+        panel().addItem(std::string(k % 2 ? "flying saucer" : "hiking boot"), k);
+    std::vector<double> places;
+    for (const auto& slot : panel()._placesArr) places.push_back(centre(*slot));
     const auto fourth = panel()._placesArr[3];
     EXPECT_FALSE(fourth->visible());
     findFirst();
@@ -205,7 +213,12 @@ TEST_F(PanelTest, GameAsSlotsGlideUpAndTheFourthFadesIn) {
     EXPECT_EQ(panel()._placesArr[2], fourth);
     EXPECT_TRUE(fourth->visible());
     EXPECT_DOUBLE_EQ(fourth->alpha(), 1);
-    EXPECT_DOUBLE_EQ(fourth->x(), 310 + 200 * 2);
+    const double clock = panel().part("clock_bg")->getBounds(nullptr).x;
+    for (std::uint32_t k = 0; k < panel()._placesArr.size(); ++k) {
+        const auto& slot = *panel()._placesArr[k];
+        EXPECT_NEAR(centre(slot), places[k], 1e-6) << k;
+        if (k < 3) EXPECT_LT(slot.getBounds(nullptr).right(), clock) << k;
+    }
 }
 
 // Every item word of every scene of game B, and its anagram, stands on one line in its slot
