@@ -217,7 +217,9 @@ TEST_F(PanelTest, GameAsSlotsGlideUpAndTheFourthFadesIn) {
     for (std::uint32_t k = 0; k < panel()._placesArr.size(); ++k) {
         const auto& slot = *panel()._placesArr[k];
         EXPECT_NEAR(centre(slot), places[k], 1e-6) << k;
-        if (k < 3) EXPECT_LT(slot.getBounds(nullptr).right(), clock) << k;
+        if (k < 3) {
+            EXPECT_LT(slot.getBounds(nullptr).right(), clock) << k;
+        }
     }
 }
 
