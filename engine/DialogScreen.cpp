@@ -4,6 +4,7 @@
 
 #include "engine/Constants.h"
 #include "engine/Settings.h"
+#include "runtime/display/Shape.h"
 
 namespace engine {
 
@@ -31,6 +32,7 @@ DialogScreen::DialogScreen(std::string_view name, const std::string& table,
     }
     setX(Constants::SCENE_WIDTH / 2 - 512);
     setY(Constants::SCENE_HEIGHT / 2 - 300);
+    coverScene(*this);
 }
 
 void DialogScreen::btnClick(runtime::Event& event) {
@@ -43,6 +45,15 @@ void lockButton(runtime::DisplayObject& button, double fraction, std::uint32_t c
     button.setMouseEnabled(false);
     if (auto* c = dynamic_cast<runtime::DisplayObjectContainer*>(&button))
         c->setMouseChildren(false);
+}
+
+void coverScene(runtime::DisplayObjectContainer& screen) {
+    auto sheet = std::make_shared<runtime::Shape>();
+    sheet->graphics().beginFill(0x000000, 0);
+    sheet->graphics().drawRect(-screen.x(), -screen.y(), Constants::SCENE_WIDTH,
+                               Constants::SCENE_HEIGHT);
+    sheet->graphics().endFill();
+    screen.addChildAt(std::move(sheet), 0);
 }
 
 void DialogScreen::lock(std::string_view button, double fraction, std::uint32_t colour) {

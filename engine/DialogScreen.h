@@ -20,6 +20,10 @@ std::string assetXml(std::string_view type, std::string_view name, std::string_v
 // Tints a button towards a colour (at 1: a full tint) and stops its clicks.
 void lockButton(runtime::DisplayObject& button, double fraction, std::uint32_t colour);
 
+// Puts a clear sheet over the whole scene under a placed screen's children: a tap beside its
+// board is the screen's own and never reaches what lies beneath it.
+void coverScene(runtime::DisplayObjectContainer& screen);
+
 class DialogScreen : public BaseScene {
   public:
     using BaseScene::part;

@@ -32,7 +32,7 @@ const std::string& helpBlock() {
 std::vector<ScreenText> screenTexts() {
     const FlowRules& r = flowRules();
     if (Constants::variant() == GameVariant::B)
-        return {{"Difficulty level", r.titleFont, 50, r.light, true, 512, 62},
+        return {{"Difficulty Level", r.titleFont, 50, r.light, true, 512, 62},
                 {DifficultLevelScreen::kCasualHelp, r.textFont, 22, r.light, false, 610, 160, 400},
                 {DifficultLevelScreen::kNormalHelp, r.textFont, 22, r.light, false, 610, 280, 400},
                 {DifficultLevelScreen::kExpertHelp, r.textFont, 22, r.light, false, 610, 420, 400}};

@@ -2,6 +2,7 @@
 
 #include "engine/BaseHO.h"
 #include "engine/Constants.h"
+#include "engine/DialogScreen.h"
 #include "engine/DifficultLevel.h"
 #include "engine/TimeManager.h"
 #include "runtime/events/MouseEvent.h"
@@ -45,7 +46,7 @@ MessageTextScreeen::MessageTextScreeen(std::string_view title, std::string_view 
     setTable(b ? kBoardB : kBoardA);
     createScene();
     const std::uint32_t ink = b ? 0xF4F1DE : 0x4A2A0C;
-    const char* titleFont = b ? "_TektonProBold" : "_TraceMe";
+    const char* titleFont = b ? "_TektonProBoldCond" : "_TraceMe";
     const char* textFont = b ? "_TektonProBoldCond" : "_AdobeHebrew";
     title_ = std::make_shared<Text>(title, titleFont, text.empty() ? 30 : 40, 560, ink);
     title_->setPosition(512 - 280, text.empty() ? 270 : 200);
@@ -59,6 +60,7 @@ MessageTextScreeen::MessageTextScreeen(std::string_view title, std::string_view 
         Constants::isTutorial = true;
         held_ = holdCountdownForTip();
     }
+    coverScene(*this);
     setMouseChildren(false);
     // The board's own listener, removed when it closes.
     tap_ = addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) { close(); });

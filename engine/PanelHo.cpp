@@ -13,6 +13,7 @@
 #include "engine/TimeManager.h"
 #include "engine/TimerTextField.h"
 #include "runtime/display/Shape.h"
+#include "runtime/text/TextFormat.h"
 #include "runtime/time/Tween.h"
 
 namespace engine {
@@ -196,7 +197,10 @@ void PanelHo::layOutSlots() {
             auto field = std::make_shared<Text>("", s.wordFont, s.wordSize, s.wordWidth,
                                                 s.wordColour, "center", true);
             // An empty field holds no line: its height is its gutters alone.
-            if (k == 0) emptyWordHeight_ = field->height() - field->textHeight();
+            if (k == 0) {
+                emptyWordHeight_ = field->height() - field->textHeight();
+                emptyWordWidth_ = field->width();
+            }
             slot = field;
         } else {
             slot = std::make_shared<runtime::Sprite>();
@@ -337,7 +341,26 @@ void PanelHo::addItem(std::string_view word, std::uint32_t slot) {
         if (text == "fleur de_lis") text = "fleur-de-lis";
         if (text == "jack o_lantern") text = "jack-o'-lantern";
     }
-    field->updateText(text);
+    writeWord(*field, text);
+}
+
+// A fixed-width slot sets a word too wide for it smaller until it stands on one line clear of
+// the slot's edges, that line kept at the middle of the row; a fitted field takes any word on
+// one line.
+void PanelHo::writeWord(Text& field, std::string_view word) const {
+    field.updateText(word);
+    const PanelStyle& s = style();
+    if (s.wordWidth <= 1) return;
+    const auto full = field.getLineMetrics(0);
+    const double room = field.fieldWidth() - 2 * (runtime::TextField::kGutter + kWordInset);
+    double size = s.wordSize;
+    while (size > kSmallestWord && (field.numLines() > 1 || field.textWidth() > room)) {
+        runtime::TextFormat smaller;
+        smaller.size = --size;
+        field.setTextFormat(smaller);
+    }
+    const auto line = field.getLineMetrics(0);
+    field.setY(kWordY + (full && line ? (full->height - line->height) / 2 : 0));
 }
 
 void PanelHo::addItem(std::shared_ptr<runtime::DisplayObject> picture, std::uint32_t slot) {
@@ -357,7 +380,7 @@ void PanelHo::addItem(std::shared_ptr<runtime::DisplayObject> picture, std::uint
 
 void PanelHo::showWord(std::uint32_t slot, std::string_view word) {
     if (slot >= _placesArr.size()) return;
-    if (auto* field = dynamic_cast<Text*>(_placesArr[slot].get())) field->updateText(word);
+    if (auto* field = dynamic_cast<Text*>(_placesArr[slot].get())) writeWord(*field, word);
 }
 
 runtime::Point PanelHo::placePos(int slot) const {
@@ -377,10 +400,14 @@ void PanelHo::setPanelItemOff(std::uint32_t slot) {
     const auto gone = _placesArr[slot];
     _placesArr.erase(_placesArr.begin() + slot);
     removeChild(gone);
+    const bool fittedWords = isWordPanel() && style().wordWidth <= 1;
     for (std::uint32_t k = 0; k < _placesArr.size(); ++k) {
         const auto& s = _placesArr[k];
+        double x = slotPosition(k).x;
+        // A word fitted to its field stays centred where its empty field stood.
+        if (fittedWords) x += (emptyWordWidth_ - s->width()) / 2;
         runtime::TweenVars glide;
-        glide.props = {{"x", slotPosition(k).x}};
+        glide.props = {{"x", x}};
         runtime::Tween::to(s, kGlideSeconds, std::move(glide));
         if (k < 3) {
             s->setVisible(true);

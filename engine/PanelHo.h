@@ -24,6 +24,8 @@ class PanelHo : public BaseScene {
     static constexpr double kGlideSeconds = 0.6;
     static constexpr double kPictureY = 557;
     static constexpr double kWordY = 535;
+    static constexpr double kSmallestWord = 12;  // the least size a word slot sets a word in
+    static constexpr double kWordInset = 6;      // a fixed-width slot's words keep off its edges
     static constexpr double kPictureBoxW = 160;
     static constexpr double kPictureBoxH = 90;
     static constexpr std::uint32_t kSilhouette = 0x191900;
@@ -88,6 +90,7 @@ class PanelHo : public BaseScene {
     void onTick();
     void layOutScore();
     void drawStrike(const Text& field);
+    void writeWord(Text& field, std::string_view word) const;
     runtime::Point slotPosition(std::uint32_t k) const;
     std::shared_ptr<runtime::MovieClip> rechargeClip() const;
     std::shared_ptr<runtime::DisplayObject> hintButton() const;
@@ -101,6 +104,7 @@ class PanelHo : public BaseScene {
     double factor_ = 0;
     double barWidth_ = 0;
     double emptyWordHeight_ = 0;
+    double emptyWordWidth_ = 0;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

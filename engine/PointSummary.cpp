@@ -65,12 +65,12 @@ PointSummary::PointSummary(int itemScore, std::shared_ptr<const runtime::SymbolL
             level && level->_panel ? level->_panel->timerTextField() : nullptr;
         // The bonus the score got: never a negative count of seconds.
         seconds = bonusSeconds(counter ? counter->_sTime : -1);
-        perSecond_ = bonusFactor(Constants::difficultLevel);
         Constants::isTutorial = true;
     }
     const BaseController* c = BaseController::instance();
     const std::int64_t total = c && c->gameInfo ? c->gameInfo->getTotalScore() : 0;
-    const std::int64_t start = total - score - std::int64_t{perSecond_} * seconds;
+    // What the count adds comes off the saved total; the rest of a larger bonus is in it.
+    const std::int64_t start = total - score - std::int64_t{kPointsPerSecond} * seconds;
     totalScore = static_cast<std::uint32_t>(start < 0 ? 0 : start);
     const bool b = Constants::variant() == GameVariant::B;
     const Layout at = layout();
@@ -167,7 +167,7 @@ void PointSummary::animScore() {
         --seconds;
         minutes = seconds / 60;
         timeText = formatTime(seconds);
-        score += perSecond_;
+        score += kPointsPerSecond;
         showTime();
         showScore();
         schedule(kTimeStep, &PointSummary::animScore);

@@ -1,8 +1,8 @@
 #pragma once
 // The point summary of a finished arcade scene play: the time that was left (outside
 // CASUAL), the scene play's score and the run's total. It counts the seconds into the score
-// at the time bonus of the difficulty, then the score point by point into the total, which
-// ends at the total the record holds. Its one button ("ContinueBtn", payload "") closes it.
+// at 2 points a second whatever the difficulty, then the score point by point into the total,
+// which ends at the total the record holds. Its one button ("ContinueBtn", payload "") closes it.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,6 +18,7 @@ class PointSummary : public BaseScene {
     static constexpr double kFirstStep = 0.2;
     static constexpr double kTimeStep = 0.03;
     static constexpr double kTotalStep = 0.01;
+    static constexpr int kPointsPerSecond = 2;
 
     // itemScore: the scene play's score before its time bonus. Outside CASUAL the finished
     // level must still exist: the seconds left come from its countdown.
@@ -56,7 +57,6 @@ class PointSummary : public BaseScene {
     void showTotal();
     void schedule(double seconds, void (PointSummary::*step)());
 
-    int perSecond_ = 2;
     std::shared_ptr<Text> tf1, tf2, tf3, tf4;
     std::shared_ptr<Text> label1, label2, label3;
     runtime::TweenId pending_ = 0;

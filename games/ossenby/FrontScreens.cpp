@@ -34,14 +34,15 @@ const engine::FrontScreenContent& frontScreens() {
         .settingsTable = kSettings,
         .settingsTitle = {"SETTINGS", "_Komix", 40, kInk, false, 512, 110},
         .creditsTable = kCredits,
-        .creditsTitle = {"CREDITS", "_Komix", 40, kInk, true, 512, 96},
-        .creditsColumn = {"", "_Komix", 16, kInk, true, 512, 150, 420},
+        .creditsTitle = {"CREDITS", "_Komix", 40, kInk, true, 512, 84},
+        .creditsColumn = {"", "_Komix", 15, kInk, true, 512, 136, 420},
         .creditsColumn2 = {},
+        // One column under the title: the lists are kept short to stand clear of the button.
         .leftCredits = {"ART AND IDEAS", "QUILLVANE", "", "2D GRAPHICS", "QUILLVANE",
-                        "DRAWN WITH CAIRO AND PANGO", "", "PICTURES", "NOTO COLOR EMOJI"},
+                        "CAIRO, PANGO, NOTO COLOR EMOJI", ""},
         .rightCredits = {"PROGRAMMING", "QUILLVANE", "SDL2, PUGIXML, NLOHMANN JSON", "",
                          "PRODUCTION AND STORY", "QUILLVANE", "", "QUALITY ASSURANCE", "QUILLVANE",
-                         "", "FONTS", "COMIC NEUE, LIBERATION, DEJAVU"},
+                         "", "FONTS: COMIC NEUE, LIBERATION, DEJAVU"},
         .oneColumn = true,
     };
     return content;

@@ -59,6 +59,7 @@ TEST_F(ZoomTest, DoubleTapZoomsInEachGameAndBackOut) {
 
 TEST_F(ZoomTest, DoubleTapDuringZoomInZoomsOut) {
     start({GameVariant::A, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::CASUAL});
+    Constants::isFirstPlay = false;  // no drag tip over the level
     harness->doubleTap(4, 4);
     harness->advance(200);
     harness->advance(600);

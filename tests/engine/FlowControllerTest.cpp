@@ -138,13 +138,14 @@ struct CountCase {
     const char* name;
     GameVariant game;
     std::uint32_t difficulty;
-    int perSecond;
+    int bonus;  // the time bonus a second that the stored score holds
 };
 
 class SummaryCount : public LevelTest, public ::testing::WithParamInterface<CountCase> {};
 
-// The summary counts the seconds in at the bonus the score got, then the score into the
-// total, which ends at the stored total.
+// The summary counts the seconds in at 2 points each whatever the bonus the score got, then
+// the score into the total, which starts with the rest of the bonus and ends at the stored
+// total.
 TEST_P(SummaryCount, EndsAtTheStoredTotal) {
     const CountCase& c = GetParam();
     start({c.game, GameMode::ARCADE, HoType::IMAGES, c.difficulty});
@@ -153,18 +154,19 @@ TEST_P(SummaryCount, EndsAtTheStoredTotal) {
     harness->advance(3000);
     const int left = panel().timerTextField()->_sTime;
     const int itemScore = 40;
-    const int stored = itemScore + c.perSecond * (left + 1);
+    const int stored = itemScore + c.bonus * (left + 1);
     controller->gameInfo->sceneInfo[0].score[0] = stored;
     controller->gameInfo->sceneInfo[1].score[0] = 500;  // an earlier scene play
     PointSummary summary(itemScore);
     EXPECT_EQ(summary.seconds, left + 1);
-    EXPECT_EQ(summary.totalScore, 500u);
+    const int counted = itemScore + 2 * (left + 1);
+    EXPECT_EQ(summary.totalScore, 500u + static_cast<std::uint32_t>(stored - counted));
     int peak = 0;
     for (int frame = 0; frame < 2000 && summary.counting(); ++frame) {
         harness->advance(10);
         peak = std::max(peak, summary.score);
     }
-    EXPECT_EQ(peak, stored);
+    EXPECT_EQ(peak, counted);
     EXPECT_EQ(summary.score, 0);
     EXPECT_EQ(summary.totalScore, 500u + static_cast<std::uint32_t>(stored));
     EXPECT_EQ(summary.timeText, "00:00");

@@ -2,9 +2,15 @@
 // are found, the hint's cooldown and its costs, and the score field.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "LevelFixture.h"
 #include "engine/BadClick.h"
 #include "engine/CustomEvents.h"
+#include "engine/SceneTable.h"
+#include "engine/Text.h"
 #include "engine/TimeManager.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/events/MouseEvent.h"
@@ -188,9 +194,17 @@ TEST_F(PanelTest, CostsNeverTakeTheCountdownPastOneTimeUp) {
     EXPECT_EQ(timeUps, 1);
 }
 
+// The words glide up a place and stay centred on it, long ones clear of the clock.
 TEST_F(PanelTest, GameAsSlotsGlideUpAndTheFourthFadesIn) {
     start({GameVariant::A, GameMode::ARCADE, HoType::WORDS, DifficultLevel::CASUAL});
     ASSERT_EQ(panel()._placesArr.size(), 9u);
+    const auto centre = [](const runtime::DisplayObject& slot) {
+        return slot.x() + slot.width() / 2;
+    };
+    for (std::uint32_t k = 1; k < 4; ++k)
+        panel().addItem(std::string(k % 2 ? "flying saucer" : "hiking boot"), k);
+    std::vector<double> places;
+    for (const auto& slot : panel()._placesArr) places.push_back(centre(*slot));
     const auto fourth = panel()._placesArr[3];
     EXPECT_FALSE(fourth->visible());
     findFirst();
@@ -199,7 +213,59 @@ TEST_F(PanelTest, GameAsSlotsGlideUpAndTheFourthFadesIn) {
     EXPECT_EQ(panel()._placesArr[2], fourth);
     EXPECT_TRUE(fourth->visible());
     EXPECT_DOUBLE_EQ(fourth->alpha(), 1);
-    EXPECT_DOUBLE_EQ(fourth->x(), 310 + 200 * 2);
+    const double clock = panel().part("clock_bg")->getBounds(nullptr).x;
+    for (std::uint32_t k = 0; k < panel()._placesArr.size(); ++k) {
+        const auto& slot = *panel()._placesArr[k];
+        EXPECT_NEAR(centre(slot), places[k], 1e-6) << k;
+        if (k < 3) {
+            EXPECT_LT(slot.getBounds(nullptr).right(), clock) << k;
+        }
+    }
+}
+
+// Every item word of every scene of game B, and its anagram, stands on one line in its slot
+// and on the screen.
+TEST_F(PanelTest, GameBsWordsOfEverySceneFitTheirSlotOnOneLine) {
+    const std::filesystem::path scenes =
+        std::filesystem::path(QV_GAMES_DIR) / "tarrowind" / "scenes";
+    for (const std::uint32_t type : {HoType::WORDS, HoType::ANAGRAM}) {
+        start({GameVariant::B, GameMode::ARCADE, type, DifficultLevel::CASUAL});
+        const auto* slot = dynamic_cast<const Text*>(panel()._placesArr[0].get());
+        ASSERT_TRUE(slot);
+        const double room = slot->fieldWidth() - 2 * runtime::TextField::kGutter;
+        std::string overflowing;
+        int words = 0;
+        for (const auto& file : std::filesystem::directory_iterator(scenes)) {
+            std::ifstream in(file.path());
+            std::stringstream xml;
+            xml << in.rdbuf();
+            pugi::xml_document table;
+            ASSERT_TRUE(loadSceneTable(table, xml.str())) << file.path();
+            for (const pugi::xml_node& node : assetNodes(table)) {
+                const AssetEntry entry = readAssetEntry(node);
+                if (entry.type != "it") continue;
+                const std::string name = BaseHO::itemWord(entry.name);
+                const auto check = [&] {
+                    if (slot->numLines() != 1 || slot->textWidth() > room ||
+                        slot->getBounds(nullptr).bottom() > 600)
+                        overflowing += " \"" + slot->text() + "\"";
+                };
+                ++words;
+                if (type == HoType::WORDS) {
+                    panel().addItem(lowerCaseWord(name), 0);
+                    check();
+                } else {  // the scrambled text, then the name as its item sets off
+                    panel().addItem(BaseHO::anagram(name), 0);
+                    check();
+                    panel().showWord(0, lowerCaseWord(name));
+                    check();
+                }
+            }
+        }
+        EXPECT_GT(words, 0);
+        EXPECT_TRUE(overflowing.empty()) << "past one line of " << room << " px:" << overflowing;
+        level->destroy();
+    }
 }
 
 TEST_F(PanelTest, GameCsWordsAreAllListedAndStruckInPlace) {

@@ -282,6 +282,13 @@ TEST_F(ScenePlay, TorchFollowsThePointer) {
     harness->advance(600);
     ASSERT_EQ(level->scaleX(), 2);
     EXPECT_EQ(lens->scaleX(), 0.75);
+    // the drag tip of the first zoom-in takes the next tap, and only that
+    ASSERT_TRUE(tipShown("MessageTextScreeen"));
+    const Point lensBefore{lens->x(), lens->y()};
+    harness->tap(512, 300);
+    harness->advance(450);
+    EXPECT_FALSE(tipShown("MessageTextScreeen"));
+    EXPECT_EQ((Point{lens->x(), lens->y()}), lensBefore);
     const double startX = level->x();
     harness->pointerDown({600, 300});
     harness->pointerMove({980, 300});
