@@ -14,12 +14,12 @@
 #include "engagement/SharingManager.h"
 #include "host/AppController.h"
 #include "host/DeviceComponents.h"
-#include "host/FileStorage.h"
 #include "host/GameWrapper.h"
 #include "host/QVGameWrapper.h"
-#include "host/settings/ALSettings.h"
-#include "host/settings/DebugConsole.h"
-#include "host/settings/GameConfig.h"
+#include "hostbase/FileStorage.h"
+#include "hostbase/settings/ALSettings.h"
+#include "hostbase/settings/DebugConsole.h"
+#include "hostbase/settings/GameConfig.h"
 #include "services/JUTO.h"
 #include "services/QVCoinsAPI.h"
 #include "services/QVGameDataAPI.h"
@@ -27,6 +27,10 @@
 #include "services/WrapperTools.h"
 
 namespace host {
+
+using hostbase::FileStorage;
+using hostbase::GameConfig;
+using hostbase::textDebug;
 
 namespace {
 

@@ -27,12 +27,15 @@
 #include "ads/adapters/VungleAd.h"
 #include "ads/adapters/XplodeAd.h"
 #include "host/QVGameWrapper.h"
-#include "host/settings/ALSettings.h"
+#include "hostbase/settings/ALSettings.h"
 #include "runtime/app/NativeWindow.h"
 #include "services/DeviceSharedObject.h"
 #include "services/JUTO.h"
 
 namespace host {
+
+using hostbase::ALSettings;
+using hostbase::AppContext;
 namespace {
 
 QVGameWrapper::AdManagerFactory& adManagerFactory() {
