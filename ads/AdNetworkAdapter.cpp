@@ -2,19 +2,19 @@
 
 #include <stdexcept>
 
-#include "host/context/QVGameWrapperStatics.h"
-#include "host/settings/ALSettings.h"
+#include "hostbase/context/QVGameWrapperStatics.h"
+#include "hostbase/settings/ALSettings.h"
 
 namespace ads {
 
 AdNetworkAdapter::AdNetworkAdapter(std::string name, std::string settingKey, Registers registers)
     : sdk_("com.adnetwork." + name, ""),
       name_(std::move(name)),
-      setting_(host::ALSettings::getSetting(settingKey)),
+      setting_(hostbase::ALSettings::getSetting(settingKey)),
       registers_(registers) {}
 
 void AdNetworkAdapter::registerWithManagers() {
-    using S = host::QVGameWrapperStatics;
+    using S = hostbase::QVGameWrapperStatics;
     const bool interstitial =
         registers_ == Registers::Interstitial || registers_ == Registers::Both;
     const bool reward = registers_ == Registers::Reward || registers_ == Registers::Both;

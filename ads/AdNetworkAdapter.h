@@ -7,7 +7,7 @@
 #include <string>
 
 #include "hostapi/IAdProvider.h"
-#include "services/NativeExtension.h"
+#include "hostbase/NativeExtension.h"
 
 namespace ads {
 
@@ -26,7 +26,7 @@ class AdNetworkAdapter : public hostapi::IAdProvider,
     void registerWithManagers();
 
   protected:
-    services::NativeExtension sdk_;
+    hostbase::NativeExtension sdk_;
 
   private:
     std::string name_;

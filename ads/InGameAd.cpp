@@ -1,6 +1,6 @@
 #include "ads/InGameAd.h"
 
-#include "host/context/AppContext.h"
+#include "hostbase/context/AppContext.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/storage/AppStorage.h"
@@ -8,7 +8,7 @@
 
 namespace ads {
 
-InGameAd::InGameAd(runtime::Stage& stage, std::shared_ptr<host::AppContext> ctx,
+InGameAd::InGameAd(runtime::Stage& stage, std::shared_ptr<hostbase::AppContext> ctx,
                    std::string advertId)
     : stage_(stage),
       ctx_(std::move(ctx)),

@@ -10,7 +10,7 @@ class Stage;
 class Sprite;
 }  // namespace runtime
 
-namespace host {
+namespace hostbase {
 class AppContext;
 }
 
@@ -18,7 +18,8 @@ namespace ads {
 
 class InGameAd {
   public:
-    InGameAd(runtime::Stage& stage, std::shared_ptr<host::AppContext> ctx, std::string advertId);
+    InGameAd(runtime::Stage& stage, std::shared_ptr<hostbase::AppContext> ctx,
+             std::string advertId);
     ~InGameAd();
     InGameAd(const InGameAd&) = delete;
     InGameAd& operator=(const InGameAd&) = delete;
@@ -37,7 +38,7 @@ class InGameAd {
 
   private:
     runtime::Stage& stage_;
-    std::shared_ptr<host::AppContext> ctx_;
+    std::shared_ptr<hostbase::AppContext> ctx_;
     std::string advertId_;
     std::shared_ptr<runtime::Sprite> banner_;
     bool loaded_ = false;

@@ -4,27 +4,27 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "host/context/QVGameWrapperStatics.h"
-#include "host/settings/ALSettings.h"
-#include "host/settings/DebugConsole.h"
-#include "host/settings/SettingText.h"
-#include "host/settings/WholeNumber.h"
+#include "hostbase/context/QVGameWrapperStatics.h"
+#include "hostbase/settings/ALSettings.h"
+#include "hostbase/settings/DebugConsole.h"
+#include "hostbase/settings/SettingText.h"
+#include "hostbase/settings/WholeNumber.h"
 #include "runtime/core/Log.h"
 
 namespace ads {
 
 InterstitialAdManager::InterstitialAdManager() {
-    const auto& ctx = host::QVGameWrapperStatics::ctx;
+    const auto& ctx = hostbase::QVGameWrapperStatics::ctx;
     if (!ctx) throw std::logic_error("the store context does not exist yet");
-    host::textDebug("Intersitial Ad Manager Created");
+    hostbase::textDebug("Intersitial Ad Manager Created");
     runtime::logInfo(
         "InterstitialAdManager",
         "no network-weights server for " + ctx->getPlatformName() + ": no network will be chosen");
-    const double ask = host::ALSettings::getNumber("ask", 0);
-    skipCount_ = std::max(0, host::wholeNumber(std::floor(ask)));
-    if (skipCount_ == 0 && host::ALSettings::is("qui", "true")) skipCount_ = 1;
-    if (const auto gta = host::ALSettings::getSetting("gta"))
-        autoStates_ = host::splitText(*gta, ',');
+    const double ask = hostbase::ALSettings::getNumber("ask", 0);
+    skipCount_ = std::max(0, hostbase::wholeNumber(std::floor(ask)));
+    if (skipCount_ == 0 && hostbase::ALSettings::is("qui", "true")) skipCount_ = 1;
+    if (const auto gta = hostbase::ALSettings::getSetting("gta"))
+        autoStates_ = hostbase::splitText(*gta, ',');
 }
 
 void InterstitialAdManager::showAd(const std::string& location, bool) {

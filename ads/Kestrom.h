@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "services/NativeExtension.h"
+#include "hostbase/NativeExtension.h"
 
 namespace ads {
 
@@ -23,7 +23,7 @@ class Kestrom {
 
   private:
     Kestrom() = default;
-    services::NativeExtension extension_{kExtensionId, ""};
+    hostbase::NativeExtension extension_{kExtensionId, ""};
 };
 
 }  // namespace ads

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "host/context/AppContext.h"
+#include "hostbase/context/AppContext.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/Graphics.h"
 #include "runtime/events/MouseEvent.h"
@@ -10,8 +10,8 @@
 
 namespace ads {
 
-MoreGamesShim::MoreGamesShim(runtime::Rectangle rect, std::shared_ptr<host::ICommand> close,
-                             std::shared_ptr<host::AppContext> ctx, std::string gameId,
+MoreGamesShim::MoreGamesShim(runtime::Rectangle rect, std::shared_ptr<hostbase::ICommand> close,
+                             std::shared_ptr<hostbase::AppContext> ctx, std::string gameId,
                              std::string baseAddress)
     : rect_(rect),
       close_(std::move(close)),

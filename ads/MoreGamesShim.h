@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "host/ui/ICommand.h"
+#include "hostbase/ui/ICommand.h"
 #include "runtime/display/Geometry.h"
 #include "runtime/display/Sprite.h"
 
-namespace host {
+namespace hostbase {
 class AppContext;
 }
 
@@ -17,8 +17,8 @@ namespace ads {
 
 class MoreGamesShim : public runtime::Sprite {
   public:
-    MoreGamesShim(runtime::Rectangle rect, std::shared_ptr<host::ICommand> close,
-                  std::shared_ptr<host::AppContext> ctx, std::string gameId,
+    MoreGamesShim(runtime::Rectangle rect, std::shared_ptr<hostbase::ICommand> close,
+                  std::shared_ptr<hostbase::AppContext> ctx, std::string gameId,
                   std::string baseAddress = "");
     void init();  // call once it is owned by a shared_ptr
 
@@ -27,8 +27,8 @@ class MoreGamesShim : public runtime::Sprite {
   private:
     void shown();
     runtime::Rectangle rect_;
-    std::shared_ptr<host::ICommand> close_;
-    std::shared_ptr<host::AppContext> ctx_;
+    std::shared_ptr<hostbase::ICommand> close_;
+    std::shared_ptr<hostbase::AppContext> ctx_;
     std::string gameId_;
     std::string baseAddress_;
 };

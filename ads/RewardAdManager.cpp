@@ -1,11 +1,11 @@
 #include "ads/RewardAdManager.h"
 
-#include "host/settings/DebugConsole.h"
+#include "hostbase/settings/DebugConsole.h"
 
 namespace ads {
 
 RewardAdManager::RewardAdManager() {
-    host::textDebug("Reward Ad Manager Created v2");
+    hostbase::textDebug("Reward Ad Manager Created v2");
 }
 
 void RewardAdManager::includeAdProvider(std::shared_ptr<hostapi::IAdProvider> provider) {

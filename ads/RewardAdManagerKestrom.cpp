@@ -1,14 +1,14 @@
 #include "ads/RewardAdManagerKestrom.h"
 
 #include "ads/Kestrom.h"
-#include "host/settings/ALSettings.h"
+#include "hostbase/settings/ALSettings.h"
 
 namespace ads {
 
 RewardAdManagerKestrom::RewardAdManagerKestrom() = default;
 
 std::optional<std::string> RewardAdManagerKestrom::connectorSetting(const std::string& name) const {
-    return host::ALSettings::getSubSetting("vyk", name);
+    return hostbase::ALSettings::getSubSetting("vyk", name);
 }
 
 void RewardAdManagerKestrom::showNativeAd(int x, int y, runtime::Stage&) {

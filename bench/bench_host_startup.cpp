@@ -13,8 +13,8 @@
 #include "HostProcess.h"
 #include "engagement/OverlayManager.h"
 #include "host/HostApp.h"
-#include "host/settings/ALSettings.h"
-#include "host/settings/GameConfig.h"
+#include "hostbase/settings/ALSettings.h"
+#include "hostbase/settings/GameConfig.h"
 #include "runtime/app/NativeApplication.h"
 #include "runtime/app/Trace.h"
 #include "runtime/storage/SharedStore.h"
@@ -45,8 +45,8 @@ void HostInProcess(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         host::QVGameWrapper::resetForTests();
-        host::ALSettings::clear();
-        host::GameConfig::clear();
+        hostbase::ALSettings::clear();
+        hostbase::GameConfig::clear();
         engagement::OverlayManager::resetForTests();
         runtime::SharedStore::resetForTests();
         runtime::NativeApplication::instance()->reset();

@@ -11,7 +11,7 @@
 #include "HostProcess.h"
 #include "host/AppController.h"
 #include "host/HostApp.h"
-#include "host/settings/ALSettings.h"
+#include "hostbase/settings/ALSettings.h"
 #include "runtime/app/Trace.h"
 #include "runtime/core/Log.h"
 #include "runtime/time/Loop.h"
@@ -59,7 +59,7 @@ void PeakMemoryAfterEachGame(benchmark::State& state) {
         h.stage().removeChild(wrapper);
         wrapper.reset();
         host::QVGameWrapper::resetForTests();
-        host::ALSettings::clear();
+        hostbase::ALSettings::clear();
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

@@ -3,7 +3,7 @@
 // notifications; where push is not supported it only says so.
 #include <memory>
 
-#include "host/context/urlHandlers/IURLHandler.h"
+#include "hostbase/context/urlHandlers/IURLHandler.h"
 
 namespace engagement {
 
@@ -17,7 +17,7 @@ class EasyPushNotificationManager {
     bool started() const { return started_; }
 
   private:
-    std::shared_ptr<host::IURLHandler> linkHandler_;
+    std::shared_ptr<hostbase::IURLHandler> linkHandler_;
     bool started_ = false;
 };
 

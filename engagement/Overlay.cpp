@@ -1,13 +1,13 @@
 #include "engagement/Overlay.h"
 
-#include "host/settings/SettingText.h"
+#include "hostbase/settings/SettingText.h"
 #include "runtime/core/Log.h"
 #include "runtime/storage/AppStorage.h"
 
 namespace engagement {
 
 Overlay::Overlay(const std::string& item) {
-    const auto fields = host::splitText(item, ',');
+    const auto fields = hostbase::splitText(item, ',');
     name_ = fields[0];
     if (fields.size() > 1) yAlign_ = fields[1];
     if (fields.size() > 2) xAlign_ = fields[2];

@@ -1,6 +1,6 @@
 #include "engagement/OverlayManager.h"
 
-#include "host/settings/DebugConsole.h"
+#include "hostbase/settings/DebugConsole.h"
 
 namespace engagement {
 namespace {
@@ -13,12 +13,12 @@ std::vector<std::shared_ptr<Overlay>>& registered() {
 }  // namespace
 
 void OverlayManager::registerOverlay(const std::string& item) {
-    host::textDebug("registering overlay:" + item);
+    hostbase::textDebug("registering overlay:" + item);
     registered().push_back(std::make_shared<Overlay>(item));
 }
 
 void OverlayManager::checkOverlaysWithGameLocation(const std::string& location) {
-    host::textDebug("Check overlay with location of:" + location);
+    hostbase::textDebug("Check overlay with location of:" + location);
     for (const auto& overlay : registered()) overlay->checkLocation(location);
 }
 

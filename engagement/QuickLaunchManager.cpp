@@ -1,15 +1,15 @@
 #include "engagement/QuickLaunchManager.h"
 
 #include "engagement/OverlayManager.h"
-#include "host/settings/ALSettings.h"
-#include "host/settings/DebugConsole.h"
-#include "services/NativeExtension.h"
+#include "hostbase/NativeExtension.h"
+#include "hostbase/settings/ALSettings.h"
+#include "hostbase/settings/DebugConsole.h"
 
 namespace engagement {
 namespace {
 
-services::NativeExtension& lockScreen() {
-    static services::NativeExtension ext{"com.quillvane.lockscreen", "LockScreen"};
+hostbase::NativeExtension& lockScreen() {
+    static hostbase::NativeExtension ext{"com.quillvane.lockscreen", "LockScreen"};
     return ext;
 }
 
@@ -18,10 +18,10 @@ services::NativeExtension& lockScreen() {
 std::shared_ptr<QuickLaunchManager> QuickLaunchManager::INSTANCE;
 
 QuickLaunchManager::QuickLaunchManager() {
-    if (!host::ALSettings::is("qui", "true")) return;
-    host::textDebug("QuickLaunch Creating");
+    if (!hostbase::ALSettings::is("qui", "true")) return;
+    hostbase::textDebug("QuickLaunch Creating");
     active_ = lockScreen().tryCall("init").has_value();
-    host::textDebug("QuickLaunch Finished");
+    hostbase::textDebug("QuickLaunch Finished");
 }
 
 std::shared_ptr<QuickLaunchManager> QuickLaunchManager::create() {

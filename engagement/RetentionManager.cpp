@@ -1,15 +1,15 @@
 #include "engagement/RetentionManager.h"
 
-#include "host/settings/ALSettings.h"
+#include "hostbase/settings/ALSettings.h"
 
 namespace engagement {
 
 std::shared_ptr<RetentionManager> RetentionManager::INSTANCE;
 
 RetentionManager::RetentionManager() {
-    if (!host::ALSettings::has("eml")) return;
+    if (!hostbase::ALSettings::has("eml")) return;
     enabled_ = true;
-    listName_ = host::ALSettings::getSubSetting("eml", "list");
+    listName_ = hostbase::ALSettings::getSubSetting("eml", "list");
 }
 
 std::shared_ptr<RetentionManager> RetentionManager::create() {

@@ -4,9 +4,9 @@
 #include "ads/adapters/HualeAd.h"
 #include "engagement/OverlayManager.h"
 #include "host/QVGameWrapper.h"
-#include "host/settings/ALSettings.h"
-#include "host/settings/DebugConsole.h"
-#include "host/ui/InlineCommand.h"
+#include "hostbase/settings/ALSettings.h"
+#include "hostbase/settings/DebugConsole.h"
+#include "hostbase/ui/InlineCommand.h"
 #include "runtime/app/NativeApplication.h"
 #include "runtime/app/ScreenOrientation.h"
 #include "runtime/app/Trace.h"
@@ -19,6 +19,11 @@
 #include "services/TrackingManager.h"
 
 namespace host {
+
+using hostbase::ALSettings;
+using hostbase::AppContext;
+using hostbase::InlineCommand;
+using hostbase::textDebug;
 
 namespace {
 
@@ -271,9 +276,9 @@ void AppController::onGameQuit() {
 }
 
 void AppController::onGameEvent(const std::string& command) {
-    if (command == "qvRequestShowMoreGames") {
+    if (command == GameWrapper::CMD_SHOW_MORE_GAMES) {
         showMoreGames();
-    } else if (command == "qvRequestQuitGame") {
+    } else if (command == GameWrapper::CMD_QUIT_GAME) {
         onGameQuit();
     }
 }

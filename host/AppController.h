@@ -9,7 +9,7 @@
 
 #include "host/GameWrapper.h"
 #include "host/TestHarness.h"
-#include "host/context/AppContext.h"
+#include "hostbase/context/AppContext.h"
 #include "runtime/display/Geometry.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/events/EventDispatcher.h"
@@ -22,6 +22,8 @@ class TextField;
 }  // namespace runtime
 
 namespace host {
+
+using hostbase::AppContext;
 
 class AppController {
   public:

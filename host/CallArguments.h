@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "host/settings/WholeNumber.h"
+#include "hostbase/settings/WholeNumber.h"
 #include "runtime/core/Value.h"
 
 namespace host::args {
@@ -25,7 +25,7 @@ inline double number(const runtime::ValueList& a, std::size_t i) {
 
 // A whole number; its fraction goes (towards zero), and it is held within 32 bits.
 inline int whole(const runtime::ValueList& a, std::size_t i) {
-    return wholeNumber(number(a, i));
+    return hostbase::wholeNumber(number(a, i));
 }
 
 inline bool flag(const runtime::ValueList& a, std::size_t i) {

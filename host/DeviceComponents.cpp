@@ -2,18 +2,18 @@
 
 namespace host {
 
-services::NativeExtension& ratingPrompt() {
-    static services::NativeExtension ext{"com.quillvane.ratebox", "RateBox"};
+hostbase::NativeExtension& ratingPrompt() {
+    static hostbase::NativeExtension ext{"com.quillvane.ratebox", "RateBox"};
     return ext;
 }
 
-services::NativeExtension& localNotifications() {
-    static services::NativeExtension ext{"com.quillvane.localnotifications", "LocalNotifier"};
+hostbase::NativeExtension& localNotifications() {
+    static hostbase::NativeExtension ext{"com.quillvane.localnotifications", "LocalNotifier"};
     return ext;
 }
 
-services::NativeExtension& audioExtension() {
-    static services::NativeExtension ext{"com.quillvane.audio", "AudioExtension"};
+hostbase::NativeExtension& audioExtension() {
+    static hostbase::NativeExtension ext{"com.quillvane.audio", "AudioExtension"};
     return ext;
 }
 

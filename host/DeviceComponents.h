@@ -1,12 +1,12 @@
 #pragma once
 // Device components the host starts and the games reach through it; none of them exists on
 // the desktop.
-#include "services/NativeExtension.h"
+#include "hostbase/NativeExtension.h"
 
 namespace host {
 
-services::NativeExtension& ratingPrompt();
-services::NativeExtension& localNotifications();
-services::NativeExtension& audioExtension();
+hostbase::NativeExtension& ratingPrompt();
+hostbase::NativeExtension& localNotifications();
+hostbase::NativeExtension& audioExtension();
 
 }  // namespace host

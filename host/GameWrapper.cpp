@@ -7,15 +7,21 @@
 #include "ads/InGameAd.h"
 #include "host/AppController.h"
 #include "host/QVGameWrapper.h"
-#include "host/settings/ALSettings.h"
-#include "host/settings/DebugConsole.h"
-#include "host/settings/GameConfig.h"
+#include "hostbase/settings/ALSettings.h"
+#include "hostbase/settings/DebugConsole.h"
+#include "hostbase/settings/GameConfig.h"
 #include "runtime/app/Trace.h"
 #include "runtime/module/LoaderInfo.h"
 #include "runtime/module/ModuleEvents.h"
 #include "services/QVGameDataAPI.h"
 
 namespace host {
+
+using hostbase::ALSettings;
+using hostbase::AppContext;
+using hostbase::GameConfig;
+using hostbase::PlatformType;
+using hostbase::textDebug;
 
 namespace {
 

@@ -6,7 +6,7 @@
 // are the direct calls that games make by name (wrapperAPI of the bridge).
 //
 // Names fixed by the bridge protocol (gameLoader, apiProxy, gameURL, showingSplash, the message
-// constants) are kept as they are.
+// constants) are kept as they are; the constants' texts are the protocol's own.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,9 +16,10 @@
 #include "host/ApiProxy.h"
 #include "host/LocalLoader.h"
 #include "host/Signaller.h"
-#include "host/context/AppContext.h"
 #include "hostapi/IGameServicesAPI.h"
 #include "hostapi/IRewardAdManager.h"
+#include "hostbase/context/AppContext.h"
+#include "protocol/BridgeProtocol.h"
 #include "runtime/core/Value.h"
 #include "runtime/display/Geometry.h"
 #include "runtime/display/Shape.h"
@@ -36,6 +37,8 @@ class BitmapData;
 
 namespace host {
 
+using hostbase::AppContext;
+
 class AppController;
 
 class GameWrapper : public std::enable_shared_from_this<GameWrapper> {
@@ -43,40 +46,43 @@ class GameWrapper : public std::enable_shared_from_this<GameWrapper> {
     static constexpr double SPLASH_DURATION = 3000;
     static constexpr const char* SPLASH_URL = "qvSplashAnim.dat";
     static constexpr const char* GAME_URL = "launcher.so";
-    static constexpr const char* API_CLASS_NAME = "com.quillvane.qvgameapi.QVGameAPI";
+    static constexpr const char* API_CLASS_NAME = protocol::QVGAMEAPI_CLASS_NAME;
     // The GPU 2D framework a module may be built on.
     static constexpr const char* GPU_LAYER_CLASS_NAME = "com.quillvane.gpu2d.Stage2D";
 
-    static constexpr const char* CONTAINER_GAME_PAUSING = "qvwGamePausing";
-    static constexpr const char* CONTAINER_GAME_RESUMED = "qvwGameResumed";
-    static constexpr const char* CONTAINER_MORE_GAMES_SHOWING = "qvwMoreGamesShowing";
-    static constexpr const char* CONTAINER_MORE_GAMES_DISMISSED = "qvwMoreGamesDismissed";
-    static constexpr const char* CONTAINER_GAME_QUITTING = "qvwGameQuitting";
-    static constexpr const char* CONTAINER_BACK_BUTTON_PRESSED = "qvUserPressedBackButton";
-    static constexpr const char* CMD_SET_PLATFORM = "qvSetPlatform";
-    static constexpr const char* CMD_PAUSE_GAME = "qvRequestPauseGame";
-    static constexpr const char* CMD_RESUME_GAME = "qvRequestResumeGame";
-    static constexpr const char* CMD_SHOW_MORE_GAMES = "qvRequestShowMoreGames";
-    static constexpr const char* CMD_GAME_READY = "qvGameReady";
-    static constexpr const char* CMD_QUIT_GAME = "qvRequestQuitGame";
-    static constexpr const char* CMD_RECEIVE_STAT = "qvReceiveStat";
-    static constexpr const char* CMD_LOG = "qvLog";
-    static constexpr const char* CMD_SHOW_LEADERBOARD = "qvShowLeaderBoard";
-    static constexpr const char* CMD_CHANGE_PROFILE = "qvChangeProfile";
-    static constexpr const char* CMD_SHOW_AD = "qvShowAd";
-    static constexpr const char* CMD_SHOW_AD_OVERLAY = "qvShowAdOverlay";
-    static constexpr const char* CMD_REMOVE_AD = "qvRemoveAd";
-    static constexpr const char* CMD_SHOW_NEXT_AD = "qvShowNextAd";
-    static constexpr const char* CMD_OPEN_APP_PURCHASE_PAGE = "openAppPurchasePage";
+    static constexpr const char* CONTAINER_GAME_PAUSING = protocol::CONTAINER_GAME_PAUSING;
+    static constexpr const char* CONTAINER_GAME_RESUMED = protocol::CONTAINER_GAME_RESUMED;
+    static constexpr const char* CONTAINER_MORE_GAMES_SHOWING =
+        protocol::CONTAINER_MORE_GAMES_SHOWING;
+    static constexpr const char* CONTAINER_MORE_GAMES_DISMISSED =
+        protocol::CONTAINER_MORE_GAMES_DISMISSED;
+    static constexpr const char* CONTAINER_GAME_QUITTING = protocol::CONTAINER_GAME_QUITTING;
+    static constexpr const char* CONTAINER_BACK_BUTTON_PRESSED =
+        protocol::CONTAINER_BACK_BUTTON_PRESSED;
+    static constexpr const char* CMD_SET_PLATFORM = protocol::CMD_SET_PLATFORM;
+    static constexpr const char* CMD_PAUSE_GAME = protocol::CMD_PAUSE_GAME;
+    static constexpr const char* CMD_RESUME_GAME = protocol::CMD_RESUME_GAME;
+    static constexpr const char* CMD_SHOW_MORE_GAMES = protocol::CMD_SHOW_MORE_GAMES;
+    static constexpr const char* CMD_GAME_READY = protocol::CMD_GAME_READY;
+    static constexpr const char* CMD_QUIT_GAME = protocol::CMD_QUIT_GAME;
+    static constexpr const char* CMD_RECEIVE_STAT = protocol::CMD_RECEIVE_STAT;
+    static constexpr const char* CMD_LOG = protocol::CMD_LOG;
+    static constexpr const char* CMD_SHOW_LEADERBOARD = protocol::CMD_SHOW_LEADERBOARD;
+    static constexpr const char* CMD_CHANGE_PROFILE = protocol::CMD_CHANGE_PROFILE;
+    static constexpr const char* CMD_SHOW_AD = protocol::CMD_SHOW_AD;
+    static constexpr const char* CMD_SHOW_AD_OVERLAY = protocol::CMD_SHOW_AD_OVERLAY;
+    static constexpr const char* CMD_REMOVE_AD = protocol::CMD_REMOVE_AD;
+    static constexpr const char* CMD_SHOW_NEXT_AD = protocol::CMD_SHOW_NEXT_AD;
+    static constexpr const char* CMD_OPEN_APP_PURCHASE_PAGE = protocol::CMD_OPEN_APP_PURCHASE_PAGE;
     // Banner requests bring an interstitial only when more than this has passed since the last.
     static constexpr double BANNER_INTERSTITIAL_GAP_MS = 45000;
-    static constexpr const char* CMD_REWARD_VIDEO_COMPLETE = "rewardVideoComplete";
-    static constexpr const char* CMD_REWARD_VIDEO_FAIL = "rewardVideoFail";
-    static constexpr const char* CMD_REWARD_VIDEO_DISMISSED = "rewardVideoDismissed";
-    static constexpr const char* CMD_INTERSTITIAL_DISMISSED = "interstitialDismissed";
-    static constexpr const char* CMD_INTERSTITIAL_FAILED = "interstitialFailed";
-    static constexpr const char* CMD_SCORE_SUBMIT_SUCCESS = "qvScoreSubmitSuccess";
-    static constexpr const char* CMD_SCORE_SUBMIT_FAILED = "qvScoreSubmitFailed";
+    static constexpr const char* CMD_REWARD_VIDEO_COMPLETE = protocol::CMD_REWARD_VIDEO_COMPLETE;
+    static constexpr const char* CMD_REWARD_VIDEO_FAIL = protocol::CMD_REWARD_VIDEO_FAIL;
+    static constexpr const char* CMD_REWARD_VIDEO_DISMISSED = protocol::CMD_REWARD_VIDEO_DISMISSED;
+    static constexpr const char* CMD_INTERSTITIAL_DISMISSED = protocol::CMD_INTERSTITIAL_DISMISSED;
+    static constexpr const char* CMD_INTERSTITIAL_FAILED = protocol::CMD_INTERSTITIAL_FAILED;
+    static constexpr const char* CMD_SCORE_SUBMIT_SUCCESS = protocol::CMD_SCORE_SUBMIT_SUCCESS;
+    static constexpr const char* CMD_SCORE_SUBMIT_FAILED = protocol::CMD_SCORE_SUBMIT_FAILED;
 
     using LogFunction = std::function<void(const std::string& message, int level)>;
     using Callback = std::function<void(const std::string& reply)>;

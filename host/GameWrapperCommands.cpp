@@ -11,14 +11,18 @@
 #include "host/DeviceComponents.h"
 #include "host/GameWrapper.h"
 #include "host/QVGameWrapper.h"
-#include "host/context/SimpleURL.h"
-#include "host/settings/ALSettings.h"
-#include "host/settings/DebugConsole.h"
+#include "hostbase/context/SimpleURL.h"
+#include "hostbase/settings/ALSettings.h"
+#include "hostbase/settings/DebugConsole.h"
 #include "runtime/app/Trace.h"
 #include "runtime/time/Loop.h"
 #include "services/QVGameDataAPI.h"
 
 namespace host {
+
+using hostbase::ALSettings;
+using hostbase::SimpleURL;
+using hostbase::textDebug;
 
 ads::RewardAdManagerKestrom* GameWrapper::connector() {
     if (!ALSettings::has("vyk")) return nullptr;
@@ -36,7 +40,7 @@ void GameWrapper::onGameApiEvent(const std::string& command, const std::string& 
     if (command == CMD_LOG) {
         textDebug("Log From API:" + args::text(args));
         writeLog("API log:" + args::text(args));
-    } else if (command == "customCommand") {
+    } else if (command == protocol::CUSTOM_COMMAND) {
         const std::string text = args::text(args);
         runtime::trace("Custom Command:" + text);
         textDebug("Log From API:Custom Command:" + text);

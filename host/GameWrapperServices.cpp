@@ -12,13 +12,13 @@
 #include "engagement/SharingManager.h"
 #include "host/AppController.h"
 #include "host/DeviceComponents.h"
-#include "host/FileStorage.h"
 #include "host/GameWrapper.h"
 #include "host/QVGameWrapper.h"
-#include "host/settings/ALSettings.h"
-#include "host/settings/DebugConsole.h"
-#include "host/settings/GameConfig.h"
-#include "host/settings/WholeNumber.h"
+#include "hostbase/FileStorage.h"
+#include "hostbase/settings/ALSettings.h"
+#include "hostbase/settings/DebugConsole.h"
+#include "hostbase/settings/GameConfig.h"
+#include "hostbase/settings/WholeNumber.h"
 #include "services/JUTO.h"
 #include "services/QVCoinsAPI.h"
 #include "services/QVGameDataAPI.h"
@@ -26,6 +26,10 @@
 #include "services/WrapperTools.h"
 
 namespace host {
+
+using hostbase::FileStorage;
+using hostbase::GameConfig;
+using hostbase::textDebug;
 
 namespace {
 
@@ -154,7 +158,7 @@ void GameWrapper::onDSOFailed() {
 void GameWrapper::scheduleLocalNotification(double seconds, const std::string& title,
                                             const std::string& message) {
     // Whole seconds from now, never in the past.
-    const int delay = std::max(0, wholeNumber(seconds));
+    const int delay = std::max(0, hostbase::wholeNumber(seconds));
     const std::string line =
         "Scheduling local notification " + title + " in " + std::to_string(delay) + " seconds";
     if (connector()) {

@@ -7,10 +7,10 @@
 
 #include "ads/InGameAd.h"
 #include "engagement/DailyLevelUpdater.h"
-#include "host/FileStorage.h"
-#include "host/settings/ALSettings.h"
-#include "host/settings/DebugConsole.h"
-#include "host/ui/InlineCommand.h"
+#include "hostbase/FileStorage.h"
+#include "hostbase/settings/ALSettings.h"
+#include "hostbase/settings/DebugConsole.h"
+#include "hostbase/ui/InlineCommand.h"
 #include "runtime/core/Value.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
@@ -23,6 +23,11 @@
 #include "services/QVGameDataAPI.h"
 
 namespace host {
+
+using hostbase::ALSettings;
+using hostbase::AppContext;
+using hostbase::FileStorage;
+using hostbase::textDebug;
 
 namespace {
 

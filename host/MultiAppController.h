@@ -31,6 +31,10 @@ class TextField;
 
 namespace host {
 
+using hostbase::AppContext;
+using hostbase::ICommand;
+using hostbase::IURLHandler;
+
 class MultiAppController : public AppController, public GameStarter {
   public:
     static constexpr double kStartDelayMs = 500;

@@ -7,11 +7,11 @@
 #include "ads/InGameAd.h"
 #include "engagement/OverlayManager.h"
 #include "host/MultiAppController.h"
-#include "host/StageButtonAdapter.h"
-#include "host/context/SimpleURL.h"
-#include "host/settings/ALSettings.h"
-#include "host/settings/DebugConsole.h"
-#include "host/ui/InlineCommand.h"
+#include "hostbase/context/SimpleURL.h"
+#include "hostbase/settings/ALSettings.h"
+#include "hostbase/settings/DebugConsole.h"
+#include "hostbase/ui/InlineCommand.h"
+#include "hostbase/ui/StageButtonAdapter.h"
 #include "runtime/display/Stage.h"
 #include "runtime/storage/SharedStore.h"
 #include "runtime/text/TextField.h"
@@ -19,6 +19,13 @@
 #include "services/QVGameDataAPI.h"
 
 namespace host {
+
+using hostbase::ALSettings;
+using hostbase::ICommand;
+using hostbase::InlineCommand;
+using hostbase::SimpleURL;
+using hostbase::StageButtonAdapter;
+using hostbase::textDebug;
 
 namespace {
 

@@ -2,8 +2,10 @@
 
 #include "engagement/RetentionManager.h"
 #include "engagement/SharingManager.h"
-#include "host/settings/ALSettings.h"
-#include "host/settings/DebugConsole.h"
+#include "host/LinkServices.h"
+#include "hostbase/context/urlHandlers/LinkServices.h"
+#include "hostbase/settings/ALSettings.h"
+#include "hostbase/settings/DebugConsole.h"
 #include "runtime/app/NativeApplication.h"
 #include "runtime/app/Trace.h"
 #include "runtime/core/Log.h"
@@ -17,7 +19,11 @@
 
 namespace host {
 
+using hostbase::ALSettings;
+using hostbase::setDebugLineSink;
+
 QVGameWrapper* QVGameWrapper::instance = nullptr;
+std::shared_ptr<AppController> QVGameWrapper::appController;
 
 namespace {
 
@@ -37,6 +43,7 @@ QVGameWrapper::QVGameWrapper() {
     setDebugLineSink([](std::string_view line) {
         if (instance) instance->textDebug(line);
     });
+    hostbase::setLinkServices(std::make_shared<LinkServices>());
     // A new object is never on the stage yet: init runs once it is added.
     auto listener = std::make_shared<runtime::ListenerId>(0);
     *listener = addEventListener(runtime::Event::ADDED_TO_STAGE, [this, listener](runtime::Event&) {
@@ -157,6 +164,11 @@ void QVGameWrapper::stageResize(runtime::Event&) {
     const auto* s = stage();
     if (!s) return;
     textDebug(pixels(s->stageWidth()) + " x " + pixels(s->stageHeight()));
+}
+
+void QVGameWrapper::resetStatics() {
+    QVGameWrapperStatics::resetStatics();
+    appController.reset();
 }
 
 void QVGameWrapper::resetForTests() {

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/context/QVGameWrapperStatics.h"
+#include "hostbase/context/QVGameWrapperStatics.h"
 #include "runtime/core/Value.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/time/Loop.h"
@@ -30,7 +30,9 @@ class TrackingManager;
 
 namespace host {
 
-class QVGameWrapper : public runtime::Sprite, public QVGameWrapperStatics {
+class AppController;
+
+class QVGameWrapper : public runtime::Sprite, public hostbase::QVGameWrapperStatics {
   public:
     static constexpr double kDelayedStartupMs = 1000;
     static constexpr const char* kDeviceLogTag = "QVGameWrapper";
@@ -41,6 +43,10 @@ class QVGameWrapper : public runtime::Sprite, public QVGameWrapperStatics {
     using AdManagerFactory = std::function<AdManagers()>;
 
     static QVGameWrapper* instance;
+    static std::shared_ptr<AppController> appController;
+
+    // The globals of QVGameWrapperStatics and the app controller back to their start.
+    static void resetStatics();
 
     // Creates the main object; init runs when it is added to the stage.
     static std::shared_ptr<QVGameWrapper> create();

@@ -10,10 +10,11 @@
 #include "host/MultiAppController.h"
 #include "host/QVGameWrapper.h"
 #include "host/QVNotifyExtension.h"
-#include "host/settings/ALSettings.h"
-#include "host/settings/DebugConsole.h"
-#include "host/settings/GameConfig.h"
-#include "host/settings/SettingText.h"
+#include "hostbase/NativeExtension.h"
+#include "hostbase/settings/ALSettings.h"
+#include "hostbase/settings/DebugConsole.h"
+#include "hostbase/settings/GameConfig.h"
+#include "hostbase/settings/SettingText.h"
 #include "runtime/app/NativeApplication.h"
 #include "runtime/app/ScreenOrientation.h"
 #include "runtime/core/Json.h"
@@ -25,12 +26,15 @@
 #include "services/GooglePlayGameService.h"
 #include "services/JUTO.h"
 #include "services/LootsieService.h"
-#include "services/NativeExtension.h"
 #include "services/QVGameDataAPI.h"
 #include "services/ReferralExtension.h"
 #include "services/SessionMService.h"
 
 namespace host {
+
+using hostbase::ALSettings;
+using hostbase::GameConfig;
+using hostbase::splitText;
 namespace {
 
 // An optional component that fails is skipped: start-up always reaches the app controller.
@@ -39,7 +43,7 @@ void optionalStep(const char* what, F&& step) {
     try {
         step();
     } catch (const std::exception& e) {
-        host::textDebug(std::string(what) + " failed: " + e.what());
+        hostbase::textDebug(std::string(what) + " failed: " + e.what());
     }
 }
 

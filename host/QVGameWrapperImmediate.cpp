@@ -27,13 +27,16 @@
 #include "ads/adapters/VungleAd.h"
 #include "ads/adapters/XplodeAd.h"
 #include "host/QVGameWrapper.h"
-#include "host/settings/ALSettings.h"
-#include "host/settings/WholeNumber.h"
+#include "hostbase/settings/ALSettings.h"
+#include "hostbase/settings/WholeNumber.h"
 #include "runtime/app/NativeWindow.h"
 #include "services/DeviceSharedObject.h"
 #include "services/JUTO.h"
 
 namespace host {
+
+using hostbase::ALSettings;
+using hostbase::AppContext;
 namespace {
 
 QVGameWrapper::AdManagerFactory& adManagerFactory() {
@@ -117,7 +120,7 @@ std::optional<int> windowSide(const char* key) {
     if (!ALSettings::has(key)) return std::nullopt;
     const double v = ALSettings::getNumber(key, -1);
     if (v < 1) return std::nullopt;  // unreadable or too small: the side keeps its size
-    return wholeNumber(v);
+    return hostbase::wholeNumber(v);
 }
 
 }  // namespace

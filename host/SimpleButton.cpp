@@ -5,6 +5,8 @@
 
 namespace host {
 
+using hostbase::ICommand;
+
 namespace {
 
 std::shared_ptr<runtime::TextField> label(const std::string& text, std::uint32_t colour) {

@@ -3,10 +3,12 @@
 // shadow; a click runs the command.
 #include <memory>
 
-#include "host/ui/ICommand.h"
+#include "hostbase/ui/ICommand.h"
 #include "runtime/display/Sprite.h"
 
 namespace host {
+
+using hostbase::ICommand;
 
 class SimpleButton : public runtime::Sprite {
   public:

@@ -8,6 +8,8 @@
 
 namespace host {
 
+using hostbase::ICommand;
+
 const runtime::TextFormat TestHarness::INFO_FORMAT{"Arial", 16, 0x000000, true};
 const runtime::TextFormat TestHarness::ERROR_FORMAT{"Arial", 16, 0xFF0000, true};
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "host/ui/ICommand.h"
+#include "hostbase/ui/ICommand.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/text/TextFormat.h"
 
@@ -15,6 +15,8 @@ class UtilityWindow;
 }  // namespace runtime
 
 namespace host {
+
+using hostbase::ICommand;
 
 class TestHarness {
   public:

@@ -1,12 +1,15 @@
 #include "host/WebViewReviews.h"
 
-#include "host/context/SimpleURL.h"
+#include "hostbase/context/SimpleURL.h"
 #include "runtime/app/Trace.h"
 #include "runtime/display/Stage.h"
 #include "runtime/webview/LocationChangeEvent.h"
 #include "runtime/webview/WebViewErrorEvent.h"
 
 namespace host {
+
+using hostbase::IURLHandler;
+using hostbase::SimpleURL;
 
 WebViewReviews::WebViewReviews(const std::shared_ptr<runtime::Stage>& stage,
                                const runtime::Rectangle& rect,

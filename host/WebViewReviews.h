@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "host/context/urlHandlers/IURLHandler.h"
+#include "hostbase/context/urlHandlers/IURLHandler.h"
 #include "runtime/display/Geometry.h"
 #include "runtime/webview/WebView.h"
 
@@ -15,6 +15,8 @@ class Stage;
 }
 
 namespace host {
+
+using hostbase::IURLHandler;
 
 class WebViewReviews {
   public:

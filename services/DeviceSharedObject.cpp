@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "host/settings/DebugConsole.h"
+#include "hostbase/settings/DebugConsole.h"
 #include "runtime/app/Trace.h"
 #include "runtime/core/Json.h"
 #include "runtime/events/Event.h"
@@ -71,7 +71,7 @@ void DeviceSharedObject::fetch() {
     timeout_ = runtime::Loop::current().callLater(kTimeoutMs, [this, alive] {
         if (alive.expired()) return;
         timeout_ = 0;
-        host::textDebug("Manual Timeout triggered.  DSO if offline.");
+        hostbase::textDebug("Manual Timeout triggered.  DSO if offline.");
         dsoOffline();
     });
     if (context == "desktop") {
@@ -83,20 +83,20 @@ void DeviceSharedObject::fetch() {
 
 void DeviceSharedObject::send(Request request) {
     request.headers = {{"dso-juto", juto}, {"dso-package", packageName}, {"dso-ctx", context}};
-    host::textDebug("|-----------------------");
-    host::textDebug("| DUMPING DSO REQUEST");
-    host::textDebug("|-----------------------");
-    host::textDebug("| URI:     " + request.path);
-    host::textDebug("| Method:  " + request.method);
-    host::textDebug("| Headers: (" + std::to_string(request.headers.size()) + " total)");
+    hostbase::textDebug("|-----------------------");
+    hostbase::textDebug("| DUMPING DSO REQUEST");
+    hostbase::textDebug("|-----------------------");
+    hostbase::textDebug("| URI:     " + request.path);
+    hostbase::textDebug("| Method:  " + request.method);
+    hostbase::textDebug("| Headers: (" + std::to_string(request.headers.size()) + " total)");
     for (const auto& [name, value] : request.headers)
-        host::textDebug("|          " + name + ": " + value);
-    host::textDebug("|-----------------------");
+        hostbase::textDebug("|          " + name + ": " + value);
+    hostbase::textDebug("|-----------------------");
 
     std::weak_ptr<bool> alive = alive_;
     auto onFailure = [this, alive](const std::string& message) {
         if (alive.expired()) return;
-        host::textDebug("DSO: IO Error event:" + message);
+        hostbase::textDebug("DSO: IO Error event:" + message);
         dsoOffline();
     };
     if (!transport()) {
@@ -149,7 +149,7 @@ std::string DeviceSharedObject::flush(std::uint64_t minDiskSpace) {
     if (const auto body = runtime::toJsonText(local, -1, &error)) {
         send({"POST", "/", *body, {}});
     } else {
-        host::textDebug("DSO: the store cannot be posted: " + error);
+        hostbase::textDebug("DSO: the store cannot be posted: " + error);
     }
     if (!store_) return std::string(runtime::toString(runtime::FlushStatus::Failed));
     return std::string(runtime::toString(store_->flush(minDiskSpace)));
@@ -157,13 +157,13 @@ std::string DeviceSharedObject::flush(std::uint64_t minDiskSpace) {
 
 void DeviceSharedObject::dump() {
     if (!store_) {
-        host::textDebug("How is it null?");
+        hostbase::textDebug("How is it null?");
         return;
     }
-    host::textDebug("Dump--------------");
+    hostbase::textDebug("Dump--------------");
     const auto bag = data();
     if (const auto* entries = bag.asMap())
-        for (const auto& [k, v] : *entries) host::textDebug(k + ": " + v.toString());
+        for (const auto& [k, v] : *entries) hostbase::textDebug(k + ": " + v.toString());
 }
 
 void DeviceSharedObject::dsoOffline() {

@@ -1,7 +1,7 @@
 #include "services/GameServiceProvider.h"
 
-#include "host/settings/ALSettings.h"
-#include "host/settings/DebugConsole.h"
+#include "hostbase/settings/ALSettings.h"
+#include "hostbase/settings/DebugConsole.h"
 
 namespace services {
 
@@ -10,11 +10,11 @@ GameServiceProvider::GameServiceProvider(std::string name, std::string settingKe
     : extension_(std::move(extensionId), ""),
       name_(std::move(name)),
       label_(label.empty() ? name_ : std::move(label)),
-      setting_(host::ALSettings::getSetting(settingKey)) {}
+      setting_(hostbase::ALSettings::getSetting(settingKey)) {}
 
 bool GameServiceProvider::require(const std::string& what) {
     if (supported()) return true;
-    host::textDebug(what + ", but " + label_ + " service is not supported");
+    hostbase::textDebug(what + ", but " + label_ + " service is not supported");
     return false;
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "hostapi/IGameServicesAPI.h"
-#include "services/NativeExtension.h"
+#include "hostbase/NativeExtension.h"
 
 namespace services {
 
@@ -32,7 +32,7 @@ class GameServiceProvider : public hostapi::IGameServicesAPI {
   protected:
     // Writes "<what>, but <label> service is not supported" when the extension is absent.
     bool require(const std::string& what);
-    NativeExtension extension_;
+    hostbase::NativeExtension extension_;
 
   private:
     std::string name_;

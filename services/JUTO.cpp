@@ -2,13 +2,13 @@
 
 #include <exception>
 
-#include "services/NativeExtension.h"
+#include "hostbase/NativeExtension.h"
 
 namespace services {
 namespace {
 
-NativeExtension& extension() {
-    static NativeExtension ext{"com.vyk.juto", "JUTOExtension"};
+hostbase::NativeExtension& extension() {
+    static hostbase::NativeExtension ext{"com.vyk.juto", "JUTOExtension"};
     return ext;
 }
 

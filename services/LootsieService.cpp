@@ -1,13 +1,13 @@
 #include "services/LootsieService.h"
 
-#include "host/settings/ALSettings.h"
+#include "hostbase/settings/ALSettings.h"
 #include "services/GameServicesManager.h"
 
 namespace services {
 
 LootsieService::LootsieService()
     : GameServiceProvider("lootsie", "lts", "com.vyk.LootsieExtension") {
-    if (const auto timer = host::ALSettings::getSubSetting("lts", "timer")) {
+    if (const auto timer = hostbase::ALSettings::getSubSetting("lts", "timer")) {
         const double ms = runtime::Value::parseNumber(*timer);
         if (ms > 0) periodMs_ = ms;
     }

@@ -2,13 +2,13 @@
 
 #include <exception>
 
-#include "services/NativeExtension.h"
+#include "hostbase/NativeExtension.h"
 
 namespace services {
 namespace {
 
-NativeExtension& extension() {
-    static NativeExtension ext{"com.vyk.extensions.referral", "SampleExtension"};
+hostbase::NativeExtension& extension() {
+    static hostbase::NativeExtension ext{"com.vyk.extensions.referral", "SampleExtension"};
     return ext;
 }
 

@@ -1,6 +1,6 @@
 #include "services/SessionMService.h"
 
-#include "host/settings/DebugConsole.h"
+#include "hostbase/settings/DebugConsole.h"
 #include "services/GameServicesManager.h"
 
 namespace services {
@@ -11,7 +11,7 @@ SessionMService::SessionMService()
 std::shared_ptr<SessionMService> SessionMService::create() {
     auto p = std::make_shared<SessionMService>();
     if (!p->supported()) {
-        host::textDebug("SessionM:  is not supported on this platform!");
+        hostbase::textDebug("SessionM:  is not supported on this platform!");
         return p;  // not registered: it takes no further part
     }
     GameServicesManager::addProvider(p);

@@ -2,54 +2,54 @@
 
 #include <exception>
 
-#include "host/settings/ALSettings.h"
-#include "host/settings/DebugConsole.h"
-#include "services/NativeExtension.h"
+#include "hostbase/NativeExtension.h"
+#include "hostbase/settings/ALSettings.h"
+#include "hostbase/settings/DebugConsole.h"
 
 namespace services {
 namespace {
 
 TrackingManager* current = nullptr;
 
-NativeExtension& google() {
-    static NativeExtension ext{"com.google.analytics", "GAExtension"};
+hostbase::NativeExtension& google() {
+    static hostbase::NativeExtension ext{"com.google.analytics", "GAExtension"};
     return ext;
 }
 
-NativeExtension& flurry() {
-    static NativeExtension ext{"com.flurry.analytics", "FlurryExtension"};
+hostbase::NativeExtension& flurry() {
+    static hostbase::NativeExtension ext{"com.flurry.analytics", "FlurryExtension"};
     return ext;
 }
 
 }  // namespace
 
 TrackingManager::TrackingManager() {
-    using host::ALSettings;
-    host::textDebug("Checking if we should create Google Analytic Tracking");
+    using hostbase::ALSettings;
+    hostbase::textDebug("Checking if we should create Google Analytic Tracking");
     if (const auto id = ALSettings::getSetting("ana")) {
-        host::textDebug("Google-Analytics tracking code was found:" + *id);
-        host::textDebug("Checking if its supported.");
+        hostbase::textDebug("Google-Analytics tracking code was found:" + *id);
+        hostbase::textDebug("Checking if its supported.");
         if (google().available()) {
-            host::textDebug(
+            hostbase::textDebug(
                 "Google-Analytics is supported.  Creating instance and logging GameLaunch.");
             trackingId_ = *id;
             google().tryCall("trackView",
                              {runtime::Value(trackingId_), runtime::Value("GameLaunch")});
             useGoogle_ = true;
         } else {
-            host::textDebug("No supported.  Most likely extension is not enabled.");
+            hostbase::textDebug("No supported.  Most likely extension is not enabled.");
         }
     }
-    host::textDebug("Checking if we should create Flurry Tracking");
+    hostbase::textDebug("Checking if we should create Flurry Tracking");
     if (const auto key = ALSettings::getSetting("flr")) {
-        host::textDebug("Flurry key found.");
+        hostbase::textDebug("Flurry key found.");
         try {
             if (!flurry().call("startSession", {runtime::Value(*key)}))
                 throw std::runtime_error("no Flurry extension");
-            host::textDebug("Flurry init complete.");
+            hostbase::textDebug("Flurry init complete.");
             useFlurry_ = true;
         } catch (const std::exception&) {
-            host::textDebug("Problem setting up flurry.");
+            hostbase::textDebug("Problem setting up flurry.");
         }
     }
     current = this;
@@ -64,7 +64,7 @@ TrackingManager* TrackingManager::instance() {
 }
 
 void TrackingManager::trackCustomEvent(std::string_view name) {
-    host::textDebug("TrackingManager: " + std::string(name));
+    hostbase::textDebug("TrackingManager: " + std::string(name));
     if (!current) return;
     if (current->useGoogle_)
         google().tryCall("trackView", {runtime::Value(current->trackingId_), runtime::Value(name)});
@@ -73,7 +73,7 @@ void TrackingManager::trackCustomEvent(std::string_view name) {
 
 void TrackingManager::trackCustomEventWithParams(std::string_view name,
                                                  const runtime::Value& params) {
-    host::textDebug("TrackingManager:: trackCustomEventWithParams - " + std::string(name));
+    hostbase::textDebug("TrackingManager:: trackCustomEventWithParams - " + std::string(name));
     if (!current) return;
     if (current->useGoogle_)
         google().tryCall("trackView", {runtime::Value(current->trackingId_), runtime::Value(name)});

@@ -2,14 +2,14 @@
 
 #include <stdexcept>
 
-#include "host/settings/SettingText.h"
-#include "services/NativeExtension.h"
+#include "hostbase/NativeExtension.h"
+#include "hostbase/settings/SettingText.h"
 
 namespace services {
 namespace {
 
-NativeExtension& extension() {
-    static NativeExtension ext{"com.brisklet.wrappertools", "WrapperTools"};
+hostbase::NativeExtension& extension() {
+    static hostbase::NativeExtension ext{"com.brisklet.wrappertools", "WrapperTools"};
     return ext;
 }
 
@@ -29,7 +29,7 @@ std::optional<std::vector<std::string>> WrapperTools::getInstalledPackageIDs() {
     const auto* text = result->asStringPtr();
     if (!text) throw std::runtime_error("getInstalledPackages gave no text");
     std::vector<std::string> ids;
-    for (const auto& row : host::splitText(*text, '\n')) {
+    for (const auto& row : hostbase::splitText(*text, '\n')) {
         if (row.size() < 10) continue;  // too short to be a row
         ids.push_back(row.substr(0, row.find('\t')));
     }

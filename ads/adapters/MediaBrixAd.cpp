@@ -1,6 +1,6 @@
 #include "ads/adapters/MediaBrixAd.h"
 
-#include "host/settings/ALSettings.h"
+#include "hostbase/settings/ALSettings.h"
 
 namespace ads {
 
@@ -9,7 +9,7 @@ void MediaBrixAd::init() {
     // Either the app id itself or a sub-setting list holding it.
     appId_ = value.find(',') == std::string::npos
                  ? value
-                 : host::ALSettings::getSubSetting("mbr", "appID").value_or("");
+                 : hostbase::ALSettings::getSubSetting("mbr", "appID").value_or("");
     sdk_.tryCall("init", {runtime::Value(appId_)});
 }
 

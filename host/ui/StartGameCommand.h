@@ -3,9 +3,11 @@
 // leaves the stage.
 #include <string>
 
-#include "host/ui/ICommand.h"
+#include "hostbase/ui/ICommand.h"
 
 namespace host {
+
+using hostbase::ICommand;
 
 // What the command needs of the multi-mode controller.
 class GameStarter {

@@ -10,20 +10,20 @@
 #include "ads/adapters/MediaBrixAd.h"
 #include "ads/adapters/MoPubPostitialAd.h"
 #include "ads/adapters/VungleAd.h"
-#include "host/context/QVGameWrapperStatics.h"
-#include "host/settings/ALSettings.h"
+#include "hostbase/context/QVGameWrapperStatics.h"
+#include "hostbase/settings/ALSettings.h"
 #include "runtime/app/NativeApplication.h"
 #include "testing/StageHarness.h"
 
 namespace ads {
 namespace {
 
-using host::ALSettings;
-using S = host::QVGameWrapperStatics;
+using hostbase::ALSettings;
+using S = hostbase::QVGameWrapperStatics;
 
 class AdManagersTest : public ::testing::Test {
   protected:
-    AdManagersTest() { S::ctx = host::AppContext::desktopContext(); }
+    AdManagersTest() { S::ctx = hostbase::AppContext::desktopContext(); }
     ~AdManagersTest() override {
         S::resetStatics();
         ALSettings::clear();

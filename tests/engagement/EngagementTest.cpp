@@ -4,8 +4,8 @@
 #include "engagement/OverlayManager.h"
 #include "engagement/QuickLaunchManager.h"
 #include "engagement/RetentionManager.h"
-#include "host/settings/ALSettings.h"
-#include "host/settings/DebugConsole.h"
+#include "hostbase/settings/ALSettings.h"
+#include "hostbase/settings/DebugConsole.h"
 #include "testing/StageHarness.h"
 
 namespace engagement {
@@ -14,17 +14,18 @@ namespace {
 class EngagementTest : public ::testing::Test {
   protected:
     EngagementTest() {
-        previous_ = host::setDebugLineSink([this](std::string_view l) { lines_.emplace_back(l); });
+        previous_ =
+            hostbase::setDebugLineSink([this](std::string_view l) { lines_.emplace_back(l); });
     }
     ~EngagementTest() override {
-        host::setDebugLineSink(previous_);
+        hostbase::setDebugLineSink(previous_);
         OverlayManager::resetForTests();
-        host::ALSettings::clear();
+        hostbase::ALSettings::clear();
         QuickLaunchManager::INSTANCE.reset();
         RetentionManager::INSTANCE.reset();
     }
     runtime::testing::StageHarness harness_;
-    host::DebugLineSink previous_;
+    hostbase::DebugLineSink previous_;
     std::vector<std::string> lines_;
 };
 
@@ -46,7 +47,7 @@ TEST_F(EngagementTest, OverlaysKeepTheirLocationUntilLoaded) {
 }
 
 TEST_F(EngagementTest, QuickLaunchStaysOffWithoutItsExtension) {
-    host::ALSettings::setSetting("qui", "true");
+    hostbase::ALSettings::setSetting("qui", "true");
     QuickLaunchManager::create();
     EXPECT_EQ(lines_, (std::vector<std::string>{"QuickLaunch Creating", "QuickLaunch Finished"}));
     EXPECT_FALSE(QuickLaunchManager::INSTANCE->active());
@@ -59,7 +60,7 @@ TEST_F(EngagementTest, NewsletterButtonFollowsTheMainMenu) {
     RetentionManager::create();
     RetentionManager::receiveGameState("main_menu");
     EXPECT_FALSE(RetentionManager::INSTANCE->buttonShown());  // sign-up off
-    host::ALSettings::setSetting("eml", "name,News;list,weekly");
+    hostbase::ALSettings::setSetting("eml", "name,News;list,weekly");
     RetentionManager::create();
     RetentionManager::receiveGameState("main_menu");
     EXPECT_TRUE(RetentionManager::INSTANCE->buttonShown());

@@ -9,12 +9,15 @@
 #include "HostingFixture.h"
 #include "Recorders.h"
 #include "ads/InGameAd.h"
-#include "host/context/urlHandlers/IURLHandler.h"
+#include "hostbase/context/urlHandlers/IURLHandler.h"
 #include "runtime/core/Log.h"
 #include "runtime/module/ClassInfo.h"
 #include "services/QVGameDataAPI.h"
 
 namespace host::testing {
+
+using hostbase::IURLHandler;
+using hostbase::SimpleURL;
 namespace {
 
 using V = runtime::Value;

@@ -9,10 +9,12 @@
 
 #include "HostingFixture.h"
 #include "Recorders.h"
-#include "host/settings/GameConfig.h"
+#include "hostbase/settings/GameConfig.h"
 #include "runtime/module/ClassInfo.h"
 
 namespace host::testing {
+
+using hostbase::GameConfig;
 namespace {
 
 class GameStatesTest : public HostingFixture {

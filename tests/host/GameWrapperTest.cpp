@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "host/FileStorage.h"
+#include "hostbase/FileStorage.h"
 #include "runtime/core/Log.h"
 #include "runtime/module/ClassInfo.h"
 #include "runtime/module/ModuleEvents.h"
@@ -15,6 +15,9 @@
 #include "testing/GoldenCheck.h"
 
 namespace host::testing {
+
+using hostbase::ALSettings;
+using hostbase::FileStorage;
 namespace {
 
 class GameWrapperTest : public HostingFixture {};

@@ -11,20 +11,23 @@
 #include "engagement/OverlayManager.h"
 #include "host/HostApp.h"
 #include "host/QVNotifyExtension.h"
-#include "host/settings/ALSettings.h"
-#include "host/settings/GameConfig.h"
+#include "hostbase/NativeExtension.h"
+#include "hostbase/settings/ALSettings.h"
+#include "hostbase/settings/GameConfig.h"
 #include "runtime/app/NativeApplication.h"
 #include "runtime/app/NativeWindow.h"
 #include "runtime/app/ScreenOrientation.h"
 #include "runtime/app/Trace.h"
 #include "runtime/extensions/ExtensionRegistry.h"
 #include "runtime/storage/SharedStore.h"
-#include "services/NativeExtension.h"
 #include "services/QVGameDataAPI.h"
 #include "testing/FakeExtension.h"
 #include "testing/StageHarness.h"
 
 namespace host::testing {
+
+using hostbase::ALSettings;
+using hostbase::GameConfig;
 
 using Settings = std::vector<std::pair<std::string, std::string>>;
 
@@ -48,7 +51,7 @@ inline void resetHostStatics() {
     if (const auto store = runtime::SharedStore::getLocal("unknown")) (void)store->clear();
     runtime::SharedStore::resetForTests();
     runtime::ExtensionRegistry::clear();
-    services::NativeExtension::closeAll();
+    hostbase::NativeExtension::closeAll();
     runtime::NativeApplication::instance()->reset();
     runtime::NativeWindow::instance().reset();
     runtime::ScreenOrientation::instance()->reset();

@@ -11,7 +11,7 @@
 
 #include "HostingFixture.h"
 #include "host/MultiAppController.h"
-#include "host/context/urlHandlers/IURLHandler.h"
+#include "hostbase/context/urlHandlers/IURLHandler.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/text/TextField.h"
@@ -19,6 +19,9 @@
 #include "testing/FakeWebViewBackend.h"
 
 namespace host::testing {
+
+using hostbase::IURLHandler;
+using hostbase::SimpleURL;
 
 // A link handler that keeps what it is given.
 struct RecordingURLHandler : IURLHandler {

@@ -15,6 +15,10 @@
 #include "services/DeviceSharedObject.h"
 
 namespace host::testing {
+
+using hostbase::GameConfig;
+using hostbase::PlatformType;
+
 namespace {
 
 class StartupTest : public HostFixture {};

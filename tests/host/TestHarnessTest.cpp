@@ -6,7 +6,7 @@
 #include "host/ButtonLayout.h"
 #include "host/SimpleButton.h"
 #include "host/TestHarness.h"
-#include "host/ui/InlineCommand.h"
+#include "hostbase/ui/InlineCommand.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/UtilityWindow.h"
 #include "runtime/render/Renderer.h"
@@ -15,6 +15,9 @@
 #include "testing/StageHarness.h"
 
 namespace host::testing {
+
+using hostbase::ICommand;
+using hostbase::InlineCommand;
 namespace {
 
 class TestHarnessTest : public ::testing::Test {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/settings/DebugConsole.h"
+#include "hostbase/settings/DebugConsole.h"
 #include "runtime/core/Json.h"
 #include "runtime/storage/SharedStore.h"
 #include "testing/StageHarness.h"
@@ -15,10 +15,11 @@ class DeviceSharedObjectTest : public ::testing::Test {
     DeviceSharedObjectTest() {
         DeviceSharedObject::resetForTests();
         runtime::SharedStore::resetForTests();
-        previous_ = host::setDebugLineSink([this](std::string_view l) { lines_.emplace_back(l); });
+        previous_ =
+            hostbase::setDebugLineSink([this](std::string_view l) { lines_.emplace_back(l); });
     }
     ~DeviceSharedObjectTest() override {
-        host::setDebugLineSink(previous_);
+        hostbase::setDebugLineSink(previous_);
         DeviceSharedObject::resetForTests();
         runtime::SharedStore::resetForTests();
     }
@@ -41,7 +42,7 @@ class DeviceSharedObjectTest : public ::testing::Test {
     }
 
     runtime::testing::StageHarness harness_;
-    host::DebugLineSink previous_;
+    hostbase::DebugLineSink previous_;
     std::vector<std::string> lines_;
     std::vector<std::string> events_;
     std::vector<DeviceSharedObject::Request> requests_;

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "host/settings/DebugConsole.h"
+#include "hostbase/NativeExtension.h"
+#include "hostbase/settings/DebugConsole.h"
 #include "runtime/extensions/ExtensionRegistry.h"
 #include "services/GameServicesManager.h"
 #include "services/GooglePlayGameService.h"
 #include "services/JUTO.h"
 #include "services/LootsieService.h"
-#include "services/NativeExtension.h"
 #include "services/QVGameDataAPI.h"
 #include "services/ReferralExtension.h"
 #include "services/SessionMService.h"
@@ -21,7 +21,7 @@ class ServicesTest : public ::testing::Test {
   protected:
     ~ServicesTest() override {
         runtime::ExtensionRegistry::clear();
-        NativeExtension::closeAll();
+        hostbase::NativeExtension::closeAll();
         QVGameDataAPI::resetForTests();
     }
     runtime::testing::StageHarness harness_;
@@ -127,7 +127,7 @@ TEST_F(ServicesTest, GameServicesFanOut) {
 TEST_F(ServicesTest, ProvidersWithoutTheirServices) {
     std::vector<std::string> lines;
     const auto previous =
-        host::setDebugLineSink([&](std::string_view l) { lines.emplace_back(l); });
+        hostbase::setDebugLineSink([&](std::string_view l) { lines.emplace_back(l); });
     GameServicesManager manager;
     auto google = GooglePlayGameService::create();
     auto session = SessionMService::create();
@@ -145,7 +145,7 @@ TEST_F(ServicesTest, ProvidersWithoutTheirServices) {
     EXPECT_TRUE(lootsie->timerRunning());
     lootsie->toggleTimer(false);
     EXPECT_FALSE(lootsie->timerRunning());
-    host::setDebugLineSink(previous);
+    hostbase::setDebugLineSink(previous);
 }
 
 }  // namespace

@@ -1,9 +1,0 @@
-#include "host/context/urlHandlers/iOSURLHandler.h"
-
-namespace host {
-
-void iOSURLHandler::handleURL(const SimpleURL& url) {
-    openInSystem(url);
-}
-
-}  // namespace host
