@@ -85,3 +85,13 @@ function(qv_module target output)
         LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin
         CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
 endfunction()
+
+# A test that runs a program and passes only when it fails (an exit code other than 0) with
+# output matching MATCH; a program that carries on regardless fails it.
+function(qv_expect_failure name)
+    cmake_parse_arguments(F "" "MATCH" "COMMAND" ${ARGN})
+    list(JOIN F_COMMAND "|" joined)
+    add_test(NAME ${name}
+        COMMAND ${CMAKE_COMMAND} "-DCOMMAND=${joined}" "-DMATCH=${F_MATCH}"
+                -P ${QV_SOURCE_ROOT}/cmake/ExpectFailure.cmake)
+endfunction()

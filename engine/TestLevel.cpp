@@ -83,7 +83,7 @@ std::optional<LevelChoice> parseLevelChoice(std::string_view mode, std::string_v
         choice.hoType = HoType::WORDS;
     } else if (search == "anagram" && HoType::hasAnagram(Constants::variant())) {
         choice.hoType = HoType::ANAGRAM;
-    } else if (search == "frenzy") {  // no screen offers it; the runner can
+    } else if (search == "frenzy") {  // no screen or runner offers it: nothing to find
         choice.hoType = HoType::frenzy();
     } else {
         runtime::logError("TestLevel",

@@ -1,5 +1,9 @@
 #include "fuzz/FuzzSupport.h"
 
+#include <linux/magic.h>
+#include <sys/statfs.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -17,9 +21,30 @@ void quietLog() {
     runtime::setLogSink([](const runtime::LogLine&) {});
 }
 
+namespace {
+
+bool inMemory(const fs::path& folder) {
+    struct statfs info {};
+    return ::statfs(folder.c_str(), &info) == 0 && info.f_type == TMPFS_MAGIC;
+}
+
+// TMPDIR when it is memory-backed (scripts/fuzz.sh points it into /dev/shm and removes it
+// afterwards), else /dev/shm when there is one: every input writes and syncs files, and a disk
+// that a busy machine keeps waiting would make a quick input time out.
+fs::path scratchBase() {
+    std::error_code ec;
+    const fs::path temp = fs::temp_directory_path(ec);
+    if (!ec && inMemory(temp)) return temp;
+    const fs::path shm = "/dev/shm";
+    if (fs::is_directory(shm, ec) && ::access(shm.c_str(), W_OK) == 0 && inMemory(shm)) return shm;
+    return ec ? fs::path("/tmp") : temp;
+}
+
+}  // namespace
+
 const fs::path& scratchFolder() {
     static const fs::path folder = [] {
-        std::string pattern = (fs::temp_directory_path() / "qvfuzz-XXXXXX").string();
+        std::string pattern = (scratchBase() / "qvfuzz-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) {
             std::perror("mkdtemp");
             std::abort();

@@ -12,7 +12,8 @@ namespace fuzz {
 // Drops every log line: the inputs are malformed on purpose.
 void quietLog();
 
-// A folder of this run's own under TMPDIR, made on first use and removed at exit.
+// A folder of this run's own in memory (under TMPDIR when that is memory-backed, else in
+// /dev/shm when there is one, else under TMPDIR), made on first use and removed at exit.
 const std::filesystem::path& scratchFolder();
 
 // Aborts with `what` on stderr when `ok` is false.

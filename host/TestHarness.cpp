@@ -1,5 +1,7 @@
 #include "host/TestHarness.h"
 
+#include <limits>
+
 #include "host/ButtonLayout.h"
 #include "host/SimpleButton.h"
 #include "runtime/display/Stage.h"
@@ -25,6 +27,10 @@ void TestHarness::createConsole(const std::vector<std::shared_ptr<ICommand>>& co
     logText_->setX(10);
     logText_->setY(10);
     logText_->setText("[Sandbox Start]");
+    logText_->addEventListener(runtime::TextField::SCROLL,
+                               [field = logText_.get(), follow = followNewest_](runtime::Event&) {
+                                   *follow = field->scrollV() >= field->maxScrollV();
+                               });
 
     window_ = runtime::UtilityWindow::open("Test Console", 600, 800);
     if (!window_) return;
@@ -61,6 +67,8 @@ void TestHarness::log(const std::string& msg, int level) {
     // The newest characters stay; the oldest go.
     if (logText_->length() > kLogLimit)
         logText_->replaceText(0, logText_->length() - kLogLimit, "");
+    // Past the end: the field shows its last lines, laid out only when drawn.
+    if (*followNewest_) logText_->setScrollV(std::numeric_limits<int>::max());
 }
 
 }  // namespace host

@@ -1,6 +1,8 @@
 #pragma once
 // The desktop test console: a utility window with the host log, a status line and one button
-// per console command. Without native windows the log text still takes every line.
+// per console command. Without native windows the log text still takes every line. The log
+// shows its newest line until the mouse wheel scrolls it back, and follows again once scrolled
+// down to the end.
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +41,8 @@ class TestHarness {
     std::shared_ptr<runtime::TextField> status_;
     std::shared_ptr<runtime::Sprite> controls_;
     std::shared_ptr<runtime::UtilityWindow> window_;
+    // Shared with the log's listener: the log may outlive the console on a window's stage.
+    std::shared_ptr<bool> followNewest_ = std::make_shared<bool>(true);
 };
 
 }  // namespace host

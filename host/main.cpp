@@ -1,9 +1,12 @@
 // qvhost: the host app. Reads its launch settings from the application descriptor (the one
-// shipped beside the executable, or --descriptor FILE) and starts.
+// shipped beside the executable, or --descriptor FILE, which must be there and be one) and
+// starts.
 #include <CLI/CLI.hpp>
 
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <string>
 
 #include "host/HostApp.h"
 #include "runtime/app/ApplicationDescriptor.h"
@@ -44,10 +47,23 @@ int main(int argc, char** argv) {
     cli.add_option("--snapshot", snapshot, "PNG of the last headless frame");
     CLI11_PARSE(cli, argc, argv);
 
-    const auto file = descriptor.empty() ? runtime::ApplicationDescriptor::locate(argc, argv)
-                                         : std::filesystem::path(descriptor);
-    auto xml = readFile(file);
-    if (!xml) runtime::logError("host", "cannot read the application descriptor " + file.string());
+    std::optional<std::string> xml;
+    if (descriptor.empty()) {
+        // The shipped descriptor: without it the host runs with no settings.
+        const auto file = runtime::ApplicationDescriptor::locate(argc, argv);
+        xml = readFile(file);
+        if (!xml)
+            runtime::logError("host", "cannot read the application descriptor " + file.string());
+    } else {
+        // One asked for by name is the app's: it starts from that one or not at all.
+        const auto loaded = runtime::ApplicationDescriptor::load(descriptor);
+        if (!loaded) {
+            runtime::logError("host", "not started: " + descriptor +
+                                          " is missing or is no application descriptor");
+            return 1;
+        }
+        xml = loaded->xml;
+    }
 
     auto& loop = runtime::Loop::current();
     headless ? loop.useManualClock() : loop.useRealClock();

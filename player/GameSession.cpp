@@ -1,5 +1,7 @@
 #include "player/GameSession.h"
 
+#include <string>
+
 #include "runtime/app/NativeApplication.h"
 #include "runtime/core/Log.h"
 #include "runtime/time/Loop.h"
@@ -12,6 +14,12 @@ void exitApp(int code) {
     runtime::NativeApplication::instance()->exit(code);
 }
 
+std::string describe(const GameSession::LevelChoice& choice) {
+    return (choice.scene > 0 ? "scene " + std::to_string(choice.scene)
+                             : std::string("its test level")) +
+           " (" + choice.mode + ", " + choice.search + ", " + choice.difficulty + ")";
+}
+
 }  // namespace
 
 std::unique_ptr<GameSession> GameSession::open(const std::shared_ptr<runtime::Stage>& stage,
@@ -20,14 +28,18 @@ std::unique_ptr<GameSession> GameSession::open(const std::shared_ptr<runtime::St
     auto games = std::make_unique<GameStage>(stage);
     if (level) {
         GameStage* stagePtr = games.get();
-        games->onGameStarted = [stagePtr, choice = *level] {
-            if (choice.scene > 0)
-                (void)stagePtr->callGameStatic("com.quillvane.engine.TestLevel", "openScene",
+        games->onGameStarted = [stagePtr, choice = *level, name = std::string(game)] {
+            const auto opened =
+                choice.scene > 0
+                    ? stagePtr->callGameStatic("com.quillvane.engine.TestLevel", "openScene",
                                                {static_cast<double>(choice.scene), choice.mode,
-                                                choice.search, choice.difficulty});
-            else
-                (void)stagePtr->callGameStatic("com.quillvane.engine.TestLevel", "open",
+                                                choice.search, choice.difficulty})
+                    : stagePtr->callGameStatic("com.quillvane.engine.TestLevel", "open",
                                                {choice.mode, choice.search, choice.difficulty});
+            // A scene or search type the game does not have: the game said why.
+            if (opened && opened->toBool()) return;
+            runtime::logError("player", name + " cannot open " + describe(choice));
+            exitApp(1);
         };
     }
     // The single-game host exits once its game has quit.

@@ -27,7 +27,8 @@ class GameSession {
 
     // One game directly. Null (logged) when the bridge does not start or the game is unknown.
     // With a level choice the game opens its test level (or the chosen scene) instead of
-    // staying on its menu.
+    // staying on its menu; a choice the game refuses (a scene it does not have, a search type
+    // it has no items for) is logged and exits the app with code 1.
     static std::unique_ptr<GameSession> open(const std::shared_ptr<runtime::Stage>& stage,
                                              std::string_view game,
                                              std::optional<LevelChoice> level = std::nullopt);

@@ -9,6 +9,7 @@
 #include "player/DemoStage.h"
 #include "player/GameSession.h"
 #include "player/PickerStage.h"
+#include "runtime/app/NativeApplication.h"
 #include "runtime/core/Log.h"
 #include "runtime/desktop/DesktopRunner.h"
 #include "runtime/display/Stage.h"
@@ -27,7 +28,8 @@ int runHeadless(Stage& stage, int frames, const std::string& folder, std::uint32
     renderer.setBackground(background);
     Surface frame;
     if (!folder.empty()) std::filesystem::create_directories(folder);
-    for (int i = 1; i <= frames; ++i) {
+    const auto app = NativeApplication::instance();
+    for (int i = 1; i <= frames && !app->exitRequested(); ++i) {
         loop.advance(1000.0 / loop.frameRate());
         renderer.renderStage(stage, frame, true);
         if (folder.empty()) continue;
@@ -35,6 +37,7 @@ int runHeadless(Stage& stage, int frames, const std::string& folder, std::uint32
         std::snprintf(name, sizeof name, "frame-%04d.png", i);
         if (!frame.writePng(std::filesystem::path(folder) / name)) return 1;
     }
+    if (app->exitRequested()) return app->exitCode();
     logInfo("player", "ran " + std::to_string(frames) + " frames" +
                           (folder.empty() ? std::string() : ", snapshots in " + folder));
     return 0;
@@ -73,8 +76,10 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 19));
     cli.add_option("--mode", choice.mode, "test level or scene: play mode")
         ->check(CLI::IsMember({"story", "arcade"}));
+    // Only search types with items to find (anagram in tarrowind alone; the game refuses it
+    // elsewhere): no scene has items for frenzy, so its level could never end.
     cli.add_option("--search", choice.search, "test level or scene: search type")
-        ->check(CLI::IsMember({"images", "shapes", "words", "anagram", "frenzy"}));
+        ->check(CLI::IsMember({"images", "shapes", "words", "anagram"}));
     cli.add_option("--difficulty", choice.difficulty, "test level or scene: difficulty")
         ->check(CLI::IsMember({"casual", "normal", "expert"}));
     bool picker = false;

@@ -8,6 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=20
+input_timeout=30  # seconds one input may take before it counts as a hang
 targets=()
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -23,7 +24,8 @@ scripts/deps.sh
 cmake --preset fuzz -DQV_WERROR="${QV_WERROR:-OFF}" >/dev/null
 cmake --build --preset fuzz -j 4
 
-# tmpfs when there is one: the store targets write and sync files on every input.
+# tmpfs when there is one: the store targets write and sync files on every input (the targets
+# themselves keep their files in memory too, see fuzz/FuzzSupport.h).
 base=/tmp
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then base=/dev/shm; fi
 work=$(mktemp -d "$base/qvfuzz.XXXXXX")
@@ -53,9 +55,11 @@ for t in "${targets[@]}"; do
   log="$work/$t.log"
   echo "== fuzz $t (${seconds} s) =="
   mkdir -p "$artifacts"
-  # An input that runs away is stopped by the 5 s timeout before it reaches the memory limit,
-  # whose report (a heap profile) can take minutes; the outer timeout is a last guard.
-  if timeout -k 10 $((seconds + 120)) "$bin" -max_total_time="$seconds" -timeout=5 \
+  # An input that runs away is stopped by the per-input timeout before it reaches the memory
+  # limit, whose report (a heap profile) can take minutes; the outer timeout is a last guard.
+  # Inputs take well under a second; the limit leaves room for a CI machine under load.
+  if timeout -k 10 $((seconds + input_timeout + 120)) "$bin" -max_total_time="$seconds" \
+      -timeout="$input_timeout" \
       -rss_limit_mb=3072 -print_final_stats=1 -artifact_prefix="$artifacts/" "$corpus" \
       >"$log" 2>&1; then
     grep -E "^(stat::number_of_executed_units|stat::peak_rss_mb)|^#[0-9]+.*DONE" "$log" || true

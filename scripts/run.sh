@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the app: the host, its splash and the pack. Arguments go to the host
 # (try --help); with --player first, the rest go to the developer's runner for one module.
+# The app runs in the folder this was called from, so paths given to it (--descriptor,
+# --snapshot, --snapshots) are read and written there.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-scripts/deps.sh
-cmake --preset release >/dev/null
+root="$(cd "$(dirname "$0")/.." && pwd)"
+program=qvhost
 if [[ "${1:-}" == "--player" ]]; then
     shift
-    cmake --build --preset release --target qvplayer
-    exec build/release/bin/qvplayer "$@"
+    program=qvplayer
 fi
-cmake --build --preset release --target qvhost
-exec build/release/bin/qvhost "$@"
+(
+    cd "$root"
+    scripts/deps.sh
+    cmake --preset release >/dev/null
+    cmake --build --preset release --target "$program"
+)
+exec "$root/build/release/bin/$program" "$@"

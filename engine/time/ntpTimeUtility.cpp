@@ -6,6 +6,7 @@
 #include "runtime/core/Log.h"
 #include "runtime/net/NameLookup.h"
 #include "runtime/net/UdpSocket.h"
+#include "runtime/time/Loop.h"
 #include "runtime/time/Timer.h"
 
 namespace engine {
@@ -28,7 +29,11 @@ ntpTimeUtility::ntpTimeUtility()
     : servers_(timeServers()), socket_(std::make_unique<runtime::UdpSocket>()) {
     socket_->onData = [this](const std::string& bytes, const std::string& address,
                              std::uint16_t port) { onDatagram(bytes, address, port); };
-    if (!socket_->bind()) socket_.reset();  // the bind failure is logged by the socket
+    if (!socket_->bind()) {
+        socket_.reset();  // the bind failure is logged by the socket
+        return;
+    }
+    socket_->setReceiving(false);  // until a request waits
 }
 
 ntpTimeUtility::~ntpTimeUtility() = default;
@@ -81,6 +86,7 @@ void ntpTimeUtility::sendRequest(const std::string& address) {
         return;
     }
     const std::uint16_t port = servers_[index_].port;
+    socket_->setReceiving(true);
     if (!socket_->send(request, address, port)) {
         fail("cannot send a request to " + serverName());
         return;
@@ -118,8 +124,7 @@ std::string ntpTimeUtility::rejection(const std::string& bytes) const {
 void ntpTimeUtility::onDatagram(const std::string& bytes, const std::string& address,
                                 std::uint16_t port) {
     if (!awaiting_ || address != askedAddress_ || port != askedPort_) {
-        runtime::logWarning(kTag, "dropped a datagram from " + address + ":" +
-                                      std::to_string(port) + ", which was not asked");
+        warnDropped(address, port);
         return;
     }
     if (const std::string why = rejection(bytes); !why.empty()) {
@@ -150,8 +155,22 @@ void ntpTimeUtility::fail(const std::string& why) {
     dispatchEvent(runtime::Event(NTP_TIMEOUT));
 }
 
+void ntpTimeUtility::warnDropped(const std::string& address, std::uint16_t port) {
+    ++droppedSinceWarning_;
+    const double now = runtime::Loop::current().msSinceStart();
+    if (lastDropWarning_ && now - *lastDropWarning_ < kDropWarningMs) return;
+    const std::string from = address + ":" + std::to_string(port);
+    runtime::logWarning(kTag, droppedSinceWarning_ == 1
+                                  ? "dropped a datagram from " + from + ", which was not asked"
+                                  : "dropped " + std::to_string(droppedSinceWarning_) +
+                                        " datagrams which were not asked, the last from " + from);
+    lastDropWarning_ = now;
+    droppedSinceWarning_ = 0;
+}
+
 void ntpTimeUtility::stopWaiting() {
     awaiting_ = false;
+    if (socket_) socket_->setReceiving(false);
     if (timeout_) timeout_->stop();
 }
 

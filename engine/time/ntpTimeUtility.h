@@ -6,7 +6,8 @@
 // A reply counts only when it comes from the address and port just asked, is 48 bytes or
 // more, is in server mode, carries a transmit time and echoes the request's transmit time as
 // its originate time. Anything else from that server moves on to the next one; datagrams from
-// anywhere else are dropped. Must be owned by a std::shared_ptr.
+// anywhere else are dropped, with at most one warning every kDropWarningMs. While no request
+// waits, the socket drops whatever arrives unread. Must be owned by a std::shared_ptr.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -30,6 +31,7 @@ class ntpTimeUtility : public runtime::EventDispatcher {
     static constexpr const char* NTP_TIMEOUT = "ntp_timeout";
     static constexpr std::uint16_t kPort = 123;
     static constexpr double kTimeoutMs = 10000;
+    static constexpr double kDropWarningMs = 10000;
 
     struct Server {
         std::string host;
@@ -65,6 +67,7 @@ class ntpTimeUtility : public runtime::EventDispatcher {
     void nextServer(const std::string& why);
     void fail(const std::string& why);
     void stopWaiting();
+    void warnDropped(const std::string& address, std::uint16_t port);
     std::string serverName() const;
 
     std::vector<Server> servers_;
@@ -78,6 +81,10 @@ class ntpTimeUtility : public runtime::EventDispatcher {
     std::string askedAddress_;
     std::uint16_t askedPort_ = 0;
     std::string requestStamp_;
+
+    // Unasked datagrams: when the last warning went out, and how many were dropped since.
+    std::optional<double> lastDropWarning_;
+    std::uint64_t droppedSinceWarning_ = 0;
 };
 
 }  // namespace engine

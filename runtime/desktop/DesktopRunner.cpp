@@ -27,6 +27,9 @@ DesktopRunner::DesktopRunner(std::shared_ptr<Stage> stage, Window::Options optio
     : stage_(std::move(stage)), window_(options) {
     NativeWindow::instance().notifyResized(window_.width(), window_.height());
     if (window_.isOpen()) UtilityWindow::setSupported(true);
+    // A desktop app is closed by its window: a back key that nobody takes does nothing.
+    NativeApplication::instance()->setDefaultBackAction(
+        [] { logInfo("window", "back key: no system action on the desktop"); });
     NativeWindow::instance().setResizeHandler([this](int width, int height) {
         window_.setSize(width, height);
         needsPresent_ = true;
@@ -35,6 +38,7 @@ DesktopRunner::DesktopRunner(std::shared_ptr<Stage> stage, Window::Options optio
 
 DesktopRunner::~DesktopRunner() {
     UtilityWindow::setSupported(false);
+    NativeApplication::instance()->setDefaultBackAction(nullptr);
     NativeWindow::instance().setResizeHandler(nullptr);
     Loop::current().setWakeCallback(nullptr);
 }
@@ -113,6 +117,7 @@ void DesktopRunner::handle(const WindowEvent& e) {
         if (e.type == T::PointerDown) s.pointerDown(e.x, e.y);
         if (e.type == T::PointerMove) s.pointerMove(e.x, e.y);
         if (e.type == T::PointerUp) s.pointerUp(e.x, e.y);
+        if (e.type == T::Wheel) s.mouseWheel(e.x, e.y, e.wheelDelta);
         if (e.type == T::Exposed) u->exposed = true;
         if (e.type == T::FocusGained) u->focused = true;
         if (e.type == T::FocusLost) u->focused = false;
@@ -129,6 +134,9 @@ void DesktopRunner::handle(const WindowEvent& e) {
             break;
         case T::PointerUp:
             stage_->pointerUp(v.toStageX(e.x), v.toStageY(e.y));
+            break;
+        case T::Wheel:
+            stage_->mouseWheel(v.toStageX(e.x), v.toStageY(e.y), e.wheelDelta);
             break;
         case T::KeyDown:
             if (e.keyCode == kBackKeyCode) {

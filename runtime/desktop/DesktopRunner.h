@@ -1,13 +1,14 @@
 #pragma once
 // Runs a stage in a desktop window on the real clock until the app exits.
 //
-// Pointer input reaches the stage in stage coordinates; keys go to the stage (and to a
+// Pointer and wheel input reach the stage in stage coordinates; keys go to the stage (and to a
 // focused input field); Escape is the device back key, losing and regaining the window's
 // focus are deactivate and activate, and closing the window exits the app (all through
-// NativeApplication). Between frames it sleeps in the window's event wait until the loop's
-// next due time; a frame is drawn only when the display list changed. The window takes the
-// sizes the app sets through NativeWindow; the stage's scale mode and align are followed
-// every turn (see StageFollower).
+// NativeApplication). While a runner lives, the system's default back action is nothing: the
+// window, not the back key, closes a desktop app. Between frames it sleeps in the window's event
+// wait until the loop's next due time; a frame is drawn only when the display list changed. The
+// window takes the sizes the app sets through NativeWindow; the stage's scale mode and align are
+// followed every turn (see StageFollower).
 #include <memory>
 #include <string>
 #include <vector>

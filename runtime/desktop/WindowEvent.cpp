@@ -90,6 +90,14 @@ std::optional<WindowEvent> translateOne(const SDL_Event& ev, int windowWidth, in
         case SDL_MOUSEMOTION:
             if (ev.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
             return pointer(T::PointerMove, ev.motion.x, ev.motion.y, 0);
+        case SDL_MOUSEWHEEL: {
+            const int notches =
+                ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -ev.wheel.y : ev.wheel.y;
+            if (notches == 0) return std::nullopt;  // a sideways scroll
+            WindowEvent e = pointer(T::Wheel, ev.wheel.mouseX, ev.wheel.mouseY, 0);
+            e.wheelDelta = notches * kWheelLinesPerNotch;
+            return e;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION: {
@@ -118,6 +126,8 @@ std::optional<WindowEvent> translateOne(const SDL_Event& ev, int windowWidth, in
                     return simple(T::FocusGained);
                 case SDL_WINDOWEVENT_CLOSE:
                     return simple(T::Close);
+                case SDL_WINDOWEVENT_EXPOSED:
+                    return simple(T::Exposed);
                 case SDL_WINDOWEVENT_SIZE_CHANGED: {
                     WindowEvent e = simple(T::Resized);
                     e.x = ev.window.data1;
@@ -139,6 +149,8 @@ std::uint32_t windowOf(const SDL_Event& ev) {
             return ev.button.windowID;
         case SDL_MOUSEMOTION:
             return ev.motion.windowID;
+        case SDL_MOUSEWHEEL:
+            return ev.wheel.windowID;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             return ev.key.windowID;

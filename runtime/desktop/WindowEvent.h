@@ -12,12 +12,15 @@ namespace runtime {
 
 // The device back key (Escape on the desktop).
 inline constexpr int kBackKeyCode = static_cast<int>(Keyboard::BACK);
+// The lines one notch of the mouse wheel scrolls.
+inline constexpr int kWheelLinesPerNotch = 3;
 
 struct WindowEvent {
     enum class Type {
         PointerDown,
         PointerMove,
         PointerUp,
+        Wheel,  // the mouse wheel over the window
         KeyDown,
         KeyUp,
         TextInput,
@@ -28,10 +31,11 @@ struct WindowEvent {
         Close,
     };
     Type type = Type::PointerMove;
-    double x = 0;  // window pixels for pointer events; width and height for Resized
+    double x = 0;  // window pixels for pointer and wheel events; width and height for Resized
     double y = 0;
-    int pointerId = 0;  // 0: the mouse; touches count from 1
-    int keyCode = 0;    // key codes as the stage's keyboard events carry them
+    int wheelDelta = 0;  // Wheel: lines to scroll, positive away from the user (3 a notch)
+    int pointerId = 0;   // 0: the mouse; touches count from 1
+    int keyCode = 0;     // key codes as the stage's keyboard events carry them
     std::uint32_t charCode = 0;
     bool shift = false;
     bool ctrl = false;

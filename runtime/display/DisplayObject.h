@@ -119,6 +119,9 @@ class DisplayObject : public EventDispatcher, public Tweenable {
     virtual PointerHit pointerHit(const Point& local);
     // Whether a click on this object gives it the keyboard focus (input text fields).
     virtual bool takesFocusOnClick() const { return false; }
+    // The mouse wheel's default action over this object (text fields scroll); lines > 0
+    // scroll back towards the start.
+    virtual void scrollByWheel(int lines) {}
 
     // Tweenable: "x", "y", "scaleX", "scaleY", "alpha", "width", "height", "rotation",
     // "blurX", "blurY" (first blur filter), "glowBlurX", "glowBlurY", "glowAlpha",

@@ -110,13 +110,14 @@ std::shared_ptr<DisplayObject> Stage::hitTarget(const Point& p) {
 }
 
 void Stage::dispatchMouse(const std::shared_ptr<DisplayObject>& target, const char* type,
-                          bool bubbles) {
+                          bool bubbles, int delta) {
     if (!target) return;
     const Point local = target->globalToLocal(pointer_);
     MouseEvent e(type, bubbles, false, local.x, local.y);
     e.stageX = pointer_.x;
     e.stageY = pointer_.y;
     e.buttonDown = pointerDown_;
+    e.delta = delta;
     target->dispatchEvent(e);
 }
 
@@ -177,6 +178,14 @@ void Stage::pointerUp(double x, double y) {
     lastClickTarget_ = target;
     lastClickMs_ = now;
     dispatchMouse(target, MouseEvent::CLICK);
+}
+
+void Stage::mouseWheel(double x, double y, int delta) {
+    pointer_ = {x, y};
+    const auto target = hitTarget(pointer_);
+    updateOver(target);
+    dispatchMouse(target, MouseEvent::MOUSE_WHEEL, true, delta);
+    target->scrollByWheel(delta);
 }
 
 bool Stage::dispatchKey(const char* type, std::uint32_t keyCode, std::uint32_t charCode) {

@@ -61,6 +61,9 @@ class Stage : public DisplayObjectContainer {
     void pointerDown(double x, double y);
     void pointerMove(double x, double y);
     void pointerUp(double x, double y);
+    // The mouse wheel at a stage point: "mouseWheel" with the delta (lines, positive away from
+    // the user) goes to the object under the pointer and bubbles; then that object scrolls.
+    void mouseWheel(double x, double y, int delta);
     // Key events go to the focus (or the stage) and bubble; false when a listener prevented
     // the default (e.g. of the back key).
     bool keyDown(std::uint32_t keyCode, std::uint32_t charCode = 0);
@@ -87,7 +90,7 @@ class Stage : public DisplayObjectContainer {
   private:
     bool dispatchKey(const char* type, std::uint32_t keyCode, std::uint32_t charCode);
     void dispatchMouse(const std::shared_ptr<DisplayObject>& target, const char* type,
-                       bool bubbles = true);
+                       bool bubbles = true, int delta = 0);
     void updateOver(const std::shared_ptr<DisplayObject>& target);
     void moveDragged();
 

@@ -19,8 +19,9 @@ namespace {
 
 bool sameBytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
     std::string onDisk;
+    // No memcmp for empty bytes: an empty vector's data() may be null.
     return readWholeFile(file, onDisk) == ReadStatus::Read && onDisk.size() == bytes.size() &&
-           std::memcmp(onDisk.data(), bytes.data(), bytes.size()) == 0;
+           (bytes.empty() || std::memcmp(onDisk.data(), bytes.data(), bytes.size()) == 0);
 }
 
 std::shared_ptr<ClassSpace> spaceFor(const LoaderContext& c, const std::string& label) {

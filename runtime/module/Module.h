@@ -75,9 +75,11 @@ std::shared_ptr<ModuleContext> currentModule();
 // run or be destroyed after that.
 class ModuleLibrary {
   public:
-    // Opens the file with RTLD_NOW | RTLD_LOCAL; null with error set on failure. When the
-    // file's code is still resident (another load holds it), a private copy of the same
-    // bytes is opened so that this load starts with fresh statics.
+    // Opens the file with RTLD_NOW | RTLD_LOCAL; null with error set on failure. A file that is
+    // no shared library, or whose segments do not all lie within it, is refused before the
+    // dynamic loader sees it (checkElfFile). When the file's code is still resident (another
+    // load holds it), a private copy of the same bytes is opened so that this load starts
+    // with fresh statics.
     static std::unique_ptr<ModuleLibrary> open(const std::string& path, std::string& error);
     ~ModuleLibrary();  // dlclose
     ModuleLibrary(const ModuleLibrary&) = delete;

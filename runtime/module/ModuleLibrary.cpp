@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "runtime/module/ElfCheck.h"
 #include "runtime/module/Module.h"
 #include "runtime/storage/AtomicFile.h"
 
@@ -57,6 +58,8 @@ ModuleLibrary::~ModuleLibrary() {
 }
 
 std::unique_ptr<ModuleLibrary> ModuleLibrary::open(const std::string& path, std::string& error) {
+    // A file cut short would be mapped past its end and kill the process inside dlopen.
+    if (!checkElfFile(path, error)) return nullptr;
     dlerror();
     // Still resident (another loader holds it, or it could not be unloaded)? Then its statics
     // are not fresh: open a private copy instead.

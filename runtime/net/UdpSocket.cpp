@@ -73,8 +73,9 @@ bool UdpSocket::bind(std::uint16_t port, std::string_view address) {
     localPort_ = ntohs(addr.sin_port);
     owner_ = currentOwner();
     token_ = std::make_shared<Token>(Token{this});
+    flow_ = std::make_shared<Flow>();
     receiver_ =
-        std::thread(&UdpSocket::receiveLoop, this, fd_, wake_, std::weak_ptr<Token>(token_));
+        std::thread(&UdpSocket::receiveLoop, this, fd_, wake_, std::weak_ptr<Token>(token_), flow_);
     return true;
 }
 
@@ -104,8 +105,13 @@ void UdpSocket::close() {
     localPort_ = 0;
 }
 
+void UdpSocket::setReceiving(bool receiving) {
+    flow_->receiving = receiving;
+}
+
 // Runs on the socket's thread; touches only its arguments.
-void UdpSocket::receiveLoop(int fd, int wake, std::weak_ptr<Token> token) {
+void UdpSocket::receiveLoop(int fd, int wake, std::weak_ptr<Token> token,
+                            std::shared_ptr<Flow> flow) {
     std::string buffer(65536, '\0');
     for (;;) {
         pollfd fds[2] = {{fd, POLLIN, 0}, {wake, POLLIN, 0}};
@@ -120,10 +126,20 @@ void UdpSocket::receiveLoop(int fd, int wake, std::weak_ptr<Token> token) {
         const ssize_t n = ::recvfrom(fd, buffer.data(), buffer.size(), 0,
                                      reinterpret_cast<sockaddr*>(&from), &len);
         if (n < 0) continue;
+        if (!flow->receiving || flow->queued >= kMaxQueued) {
+            ++flow->dropped;
+            continue;
+        }
+        ++flow->queued;
         char text[INET_ADDRSTRLEN] = {};
         ::inet_ntop(AF_INET, &from.sin_addr, text, sizeof text);
-        net::postToLoop([token, bytes = buffer.substr(0, static_cast<std::size_t>(n)),
+        net::postToLoop([token, flow, bytes = buffer.substr(0, static_cast<std::size_t>(n)),
                          address = std::string(text), port = ntohs(from.sin_port)] {
+            --flow->queued;
+            if (!flow->receiving) {
+                ++flow->dropped;
+                return;
+            }
             if (auto t = token.lock()) t->socket->deliver(bytes, address, port);
         });
     }

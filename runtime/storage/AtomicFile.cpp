@@ -137,8 +137,10 @@ bool writeFile(const fs::path& target, std::string_view bytes, std::string* erro
     if (!folder.empty()) fs::create_directories(folder, ec);
     if (ec) return fail(error, "cannot create " + folder.string(), ec.value());
 
-    TempFile temp(fs::path(target.string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                           std::to_string(counter++)));
+    // A short name of its own in the same folder: the target's name may already be as long
+    // as the file system allows.
+    TempFile temp(folder /
+                  (".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++)));
     if (injectedFailure(WriteStage::Open)) return fail(error, "cannot create temporary", ENOSPC);
     if (!temp.open()) return fail(error, "cannot create " + temp.path().string(), errno);
     if (injectedFailure(WriteStage::Write)) {

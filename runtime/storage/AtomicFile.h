@@ -1,8 +1,8 @@
 #pragma once
 // Whole-file writes that never leave a half-written file: the bytes go to a temporary file in
-// the same folder, which is synced and then renamed over the target (the folder is synced too).
-// A crash or a full disk leaves either the old file or the new one. Reads and writes report
-// every failure as a result; no exception leaves them.
+// the same folder (".tmp-<pid>-<n>", whatever the target's name), which is synced and then renamed
+// over the target (the folder is synced too). A crash or a full disk leaves either the old file or
+// the new one. Reads and writes report every failure as a result; no exception leaves them.
 #include <filesystem>
 #include <functional>
 #include <string>

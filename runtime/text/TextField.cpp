@@ -173,7 +173,9 @@ Point TextField::textOrigin() const {
         if (align == "center") offset = room / 2;
         if (align == "right") offset = room;
     }
-    return {kGutter + offset, kGutter};
+    const int top = scrollV();
+    const double scrolled = top > 1 ? layout().lines()[static_cast<std::size_t>(top - 1)].y : 0;
+    return {kGutter + offset, kGutter - scrolled};
 }
 
 Rectangle TextField::contentBounds() const {

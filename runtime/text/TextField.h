@@ -5,6 +5,8 @@
 // textHeight exclude the gutter; auto-size makes the box textWidth + 4 by textHeight + 4
 // (with word wrap only the height follows the text). A field of type "input" takes typed
 // text while it has the focus and dispatches "focusIn", "focusOut" and "change" (all bubble).
+// Text taller than the box scrolls by whole lines: scrollV is the top line shown, and the mouse
+// wheel over the field scrolls it (dispatching "scroll") unless mouseWheelEnabled is false.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -34,6 +36,7 @@ class TextField : public DisplayObject {
   public:
     static constexpr const char* FOCUS_IN = "focusIn";
     static constexpr const char* FOCUS_OUT = "focusOut";
+    static constexpr const char* SCROLL = "scroll";
     static constexpr double kGutter = 2;
 
     TextField();
@@ -102,8 +105,18 @@ class TextField : public DisplayObject {
     int getLineOffset(int line) const;                    // -1: no such line
     int getLineLength(int line) const;
     std::string getLineText(int line) const;
-    // Where the text's layout starts in the field (gutter plus alignment offset).
+    // Where the text's layout starts in the field (gutter plus alignment offset, less the lines
+    // scrolled past).
     Point textOrigin() const;
+
+    // Scrolling, in lines counted from 1. scrollV is clamped to 1..maxScrollV when read, so a
+    // value past the end shows the last lines and keeps showing them as text is added.
+    int scrollV() const;
+    void setScrollV(int line);
+    int maxScrollV() const;     // the top line that shows the last line at the bottom
+    int bottomScrollV() const;  // the last line shown whole (or the top one when none fits)
+    bool mouseWheelEnabled() const { return mouseWheelEnabled_; }
+    void setMouseWheelEnabled(bool v) { mouseWheelEnabled_ = v; }
     const TextLayout& layout() const;
 
     // Input: focus, caret and typing.
@@ -123,6 +136,7 @@ class TextField : public DisplayObject {
     Rectangle contentBounds() const override;
     bool hitTestLocal(const Point& local) const override;
     bool takesFocusOnClick() const override { return type_ == "input"; }
+    void scrollByWheel(int lines) override;
     bool tweenGet(std::string_view property, double& out) const override;
     bool tweenSet(std::string_view property, double value) override;
 
@@ -152,6 +166,8 @@ class TextField : public DisplayObject {
     double boxHeight_ = 100;
     bool focused_ = false;
     std::size_t caret_ = 0;
+    int scrollV_ = 1;  // as set; scrollV() clamps it
+    bool mouseWheelEnabled_ = true;
     mutable std::shared_ptr<const TextLayout> layout_;
 };
 

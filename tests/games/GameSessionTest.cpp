@@ -13,6 +13,7 @@
 #include "runtime/app/NativeApplication.h"
 #include "runtime/audio/NullAudioBackend.h"
 #include "runtime/audio/SoundMixer.h"
+#include "runtime/core/Log.h"
 #include "testing/StageHarness.h"
 
 namespace gamestest {
@@ -62,6 +63,45 @@ TEST(GameSession, FocusChangesBecomePausingAndResumingOnlyWhenTheyChangeSomethin
     }
     app->reset();
     runtime::SoundMixer::useBackend(std::make_unique<runtime::NullAudioBackend>());
+}
+
+// A level the game cannot open ends the player with code 1 and says why, instead of leaving
+// the game on its menu; one it can open starts.
+TEST(GameSession, ALevelTheGameDoesNotHaveExitsTheApp) {
+    using Choice = player::GameSession::LevelChoice;
+    const struct {
+        const char* game;
+        Choice choice;
+        const char* logged;  // empty: it opens
+    } rows[] = {
+        {"ossenby", {"arcade", "images", "normal", 19}, "ossenby cannot open scene 19"},
+        {"tarrowind", {"arcade", "words", "casual", 17}, "tarrowind cannot open scene 17"},
+        {"velmora", {"arcade", "anagram", "normal", 0}, "velmora cannot open its test level"},
+        {"ossenby", {"story", "images", "normal", 3}, "ossenby cannot open scene 3"},
+        {"tarrowind", {"arcade", "anagram", "normal", 0}, ""},
+        {"ossenby", {"arcade", "words", "expert", 14}, ""},
+    };
+    const auto app = runtime::NativeApplication::instance();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.game) + " " + row.choice.search + " " +
+                     std::to_string(row.choice.scene));
+        app->reset();
+        runtime::testing::StageHarness harness;
+        runtime::LogCapture log;
+        {
+            auto session = player::GameSession::open(harness.stagePtr(), row.game, row.choice);
+            ASSERT_TRUE(session);
+            harness.advance(40);
+            ASSERT_TRUE(session->games()->gameRoot());
+            const bool refused = *row.logged != '\0';
+            EXPECT_EQ(app->exitRequested(), refused);
+            if (refused) {
+                EXPECT_EQ(app->exitCode(), 1);
+                EXPECT_TRUE(log.contains(row.logged));
+            }
+        }
+        app->reset();
+    }
 }
 
 }  // namespace

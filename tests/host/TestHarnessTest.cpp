@@ -101,6 +101,34 @@ TEST_F(TestHarnessTest, LogKeepsItsNewestCharacters) {
     EXPECT_TRUE(console.logText()->text().ends_with("\nlast"));
 }
 
+// More lines than the box holds: the log shows the newest, errors included; the wheel scrolls
+// it back, where it stays while lines come in, and scrolled down to the end it follows again.
+TEST_F(TestHarnessTest, TheLogFollowsItsNewestLineAndTheWheelScrollsBack) {
+    runtime::UtilityWindow::setSupported(true);
+    TestHarness console;
+    console.createConsole({command("Simulate Back Button")});
+    ASSERT_TRUE(console.window());
+    const auto& log = *console.logText();
+    runtime::Stage& stage = *console.window()->stage();
+    for (int i = 1; i <= 200; ++i) console.log("line " + std::to_string(i));
+    console.log("[ERROR] could not load game:missing.so", 2);
+    const auto lastShown = [&] { return log.getLineText(log.bottomScrollV() - 1); };
+    ASSERT_GT(log.maxScrollV(), 1);
+    EXPECT_EQ(log.scrollV(), log.maxScrollV());
+    EXPECT_EQ(lastShown(), "[ERROR] could not load game:missing.so");
+
+    stage.mouseWheel(100, 100, 30);  // over the log
+    const int back = log.scrollV();
+    EXPECT_EQ(back, log.maxScrollV() - 30);
+    console.log("line 202");
+    EXPECT_EQ(log.scrollV(), back);  // still where the reader is
+
+    stage.mouseWheel(100, 100, -1000);
+    console.log("line 203");
+    EXPECT_EQ(log.scrollV(), log.maxScrollV());
+    EXPECT_EQ(lastShown(), "line 203");
+}
+
 TEST_F(TestHarnessTest, RowLayoutPutsThePaddingBeforeEachButton) {
     ButtonLayout row({10, 20, 50, 10}, 4);
     runtime::Sprite parent;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -37,8 +38,11 @@ enum class Answer {
     Spoofed,     // a good-looking 2026 reply from another port, then the real one
     SpoofOnly,   // only the reply from another port
     Late,        // a good reply 100 ms after the request
+    Flooded,     // a flood from another port, the good reply, and a flood again 50 ms later
     Silent,
 };
+
+constexpr int kFlood = 2000;
 
 int udpSocket() {
     const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
@@ -74,6 +78,7 @@ class LoopbackTimeServer {
         ::close(spoofFd_);
     }
     std::uint16_t port() const { return portOf(fd_); }
+    bool floodsDone() const { return floodsDone_; }
     int requests() const { return requests_; }
     std::string lastRequest() {
         std::lock_guard lock(mutex_);
@@ -94,6 +99,9 @@ class LoopbackTimeServer {
     void sendFrom(int fd, const std::string& bytes, const sockaddr_in& to) {
         ::sendto(fd, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&to),
                  sizeof to);
+    }
+    void flood(const sockaddr_in& to) {
+        for (int i = 0; i < kFlood; ++i) sendFrom(spoofFd_, std::string(48, '\x24'), to);
     }
     void run() {
         std::string buffer(2048, '\0');
@@ -139,10 +147,19 @@ class LoopbackTimeServer {
                 case Answer::Late:
                     std::this_thread::sleep_for(std::chrono::milliseconds(100));
                     break;
+                case Answer::Flooded:
+                    flood(from);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                    break;
                 case Answer::Silent:
                     break;
             }
             if (answer_ != Answer::Silent && answer_ != Answer::SpoofOnly) sendFrom(fd_, r, from);
+            if (answer_ == Answer::Flooded) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                flood(from);
+                floodsDone_ = true;
+            }
         }
     }
 
@@ -151,6 +168,7 @@ class LoopbackTimeServer {
     const int spoofFd_;
     std::atomic<bool> stop_{false};
     std::atomic<int> requests_{0};
+    std::atomic<bool> floodsDone_{false};
     std::mutex mutex_;
     std::string last_;
     std::thread thread_;
@@ -276,6 +294,29 @@ TEST_F(NtpClientTest, ReplyFromAnotherPortIsDropped) {
     ASSERT_TRUE(pumpUntil([&] { return answered(); }));
     EXPECT_EQ(good.requests(), 1);
     EXPECT_NE(client->latestNTPTime.value_or(0), kDate2026);
+}
+
+// A flood from elsewhere while the client waits costs one warning, not one per datagram; once
+// the answer is in, whatever arrives is dropped without a word.
+TEST_F(NtpClientTest, FloodsOfUnaskedDatagramsAreDroppedQuietly) {
+    const auto warnings = [&] {
+        return std::count_if(log.lines().begin(), log.lines().end(), [](const auto& line) {
+            return line.message.find("not asked") != std::string::npos;
+        });
+    };
+    LoopbackTimeServer server(Answer::Flooded);
+    client->setServers({server.server()});
+    client->initiateUDPTimeRequest();
+    ASSERT_TRUE(pumpUntil([&] { return answered(); }));
+    EXPECT_EQ(events, std::vector<std::string>{ntpTimeUtility::NTP_TIME_RECIEVED});
+    EXPECT_DOUBLE_EQ(client->latestNTPTime.value_or(0), kDate2000);
+    EXPECT_EQ(warnings(), 1);
+    // Long after the last warning, the second flood arrives with no request waiting.
+    runtime::Loop::current().advance(ntpTimeUtility::kDropWarningMs * 2);
+    ASSERT_TRUE(pumpUntil([&] { return server.floodsDone(); }));
+    pumpFor(100);
+    EXPECT_EQ(warnings(), 1);
+    EXPECT_EQ(events.size(), 1u);
 }
 
 TEST_F(NtpClientTest, SilentServerTimesOutAfterTenSecondsThenTheNextAnswers) {

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "AudioTestSupport.h"
 #include "runtime/audio/Sound.h"
@@ -42,6 +46,57 @@ TEST(SdlAudioBackend, DecodesPlaysFromAPositionAndStops) {
     backend.reset();
     runtime::Loop::current().reset();
     ::unsetenv("SDL_AUDIODRIVER");
+}
+
+// Everything written to the process's stderr while it lives.
+class StderrCapture {
+  public:
+    StderrCapture() : file_(std::tmpfile()) {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        ::dup2(::fileno(file_), STDERR_FILENO);
+    }
+    ~StderrCapture() {
+        restore();
+        std::fclose(file_);
+    }
+    std::string text() {
+        restore();
+        std::string out;
+        std::rewind(file_);
+        for (int c; (c = std::fgetc(file_)) != EOF;) out += static_cast<char>(c);
+        return out;
+    }
+
+  private:
+    void restore() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+        saved_ = -1;
+    }
+    std::FILE* file_;
+    int saved_ = -1;
+};
+
+// Through ALSA on a machine without a sound card the search fails quietly: the reason comes
+// back for the one line the mixer logs, and nothing of ALSA's reaches stderr.
+TEST(SdlAudioBackend, NoSoundDeviceFailsWithoutALSAsErrorLines) {
+    ::setenv("SDL_AUDIODRIVER", "alsa", 1);
+    std::string why;
+    std::string written;
+    {
+        StderrCapture capture;
+        auto backend = SdlAudioBackend::open(why);
+        if (!backend) {
+            EXPECT_FALSE(why.empty());
+        }
+        backend.reset();  // a machine with a sound card: it opened and closes again
+        written = capture.text();
+    }
+    ::unsetenv("SDL_AUDIODRIVER");
+    EXPECT_EQ(written.find("ALSA lib"), std::string::npos) << written;
 }
 
 }  // namespace

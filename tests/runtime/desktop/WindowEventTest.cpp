@@ -51,6 +51,52 @@ TEST(WindowEvent, TranslatesInput) {
     EXPECT_EQ(translateEvent(e, 1, 1)->type, T::Close);
 }
 
+// Uncovered, the window is drawn again: SDL's exposed event becomes Exposed, from its window.
+TEST(WindowEvent, ExposedWindowsAskForTheirPictureAgain) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_EXPOSED;
+    e.window.windowID = 7;
+    const auto w = translateEvent(e, 1, 1);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->type, T::Exposed);
+    EXPECT_EQ(w->windowId, 7u);
+}
+
+// The wheel at the pointer, in lines: positive away from the user, a flipped wheel turned
+// back, a sideways scroll nothing.
+TEST(WindowEvent, WheelScrollsLinesWhereThePointerIs) {
+    const struct {
+        int y;
+        bool flipped;
+        std::optional<int> delta;
+    } rows[] = {
+        {1, false, kWheelLinesPerNotch},
+        {-2, false, -2 * kWheelLinesPerNotch},
+        {1, true, -kWheelLinesPerNotch},
+        {0, false, std::nullopt},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.y);
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.windowID = 3;
+        e.wheel.y = row.y;
+        e.wheel.x = row.y == 0 ? 1 : 0;
+        e.wheel.direction = row.flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
+        e.wheel.mouseX = 40;
+        e.wheel.mouseY = 25;
+        const auto w = translateEvent(e, 100, 100);
+        ASSERT_EQ(w.has_value(), row.delta.has_value());
+        if (!w) continue;
+        EXPECT_EQ(w->type, T::Wheel);
+        EXPECT_EQ(w->wheelDelta, *row.delta);
+        EXPECT_EQ(w->x, 40);
+        EXPECT_EQ(w->y, 25);
+        EXPECT_EQ(w->windowId, 3u);
+    }
+}
+
 TEST(WindowEvent, KeyCodes) {
     const std::pair<SDL_Keycode, int> cases[] = {
         {SDLK_a, 65},

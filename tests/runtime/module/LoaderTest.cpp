@@ -207,6 +207,56 @@ TEST_F(Loader, LoadsBytesOnlyWhenTheyAreThePackagedFile) {
     }
 }
 
+// A module file cut short (a broken copy, a full disk) is refused as a load error, by name and
+// from its bytes alike; mapped, it would kill the process with a bus error.
+TEST_F(Loader, TruncatedModuleFilesAreRefusedAsLoadErrors) {
+    const auto folder = std::filesystem::temp_directory_path() / "qv-module-cut-test";
+    std::filesystem::create_directories(folder);
+    const auto whole = readPackaged("qvTestStatics.so");
+    ASSERT_GT(whole.size(), 8192u);
+    const std::size_t cuts[] = {
+        0, 40, 64, 4096, whole.size() / 3, whole.size() * 2 / 3, whole.size() - 1};
+    for (const std::size_t cut : cuts) {
+        SCOPED_TRACE(cut);
+        const std::string name = "cut-" + std::to_string(cut) + ".so";
+        const std::vector<std::uint8_t> bytes(whole.begin(),
+                                              whole.begin() + static_cast<std::ptrdiff_t>(cut));
+        std::ofstream(folder / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(cut));
+        runtime::setPackageRoot(folder);
+        for (const bool fromBytes : {false, true}) {
+            SCOPED_TRACE(fromBytes ? "from its bytes" : "by name");
+            runtime::LogCapture log;
+            LoadedModule m;
+            LoaderContext context{ClassSpaceMode::New};
+            context.allowCodeImport = true;
+            if (fromBytes) {
+                m.loader->loadBytes(bytes, name, context);
+                runtime::Loop::current().advance(0);
+            } else {
+                m.load(name, context);
+            }
+            EXPECT_EQ(m.watch.completes, 0);
+            ASSERT_EQ(m.watch.ioErrors.size(), 1u);
+            EXPECT_NE(m.watch.ioErrors[0].find("cannot load module " + name), std::string::npos)
+                << m.watch.ioErrors[0];
+            EXPECT_FALSE(m.loader->contentLoaderInfo()->loaded());
+        }
+        runtime::setPackageRoot({});
+    }
+    // The whole file still loads from the same folder.
+    std::ofstream(folder / "whole.so", std::ios::binary)
+        .write(reinterpret_cast<const char*>(whole.data()),
+               static_cast<std::streamsize>(whole.size()));
+    runtime::setPackageRoot(folder);
+    LoadedModule m;
+    m.load("whole.so");
+    runtime::setPackageRoot({});
+    EXPECT_EQ(m.watch.completes, 1);
+    m.unload();
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(Loader, UnloadDuringLoadCancelsIt) {
     LoadedModule m;
     m.loader->load("qvTestStatics.so");

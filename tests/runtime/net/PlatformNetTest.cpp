@@ -122,6 +122,51 @@ TEST_F(PlatformNetTest, ClosedSocketDeliversNothingMore) {
     EXPECT_FALSE(client.send("z", "not-an-address", 123));
 }
 
+// A flood that the loop does not keep up with: no more than kMaxQueued datagrams wait for it.
+TEST_F(PlatformNetTest, DatagramsWaitingForTheLoopAreCapped) {
+    UdpSocket server, client;
+    ASSERT_TRUE(server.bind(0, "127.0.0.1"));
+    int delivered = 0;
+    server.onData = [&](const std::string&, const std::string&, std::uint16_t) { ++delivered; };
+    ASSERT_TRUE(client.bind(0, "127.0.0.1"));
+    for (int i = 0; i < 2000; ++i) (void)client.send("flood", "127.0.0.1", server.localPort());
+    // The loop stays still while the socket's thread reads the flood.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (server.dropped() == 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    pumpFor(20);
+    EXPECT_GT(server.dropped(), 0u);
+    EXPECT_GT(delivered, 0);
+    EXPECT_LE(delivered, UdpSocket::kMaxQueued);
+    // Once the loop has taken them, datagrams flow again.
+    delivered = 0;
+    ASSERT_TRUE(client.send("after", "127.0.0.1", server.localPort()));
+    EXPECT_TRUE(pumpUntil([&] { return delivered == 1; }));
+}
+
+// With receiving off nothing reaches onData, not even what was already on its way to the loop.
+TEST_F(PlatformNetTest, DatagramsAreDroppedWhileReceivingIsOff) {
+    UdpSocket server, client;
+    ASSERT_TRUE(server.bind(0, "127.0.0.1"));
+    EXPECT_TRUE(server.receiving());
+    std::vector<std::string> got;
+    server.onData = [&](const std::string& b, const std::string&, std::uint16_t) {
+        got.push_back(b);
+    };
+    ASSERT_TRUE(client.send("posted", "127.0.0.1", server.localPort()));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // read, not yet delivered
+    server.setReceiving(false);
+    ASSERT_TRUE(client.send("unread", "127.0.0.1", server.localPort()));
+    EXPECT_TRUE(pumpUntil([&] { return server.dropped() == 2; }));
+    pumpFor(20);
+    EXPECT_TRUE(got.empty());
+    server.setReceiving(true);
+    ASSERT_TRUE(client.send("wanted", "127.0.0.1", server.localPort()));
+    ASSERT_TRUE(pumpUntil([&] { return !got.empty(); }));
+    EXPECT_EQ(got, std::vector<std::string>{"wanted"});
+}
+
 TEST_F(PlatformNetTest, PurgingTheOwnerClosesItsSockets) {
     const OwnerId module = newOwnerId();
     UdpSocket socket;

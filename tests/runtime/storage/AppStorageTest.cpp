@@ -67,6 +67,28 @@ TEST_F(StorageTest, AppStorageFilesAndFolders) {
     EXPECT_TRUE(fs::is_directory(AppStorage::folder()));
 }
 
+// Names up to the file system's limit of 255 bytes are stored: the write's temporary file has a
+// short name of its own, and none is left behind.
+TEST_F(StorageTest, NamesAsLongAsTheFileSystemAllowsAreStored) {
+    std::vector<std::string> names;
+    for (const std::size_t length : {200u, 245u, 250u, 255u})
+        names.push_back("long/" + std::string(length - 4, 'n') + ".xml");
+    for (const auto& name : names) {
+        SCOPED_TRACE(name.size());
+        ASSERT_TRUE(AppStorage::write(name, "<a/>"));
+        EXPECT_EQ(AppStorage::read(name), std::string("<a/>"));
+        ASSERT_TRUE(AppStorage::write(name, "<b/>"));  // replaced as well
+        EXPECT_EQ(AppStorage::read(name), std::string("<b/>"));
+    }
+    EXPECT_EQ(AppStorage::list("long").size(), names.size());
+    std::size_t onDisk = 0;
+    for (const auto& entry : fs::directory_iterator(AppStorage::folder() / "long")) {
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos);
+        ++onDisk;
+    }
+    EXPECT_EQ(onDisk, names.size());
+}
+
 TEST_F(StorageTest, PackageFilesAreReadFromThePackageRoot) {
     const fs::path pkg = root_ / "pkg";
     fs::create_directories(pkg / "art");
