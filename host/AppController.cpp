@@ -3,6 +3,7 @@
 #include "ads/MoreGamesShim.h"
 #include "ads/adapters/HualeAd.h"
 #include "engagement/OverlayManager.h"
+#include "host/GameHostServices.h"
 #include "host/QVGameWrapper.h"
 #include "hostbase/settings/ALSettings.h"
 #include "hostbase/settings/DebugConsole.h"
@@ -94,7 +95,7 @@ void AppController::notifyGame(const std::string& type) {
 
 void AppController::pauseGame() {
     services::TrackingManager::trackCustomEvent("GameDeactivate");
-    gameWrapper_->checkForPackages = true;
+    gameWrapper_->services().checkForPackages = true;
     notifyGame(GameWrapper::CONTAINER_GAME_PAUSING);
 }
 
@@ -242,14 +243,14 @@ void AppController::showMoreGames(const std::string&, const std::string& newBase
     moreGamesShim_ = page;
     s->addChild(moreGamesShim_);
     notifyGame(GameWrapper::CONTAINER_MORE_GAMES_SHOWING);
-    gameWrapper_->reportGameState("more_games");
+    gameWrapper_->services().reportGameState("more_games");
 }
 
 void AppController::closeMoreGames() {
     if (!showingMoreGames_) return;
     closeMoreGamesPage();
     notifyGame(GameWrapper::CONTAINER_MORE_GAMES_DISMISSED);
-    gameWrapper_->reportGameState("main_menu");
+    gameWrapper_->services().reportGameState("main_menu");
 }
 
 void AppController::closeMoreGamesPage() {

@@ -4,8 +4,10 @@
 #include <exception>
 #include <stdexcept>
 
-#include "ads/InGameAd.h"
 #include "host/AppController.h"
+#include "host/BridgeCommandHandler.h"
+#include "host/DirectCallTable.h"
+#include "host/GameHostServices.h"
 #include "host/QVGameWrapper.h"
 #include "hostbase/settings/ALSettings.h"
 #include "hostbase/settings/DebugConsole.h"
@@ -47,7 +49,12 @@ std::uint32_t GameWrapper::splashBackgroundColour() {
 
 GameWrapper::GameWrapper(std::shared_ptr<runtime::Stage> s, runtime::Rectangle screenRect,
                          std::shared_ptr<AppContext> context, AppController* aController)
-    : stage(s), context_(std::move(context)), screenRect_(screenRect), appController_(aController) {
+    : stage(s),
+      context_(std::move(context)),
+      screenRect_(screenRect),
+      appController_(aController),
+      services_(std::make_shared<GameHostServices>(*this)),
+      commands_(std::make_unique<BridgeCommandHandler>(*this)) {
     log = [](const std::string& message, int) { runtime::trace(message); };
     textDebug("Game Wrapper Created.");
 }
@@ -221,45 +228,72 @@ void GameWrapper::onGameLoaded() {
     const auto s = stage.lock();
     if (!s || !gameLoader) return;
     textDebug("Game Loaded successfully.");
-    const auto& info = gameLoader->contentLoaderInfo();
-    runtime::Loop::current().setFrameRate(info->frameRate());
-    textDebug("Passed Stage");
+    applyFrameRate();
+    const auto apiClass = findBridgeClass();
+    noteGpuLayer();
+    if (!checkModule(apiClass)) return;
+    writeBridgeStatics(*apiClass);
+    createApiProxy(apiClass);
+    setButtonFlags(*apiClass);
+    if (!completeHandshake()) return;
+    announcePlatform();
+    revealModule();
+    logLoadStat();
+    askStartAdvert();
+    restoreExactFit(*s);
+    logStageSize(*s);
+}
 
-    const auto space = info->classSpace();
-    const auto apiClass = space ? space->findClass(API_CLASS_NAME) : nullptr;
-    auto* main = QVGameWrapper::instance;
+void GameWrapper::applyFrameRate() {
+    runtime::Loop::current().setFrameRate(gameLoader->contentLoaderInfo()->frameRate());
+    textDebug("Passed Stage");
+}
+
+GameWrapper::BridgeClass GameWrapper::findBridgeClass() const {
+    const auto space = gameLoader->contentLoaderInfo()->classSpace();
+    return space ? space->findClass(API_CLASS_NAME) : nullptr;
+}
+
+void GameWrapper::noteGpuLayer() {
+    const auto space = gameLoader->contentLoaderInfo()->classSpace();
     const auto gpu = space ? space->findClass(GPU_LAYER_CLASS_NAME) : nullptr;
-    if (main) {
+    if (auto* main = QVGameWrapper::instance) {
         main->usesGpuLayer = gpu != nullptr;
         if (gpu) main->gpuLayerReference = runtime::Value(gpu->fullName());
     }
     if (!gpu) textDebug("The module does not use the GPU 2D framework.");
     textDebug("Created API Object");
-    // A module that cannot take the handshake is not left hidden and silent.
-    if (!apiClass || !apiClass->hasStaticMethod("__containerReady")) {
-        writeLog(std::string("[ERROR] could not load game:") +
-                     (apiClass ? "its bridge class has no __containerReady"
-                               : "it has no bridge class " + std::string(API_CLASS_NAME)),
-                 2);
-        unloadFailedModule();
-        if (appController_) appController_->onGameLoadFailed();
-        return;
-    }
+}
 
+bool GameWrapper::checkModule(const BridgeClass& apiClass) {
+    // A module that cannot take the handshake is not left hidden and silent.
+    if (apiClass && apiClass->hasStaticMethod("__containerReady")) return true;
+    writeLog(std::string("[ERROR] could not load game:") +
+                 (apiClass ? "its bridge class has no __containerReady"
+                           : "it has no bridge class " + std::string(API_CLASS_NAME)),
+             2);
+    unloadFailedModule();
+    if (appController_) appController_->onGameLoadFailed();
+    return false;
+}
+
+void GameWrapper::writeBridgeStatics(runtime::ClassInfo& apiClass) {
     try {
-        apiClass->setStatic("platform", context_ ? context_->getPlatformName() : "unknown");
-        apiClass->setStatic("playerName", "Guest");
+        apiClass.setStatic("platform", context_ ? context_->getPlatformName() : "unknown");
+        apiClass.setStatic("playerName", "Guest");
     } catch (const std::exception& e) {
         textDebug(std::string("bridge statics: ") + e.what());
     }
     bool wrote = false;
     try {
-        wrote = apiClass->setStatic("wrapperAPI", hostObject());
+        wrote = apiClass.setStatic("wrapperAPI", directCallTable(services_));
     } catch (const std::exception&) {
         wrote = false;
     }
     if (!wrote) writeLog("Outdated Client API used");
+}
 
+void GameWrapper::createApiProxy(const BridgeClass& apiClass) {
     std::weak_ptr<bool> alive = alive_;
     apiProxy = std::make_shared<ApiProxy>(
         apiClass, runtime::Value(runtime::ValueFunction([this, alive](const runtime::ValueList& a) {
@@ -270,10 +304,12 @@ void GameWrapper::onGameLoaded() {
             return runtime::Value();
         })));
     textDebug("Created API Proxy");
+}
 
+void GameWrapper::setButtonFlags(runtime::ClassInfo& apiClass) {
     bool configured = false;
     try {
-        runtime::Value config = apiClass->getStatic("config");
+        runtime::Value config = apiClass.getStatic("config");
         if (!config.isNullish()) {
             config.set("showQuitButtons", true);
             config.set("showMoreGamesButtons", true);
@@ -289,22 +325,23 @@ void GameWrapper::onGameLoaded() {
     } catch (const std::exception&) {
         configured = false;
     }
-    if (!configured) {
-        writeLog(
-            "This game is not using API v.2 or newer.  Configuration variables are not "
-            "supported.");
-        writeLog(
-            "You may also get this error if you are not calling QVGAmeAPI.create within your "
-            "games constructor class.");
-        writeLog("Please see documentation for example.");
-        textDebug(
-            "This game is not using API v.02 or newer.  Configuration variables are not "
-            "supported.");
-        textDebug(
-            "You may also get this error if you are not calling QVGAmeAPI.create within your "
-            "games constructor class. Please see documentation for example.");
-    }
+    if (configured) return;
+    writeLog(
+        "This game is not using API v.2 or newer.  Configuration variables are not "
+        "supported.");
+    writeLog(
+        "You may also get this error if you are not calling QVGAmeAPI.create within your "
+        "games constructor class.");
+    writeLog("Please see documentation for example.");
+    textDebug(
+        "This game is not using API v.02 or newer.  Configuration variables are not "
+        "supported.");
+    textDebug(
+        "You may also get this error if you are not calling QVGAmeAPI.create within your "
+        "games constructor class. Please see documentation for example.");
+}
 
+bool GameWrapper::completeHandshake() {
     textDebug("Passed Init");
     const auto proxy = apiProxy;
     try {
@@ -312,19 +349,39 @@ void GameWrapper::onGameLoaded() {
     } catch (const std::exception& e) {
         writeLog(std::string("[ERROR] the container-ready handshake failed:") + e.what(), 2);
     }
-    if (!apiProxy) return;  // shut down from inside the handshake
+    return apiProxy != nullptr;
+}
+
+void GameWrapper::announcePlatform() {
     try {
         sendPlatformToGame(context_);
     } catch (const std::exception& e) {
         writeLog(std::string("[ERROR] ") + e.what(), 2);
     }
+}
+
+void GameWrapper::revealModule() {
     textDebug("API created successfully.");
     if (gameLoader) gameLoader->setVisible(true);
+}
+
+void GameWrapper::logLoadStat() {
     services::QVGameDataAPI::logStat(8);
-    if (main && main->showGameStartAd) showAdvertisement("gameStart");
-    if (main && main->useExactScale) s->setScaleMode(runtime::ScaleMode::ExactFit);
-    textDebug("Width at game loaded:" + runtime::Value(s->stageWidth()).toString());
-    textDebug("Height at game loaded:" + runtime::Value(s->stageHeight()).toString());
+}
+
+void GameWrapper::askStartAdvert() {
+    const auto* main = QVGameWrapper::instance;
+    if (main && main->showGameStartAd) services_->showAdvertisement("gameStart");
+}
+
+void GameWrapper::restoreExactFit(runtime::Stage& s) {
+    const auto* main = QVGameWrapper::instance;
+    if (main && main->useExactScale) s.setScaleMode(runtime::ScaleMode::ExactFit);
+}
+
+void GameWrapper::logStageSize(const runtime::Stage& s) {
+    textDebug("Width at game loaded:" + runtime::Value(s.stageWidth()).toString());
+    textDebug("Height at game loaded:" + runtime::Value(s.stageHeight()).toString());
 }
 
 void GameWrapper::onUncaughtError(runtime::Event& event) {
@@ -338,6 +395,11 @@ void GameWrapper::onUncaughtError(runtime::Event& event) {
         textDebug("--->stack:" + e->stack());
         writeLog("--->stack:" + e->stack(), 2);
     }
+}
+
+void GameWrapper::onGameApiEvent(const std::string& command, const std::string& gameId,
+                                 const runtime::ValueList& args) {
+    commands_->handle(command, gameId, args);
 }
 
 void GameWrapper::notifyGame(const std::string& type) {
@@ -383,7 +445,7 @@ void GameWrapper::shutdownGame() {
         textDebug("unable to shut down game");
     }
     removeFromParent(loader);
-    dropBanner();
+    commands_->dropBanner();
     textDebug("ad is shut down");
     apiProxy.reset();
     gameURL.reset();

@@ -7,6 +7,7 @@
 #include "ads/InGameAd.h"
 #include "engagement/OverlayManager.h"
 #include "host/MultiAppController.h"
+#include "host/PackageId.h"
 #include "hostbase/context/SimpleURL.h"
 #include "hostbase/settings/ALSettings.h"
 #include "hostbase/settings/DebugConsole.h"
@@ -333,7 +334,7 @@ void MultiAppController::openAppPurchasePage(const std::string& packageName) {
                 packageName,
             2);
     };
-    if (!GameWrapper::isPackageId(packageName) || !context_) return unable();
+    if (!isPackageId(packageName) || !context_) return unable();
     const auto link = context_->directLinkFor(packageName);
     if (!link) return unable();
     try {

@@ -6,6 +6,7 @@
 #include "engagement/QuickLaunchManager.h"
 #include "host/AppController.h"
 #include "host/DeviceComponents.h"
+#include "host/GameHostServices.h"
 #include "host/LocalNotificationEvent.h"
 #include "host/MultiAppController.h"
 #include "host/QVGameWrapper.h"
@@ -209,7 +210,7 @@ void QVGameWrapper::setStageMode() {
 
 void QVGameWrapper::setupGameServices() {
     auto manager = std::make_shared<services::GameServicesManager>();
-    appController->gameWrapper()->gameServicesAPI = manager;
+    appController->gameWrapper()->services().gameServicesAPI = manager;
     if (ALSettings::has("lts")) optionalStep("Lootsie", [] { services::LootsieService::create(); });
     if (ALSettings::has("sem")) {
         try {
@@ -297,13 +298,13 @@ void QVGameWrapper::dsoReady() {
         if (ALSettings::is("clr", "true")) data.set(key, "appgratis.xml");
         store->flush();
     }
-    if (appController) appController->gameWrapper()->onDSOReady();
+    if (appController) appController->gameWrapper()->services().onDSOReady();
 }
 
 void QVGameWrapper::dsoOffline() {
     textDebug("DSO is offline.  Dumping values.");
     if (const auto& store = services::DeviceSharedObject::instance) store->dump();
-    if (appController) appController->gameWrapper()->onDSOFailed();
+    if (appController) appController->gameWrapper()->services().onDSOFailed();
 }
 
 }  // namespace host

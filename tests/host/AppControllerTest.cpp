@@ -42,7 +42,7 @@ TEST_F(AppControllerTest, DeactivationPausesOnceAndActivationResumesAfterItsDela
     app_->notifyDeactivate();
     EXPECT_EQ(messages("qvwGamePausing"), 1u);
     EXPECT_FALSE(controller().isStageActive());
-    EXPECT_TRUE(gameHost().checkForPackages);
+    EXPECT_TRUE(hostServices().checkForPackages);
     EXPECT_TRUE(logged("sending pause command to game"));
     EXPECT_TRUE(logged("API log:pause"));  // the launcher heard it
 

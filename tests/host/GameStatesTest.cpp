@@ -23,7 +23,7 @@ class GameStatesTest : public HostingFixture {
         startWith(settings);
         finishStartup();
         QVGameWrapper::interstitialAdManager = std::make_shared<RecordingAds>(calls_);
-        gameHost().gameServicesAPI = std::make_shared<RecordingServices>(calls_);
+        hostServices().gameServicesAPI = std::make_shared<RecordingServices>(calls_);
     }
     Calls calls_;
 };
@@ -52,7 +52,7 @@ TEST_F(GameStatesTest, FanOutOrder) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.state);
         calls_.clear();
-        gameHost().reportGameState(c.state);
+        hostServices().reportGameState(c.state);
         // Off the desktop the achievement goes to the game services.
         Calls expected = c.expected;
         if (std::string(c.state) == "level_end")
@@ -66,27 +66,27 @@ TEST_F(GameStatesTest, FanOutOrder) {
 
 TEST_F(GameStatesTest, DesktopTestMessagesReachNoService) {
     struct Case {
-        std::function<void(GameWrapper&)> call;
+        std::function<void(GameHostServices&)> call;
         const char* message;
     };
     startRecording({{"spl", "false"}});
     const std::vector<Case> cases{
-        {[](GameWrapper& w) { w.showAdvertisement("level_done"); },
+        {[](GameHostServices& w) { w.showAdvertisement("level_done"); },
          "Full screen ad called with location:\nlevel_done\n\nThe actual ad system used will "
          "change over time. We monitor and adjust to run the best performing networks."},
-        {[](GameWrapper& w) { w.grantAchievement(" first\tfind\n"); },
+        {[](GameHostServices& w) { w.grantAchievement(" first\tfind\n"); },
          "Achievement granted with id:\nfirstfind\n\nThe actual achievement system used will vary "
          "by environment."},
-        {[](GameWrapper& w) { w.displayScoreboard("weekly"); },
+        {[](GameHostServices& w) { w.displayScoreboard("weekly"); },
          "Display Leaderboard with id:\nweekly\n\nThe actual leaderboard system used will vary by "
          "environment."},
-        {[](GameWrapper& w) { w.submitScore("weekly", 1250.5, ""); },
+        {[](GameHostServices& w) { w.submitScore("weekly", 1250.5, ""); },
          "Submitting score of:1250.5\n with leaderboard id:weekly\n\n If you want to display a "
          "leaderboard you must call displayScoreboard"},
     };
     for (const auto& c : cases) {
         calls_.clear();
-        c.call(gameHost());
+        c.call(hostServices());
         EXPECT_EQ(GameConfig::getVariable("testingMessage"), std::optional<std::string>(c.message));
         EXPECT_TRUE(calls_.empty());
     }

@@ -8,6 +8,8 @@
 
 #include "HostFixture.h"
 #include "host/AppController.h"
+#include "host/BridgeCommandHandler.h"
+#include "host/GameHostServices.h"
 #include "host/GameWrapper.h"
 #include "runtime/text/TextField.h"
 
@@ -19,6 +21,7 @@ class HostingFixture : public HostFixture {
 
     AppController& controller() { return *QVGameWrapper::appController; }
     GameWrapper& gameHost() { return *controller().gameWrapper(); }
+    GameHostServices& hostServices() { return gameHost().services(); }
     // The host log as the test console holds it.
     std::string hostLog() { return controller().harness()->logText()->text(); }
     bool logged(const std::string& line) { return hostLog().find(line) != std::string::npos; }

@@ -9,6 +9,7 @@
 #include "ads/RewardAdManager.h"
 #include "host/AppController.h"
 #include "host/DeviceComponents.h"
+#include "host/GameHostServices.h"
 #include "host/LocalNotificationEvent.h"
 #include "runtime/module/Loader.h"
 #include "runtime/text/TextField.h"
@@ -50,7 +51,7 @@ TEST_F(StartupTest, NoSettingsStartsTheDesktopDefaults) {
     ASSERT_TRUE(QVGameWrapper::appController);
     EXPECT_EQ(QVGameWrapper::appController->modeName(), "single");
     EXPECT_TRUE(QVGameWrapper::appController->started());
-    EXPECT_TRUE(QVGameWrapper::appController->gameWrapper()->gameServicesAPI);
+    EXPECT_TRUE(QVGameWrapper::appController->gameWrapper()->services().gameServicesAPI);
     EXPECT_EQ(QVGameWrapper::renderMode, "gpu");
     // Without dbg the device id stays out of the device log; the console never appears.
     EXPECT_EQ(deviceLogLines(), (std::vector<std::string>{"immediateStartup()", "delayedStartup",

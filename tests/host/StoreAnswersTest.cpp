@@ -4,6 +4,7 @@
 
 #include "HostFixture.h"
 #include "host/AppController.h"
+#include "host/GameHostServices.h"
 #include "services/DeviceSharedObject.h"
 
 namespace host::testing {
@@ -46,7 +47,7 @@ TEST_F(StoreAnswersTest, AnswerAt200MsWaitsForTheDelayedStartup) {
     EXPECT_TRUE(stored(messageKey_) == runtime::Value("complete"));
     ASSERT_EQ(engagement::OverlayManager::overlays().size(), 1u);
     EXPECT_EQ(engagement::OverlayManager::overlays()[0]->pendingLocation(), "spring.xml");
-    EXPECT_TRUE(gameHost()->dsoReady());
+    EXPECT_TRUE(gameHost()->services().dsoReady());
     EXPECT_TRUE(inOrder(
         consoleLines(),
         {"Fully Initialized.", "DSO is ready.  Check for any default variables.",
@@ -87,7 +88,7 @@ TEST_F(StoreAnswersTest, WithoutDsoSettingOnlyTheNoticeRuns) {
     serveReply(R"({"subObjects":{"air.com.test.app_message":"spring.xml"}})", 10);
     startWith({{"dbg", "true"}, {"ctx", "amazon"}});
     finishStartup();
-    EXPECT_TRUE(gameHost()->dsoReady());
+    EXPECT_TRUE(gameHost()->services().dsoReady());
     EXPECT_FALSE(consoleHas("Found dso default values"));
     EXPECT_TRUE(stored(messageKey_) == runtime::Value("spring.xml"));
 }
@@ -97,7 +98,7 @@ TEST_F(StoreAnswersTest, DesktopOfflineAnswerIsHeldNotLost) {
     ASSERT_TRUE(DeviceSharedObject::instance);
     EXPECT_TRUE(DeviceSharedObject::instance->offline());
     finishStartup();
-    EXPECT_TRUE(gameHost()->dsoFailed());
+    EXPECT_TRUE(gameHost()->services().dsoFailed());
     EXPECT_TRUE(inOrder(consoleLines(), {"Fully Initialized.", "DSO is offline.  Dumping values.",
                                          "Dump--------------"}));
 }
@@ -111,8 +112,8 @@ TEST_F(StoreAnswersTest, OfflineThenLateAnswerRunBothInOrder) {
     });
     startWith({{"dbg", "true"}, {"ctx", "amazon"}});
     finishStartup();
-    EXPECT_TRUE(gameHost()->dsoFailed());
-    EXPECT_TRUE(gameHost()->dsoReady());
+    EXPECT_TRUE(gameHost()->services().dsoFailed());
+    EXPECT_TRUE(gameHost()->services().dsoReady());
     EXPECT_TRUE(inOrder(consoleLines(), {"DSO: IO Error event:refused", "Fully Initialized.",
                                          "DSO is offline.  Dumping values.",
                                          "DSO is ready.  Check for any default variables."}));
@@ -122,9 +123,9 @@ TEST_F(StoreAnswersTest, AnswerAfterTheStartupIsHandledAtOnce) {
     serveReply(R"({"subObjects":{}})", 1500);
     startWith({{"ctx", "amazon"}});
     finishStartup();
-    EXPECT_FALSE(gameHost()->dsoReady());
+    EXPECT_FALSE(gameHost()->services().dsoReady());
     harness_.advance(500);
-    EXPECT_TRUE(gameHost()->dsoReady());
+    EXPECT_TRUE(gameHost()->services().dsoReady());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The game host's direct calls: the services games reach by name.
+#include "host/GameHostServices.h"
+
 #include <algorithm>
 #include <cctype>
 #include <exception>
@@ -27,6 +28,7 @@
 
 namespace host {
 
+using hostbase::ALSettings;
 using hostbase::FileStorage;
 using hostbase::GameConfig;
 using hostbase::textDebug;
@@ -43,7 +45,23 @@ std::string withoutSpaces(std::string id) {
 
 }  // namespace
 
-void GameWrapper::reportGameState(const std::string& state) {
+GameHostServices::GameHostServices(const GameWrapper& host) : host_(host) {}
+
+ads::RewardAdManagerKestrom* GameHostServices::connector() {
+    if (!ALSettings::has("vyk")) return nullptr;
+    return dynamic_cast<ads::RewardAdManagerKestrom*>(QVGameWrapper::rewardAdManager.get());
+}
+
+bool GameHostServices::desktop() const {
+    const auto& context = host_.context();
+    return context && context->getPlatformName() == "desktop";
+}
+
+void GameHostServices::writeLog(const std::string& message, int level) const {
+    host_.writeLog(message, level);
+}
+
+void GameHostServices::reportGameState(const std::string& state) {
     writeLog("Game state is:" + state);
     textDebug("Game state is:" + state);
     const auto& ads = QVGameWrapper::interstitialAdManager;
@@ -64,16 +82,16 @@ void GameWrapper::reportGameState(const std::string& state) {
     textDebug("End of receive game state.");
 }
 
-void GameWrapper::testMessage(const std::string& text) {
+void GameHostServices::testMessage(const std::string& text) {
     GameConfig::setVariable("testingMessage", text);
     engagement::OverlayManager::checkOverlaysWithGameLocation("message");
 }
 
-std::string GameWrapper::getGameServicesName() const {
+std::string GameHostServices::getGameServicesName() const {
     return gameServicesAPI ? gameServicesAPI->getName() : "none";
 }
 
-void GameWrapper::displayScoreboard(const std::string& id) {
+void GameHostServices::displayScoreboard(const std::string& id) {
     writeLog("DisplayScoreboard: " + id);
     textDebug("DisplayScoreboard: " + id);
     if (desktop()) {
@@ -83,11 +101,11 @@ void GameWrapper::displayScoreboard(const std::string& id) {
     if (gameServicesAPI) gameServicesAPI->displayScoreboard(id);
 }
 
-void GameWrapper::hideScoreboard() {
+void GameHostServices::hideScoreboard() {
     if (gameServicesAPI) gameServicesAPI->hideScoreboard();
 }
 
-void GameWrapper::submitScore(const std::string& id, double score, const std::string& extra) {
+void GameHostServices::submitScore(const std::string& id, double score, const std::string& extra) {
     const std::string points = runtime::Value(score).toString();
     writeLog("Submitting score of:" + points + "\n with leaderboard id:\n" + id +
              "\nIf you want to display a leaderboard you must call displayScoreboard");
@@ -101,11 +119,11 @@ void GameWrapper::submitScore(const std::string& id, double score, const std::st
     if (gameServicesAPI) gameServicesAPI->submitScore(id, score, extra);
 }
 
-void GameWrapper::showAchievements() {
+void GameHostServices::showAchievements() {
     if (gameServicesAPI) gameServicesAPI->displayAchievements();
 }
 
-void GameWrapper::grantAchievement(const std::string& rawId) {
+void GameHostServices::grantAchievement(const std::string& rawId) {
     const std::string id = withoutSpaces(rawId);
     textDebug("achievement granted:" + id);
     writeLog("achievement granted:" + id);
@@ -116,11 +134,11 @@ void GameWrapper::grantAchievement(const std::string& rawId) {
     if (gameServicesAPI) gameServicesAPI->grantAchievement(id);
 }
 
-bool GameWrapper::hasAchievement(const std::string& id) const {
+bool GameHostServices::hasAchievement(const std::string& id) const {
     return gameServicesAPI && gameServicesAPI->hasAchievement(withoutSpaces(id));
 }
 
-void GameWrapper::showAdvertisement(const std::string& location, const std::string&) {
+void GameHostServices::showAdvertisement(const std::string& location, const std::string&) {
     textDebug("show advertisement:" + location);
     writeLog("Calling show advertisment with location: " + location);
     if (desktop()) {
@@ -132,31 +150,31 @@ void GameWrapper::showAdvertisement(const std::string& location, const std::stri
         QVGameWrapper::interstitialAdManager->showAd(location);
 }
 
-void GameWrapper::chartBoostShowInterstitial(const std::string& location) {
+void GameHostServices::chartBoostShowInterstitial(const std::string& location) {
     showAdvertisement(location);
 }
 
-std::string GameWrapper::getFilePath(const std::string& name) const {
+std::string GameHostServices::getFilePath(const std::string& name) const {
     return FileStorage::getFilePath(name);
 }
 
-std::optional<std::string> GameWrapper::getConfigVariable(const std::string& name) const {
+std::optional<std::string> GameHostServices::getConfigVariable(const std::string& name) const {
     return GameConfig::getVariable(name);
 }
 
-void GameWrapper::onDSOReady() {
+void GameHostServices::onDSOReady() {
     dsoReady_ = true;
     textDebug("GameWrapper::onDSOReady");
 }
 
-void GameWrapper::onDSOFailed() {
+void GameHostServices::onDSOFailed() {
     dsoReady_ = true;
     dsoFailed_ = true;
     textDebug("GameWrapper::onDSOFailed");
 }
 
-void GameWrapper::scheduleLocalNotification(double seconds, const std::string& title,
-                                            const std::string& message) {
+void GameHostServices::scheduleLocalNotification(double seconds, const std::string& title,
+                                                 const std::string& message) {
     // Whole seconds from now, never in the past.
     const int delay = std::max(0, hostbase::wholeNumber(seconds));
     const std::string line =
@@ -172,7 +190,7 @@ void GameWrapper::scheduleLocalNotification(double seconds, const std::string& t
     }
 }
 
-std::string GameWrapper::getDeviceId() const {
+std::string GameHostServices::getDeviceId() const {
     try {
         return services::JUTO::getJUTO();
     } catch (const std::exception&) {
@@ -180,7 +198,7 @@ std::string GameWrapper::getDeviceId() const {
     }
 }
 
-bool GameWrapper::isPackageInstalled(const std::string& id) {
+bool GameHostServices::isPackageInstalled(const std::string& id) {
     textDebug("Looking for package:" + id);
     if (checkForPackages) {
         checkForPackages = false;
@@ -206,22 +224,23 @@ bool GameWrapper::isPackageInstalled(const std::string& id) {
     return found;
 }
 
-void GameWrapper::shareImage(const runtime::BitmapData& picture, const std::string& title,
-                             const std::string& message) {
+void GameHostServices::shareImage(const runtime::BitmapData& picture, const std::string& title,
+                                  const std::string& message) {
     textDebug("GameWrapper: Sharing Image");
     engagement::SharingManager::shareImage(picture, title, message);
 }
 
-void GameWrapper::shareText(const std::string& title, const std::string& message) {
+void GameHostServices::shareText(const std::string& title, const std::string& message) {
     textDebug("GameWrapper: Sharing Text");
     engagement::SharingManager::shareText(title, message);
 }
 
-void GameWrapper::showMoreCoinlarkGames() {
-    if (appController_) appController_->showMoreGames("", kRewardsMoreGamesAddress);
+void GameHostServices::showMoreCoinlarkGames() {
+    if (auto* controller = host_.appController())
+        controller->showMoreGames("", kRewardsMoreGamesAddress);
 }
 
-void GameWrapper::coinsInit(const std::string& appId, int gameId) {
+void GameHostServices::coinsInit(const std::string& appId, int gameId) {
     services::QVCoinsAPI::getCurrencySchemas();
     services::QVCoinsAPI::loginFromDevice(getDeviceId(), std::to_string(gameId));
     services::QVCoinsAPI::onAuth = [appId] { services::QVCoinsAPI::grantAppInstall(appId); };
@@ -229,33 +248,35 @@ void GameWrapper::coinsInit(const std::string& appId, int gameId) {
     coinsGameId_ = gameId;
 }
 
-bool GameWrapper::coinsGetLoggedIn() const {
+bool GameHostServices::coinsGetLoggedIn() const {
     return services::QVCoinsAPI::loggedIn;
 }
 
-std::string GameWrapper::coinsGetUsername() const {
+std::string GameHostServices::coinsGetUsername() const {
     return services::QVCoinsAPI::loggedIn ? services::QVCoinsAPI::username : "Guest";
 }
 
-void GameWrapper::coinsGrant(const std::string& currency, int amount, const std::string& reason,
-                             const std::string& trigger, Callback onSuccess, Callback onFailure) {
+void GameHostServices::coinsGrant(const std::string& currency, int amount,
+                                  const std::string& reason, const std::string& trigger,
+                                  Callback onSuccess, Callback onFailure) {
     services::QVCoinsAPI::grantCurrency(currency, amount, reason, trigger, std::move(onSuccess),
                                         std::move(onFailure));
 }
 
-void GameWrapper::coinsSpend(const std::string& currency, int amount, const std::string& reason,
-                             const std::string& trigger, Callback onSuccess, Callback onFailure) {
+void GameHostServices::coinsSpend(const std::string& currency, int amount,
+                                  const std::string& reason, const std::string& trigger,
+                                  Callback onSuccess, Callback onFailure) {
     services::QVCoinsAPI::spendCurrency(currency, amount, reason, trigger, std::move(onSuccess),
                                         std::move(onFailure));
 }
 
-void GameWrapper::gamedataSubscribeEmail(const std::string& email, const std::string& name,
-                                         Callback onSuccess, Callback onFailure) {
+void GameHostServices::gamedataSubscribeEmail(const std::string& email, const std::string& name,
+                                              Callback onSuccess, Callback onFailure) {
     services::QVGameDataAPI::subscribe(email, name, std::move(onSuccess), std::move(onFailure));
 }
 
-void GameWrapper::gamedataLogStat(int stat, const std::string& data, Callback onSuccess,
-                                  Callback onFailure) {
+void GameHostServices::gamedataLogStat(int stat, const std::string& data, Callback onSuccess,
+                                       Callback onFailure) {
     services::QVGameDataAPI::logStat(stat, data, std::move(onSuccess), std::move(onFailure));
 }
 
@@ -271,57 +292,60 @@ hostapi::IRewardAdManager& rewarded(const char* method) {
 
 }  // namespace
 
-void GameWrapper::requestRewardedVideoFiltered(const std::string& videoType,
-                                               const std::string& filterName) {
+void GameHostServices::requestRewardedVideoFiltered(const std::string& videoType,
+                                                    const std::string& filterName) {
     rewarded("requestRewardedVideoFiltered").requestRewardedVideoFiltered(videoType, filterName);
 }
 
-bool GameWrapper::isRewardedVideoAvailableFiltered(const std::string& videoType,
-                                                   const std::string& filterName) {
+bool GameHostServices::isRewardedVideoAvailableFiltered(const std::string& videoType,
+                                                        const std::string& filterName) {
     return rewarded("isRewardedVideoAvailableFiltered")
         .isRewardedVideoAvailableFiltered(videoType, filterName);
 }
 
-void GameWrapper::customOptInFiltered(bool optIn, const std::string& filterName) {
+void GameHostServices::customOptInFiltered(bool optIn, const std::string& filterName) {
     rewarded("customOptInFiltered").customOptInFiltered(optIn, filterName);
 }
 
-void GameWrapper::changeMediabrixZone(const std::string& placement, const std::string& rewardTitle,
-                                      const std::string& rewardText, bool useCustomUI,
-                                      const std::string& zone) {
+void GameHostServices::changeMediabrixZone(const std::string& placement,
+                                           const std::string& rewardTitle,
+                                           const std::string& rewardText, bool useCustomUI,
+                                           const std::string& zone) {
     textDebug("GameWrapper:changeMediabrixZone");
     if (auto* k = connector())
         k->changeMediabrixZone(placement, rewardTitle, rewardText, useCustomUI, zone);
 }
 
-void GameWrapper::listenForCurrencyEvent(hostapi::IRewardAdManager::CurrencyListener listener) {
+void GameHostServices::listenForCurrencyEvent(
+    hostapi::IRewardAdManager::CurrencyListener listener) {
     rewarded("listenForCurrencyEvent").listenForCurrencyEvent(std::move(listener));
 }
 
-void GameWrapper::showCurrencyOffer() {
+void GameHostServices::showCurrencyOffer() {
     rewarded("showCurrencyOffer").showCurrencyOffer();
 }
 
-void GameWrapper::requestRewardedVideo() {
+void GameHostServices::requestRewardedVideo() {
     rewarded("requestRewardedVideo").requestRewardedVideo();
 }
 
-bool GameWrapper::isRewardedVideoAvailable(const std::string& videoType, const std::string& title,
-                                           const std::string& bonusOffer,
-                                           const std::string& bonusConfirmation) {
+bool GameHostServices::isRewardedVideoAvailable(const std::string& videoType,
+                                                const std::string& title,
+                                                const std::string& bonusOffer,
+                                                const std::string& bonusConfirmation) {
     return rewarded("isRewardedVideoAvailable")
         .isRewardedVideoAvailable(videoType, title, bonusOffer, bonusConfirmation);
 }
 
-void GameWrapper::supplyRewardUI(hostapi::IRewardAdManager::ShowRewardUI show) {
+void GameHostServices::supplyRewardUI(hostapi::IRewardAdManager::ShowRewardUI show) {
     rewarded("supplyRewardUI").supplyRewardUI(std::move(show));
 }
 
-void GameWrapper::customOptIn(bool optIn) {
+void GameHostServices::customOptIn(bool optIn) {
     rewarded("customOptIn").customOptIn(optIn);
 }
 
-void GameWrapper::logEvent(const std::string& event, const runtime::Value& parameters) {
+void GameHostServices::logEvent(const std::string& event, const runtime::Value& parameters) {
     textDebug("GameWrapper::logEvent:: " + event);
     if (connector()) {
         textDebug("logEvent: Send this event to Kestrom: " + event);

@@ -1,7 +1,5 @@
-// The first handling of bridge commands before they go on to the app controller, and the
-// store pages of other apps.
-#include <algorithm>
-#include <cctype>
+#include "host/BridgeCommandHandler.h"
+
 #include <cmath>
 
 #include "ads/InGameAd.h"
@@ -9,7 +7,9 @@
 #include "host/AppController.h"
 #include "host/CallArguments.h"
 #include "host/DeviceComponents.h"
+#include "host/GameHostServices.h"
 #include "host/GameWrapper.h"
+#include "host/PackageId.h"
 #include "host/QVGameWrapper.h"
 #include "hostbase/context/SimpleURL.h"
 #include "hostbase/settings/ALSettings.h"
@@ -24,77 +24,87 @@ using hostbase::ALSettings;
 using hostbase::SimpleURL;
 using hostbase::textDebug;
 
-ads::RewardAdManagerKestrom* GameWrapper::connector() {
-    if (!ALSettings::has("vyk")) return nullptr;
-    return dynamic_cast<ads::RewardAdManagerKestrom*>(QVGameWrapper::rewardAdManager.get());
+namespace {
+
+ads::RewardAdManagerKestrom* connector() {
+    return GameHostServices::connector();
 }
 
-void GameWrapper::countRatingEvent() {
+}  // namespace
+
+BridgeCommandHandler::BridgeCommandHandler(GameWrapper& host) : host_(host) {}
+
+BridgeCommandHandler::~BridgeCommandHandler() = default;
+
+void BridgeCommandHandler::countRatingEvent() {
     const auto* main = QVGameWrapper::instance;
     if (!main || !main->useRatingPrompt) return;
     (void)ratingPrompt().tryCall("incrementEventCount");
 }
 
-void GameWrapper::onGameApiEvent(const std::string& command, const std::string& gameId,
-                                 const runtime::ValueList& args) {
-    if (command == CMD_LOG) {
+void BridgeCommandHandler::handle(const std::string& command, const std::string& gameId,
+                                  const runtime::ValueList& args) {
+    using G = GameWrapper;
+    auto& hostServices = host_.services();
+    if (command == G::CMD_LOG) {
         textDebug("Log From API:" + args::text(args));
-        writeLog("API log:" + args::text(args));
+        host_.writeLog("API log:" + args::text(args));
     } else if (command == protocol::CUSTOM_COMMAND) {
         const std::string text = args::text(args);
         runtime::trace("Custom Command:" + text);
         textDebug("Log From API:Custom Command:" + text);
-        writeLog("API log:Custom Command:" + text);
-        if (text == "show3rdpartyad") showAdvertisement("gameEndScreen");
+        host_.writeLog("API log:Custom Command:" + text);
+        if (text == "show3rdpartyad") hostServices.showAdvertisement("gameEndScreen");
         if (text == "incrementRateBox") countRatingEvent();
-    } else if (command == CMD_CHANGE_PROFILE) {
-        writeLog("onChangeProfile function");
-    } else if (command == CMD_SHOW_LEADERBOARD) {
+    } else if (command == G::CMD_CHANGE_PROFILE) {
+        host_.writeLog("onChangeProfile function");
+    } else if (command == G::CMD_SHOW_LEADERBOARD) {
         const std::string name = args::text(args);
-        writeLog("Show leaderboard command received for stat: " + name);
-        if (gameServicesAPI) gameServicesAPI->displayScoreboard(name);
-    } else if (command == CMD_OPEN_APP_PURCHASE_PAGE) {
-        writeLog("openAppPurchasePage:" + args::text(args));
+        host_.writeLog("Show leaderboard command received for stat: " + name);
+        if (const auto& gameServices = hostServices.gameServicesAPI)
+            gameServices->displayScoreboard(name);
+    } else if (command == G::CMD_OPEN_APP_PURCHASE_PAGE) {
+        host_.writeLog("openAppPurchasePage:" + args::text(args));
         onOpenAppPurchasePage(args::text(args));
-    } else if (command == CMD_SHOW_AD) {
+    } else if (command == G::CMD_SHOW_AD) {
         showBanner(args::whole(args, 0), args::whole(args, 1));
-    } else if (command == CMD_SHOW_AD_OVERLAY) {
+    } else if (command == G::CMD_SHOW_AD_OVERLAY) {
         if (auto* k = connector()) {
             using args::flag, args::number;
             k->showNativeOverlayAd(number(args, 0), number(args, 1), number(args, 2),
                                    number(args, 3), flag(args, 4), flag(args, 5));
         }
-    } else if (command == CMD_REMOVE_AD) {
+    } else if (command == G::CMD_REMOVE_AD) {
         if (auto* k = connector(); k && ALSettings::is("stg", "noScaleForced")) k->removeNativeAd();
         dropBanner();
-    } else if (command == CMD_SHOW_NEXT_AD) {
+    } else if (command == G::CMD_SHOW_NEXT_AD) {
         if (auto* k = connector(); k && ALSettings::is("stg", "noScaleForced"))
             k->showNextNativeAd();
         if (inGameAd) inGameAd->showNextAd();
-    } else if (command == CMD_RECEIVE_STAT) {
-        writeLog("Stat Received, Name:" + args::text(args) + " value:" +
-                 std::to_string(args::whole(args, 1)) + " statType:" + args::text(args, 3));
-    } else if (command == CMD_PAUSE_GAME) {
-        notifyGame(CONTAINER_GAME_PAUSING);
+    } else if (command == G::CMD_RECEIVE_STAT) {
+        host_.writeLog("Stat Received, Name:" + args::text(args) + " value:" +
+                       std::to_string(args::whole(args, 1)) + " statType:" + args::text(args, 3));
+    } else if (command == G::CMD_PAUSE_GAME) {
+        host_.notifyGame(G::CONTAINER_GAME_PAUSING);
         if (QVGameWrapper::rewardAdManager) QVGameWrapper::rewardAdManager->pause();
-    } else if (command == CMD_RESUME_GAME) {
-        notifyGame(CONTAINER_GAME_RESUMED);
+    } else if (command == G::CMD_RESUME_GAME) {
+        host_.notifyGame(G::CONTAINER_GAME_RESUMED);
         if (QVGameWrapper::rewardAdManager) QVGameWrapper::rewardAdManager->resume();
-    } else if (command == CMD_GAME_READY) {
+    } else if (command == G::CMD_GAME_READY) {
         services::QVGameDataAPI::comboGameLoaded(gameId);
-    } else if (command == CMD_QUIT_GAME) {
+    } else if (command == G::CMD_QUIT_GAME) {
         services::QVGameDataAPI::unloadComboGame();
-        writeLog("Game Quit.");
-    } else if (command == CMD_SHOW_MORE_GAMES && ALSettings::has("vyk")) {
+        host_.writeLog("Game Quit.");
+    } else if (command == G::CMD_SHOW_MORE_GAMES && ALSettings::has("vyk")) {
         // The connector's own page; the controller's is not opened.
         if (auto* k = connector()) k->showMoreGames();
         return;
     }
-    signaller.dispatch(command);
+    host_.signaller.dispatch(command);
 }
 
-void GameWrapper::showBanner(int x, int y) {
-    const auto s = stage.lock();
+void BridgeCommandHandler::showBanner(int x, int y) {
+    const auto s = host_.stage.lock();
     if (auto* k = connector(); k && ALSettings::is("stg", "noScaleForced")) {
         if (s) k->showNativeAd(x, y, *s);
         return;
@@ -103,7 +113,7 @@ void GameWrapper::showBanner(int x, int y) {
     if (main && main->show3rdPartyWithInternal) {
         const double now = runtime::Loop::current().msSinceStart();
         if (now - lastAdShown > BANNER_INTERSTITIAL_GAP_MS) {
-            showAdvertisement("synced with internall 300x250");
+            host_.services().showAdvertisement("synced with internall 300x250");
             lastAdShown = now;
         } else {
             textDebug("Ad already shown within the last 45 seconds.");
@@ -111,41 +121,38 @@ void GameWrapper::showBanner(int x, int y) {
     }
     dropBanner();
     if (!s) return;
-    inGameAd = std::make_unique<ads::InGameAd>(*s, context_, ALSettings::applicationId);
+    inGameAd = std::make_unique<ads::InGameAd>(*s, host_.context(), ALSettings::applicationId);
     textDebug("showing ad");
-    inGameAd->log = [this](const std::string& message, int level) { writeLog(message, level); };
+    inGameAd->log = [this](const std::string& message, int level) {
+        host_.writeLog(message, level);
+    };
     const auto offset = [](double v) { return static_cast<int>(std::floor(v + 0.5)); };
-    const double lx = gameLoader ? gameLoader->x() : 0;
-    const double ly = gameLoader ? gameLoader->y() : 0;
+    const auto& loader = host_.gameLoader;
+    const double lx = loader ? loader->x() : 0;
+    const double ly = loader ? loader->y() : 0;
     inGameAd->loadAndShowAd(x + offset(lx), y + offset(ly));
 }
 
-void GameWrapper::dropBanner() {
+void BridgeCommandHandler::dropBanner() {
     if (!inGameAd) return;
     const auto banner = std::move(inGameAd);
     banner->shutdownAd();
 }
 
-bool GameWrapper::isPackageId(const std::string& text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) {
-        return std::isalnum(c) != 0 || c == '.' || c == '_' || c == '-';
-    });
-}
-
-void GameWrapper::onOpenAppPurchasePage(const std::string& packageName) {
-    writeLog("open app purchase with:" + packageName);
+void BridgeCommandHandler::onOpenAppPurchasePage(const std::string& packageName) {
+    host_.writeLog("open app purchase with:" + packageName);
     textDebug("open app purchase with:" + packageName);
-    if (!context_) return;
-    if (!context_->useMoreGames) {
-        if (appController_) appController_->showMoreGames();
+    const auto context = host_.context();
+    if (!context) return;
+    if (!context->useMoreGames) {
+        if (auto* controller = host_.appController()) controller->showMoreGames();
         return;
     }
-    const auto open = [this](const std::string& link) {
-        if (context_->urlHandler) context_->urlHandler->handleURL(SimpleURL::parseString(link));
+    const auto open = [&context](const std::string& link) {
+        if (context->urlHandler) context->urlHandler->handleURL(SimpleURL::parseString(link));
     };
     // Only a package id goes into a store link; anything else matches no entry either.
-    const auto link =
-        isPackageId(packageName) ? context_->directLinkFor(packageName) : std::nullopt;
+    const auto link = isPackageId(packageName) ? context->directLinkFor(packageName) : std::nullopt;
     if (link) {
         services::QVGameDataAPI::logStat(7, packageName);
         textDebug("uri:" + *link);
@@ -153,16 +160,16 @@ void GameWrapper::onOpenAppPurchasePage(const std::string& packageName) {
     }
     const std::string unable =
         "Unable to determine link URL when trying to open app purchase page for: " + packageName;
-    writeLog(unable);
+    host_.writeLog(unable);
     textDebug(unable);
-    if (!isPackageId(packageName) || context_->defaultDirectLink == "NA") return;
+    if (!isPackageId(packageName) || context->defaultDirectLink == "NA") return;
     std::string id = packageName;
     if (id.front() == 'c') {
         textDebug("Adding air.");
         id = "air." + id;
     }
-    textDebug("Trying the default:" + context_->defaultDirectLink + id);
-    open(context_->defaultDirectLink + id + "&referrer=utm_source%3D" + ALSettings::applicationId);
+    textDebug("Trying the default:" + context->defaultDirectLink + id);
+    open(context->defaultDirectLink + id + "&referrer=utm_source%3D" + ALSettings::applicationId);
 }
 
 }  // namespace host

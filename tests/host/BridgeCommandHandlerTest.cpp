@@ -28,7 +28,7 @@ struct RecordingLinks : IURLHandler {
     Calls& calls;
 };
 
-class BridgeCommandsTest : public HostingFixture {
+class BridgeCommandHandlerTest : public HostingFixture {
   protected:
     void startRecording(Settings settings) {
         settings.emplace_back("spl", "false");
@@ -37,7 +37,7 @@ class BridgeCommandsTest : public HostingFixture {
         finishStartup();
         ASSERT_TRUE(gameHost().apiProxy);
         QVGameWrapper::interstitialAdManager = std::make_shared<RecordingAds>(calls_);
-        gameHost().gameServicesAPI = std::make_shared<RecordingServices>(calls_);
+        hostServices().gameServicesAPI = std::make_shared<RecordingServices>(calls_);
         gameHost().context()->urlHandler = std::make_shared<RecordingLinks>(calls_);
         services::QVGameDataAPI::setTransport(
             [this](const services::QVGameDataAPI::Request& r, auto, auto) {
@@ -69,7 +69,7 @@ class BridgeCommandsTest : public HostingFixture {
     Calls dispatched_;
 };
 
-TEST_F(BridgeCommandsTest, EachCommandWithItsLogLineStatisticAndEffect) {
+TEST_F(BridgeCommandHandlerTest, EachCommandWithItsLogLineStatisticAndEffect) {
     struct Case {
         const char* command;
         runtime::ValueList args;
@@ -123,7 +123,7 @@ TEST_F(BridgeCommandsTest, EachCommandWithItsLogLineStatisticAndEffect) {
     }
 }
 
-TEST_F(BridgeCommandsTest, PauseAndResumeAnswerTheModule) {
+TEST_F(BridgeCommandHandlerTest, PauseAndResumeAnswerTheModule) {
     startRecording({});
     // The module answers the container message with its own log line, inside the request.
     for (const auto& [command, answer] : {std::pair{"qvRequestPauseGame", "API log:pause"},
@@ -137,12 +137,12 @@ TEST_F(BridgeCommandsTest, PauseAndResumeAnswerTheModule) {
     }
 }
 
-TEST_F(BridgeCommandsTest, BannerRequestsBringAnInterstitialOnlyAfterMoreThan45Seconds) {
+TEST_F(BridgeCommandHandlerTest, BannerRequestsBringAnInterstitialOnlyAfterMoreThan45Seconds) {
     startRecording({{"gas", "true"}, {"dbg", "true"}});
     const auto shown = [&] {
         calls_.clear();
         send("qvShowAd", {V(100.7), V(50.2)});
-        EXPECT_TRUE(gameHost().inGameAd);
+        EXPECT_TRUE(gameHost().commands().inGameAd);
         return calls_ == Calls{"showAd synced with internall 300x250"};
     };
     // The first request of a run always brings one.
@@ -156,24 +156,24 @@ TEST_F(BridgeCommandsTest, BannerRequestsBringAnInterstitialOnlyAfterMoreThan45S
     EXPECT_TRUE(shown());  // 45,001 ms
     send("qvShowNextAd");
     send("qvRemoveAd");
-    EXPECT_FALSE(gameHost().inGameAd);
+    EXPECT_FALSE(gameHost().commands().inGameAd);
 }
 
-TEST_F(BridgeCommandsTest, BannerRequestsWithoutTheSettingBringNoInterstitial) {
+TEST_F(BridgeCommandHandlerTest, BannerRequestsWithoutTheSettingBringNoInterstitial) {
     startRecording({});
     // Whole-number arguments, then the module's own offset taken to the nearest whole number.
     gameHost().gameLoader->setX(2.5);
     gameHost().gameLoader->setY(-10);
     send("qvShowAd", {V(100.7), V(50.2)});
     EXPECT_TRUE(calls_.empty());
-    ASSERT_TRUE(gameHost().inGameAd);
-    EXPECT_EQ(gameHost().inGameAd->banner()->x(), 103);
-    EXPECT_EQ(gameHost().inGameAd->banner()->y(), 40);
+    ASSERT_TRUE(gameHost().commands().inGameAd);
+    EXPECT_EQ(gameHost().commands().inGameAd->banner()->x(), 103);
+    EXPECT_EQ(gameHost().commands().inGameAd->banner()->y(), 40);
     gameHost().shutdownGame();
-    EXPECT_FALSE(gameHost().inGameAd);
+    EXPECT_FALSE(gameHost().commands().inGameAd);
 }
 
-TEST_F(BridgeCommandsTest, OpenAppPurchasePage) {
+TEST_F(BridgeCommandHandlerTest, OpenAppPurchasePage) {
     const std::string unable =
         "Unable to determine link URL when trying to open app purchase page for: ";
     struct Case {
@@ -222,7 +222,7 @@ TEST_F(BridgeCommandsTest, OpenAppPurchasePage) {
         clear();
         ctx->defaultDirectLink = c.defaultLink;
         const auto before = mark();
-        gameHost().onOpenAppPurchasePage(c.packageName);
+        gameHost().commands().onOpenAppPurchasePage(c.packageName);
         EXPECT_EQ(calls_, c.opened);
         EXPECT_EQ(stats_, c.stats);
         EXPECT_EQ(loggedSince(before, unable + c.packageName), c.unableLine);
@@ -230,20 +230,13 @@ TEST_F(BridgeCommandsTest, OpenAppPurchasePage) {
     // A store without more games opens no store page and sends no statistic.
     clear();
     ctx->useMoreGames = false;
-    gameHost().onOpenAppPurchasePage("twice");
+    gameHost().commands().onOpenAppPurchasePage("twice");
     for (const auto& call : calls_) EXPECT_NE(call.rfind("open ", 0), 0u) << call;
     for (const auto& stat : stats_) EXPECT_NE(stat.rfind("stat 7", 0), 0u) << stat;
     EXPECT_TRUE(consoleHas("open app purchase with:twice"));
 }
 
-TEST(PackageIdTest, LettersDigitsDotsUnderscoresAndHyphensOnly) {
-    for (const char* good : {"com.quillvane.velmora", "air.a_b.C9", "x", "com.quill-vane.hidden-1"})
-        EXPECT_TRUE(GameWrapper::isPackageId(good)) << good;
-    for (const char* bad : {"", "a b", "a/b", "a&b", "a?b=c", "ä", "a\nb", "a%2Fb", "a-b#c", "a+b"})
-        EXPECT_FALSE(GameWrapper::isPackageId(bad)) << bad;
-}
-
-TEST_F(BridgeCommandsTest, ModulesCallOnlyTheHostsTableByName) {
+TEST_F(BridgeCommandHandlerTest, ModulesCallOnlyTheHostsTableByName) {
     startRecording({});
     const auto& api = gameHost().apiProxy->apiClass;
     for (const char* name : {"loadGame", "shutdownGame", "notifyGame", "onDSOReady",

@@ -21,7 +21,7 @@ namespace {
 using V = runtime::Value;
 using L = runtime::ValueList;
 
-class HostServicesTest : public HostingFixture {
+class GameHostServicesTest : public HostingFixture {
   protected:
     void startRecording(Settings settings = {}) {
         settings.emplace_back("spl", "false");
@@ -32,7 +32,7 @@ class HostServicesTest : public HostingFixture {
         ASSERT_TRUE(gameHost().apiProxy);
         QVGameWrapper::interstitialAdManager = std::make_shared<RecordingAds>(calls_);
         QVGameWrapper::rewardAdManager = std::make_shared<RecordingRewarded>(calls_);
-        gameHost().gameServicesAPI = std::make_shared<RecordingServices>(calls_);
+        hostServices().gameServicesAPI = std::make_shared<RecordingServices>(calls_);
         services::QVGameDataAPI::setTransport(
             [this](const services::QVGameDataAPI::Request& r, auto onSuccess, auto) {
                 std::string line = r.kind;
@@ -52,7 +52,7 @@ class HostServicesTest : public HostingFixture {
     Calls calls_;
 };
 
-TEST_F(HostServicesTest, EachDirectCallWithItsResultAndEffect) {
+TEST_F(GameHostServicesTest, EachDirectCallWithItsResultAndEffect) {
     struct Case {
         const char* name;
         L args;
@@ -138,7 +138,7 @@ TEST_F(HostServicesTest, EachDirectCallWithItsResultAndEffect) {
     EXPECT_EQ(replies, Calls{"ok"});
 }
 
-TEST_F(HostServicesTest, AThrowingOperationGivesNullAndIsReportedUnderFailed) {
+TEST_F(GameHostServicesTest, AThrowingOperationGivesNullAndIsReportedUnderFailed) {
     startRecording();
     Calls commands;
     gameHost().signaller.bind([&](const std::string& c) { commands.push_back(c); });
@@ -156,9 +156,9 @@ TEST_F(HostServicesTest, AThrowingOperationGivesNullAndIsReportedUnderFailed) {
     EXPECT_TRUE(consoleHas("GameWrapper: Sharing Image"));
 }
 
-TEST_F(HostServicesTest, InstalledPackages) {
+TEST_F(GameHostServicesTest, InstalledPackages) {
     startRecording();
-    auto& host = gameHost();
+    auto& host = hostServices();
     // Without a readable list nothing counts as installed, not even "empty".
     EXPECT_FALSE(host.isPackageInstalled("empty"));
     EXPECT_TRUE(consoleHas("error getting package"));
@@ -190,10 +190,10 @@ TEST_F(HostServicesTest, InstalledPackages) {
     EXPECT_TRUE(host.isPackageInstalled("com.a.fake"));
 }
 
-TEST_F(HostServicesTest, LocalNotificationsGoToTheDeviceOrTheConnector) {
+TEST_F(GameHostServicesTest, LocalNotificationsGoToTheDeviceOrTheConnector) {
     auto device = runtime::FakeExtension::install("com.quillvane.localnotifications");
     startRecording();
-    gameHost().scheduleLocalNotification(90.8, "Come back", "Your scene waits");
+    hostServices().scheduleLocalNotification(90.8, "Come back", "Your scene waits");
     ASSERT_EQ(device->callCount("schedule"), 1);
     const auto& args = device->calls().back().args;
     ASSERT_EQ(args.size(), 4u);
@@ -202,11 +202,11 @@ TEST_F(HostServicesTest, LocalNotificationsGoToTheDeviceOrTheConnector) {
     EXPECT_EQ(args[2].toString(), "Come back");
     EXPECT_EQ(args[3].toString(), "Your scene waits");
     // A delay in the past is now.
-    gameHost().scheduleLocalNotification(-5, "a", "b");
+    hostServices().scheduleLocalNotification(-5, "a", "b");
     EXPECT_EQ(device->calls().back().args[1].toNumber(), 0);
 }
 
-TEST_F(HostServicesTest, CoinsLogInWithTheDeviceAndGrantTheInstallAfterTheLogin) {
+TEST_F(GameHostServicesTest, CoinsLogInWithTheDeviceAndGrantTheInstallAfterTheLogin) {
     startRecording();
     EXPECT_FALSE(services::QVCoinsAPI::onAuth);
     EXPECT_TRUE(call("coinsInit", {V("app-7"), V(31.9)}).isNullish());
@@ -218,13 +218,13 @@ TEST_F(HostServicesTest, CoinsLogInWithTheDeviceAndGrantTheInstallAfterTheLogin)
     services::QVCoinsAPI::resetForTests();
 }
 
-TEST_F(HostServicesTest, RewardsMoreGamesOpenTheControllersPage) {
+TEST_F(GameHostServicesTest, RewardsMoreGamesOpenTheControllersPage) {
     startRecording();
     call("showMoreCoinlarkGames");
     ASSERT_TRUE(controller().showingMoreGames());
     const auto page = std::dynamic_pointer_cast<ads::MoreGamesShim>(controller().moreGamesShim());
     ASSERT_TRUE(page);
-    EXPECT_EQ(page->pageAddress().rfind(GameWrapper::kRewardsMoreGamesAddress, 0), 0u)
+    EXPECT_EQ(page->pageAddress().rfind(GameHostServices::kRewardsMoreGamesAddress, 0), 0u)
         << page->pageAddress();
     EXPECT_EQ(calls_, (Calls{"stat stat=3", "ads more_games", "services more_games"}));
 }
@@ -235,12 +235,12 @@ TEST_F(HostServicesTest, RewardsMoreGamesOpenTheControllersPage) {
 namespace host::testing {
 namespace {
 
-TEST_F(HostServicesTest, InConnectorModeNotificationsEventsAndZonesGoToTheConnector) {
+TEST_F(GameHostServicesTest, InConnectorModeNotificationsEventsAndZonesGoToTheConnector) {
     auto connector = runtime::FakeExtension::install("com.vyk.kestrom");
     auto device = runtime::FakeExtension::install("com.quillvane.localnotifications");
     startWith({{"spl", "false"}, {"ctx", "amazon"}, {"vyk", "customUI,false"}});
     finishStartup();
-    auto& host = gameHost();
+    auto& host = hostServices();
     host.scheduleLocalNotification(60, "Back soon", "More scenes");
     host.logEvent("scene_done", V::map());
     host.changeMediabrixZone("p", "t", "x", true, "z");
@@ -251,7 +251,7 @@ TEST_F(HostServicesTest, InConnectorModeNotificationsEventsAndZonesGoToTheConnec
     EXPECT_EQ(device->callCount("schedule"), 0);
 }
 
-TEST_F(HostServicesTest, RatingEventsAreCountedOnlyWhenThePromptWasCreated) {
+TEST_F(GameHostServicesTest, RatingEventsAreCountedOnlyWhenThePromptWasCreated) {
     auto prompt = runtime::FakeExtension::install("com.quillvane.ratebox");
     for (const bool withSetting : {false, true}) {
         SCOPED_TRACE(withSetting);
