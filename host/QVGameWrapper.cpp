@@ -2,6 +2,7 @@
 
 #include "engagement/RetentionManager.h"
 #include "engagement/SharingManager.h"
+#include "host/AppController.h"
 #include "host/LinkServices.h"
 #include "hostbase/context/urlHandlers/LinkServices.h"
 #include "hostbase/settings/ALSettings.h"
@@ -55,10 +56,7 @@ QVGameWrapper::QVGameWrapper() {
 QVGameWrapper::~QVGameWrapper() {
     if (delayedTimer_ != 0 && runtime::Loop::available())
         (void)runtime::Loop::current().cancel(delayedTimer_);
-    if (auto& store = services::DeviceSharedObject::instance) {
-        (void)store->removeEventListener(syncedListener_);
-        (void)store->removeEventListener(offlineListener_);
-    }
+    storeAnswers_.stopListening();
     if (instance == this) {
         instance = nullptr;
         setDebugLineSink(nullptr);
@@ -109,13 +107,24 @@ void QVGameWrapper::init() {
 
 void QVGameWrapper::immediateStartup() {
     deviceLog("immediateStartup()");
-    startDSO();
-    setContext();
-    setupImmediateAdNetworks();
+    immediate_.startDSO();
+    immediate_.setContext();
+    immediate_.setupImmediateAdNetworks();
     delayedTimer_ = runtime::Loop::current().callLater(kDelayedStartupMs, [this] {
         delayedTimer_ = 0;
         delayedStartup();
     });
+}
+
+void QVGameWrapper::delayedStartup() {
+    if (loadingText_ && loadingText_->parent()) loadingText_->parent()->removeChild(loadingText_);
+    deviceLog("delayedStartup");
+    delayed_.run();
+    textDebug("Fully Initialized.");
+    deviceLog("Fully Initialized.");
+    appController->start();
+    delayedDone_ = true;
+    storeAnswers_.startHandling();
 }
 
 bool QVGameWrapper::loadingTextShown() const {
@@ -174,7 +183,7 @@ void QVGameWrapper::resetStatics() {
 void QVGameWrapper::resetForTests() {
     resetStatics();
     instance = nullptr;
-    setAdManagerFactory(nullptr);
+    ImmediateStartup::setAdManagerFactory(nullptr);
     services::DeviceSharedObject::resetForTests();
 }
 

@@ -2,18 +2,20 @@
 // The host app's main object: the root display container that runs the start-up of the whole
 // host in three stages (init, immediateStartup, and delayedStartup 1000 ms later), holds the
 // host's globals as statics (QVGameWrapperStatics), released when it goes, and owns the debug
-// console.
+// console. The steps of the two later stages are ImmediateStartup's and DelayedStartup's; the
+// synced store's answers are StoreAnswers'.
 //
-// Names fixed by the host's protocol (ORIENTATION, ctx, textDebug, dsoReady...) are kept as
-// they are; helpers of our own follow our style.
-#include <functional>
+// Names fixed by the host's protocol (ORIENTATION, ctx, textDebug, and the step names of the
+// start-up classes: startDSO, setContext, dsoReady...) are kept as they are; helpers of our
+// own follow our style.
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
+#include "host/DelayedStartup.h"
+#include "host/ImmediateStartup.h"
+#include "host/StoreAnswers.h"
 #include "hostbase/context/QVGameWrapperStatics.h"
 #include "runtime/core/Value.h"
 #include "runtime/display/Sprite.h"
@@ -36,11 +38,6 @@ class QVGameWrapper : public runtime::Sprite, public hostbase::QVGameWrapperStat
   public:
     static constexpr double kDelayedStartupMs = 1000;
     static constexpr const char* kDeviceLogTag = "QVGameWrapper";
-
-    using AdManagers = std::pair<std::shared_ptr<hostapi::IInterstitialAdManager>,
-                                 std::shared_ptr<hostapi::IRewardAdManager>>;
-    // Makes the two ad managers; the default picks the connector's or the own pair.
-    using AdManagerFactory = std::function<AdManagers()>;
 
     static QVGameWrapper* instance;
     static std::shared_ptr<AppController> appController;
@@ -68,29 +65,15 @@ class QVGameWrapper : public runtime::Sprite, public hostbase::QVGameWrapperStat
     const std::shared_ptr<runtime::TextField>& console() const { return console_; }
     bool loadingTextShown() const;
 
-    // Tests: the ad managers' maker (empty: the default), and every static of the host
-    // back to its start.
-    static void setAdManagerFactory(AdManagerFactory factory);
+    // Tests: every static of the host back to its start, the ad managers' maker too.
     static void resetForTests();
 
   private:
     void init();
     void immediateStartup();
     void delayedStartup();
-    void startDSO();
-    void setContext();
-    void setupImmediateAdNetworks();
-    void setupAdapters();
-    void setStageMode();
-    void setupLocalNotifications();
-    void setupGameServices();
-    void setupPollServices();
-    void dsoReady();
-    void dsoOffline();
-    void storeAnswered(const std::string& type);
     void setupTextDebug();
     void hideText();
-    void onNotification(runtime::Event& event);
     void deviceLog(std::string_view text);
 
     bool consoleOn_ = false;
@@ -98,15 +81,11 @@ class QVGameWrapper : public runtime::Sprite, public hostbase::QVGameWrapperStat
     std::shared_ptr<runtime::TextField> console_;
     std::shared_ptr<runtime::TextField> loadingText_;
     std::unique_ptr<services::TrackingManager> tracking_;
-    // Kept for the run: they listen to their networks (and Huale to the back key).
-    std::vector<std::shared_ptr<hostapi::IAdProvider>> adapters_;
+    StoreAnswers storeAnswers_{*this};
+    ImmediateStartup immediate_{*this, storeAnswers_};
+    DelayedStartup delayed_{*this};
     runtime::Loop::Handle delayedTimer_ = 0;
     bool delayedDone_ = false;
-    bool syncedHeard_ = false;
-    std::vector<std::string>
-        heldAnswers_;  // store events that came before the delayed start-up ended
-    runtime::ListenerId syncedListener_ = 0;
-    runtime::ListenerId offlineListener_ = 0;
 };
 
 }  // namespace host

@@ -264,8 +264,8 @@ TEST_F(SquareStageTest, SquareStageIsPortrait) {
 }
 
 TEST_F(StartupTest, FailedAdManagersLeaveDoNothingManagers) {
-    QVGameWrapper::setAdManagerFactory(
-        []() -> QVGameWrapper::AdManagers { throw std::runtime_error("no ad service"); });
+    ImmediateStartup::setAdManagerFactory(
+        []() -> ImmediateStartup::AdManagers { throw std::runtime_error("no ad service"); });
     startWith({{"dbg", "true"}, {"adm", "unit"}, {"vun", "app"}, {"pmp", ""}});
     const auto lines = consoleLines();
     EXPECT_TRUE(

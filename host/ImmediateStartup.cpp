@@ -1,4 +1,5 @@
-// The immediate start-up's steps: the synced store, the store context and the ad networks.
+#include "host/ImmediateStartup.h"
+
 #include <exception>
 
 #include "ads/InterstitialAdManager.h"
@@ -27,6 +28,7 @@
 #include "ads/adapters/VungleAd.h"
 #include "ads/adapters/XplodeAd.h"
 #include "host/QVGameWrapper.h"
+#include "host/StoreAnswers.h"
 #include "hostbase/settings/ALSettings.h"
 #include "hostbase/settings/WholeNumber.h"
 #include "runtime/app/NativeWindow.h"
@@ -39,12 +41,12 @@ using hostbase::ALSettings;
 using hostbase::AppContext;
 namespace {
 
-QVGameWrapper::AdManagerFactory& adManagerFactory() {
-    static QVGameWrapper::AdManagerFactory factory;
+ImmediateStartup::AdManagerFactory& adManagerFactory() {
+    static ImmediateStartup::AdManagerFactory factory;
     return factory;
 }
 
-QVGameWrapper::AdManagers defaultAdManagers() {
+ImmediateStartup::AdManagers defaultAdManagers() {
     if (ALSettings::has("vyk"))
         return {std::make_shared<ads::InterstitialAdManagerKestrom>(),
                 std::make_shared<ads::RewardAdManagerKestrom>()};
@@ -125,37 +127,32 @@ std::optional<int> windowSide(const char* key) {
 
 }  // namespace
 
-void QVGameWrapper::setAdManagerFactory(AdManagerFactory factory) {
+void ImmediateStartup::setAdManagerFactory(AdManagerFactory factory) {
     adManagerFactory() = std::move(factory);
 }
 
-void QVGameWrapper::startDSO() {
+ImmediateStartup::ImmediateStartup(QVGameWrapper& main, StoreAnswers& answers)
+    : main_(main), answers_(answers) {}
+
+void ImmediateStartup::startDSO() {
     const auto ctxSetting = ALSettings::getSetting("ctx");
-    textDebug("Starting DSO with context:" + ctxSetting.value_or("null"));
+    main_.textDebug("Starting DSO with context:" + ctxSetting.value_or("null"));
     if (ALSettings::is("dso", "skip")) return;
     const std::string juto = services::JUTO::getJUTO();
     // textDebug writes to the device log only when dbg asks for it.
-    textDebug("juto:" + juto);
+    main_.textDebug("juto:" + juto);
     services::DeviceSharedObject::prefetch(juto, services::JUTO::getPackageName(),
                                            ctxSetting.value_or(""));
-    const auto& store = services::DeviceSharedObject::instance;
-    syncedListener_ =
-        store->addEventListener(services::DeviceSharedObject::EVENT_SYNCED,
-                                [this](runtime::Event&) { storeAnswered("dso_synced"); });
-    offlineListener_ =
-        store->addEventListener(services::DeviceSharedObject::EVENT_OFFLINE,
-                                [this](runtime::Event&) { storeAnswered("dso_offline"); });
-    // On the desktop the store went offline inside prefetch, before anyone listened: that
-    // answer is held like any other.
-    if (store->offline()) storeAnswered("dso_offline");
+    answers_.listen();
 }
 
-void QVGameWrapper::setContext() {
+void ImmediateStartup::setContext() {
+    auto& ctx = QVGameWrapper::ctx;
     const auto value = ALSettings::getSetting("ctx");
     for (const auto& choice : kContexts) {
         if (value == choice.key) {
             ctx = choice.factory();
-            textDebug(choice.line);
+            main_.textDebug(choice.line);
             return;
         }
     }
@@ -164,21 +161,23 @@ void QVGameWrapper::setContext() {
         const auto width = windowSide("wid");
         const auto height = windowSide("hei");
         if (width || height) runtime::NativeWindow::instance().setSize(width, height);
-        textDebug("Desktop Context");
+        main_.textDebug("Desktop Context");
         return;
     }
-    textDebug("Unkown Context");
+    main_.textDebug("Unkown Context");
 }
 
-void QVGameWrapper::setupImmediateAdNetworks() {
+void ImmediateStartup::setupImmediateAdNetworks() {
+    auto& interstitialAdManager = QVGameWrapper::interstitialAdManager;
+    auto& rewardAdManager = QVGameWrapper::rewardAdManager;
     try {
         auto managers = adManagerFactory() ? adManagerFactory()() : defaultAdManagers();
         if (!managers.first || !managers.second) throw std::runtime_error("no ad manager was made");
         interstitialAdManager = std::move(managers.first);
         rewardAdManager = std::move(managers.second);
     } catch (const std::exception& e) {
-        textDebug("Error initializing ad managers!!");
-        textDebug(e.what());
+        main_.textDebug("Error initializing ad managers!!");
+        main_.textDebug(e.what());
         // Do-nothing managers stand in, so nothing later meets a missing manager.
         interstitialAdManager = std::make_shared<ads::NullInterstitialAdManager>();
         rewardAdManager = std::make_shared<ads::NullRewardAdManager>();
@@ -186,13 +185,13 @@ void QVGameWrapper::setupImmediateAdNetworks() {
     setupAdapters();
 }
 
-void QVGameWrapper::setupAdapters() {
+void ImmediateStartup::setupAdapters() {
     for (const auto& step : kAdapterSteps) {
         if (!ALSettings::has(step.setting)) continue;
         try {
             adapters_.push_back(step.create());
         } catch (const std::exception&) {
-            textDebug(step.failure);
+            main_.textDebug(step.failure);
         }
     }
 }

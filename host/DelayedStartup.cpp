@@ -1,4 +1,5 @@
-// The delayed start-up and the synced store's answers.
+#include "host/DelayedStartup.h"
+
 #include <exception>
 
 #include "engagement/EasyPushNotificationManager.h"
@@ -20,9 +21,7 @@
 #include "runtime/app/ScreenOrientation.h"
 #include "runtime/core/Json.h"
 #include "runtime/display/Stage.h"
-#include "runtime/text/TextField.h"
 #include "services/AmazonGameCircleService.h"
-#include "services/DeviceSharedObject.h"
 #include "services/GameServicesManager.h"
 #include "services/GooglePlayGameService.h"
 #include "services/JUTO.h"
@@ -50,24 +49,17 @@ void optionalStep(const char* what, F&& step) {
 
 }  // namespace
 
-void QVGameWrapper::delayedStartup() {
-    if (loadingText_ && loadingText_->parent()) loadingText_->parent()->removeChild(loadingText_);
-    deviceLog("delayedStartup");
-    renderMode = ALSettings::renderMode;
+DelayedStartup::DelayedStartup(QVGameWrapper& main) : main_(main) {}
 
-    optionalStep("Rating prompt", [this] {
-        if (!ALSettings::has("rat") || !ratingPrompt().available()) return;
-        textDebug("creating rate box");
-        const double due = ALSettings::getNumber("rat", 0);
-        ratingPrompt().tryCall(
-            "create",
-            {runtime::Value(""), runtime::Value("Rate This Game"),
-             runtime::Value("If you like this app, please take a moment to rate it.  Thanks!"),
-             runtime::Value("Rate Now"), runtime::Value("Not Now"),
-             runtime::Value("Don't ask again"), runtime::Value(0), runtime::Value(due),
-             runtime::Value(0), runtime::Value(1)});
-        useRatingPrompt = true;
-    });
+void DelayedStartup::textDebug(const std::string& text) {
+    main_.textDebug(text);
+}
+
+void DelayedStartup::run() {
+    auto& ctx = QVGameWrapper::ctx;
+    QVGameWrapper::renderMode = ALSettings::renderMode;
+
+    optionalStep("Rating prompt", [this] { createRatingPrompt(); });
 
     if (const auto var = ALSettings::getSetting("var")) {
         textDebug("Found var values");
@@ -77,11 +69,12 @@ void QVGameWrapper::delayedStartup() {
         }
     }
 
-    showGameStartAd = ALSettings::is("gsa", "true");
-    show3rdPartyWithInternal = ALSettings::is("gas", "true");
+    main_.showGameStartAd = ALSettings::is("gsa", "true");
+    main_.show3rdPartyWithInternal = ALSettings::is("gas", "true");
 
     const auto orientation = runtime::ScreenOrientation::instance();
-    if (orientation->supportsOrientationChange()) initialOrientation = orientation->orientation();
+    if (orientation->supportsOrientationChange())
+        main_.initialOrientation = orientation->orientation();
 
     optionalStep("Local notifications", [this] { setupLocalNotifications(); });
 
@@ -92,7 +85,7 @@ void QVGameWrapper::delayedStartup() {
 
     setStageMode();
     runtime::NativeApplication::instance()->setSystemIdleMode(runtime::SystemIdleMode::KEEP_AWAKE);
-    if (auto* s = stage()) {
+    if (auto* s = main_.stage()) {
         const auto qua = ALSettings::getSetting("qua").value_or("");
         using Q = runtime::StageQuality;
         s->setQuality(qua == "best"     ? Q::Best
@@ -118,12 +111,15 @@ void QVGameWrapper::delayedStartup() {
     textDebug("Creating QuickLaunchManager");
     optionalStep("Quick launch", [] { engagement::QuickLaunchManager::create(); });
 
-    const auto stagePtr = stage() ? stage()->sharedAs<runtime::Stage>() : nullptr;
+    auto& appController = QVGameWrapper::appController;
+    const auto& screenRect = QVGameWrapper::originalScreenRect;
+    auto* stage = main_.stage();
+    const auto stagePtr = stage ? stage->sharedAs<runtime::Stage>() : nullptr;
     if (ALSettings::is("mod", "multi")) {
-        appController = std::make_shared<MultiAppController>(stagePtr, originalScreenRect, ctx);
+        appController = std::make_shared<MultiAppController>(stagePtr, screenRect, ctx);
     } else {
         textDebug("Single.");
-        appController = std::make_shared<SingleAppController>(stagePtr, originalScreenRect, ctx);
+        appController = std::make_shared<SingleAppController>(stagePtr, screenRect, ctx);
     }
 
     try {
@@ -138,19 +134,22 @@ void QVGameWrapper::delayedStartup() {
     optionalStep("Push", [] { engagement::EasyPushNotificationManager::create(); });
     services::QVGameDataAPI::logStat(1);
     setupPollServices();
-
-    textDebug("Fully Initialized.");
-    deviceLog("Fully Initialized.");
-    appController->start();
-
-    delayedDone_ = true;
-    // Store answers that came early are handled now, in the order they came.
-    auto held = std::move(heldAnswers_);
-    heldAnswers_.clear();
-    for (const auto& type : held) type == "dso_synced" ? dsoReady() : dsoOffline();
 }
 
-void QVGameWrapper::setupLocalNotifications() {
+void DelayedStartup::createRatingPrompt() {
+    if (!ALSettings::has("rat") || !ratingPrompt().available()) return;
+    textDebug("creating rate box");
+    const double due = ALSettings::getNumber("rat", 0);
+    ratingPrompt().tryCall(
+        "create",
+        {runtime::Value(""), runtime::Value("Rate This Game"),
+         runtime::Value("If you like this app, please take a moment to rate it.  Thanks!"),
+         runtime::Value("Rate Now"), runtime::Value("Not Now"), runtime::Value("Don't ask again"),
+         runtime::Value(0), runtime::Value(due), runtime::Value(0), runtime::Value(1)});
+    main_.useRatingPrompt = true;
+}
+
+void DelayedStartup::setupLocalNotifications() {
     if (localNotifications().available()) {
         textDebug("Creating the local notification component.");
         if (auto* c = localNotifications().context()) {
@@ -177,7 +176,7 @@ void QVGameWrapper::setupLocalNotifications() {
     }
 }
 
-void QVGameWrapper::onNotification(runtime::Event& event) {
+void DelayedStartup::onNotification(runtime::Event& event) {
     textDebug("OnNotification");
     // Texts the event does not carry join as "null".
     const auto* notice = dynamic_cast<const LocalNotificationEvent*>(&event);
@@ -187,12 +186,13 @@ void QVGameWrapper::onNotification(runtime::Event& event) {
     textDebug(event.type() + ": " + title + "/ " + message + " /" + data.value_or("null"));
 }
 
-void QVGameWrapper::setStageMode() {
-    auto* s = stage();
+void DelayedStartup::setStageMode() {
+    auto* s = main_.stage();
     if (!s) return;
     const auto stg = ALSettings::getSetting("stg").value_or("");
-    const auto listenForResizes = [this, s] {
-        s->addEventListener(runtime::Event::RESIZE, [this](runtime::Event& e) { stageResize(e); });
+    const auto listenForResizes = [main = &main_, s] {
+        s->addEventListener(runtime::Event::RESIZE,
+                            [main](runtime::Event& e) { main->stageResize(e); });
     };
     if (stg == "noScale" || stg == "noScaleForced") {
         listenForResizes();
@@ -203,14 +203,14 @@ void QVGameWrapper::setStageMode() {
         s->setScaleMode(runtime::ScaleMode::NoBorder);
         s->setAlign(runtime::StageAlign::Bottom);
     } else if (stg == "exact" || stg == "exactFit") {
-        useExactScale = true;
+        main_.useExactScale = true;
         s->setScaleMode(runtime::ScaleMode::ExactFit);
     }
 }
 
-void QVGameWrapper::setupGameServices() {
+void DelayedStartup::setupGameServices() {
     auto manager = std::make_shared<services::GameServicesManager>();
-    appController->gameWrapper()->services().gameServicesAPI = manager;
+    QVGameWrapper::appController->gameWrapper()->services().gameServicesAPI = manager;
     if (ALSettings::has("lts")) optionalStep("Lootsie", [] { services::LootsieService::create(); });
     if (ALSettings::has("sem")) {
         try {
@@ -225,7 +225,7 @@ void QVGameWrapper::setupGameServices() {
         optionalStep("GameCircle", [] { services::AmazonGameCircleService::create(); });
 }
 
-void QVGameWrapper::setupPollServices() {
+void DelayedStartup::setupPollServices() {
     const auto channels = ALSettings::getSetting("not");
     if (!channels) return;
     textDebug("Notifications enabled:");
@@ -242,69 +242,6 @@ void QVGameWrapper::setupPollServices() {
             textDebug(std::string("Error creating poll service:") + e.what());
         }
     }
-}
-
-void QVGameWrapper::storeAnswered(const std::string& type) {
-    if (type == "dso_synced") {
-        // Only the first answer of the run counts.
-        if (syncedHeard_) return;
-        syncedHeard_ = true;
-        if (auto& store = services::DeviceSharedObject::instance) {
-            (void)store->removeEventListener(syncedListener_);
-            syncedListener_ = 0;
-        }
-    }
-    if (!delayedDone_) {
-        heldAnswers_.push_back(type);
-        return;
-    }
-    type == "dso_synced" ? dsoReady() : dsoOffline();
-}
-
-void QVGameWrapper::dsoReady() {
-    textDebug("DSO is ready.  Check for any default variables.");
-    const auto& store = services::DeviceSharedObject::instance;
-    if (const auto defaults = ALSettings::getSetting("dso"); defaults && store) {
-        textDebug("Found dso default values");
-        auto data = store->data();
-        for (const auto& item : splitText(*defaults, ';')) {
-            const auto fields = splitText(item, ',');
-            const auto& name = fields[0];
-            const runtime::Value value =
-                fields.size() > 1 ? runtime::Value(fields[1]) : runtime::Value::null();
-            const auto stored = data.get(name);
-            if (stored.isNullish()) {
-                textDebug("Variable:" + name +
-                          " does not exist yet.  Setting default value of :" + value.toString());
-                data.set(name, value);
-            } else {
-                textDebug("Variable:" + name +
-                          " already exists. With a value of:" + stored.toString());
-            }
-        }
-        store->dump();
-        const std::string key = "air." + ALSettings::applicationId + "_message";
-        textDebug("Checking for:" + key);
-        const auto message = data.get(key);
-        // After the first run the key holds "complete", which the overlays get like any other
-        // location.
-        if (!message.isNullish()) {
-            textDebug("Message of:" + message.toString());
-            engagement::OverlayManager::checkOverlaysWithGameLocation(message.toString());
-            data.set(key, "complete");
-        } else {
-            textDebug("No Message Found");
-        }
-        if (ALSettings::is("clr", "true")) data.set(key, "appgratis.xml");
-        store->flush();
-    }
-    if (appController) appController->gameWrapper()->services().onDSOReady();
-}
-
-void QVGameWrapper::dsoOffline() {
-    textDebug("DSO is offline.  Dumping values.");
-    if (const auto& store = services::DeviceSharedObject::instance) store->dump();
-    if (appController) appController->gameWrapper()->services().onDSOFailed();
 }
 
 }  // namespace host
