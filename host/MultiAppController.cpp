@@ -1,16 +1,12 @@
-// The multi-mode controller's life: the delayed picker start, its layout, hiding and showing
-// the picker around a hosted game, more games, the back key and the return from a game.
 #include "host/MultiAppController.h"
 
 #include <cmath>
 #include <exception>
 
-#include "ads/InGameAd.h"
 #include "engagement/DailyLevelUpdater.h"
 #include "hostbase/FileStorage.h"
 #include "hostbase/settings/ALSettings.h"
 #include "hostbase/settings/DebugConsole.h"
-#include "hostbase/ui/InlineCommand.h"
 #include "runtime/core/Value.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
@@ -78,25 +74,19 @@ std::shared_ptr<runtime::DisplayObject> makeErrorNotice(const runtime::Stage& st
 MultiAppController::MultiAppController(std::shared_ptr<runtime::Stage> stage,
                                        runtime::Rectangle screenRect,
                                        std::shared_ptr<AppContext> context)
-    : AppController(std::move(stage), screenRect, std::move(context)) {
-    showingAd_ = false;
-    showingReview_ = false;
-    if (context_) urlHandler_ = context_->urlHandler;
-}
+    : AppController(std::move(stage), screenRect, std::move(context)),
+      binding_(std::make_unique<PickerBinding>(*this, stage_, context_)) {}
 
 MultiAppController::~MultiAppController() {
     *alive_ = false;
     if (startTimer_ != 0 && runtime::Loop::available())
         (void)runtime::Loop::current().cancel(startTimer_);
-    shutDownAd();
-    feeds_.clear();
-    wantedReviews_.clear();
+    // Its buttons' commands refer to this controller: they end with it.
+    binding_.reset();
     removeFromParent(pickerError_);
     if (pickerLoader_) {
-        // Its buttons' commands refer to this controller: they end with it.
         pickerLoader_->contentLoaderInfo()->removeAllEventListeners();
         pickerLoader_->cancelFetch();
-        picker_.reset();
         pickerLoader_->unloadAndStop();
         pickerLoader_->removeChildren();
         removeFromParent(pickerLoader_);
@@ -196,8 +186,7 @@ void MultiAppController::onPickerLoaded(
     if (!s) return;
     layoutPicker(*s);
     pickerStageMode_ = s->scaleMode();
-    picker_ = root;
-    walk(*picker_);
+    binding_->bind(root);
 }
 
 void MultiAppController::layoutPicker(runtime::Stage& s) {
@@ -231,57 +220,22 @@ bool MultiAppController::pickerOnStage() const {
 void MultiAppController::hidePicker() {
     log("hiding picker", 0);
     removeFromParent(pickerLoader_);
-    if (showingAd_) {
-        for (const auto& slot : slots_) slot.banner->hideAd();
-    }
-    if (showingReview_) hideReviews();
+    binding_->hide();
 }
 
 void MultiAppController::showPicker() {
     textDebug("showing picker");
     const auto s = stage_.lock();
     if (s && pickerLoader_) s->addChildAt(pickerLoader_, 0);
-    if (showingAd_) {
-        for (const auto& slot : slots_) {
-            slot.banner->showNextAd();
-            slot.banner->showAd();
-        }
-    }
-    if (showingReview_) showReviews();
+    binding_->show();
 }
 
 void MultiAppController::shutDownAd() {
-    const auto slots = std::move(slots_);
-    slots_.clear();
-    for (const auto& slot : slots) slot.banner->shutdownAd();
-}
-
-void MultiAppController::showNextAd() {
-    for (const auto& slot : slots_) slot.banner->showNextAd();
-}
-
-void MultiAppController::hideReviews() {
-    for (const auto& panel : wantedReviews_) panel->hide();
-}
-
-void MultiAppController::showReviews() {
-    for (const auto& panel : wantedReviews_) panel->show();
-}
-
-std::vector<std::shared_ptr<ads::InGameAd>> MultiAppController::banners() const {
-    std::vector<std::shared_ptr<ads::InGameAd>> out;
-    for (const auto& slot : slots_) out.push_back(slot.banner);
-    return out;
-}
-
-std::vector<std::shared_ptr<WebViewReviews>> MultiAppController::reviews() const {
-    std::vector<std::shared_ptr<WebViewReviews>> out;
-    for (const auto& feed : feeds_) out.push_back(feed.panel);
-    return out;
+    binding_->shutDownAd();
 }
 
 void MultiAppController::showMoreGames(const std::string& catName, const std::string& newBaseUrl) {
-    if (showingReview_) hideReviews();
+    if (binding_->showingReview()) binding_->hideReviews();
     AppController::showMoreGames(catName, newBaseUrl);
 }
 
@@ -291,7 +245,7 @@ void MultiAppController::showMoreGamesCategory(const std::string& catName) {
 
 void MultiAppController::closeMoreGames() {
     if (!showingMoreGames()) return;
-    if (pickerOnStage() && showingReview_) showReviews();
+    if (pickerOnStage() && binding_->showingReview()) binding_->showReviews();
     AppController::closeMoreGames();
 }
 

@@ -38,7 +38,7 @@ TEST_F(MultiAppControllerTest, PickerLoadsFiveHundredMillisecondsAfterStart) {
     EXPECT_FALSE(multi().dailyLevelUpdater());
     EXPECT_TRUE(consoleHas("Stage scaling mode is:showAll"));
     harness_.advance(1);
-    EXPECT_TRUE(multi().comboPicker());
+    EXPECT_TRUE(binding().comboPicker());
 }
 
 TEST_F(MultiAppControllerTest, WithDupThePickerWaitsForTheDailyLevelUpdater) {
@@ -52,7 +52,7 @@ TEST_F(MultiAppControllerTest, WithDupThePickerWaitsForTheDailyLevelUpdater) {
     harness_.advance(MultiAppController::kStartDelayMs);
     ASSERT_TRUE(multi().dailyLevelUpdater());
     harness_.advance(10);  // the manifest fails without its server; the updater calls back
-    ASSERT_TRUE(multi().comboPicker());
+    ASSERT_TRUE(binding().comboPicker());
     EXPECT_TRUE(updaterDone);
 }
 
@@ -121,7 +121,7 @@ TEST_F(MultiAppControllerTest, LayoutByStageSize) {
         harness_.stage().setSize(c.w, c.h);
         harness_.advance(MultiAppController::kStartDelayMs + 1);
         const auto& loader = multi().comboPickerLoader();
-        ASSERT_TRUE(loader && multi().comboPicker());
+        ASSERT_TRUE(loader && binding().comboPicker());
         EXPECT_DOUBLE_EQ(loader->x(), c.x);
         EXPECT_DOUBLE_EQ(loader->y(), c.y);
         EXPECT_DOUBLE_EQ(loader->scaleX(), c.scaleX);
@@ -137,7 +137,7 @@ TEST_F(MultiAppControllerTest, LayoutByStageSize) {
 
 TEST_F(MultiAppControllerTest, APickerThatFailsToLoadIsLoggedAndShownAsAnError) {
     startMulti(nullptr);
-    EXPECT_FALSE(multi().comboPicker());
+    EXPECT_FALSE(binding().comboPicker());
     const auto notice = multi().pickerError();
     ASSERT_TRUE(notice);
     EXPECT_TRUE(notice->stage());
@@ -163,7 +163,7 @@ TEST_F(MultiAppControllerTest, AMissingOrCorruptPickerModuleIsShownAsAnError) {
         runtime::setPackageRoot(folder);
         harness_.advance(MultiAppController::kStartDelayMs);
         harness_.advance(5);
-        EXPECT_FALSE(multi().comboPicker());
+        EXPECT_FALSE(binding().comboPicker());
         ASSERT_TRUE(multi().pickerError());
         EXPECT_TRUE(multi().pickerError()->stage());
         EXPECT_TRUE(logged("[ERROR] could not load the game picker picker.so:"));
@@ -344,7 +344,7 @@ TEST_F(MultiGameTest, AGameQuitByTheBackKeyGetsItsStatThirtyTwoBeforeThePickerRe
 TEST_F(MultiGameTest, MoreGamesHidesTheNewsFeedAndClosingShowsItAgain) {
     startMulti(contractPicker());
     tapPicker("page_1/btn_showpage_2");
-    const auto reviews = multi().reviews();
+    const auto reviews = binding().reviews();
     ASSERT_EQ(reviews.size(), 1u);
     runtime::FakeWebViewBackend::last()->completeLoad();
     EXPECT_TRUE(runtime::FakeWebViewBackend::last()->shown());
@@ -354,7 +354,7 @@ TEST_F(MultiGameTest, MoreGamesHidesTheNewsFeedAndClosingShowsItAgain) {
         tapPicker(button);
         EXPECT_TRUE(multi().showingMoreGames());
         EXPECT_FALSE(runtime::FakeWebViewBackend::last()->shown());
-        EXPECT_TRUE(multi().showingReview());  // still wanted
+        EXPECT_TRUE(binding().showingReview());  // still wanted
         multi().closeMoreGames();
         EXPECT_TRUE(runtime::FakeWebViewBackend::last()->shown());
     }

@@ -25,7 +25,7 @@ class MultiEndToEndTest : public MultiFixture {
         finishStartup();
         harness_.advance(MultiAppController::kStartDelayMs);
         harness_.advance(5);  // the module's bytes, then the module
-        picker_ = multi().comboPicker();
+        picker_ = binding().comboPicker();
         ASSERT_TRUE(picker_) << hostLog();
         captureStats();
     }
@@ -50,9 +50,9 @@ class MultiEndToEndTest : public MultiFixture {
 
 TEST_F(MultiEndToEndTest, PickerToEachGameAndBack) {
     startPicker();
-    EXPECT_EQ(multi().playerNameField()->text(), "Welcome Player");
-    EXPECT_FALSE(multi().deviceIdField()->visible());
-    EXPECT_EQ(multi().currentPage(), inPicker("page_1"));
+    EXPECT_EQ(binding().playerNameField()->text(), "Welcome Player");
+    EXPECT_FALSE(binding().deviceIdField()->visible());
+    EXPECT_EQ(binding().currentPage(), inPicker("page_1"));
     for (const char* game : kGames)
         EXPECT_TRUE(bound(std::string("page_1/btn_loadgame_games/") + game)) << game;
     {
@@ -78,7 +78,7 @@ TEST_F(MultiEndToEndTest, PickerToEachGameAndBack) {
         EXPECT_EQ(harness_.stage().scaleMode(), mode);
         EXPECT_FALSE(runtime::NativeApplication::instance()->exitRequested());
     }
-    EXPECT_EQ(multi().comboPicker(), picker_);  // loaded once
+    EXPECT_EQ(binding().comboPicker(), picker_);  // loaded once
 }
 
 TEST_F(MultiEndToEndTest, BackKeyQuitsTheGameToThePickerAndThenGoesToTheSystem) {
@@ -101,10 +101,10 @@ TEST_F(MultiEndToEndTest, PagesNewsFeedAndStoreCardsOfThePickerModule) {
     startPicker();
     QVGameWrapper::ctx->directLinks = {{"com.quillvane.velmora", "https://store.example/velmora"}};
     tapPicker("page_1/btn_showpage_2");
-    EXPECT_EQ(multi().currentPage(), inPicker("page_2"));
+    EXPECT_EQ(binding().currentPage(), inPicker("page_2"));
     EXPECT_FALSE(inPicker("page_1")->visible());
-    ASSERT_EQ(multi().reviews().size(), 1u);
-    EXPECT_EQ(multi().reviews()[0]->remoteURL(),
+    ASSERT_EQ(binding().reviews().size(), 1u);
+    EXPECT_EQ(binding().reviews()[0]->remoteURL(),
               "https://data.quillvane.example/newsfeed/desktop/news");
 
     tapPicker("page_2/btn_openapppurchasepage_com.quillvane.velmora");
@@ -117,13 +117,13 @@ TEST_F(MultiEndToEndTest, PagesNewsFeedAndStoreCardsOfThePickerModule) {
                "com.quillvane.ossenby"));
 
     tapPicker("page_2/btn_showpage_3");
-    ASSERT_EQ(multi().reviews().size(), 2u);
-    EXPECT_EQ(multi().reviews()[1]->remoteURL(),
+    ASSERT_EQ(binding().reviews().size(), 2u);
+    EXPECT_EQ(binding().reviews()[1]->remoteURL(),
               "https://data.quillvane.example/newsfeed/desktop/tips");
-    EXPECT_NE(multi().reviews()[1]->rect(), multi().reviews()[0]->rect());
+    EXPECT_NE(binding().reviews()[1]->rect(), binding().reviews()[0]->rect());
     tapPicker("page_3/btn_showpage_1");
-    EXPECT_EQ(multi().currentPage(), inPicker("page_1"));
-    EXPECT_FALSE(multi().showingReview());
+    EXPECT_EQ(binding().currentPage(), inPicker("page_1"));
+    EXPECT_FALSE(binding().showingReview());
 }
 
 }  // namespace

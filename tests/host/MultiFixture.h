@@ -98,6 +98,7 @@ class MultiFixture : public HostingFixture {
     MultiAppController& multi() {
         return dynamic_cast<MultiAppController&>(*QVGameWrapper::appController);
     }
+    PickerBinding& binding() { return multi().pickerBinding(); }
 
     void stopHost() {
         if (!wrapper_) return;

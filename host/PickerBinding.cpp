@@ -1,5 +1,6 @@
-// The picker's naming convention: the walk over its placed children and what each name binds
-// (pages, buttons, advert and news-feed slots, overlay locations, the two text fields).
+#include "host/PickerBinding.h"
+
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <exception>
@@ -8,6 +9,7 @@
 #include "engagement/OverlayManager.h"
 #include "host/MultiAppController.h"
 #include "host/PackageId.h"
+#include "host/ui/StartGameCommand.h"
 #include "hostbase/context/SimpleURL.h"
 #include "hostbase/settings/ALSettings.h"
 #include "hostbase/settings/DebugConsole.h"
@@ -57,20 +59,89 @@ std::string rectText(const runtime::Rectangle& r) {
 
 }  // namespace
 
-std::shared_ptr<ICommand> MultiAppController::command(const std::string& label,
-                                                      std::function<void()> action) {
+PickerBinding::PickerBinding(MultiAppController& controller, std::weak_ptr<runtime::Stage> stage,
+                             std::shared_ptr<AppContext> context)
+    : controller_(controller), stage_(std::move(stage)), context_(std::move(context)) {
+    if (context_) urlHandler_ = context_->urlHandler;
+}
+
+PickerBinding::~PickerBinding() {
+    *alive_ = false;
+    shutDownAd();
+    feeds_.clear();
+    wantedReviews_.clear();
+}
+
+void PickerBinding::log(const std::string& message, int level) const {
+    controller_.log(message, level);
+}
+
+void PickerBinding::bind(std::shared_ptr<runtime::DisplayObjectContainer> root) {
+    root_ = std::move(root);
+    walk(*root_);
+}
+
+void PickerBinding::hide() {
+    if (showingAd_) {
+        for (const auto& slot : slots_) slot.banner->hideAd();
+    }
+    if (showingReview_) hideReviews();
+}
+
+void PickerBinding::show() {
+    if (showingAd_) {
+        for (const auto& slot : slots_) {
+            slot.banner->showNextAd();
+            slot.banner->showAd();
+        }
+    }
+    if (showingReview_) showReviews();
+}
+
+void PickerBinding::shutDownAd() {
+    const auto slots = std::move(slots_);
+    slots_.clear();
+    for (const auto& slot : slots) slot.banner->shutdownAd();
+}
+
+void PickerBinding::showNextAd() {
+    for (const auto& slot : slots_) slot.banner->showNextAd();
+}
+
+void PickerBinding::hideReviews() {
+    for (const auto& panel : wantedReviews_) panel->hide();
+}
+
+void PickerBinding::showReviews() {
+    for (const auto& panel : wantedReviews_) panel->show();
+}
+
+std::vector<std::shared_ptr<ads::InGameAd>> PickerBinding::banners() const {
+    std::vector<std::shared_ptr<ads::InGameAd>> out;
+    for (const auto& slot : slots_) out.push_back(slot.banner);
+    return out;
+}
+
+std::vector<std::shared_ptr<WebViewReviews>> PickerBinding::reviews() const {
+    std::vector<std::shared_ptr<WebViewReviews>> out;
+    for (const auto& feed : feeds_) out.push_back(feed.panel);
+    return out;
+}
+
+std::shared_ptr<ICommand> PickerBinding::command(const std::string& label,
+                                                 std::function<void()> action) {
     std::weak_ptr<bool> alive = alive_;
     return std::make_shared<InlineCommand>(label, [alive, action = std::move(action)] {
         if (!alive.expired()) action();
     });
 }
 
-std::string MultiAppController::newsFeedAddress(const std::string& feed) const {
+std::string PickerBinding::newsFeedAddress(const std::string& feed) const {
     const std::string platform = context_ ? context_->getPlatformName() : "unknown";
     return std::string(services::QVGameDataAPI::kBaseAddress) + "newsfeed/" + platform + "/" + feed;
 }
 
-void MultiAppController::walk(const runtime::DisplayObjectContainer& container) {
+void PickerBinding::walk(const runtime::DisplayObjectContainer& container) {
     const int count = container.numChildren();
     textDebug("children in combo picker: " + std::to_string(count));
     for (int i = 0; i < count && i < container.numChildren(); ++i) {
@@ -88,8 +159,8 @@ void MultiAppController::walk(const runtime::DisplayObjectContainer& container) 
     }
 }
 
-void MultiAppController::bindChild(const runtime::DisplayObjectContainer& container,
-                                   const std::shared_ptr<runtime::DisplayObject>& child) {
+void PickerBinding::bindChild(const runtime::DisplayObjectContainer& container,
+                              const std::shared_ptr<runtime::DisplayObject>& child) {
     const std::string& name = child->name();
     if (name == "txt_playerName") {
         if (auto field = std::dynamic_pointer_cast<runtime::TextField>(child))
@@ -119,9 +190,9 @@ void MultiAppController::bindChild(const runtime::DisplayObjectContainer& contai
     }
 }
 
-void MultiAppController::bindContent(const runtime::DisplayObjectContainer& container,
-                                     const std::shared_ptr<runtime::DisplayObject>& child,
-                                     const std::vector<std::string>& parts) {
+void PickerBinding::bindContent(const runtime::DisplayObjectContainer& container,
+                                const std::shared_ptr<runtime::DisplayObject>& child,
+                                const std::vector<std::string>& parts) {
     const std::string& name = child->name();
     if (parts.size() < 2) {
         log("Error: " + name + " is a content type but does not have additional parameters", 2);
@@ -148,8 +219,8 @@ void MultiAppController::bindContent(const runtime::DisplayObjectContainer& cont
     }
 }
 
-void MultiAppController::bindAdSlot(const std::shared_ptr<runtime::DisplayObject>& child,
-                                    const std::string& id) {
+void PickerBinding::bindAdSlot(const std::shared_ptr<runtime::DisplayObject>& child,
+                               const std::string& id) {
     const auto s = stage_.lock();
     if (!s) return;
     // A slot walked twice keeps its one banner.
@@ -165,9 +236,9 @@ void MultiAppController::bindAdSlot(const std::shared_ptr<runtime::DisplayObject
     banner->loadAndShowAd(whole(child->x()), whole(child->y()));
 }
 
-void MultiAppController::bindNewsFeed(const runtime::DisplayObjectContainer& container,
-                                      const std::shared_ptr<runtime::DisplayObject>& child,
-                                      const std::string& feed) {
+void PickerBinding::bindNewsFeed(const runtime::DisplayObjectContainer& container,
+                                 const std::shared_ptr<runtime::DisplayObject>& child,
+                                 const std::string& feed) {
     const std::string address = newsFeedAddress(feed);
     log("Opening newsfeed to " + address, 0);
     const auto s = stage_.lock();
@@ -192,8 +263,8 @@ void MultiAppController::bindNewsFeed(const runtime::DisplayObjectContainer& con
         wantedReviews_.push_back(panel);
 }
 
-void MultiAppController::bindButton(const std::shared_ptr<runtime::DisplayObject>& child,
-                                    const std::vector<std::string>& parts) {
+void PickerBinding::bindButton(const std::shared_ptr<runtime::DisplayObject>& child,
+                               const std::vector<std::string>& parts) {
     const std::string& name = child->name();
     if (parts.size() < 2) {
         log("Error: " + name + " is a btn type but does not have additional parameters", 2);
@@ -234,17 +305,17 @@ void MultiAppController::bindButton(const std::shared_ptr<runtime::DisplayObject
     } else if (type == "showNextAd") {
         cmd = command(name, [this] { showNextAd(); });
     } else if (type == "moregamescategory") {
-        cmd = command(name, [this, arg] { showMoreGamesCategory(arg); });
+        cmd = command(name, [this, arg] { controller_.showMoreGamesCategory(arg); });
     } else if (type == "moregames") {
-        cmd = command(name, [this] { showMoreGames(); });
+        cmd = command(name, [this] { controller_.showMoreGames(); });
     } else if (type == "quit") {
-        cmd = command(name, [this] { quitApp(); });
+        cmd = command(name, [this] { controller_.quitApp(); });
     } else if (type == "openapppurchasepage") {
         cmd = command(name, [this, arg] { openAppPurchasePage(arg); });
     } else if (type == "loadgame") {
-        const auto file = moduleFile(arg + MODULE_EXTENSION);
+        const auto file = controller_.moduleFile(arg + MODULE_EXTENSION);
         if (!file) return;
-        cmd = std::make_shared<StartGameCommand>(*file, *this);
+        cmd = std::make_shared<StartGameCommand>(*file, controller_);
     } else {
         return;
     }
@@ -252,9 +323,9 @@ void MultiAppController::bindButton(const std::shared_ptr<runtime::DisplayObject
         StageButtonAdapter(button, cmd);
 }
 
-void MultiAppController::showPage(const std::string& page) {
-    if (!picker_) return;
-    const auto found = picker_->getChildByName("page_" + page);
+void PickerBinding::showPage(const std::string& page) {
+    if (!root_) return;
+    const auto found = root_->getChildByName("page_" + page);
     if (!found) return;
     shutDownAd();
     if (showingReview_) {
@@ -269,7 +340,7 @@ void MultiAppController::showPage(const std::string& page) {
         walk(*container);
 }
 
-void MultiAppController::bindPlayerName(const std::shared_ptr<runtime::TextField>& field) {
+void PickerBinding::bindPlayerName(const std::shared_ptr<runtime::TextField>& field) {
     nameField_ = field;
     const auto store = runtime::SharedStore::getLocal(PLAYER_STORE);
     const runtime::Value stored = store ? store->data().get("name") : runtime::Value();
@@ -298,7 +369,7 @@ void MultiAppController::bindPlayerName(const std::shared_ptr<runtime::TextField
     });
 }
 
-void MultiAppController::showDeviceIdFor(const std::string& name) {
+void PickerBinding::showDeviceIdFor(const std::string& name) {
     const auto field = deviceIdField_.lock();
     if (!field) return;
     const auto lower = [](std::string text) {
@@ -311,7 +382,7 @@ void MultiAppController::showDeviceIdFor(const std::string& name) {
     field->setVisible(!code.empty() && lower(name) == code);
 }
 
-void MultiAppController::storePlayerName(const std::string& name) {
+void PickerBinding::storePlayerName(const std::string& name) {
     playerName_ = name;
     const auto store = runtime::SharedStore::getLocal(PLAYER_STORE);
     if (!store) return;
@@ -320,14 +391,14 @@ void MultiAppController::storePlayerName(const std::string& name) {
         log("[ERROR] could not save the player name", 2);
 }
 
-void MultiAppController::bindDeviceId(const std::shared_ptr<runtime::TextField>& field) {
+void PickerBinding::bindDeviceId(const std::shared_ptr<runtime::TextField>& field) {
     deviceIdField_ = field;
     // Hidden until the player's name is the access code; the id is never logged.
     field->setText(services::JUTO::getJUTO());
     field->setVisible(false);
 }
 
-void MultiAppController::openAppPurchasePage(const std::string& packageName) {
+void PickerBinding::openAppPurchasePage(const std::string& packageName) {
     textDebug("open app purchase:" + packageName);
     const auto unable = [&] {
         log("Unable to determine link URL when trying to open app purchase page for: " +
@@ -345,7 +416,7 @@ void MultiAppController::openAppPurchasePage(const std::string& packageName) {
     openLink(*link);
 }
 
-void MultiAppController::openLink(const std::string& link) {
+void PickerBinding::openLink(const std::string& link) {
     if (urlHandler_) urlHandler_->handleURL(SimpleURL::parseString(link));
 }
 

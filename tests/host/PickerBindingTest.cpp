@@ -18,7 +18,7 @@
 namespace host::testing {
 namespace {
 
-class MultiPickerTest : public MultiFixture {
+class PickerBindingTest : public MultiFixture {
   protected:
     std::size_t count(const std::vector<std::string>& lines, const std::string& line) const {
         return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), line));
@@ -31,7 +31,7 @@ class MultiPickerTest : public MultiFixture {
     }
 };
 
-TEST_F(MultiPickerTest, NamingConvention) {
+TEST_F(PickerBindingTest, NamingConvention) {
     // Child 0 is walked at any depth; other children only when they are visible pages.
     const auto picker = group(
         "picker",
@@ -84,12 +84,12 @@ TEST_F(MultiPickerTest, NamingConvention) {
           Bound{"btn_unknown_x", false}, Bound{"Btn_quit", false}, Bound{"BTN_moregames", false}}) {
         EXPECT_EQ(bound(b.path), b.bound) << b.path;
     }
-    EXPECT_EQ(multi().currentPage(), inPicker("page_visible"));
-    EXPECT_FALSE(multi().playerNameField());  // not a text field
+    EXPECT_EQ(binding().currentPage(), inPicker("page_visible"));
+    EXPECT_FALSE(binding().playerNameField());  // not a text field
     // Slots in a hidden container make nothing.
-    EXPECT_TRUE(multi().banners().empty());
-    EXPECT_FALSE(multi().showingAd());
-    EXPECT_TRUE(multi().reviews().empty());
+    EXPECT_TRUE(binding().banners().empty());
+    EXPECT_FALSE(binding().showingAd());
+    EXPECT_TRUE(binding().reviews().empty());
     EXPECT_TRUE(
         logged("Opening newsfeed to https://data.quillvane.example/newsfeed/desktop/hiddenfeed"));
 
@@ -149,22 +149,22 @@ TEST_F(MultiPickerTest, NamingConvention) {
     }
 }
 
-TEST_F(MultiPickerTest, AVisiblePageThatIsTheFirstChildIsWalkedTwiceButBindsOnce) {
+TEST_F(PickerBindingTest, AVisiblePageThatIsTheFirstChildIsWalkedTwiceButBindsOnce) {
     const auto picker = group("picker", {group("page_1", {box("content_ad300x250_a", 10.4, 20.6),
                                                           box("event_reportGameState_playing"),
                                                           box("btn_showNextAd", 200, 200)})});
     startMulti(picker, {{"dbg", "true"}});
-    ASSERT_EQ(multi().banners().size(), 1u);
-    EXPECT_TRUE(multi().showingAd());
-    EXPECT_EQ(multi().banners()[0]->banner()->x(), 10);
-    EXPECT_EQ(multi().banners()[0]->banner()->y(), 21);
+    ASSERT_EQ(binding().banners().size(), 1u);
+    EXPECT_TRUE(binding().showingAd());
+    EXPECT_EQ(binding().banners()[0]->banner()->x(), 10);
+    EXPECT_EQ(binding().banners()[0]->banner()->y(), 21);
     EXPECT_EQ(count(consoleLines(), "Check overlay with location of:playing"), 2u);
     // One listener per button: a tap runs its command once.
     tapPicker("page_1/btn_showNextAd");
-    EXPECT_EQ(multi().banners().size(), 1u);
+    EXPECT_EQ(binding().banners().size(), 1u);
 }
 
-TEST_F(MultiPickerTest, EveryBannerOfAPageIsShutDownWithIt) {
+TEST_F(PickerBindingTest, EveryBannerOfAPageIsShutDownWithIt) {
     const auto picker = group(
         "picker",
         {group("backdrop", {box("logo")}),
@@ -175,22 +175,22 @@ TEST_F(MultiPickerTest, EveryBannerOfAPageIsShutDownWithIt) {
                 box("btn_loadgame_launcher", 300, 300, 100, 100), box("btn_showpage_9", 500, 540)},
                false)});
     startMulti(picker);
-    const auto first = multi().banners();
+    const auto first = binding().banners();
     ASSERT_EQ(first.size(), 2u);
     EXPECT_FALSE(bound("page_2/btn_showpage_1"));
 
     tapPicker("page_1/btn_showpage_2");
     for (const auto& banner : first) EXPECT_TRUE(banner->shutDown());
-    EXPECT_TRUE(multi().banners().empty());
-    EXPECT_TRUE(multi().showingAd());  // never cleared
+    EXPECT_TRUE(binding().banners().empty());
+    EXPECT_TRUE(binding().showingAd());  // never cleared
     EXPECT_FALSE(inPicker("page_1")->visible());
     EXPECT_TRUE(inPicker("page_2")->visible());
-    EXPECT_EQ(multi().currentPage(), inPicker("page_2"));
+    EXPECT_EQ(binding().currentPage(), inPicker("page_2"));
     EXPECT_TRUE(bound("page_2/btn_showpage_1"));
 
     // A page the picker does not hold changes nothing.
     tapPicker("page_2/btn_showpage_9");
-    EXPECT_EQ(multi().currentPage(), inPicker("page_2"));
+    EXPECT_EQ(binding().currentPage(), inPicker("page_2"));
     EXPECT_TRUE(inPicker("page_2")->visible());
 
     // Without a live banner: the next-advert button, a game and its quit are harmless.
@@ -198,12 +198,12 @@ TEST_F(MultiPickerTest, EveryBannerOfAPageIsShutDownWithIt) {
     tapPicker("page_2/btn_loadgame_launcher");
     multi().hidePicker();
     multi().onGameQuit();
-    EXPECT_TRUE(multi().banners().empty());
+    EXPECT_TRUE(binding().banners().empty());
     EXPECT_TRUE(multi().pickerOnStage());
 
     // Back on the first page: its slots get new banners.
     tapPicker("page_2/btn_showpage_1");
-    const auto second = multi().banners();
+    const auto second = binding().banners();
     ASSERT_EQ(second.size(), 2u);
     EXPECT_FALSE(second[0]->shutDown());
     EXPECT_NE(second[0], first[0]);
@@ -211,7 +211,7 @@ TEST_F(MultiPickerTest, EveryBannerOfAPageIsShutDownWithIt) {
     for (const auto& banner : second) EXPECT_TRUE(banner->shutDown());
 }
 
-TEST_F(MultiPickerTest, PlayerNameIsKeptInItsStore) {
+TEST_F(PickerBindingTest, PlayerNameIsKeptInItsStore) {
     struct Case {
         const char* name;
         std::optional<std::string> stored;
@@ -231,7 +231,7 @@ TEST_F(MultiPickerTest, PlayerNameIsKeptInItsStore) {
             runtime::SharedStore::resetForTests();
         }
         startMulti(contractPicker());
-        const auto field = multi().playerNameField();
+        const auto field = binding().playerNameField();
         ASSERT_TRUE(field);
         EXPECT_EQ(field->text(), "Welcome " + c.shown);
         runtime::SharedStore::resetForTests();  // read back from the device
@@ -240,13 +240,13 @@ TEST_F(MultiPickerTest, PlayerNameIsKeptInItsStore) {
     }
 
     // Focus shows the bare name; leaving stores the edit, or "Player" for an empty text.
-    const auto field = multi().playerNameField();
+    const auto field = binding().playerNameField();
     harness_.stage().setFocus(field);
     EXPECT_EQ(field->text(), "Player");
     field->setText("Bob");
     harness_.stage().setFocus(nullptr);
     EXPECT_EQ(field->text(), "Welcome Bob");
-    EXPECT_EQ(multi().playerName(), "Bob");
+    EXPECT_EQ(binding().playerName(), "Bob");
     runtime::SharedStore::resetForTests();
     EXPECT_EQ(runtime::SharedStore::getLocal("sel_name")->data().get("name").toString(), "Bob");
     harness_.stage().setFocus(field);
@@ -258,7 +258,7 @@ TEST_F(MultiPickerTest, PlayerNameIsKeptInItsStore) {
     EXPECT_EQ(runtime::SharedStore::getLocal("sel_name")->data().get("name").toString(), "Player");
 }
 
-TEST_F(MultiPickerTest, AccessCodeAsTheNameShowsTheDeviceIdField) {
+TEST_F(PickerBindingTest, AccessCodeAsTheNameShowsTheDeviceIdField) {
     struct Case {
         const char* name;
         std::optional<std::string> code;  // setting dic; none: the default
@@ -278,13 +278,13 @@ TEST_F(MultiPickerTest, AccessCodeAsTheNameShowsTheDeviceIdField) {
         Settings settings;
         if (c.code) settings.emplace_back("dic", *c.code);
         startMulti(contractPicker(), settings);
-        const auto deviceId = multi().deviceIdField();
+        const auto deviceId = binding().deviceIdField();
         ASSERT_TRUE(deviceId);
         EXPECT_FALSE(deviceId->visible());
         EXPECT_EQ(deviceId->text(), "device-login-4711");
 
         // While typing, at each change, and again on leaving the field.
-        const auto name = multi().playerNameField();
+        const auto name = binding().playerNameField();
         harness_.stage().setFocus(name);
         name->setText("");
         name->typeText(c.typed);
@@ -304,17 +304,17 @@ TEST_F(MultiPickerTest, AccessCodeAsTheNameShowsTheDeviceIdField) {
     }
 }
 
-TEST_F(MultiPickerTest, NewsFeedSlotsShowTheirOwnPagesInTheirOwnRectangles) {
+TEST_F(PickerBindingTest, NewsFeedSlotsShowTheirOwnPagesInTheirOwnRectangles) {
     startMulti(contractPicker());
-    EXPECT_TRUE(multi().reviews().empty());
+    EXPECT_TRUE(binding().reviews().empty());
     EXPECT_FALSE(logged("Opening newsfeed to"));
 
     tapPicker("page_1/btn_showpage_2");
     const std::string news = "https://data.quillvane.example/newsfeed/desktop/news";
     EXPECT_TRUE(logged("Opening newsfeed to " + news));
     EXPECT_TRUE(logged("showing web view:(x=50, y=101, w=500, h=301)"));
-    ASSERT_EQ(multi().reviews().size(), 1u);
-    EXPECT_TRUE(multi().showingReview());
+    ASSERT_EQ(binding().reviews().size(), 1u);
+    EXPECT_TRUE(binding().showingReview());
     const auto first = runtime::FakeWebViewBackend::last();
     EXPECT_EQ(first->loads(), std::vector<std::string>{news});
     EXPECT_FALSE(first->shown());  // only once the page has loaded
@@ -325,7 +325,7 @@ TEST_F(MultiPickerTest, NewsFeedSlotsShowTheirOwnPagesInTheirOwnRectangles) {
     // The second slot: its own page and rectangle; the first panel goes with its page.
     tapPicker("page_2/btn_showpage_3");
     EXPECT_FALSE(first->shown());
-    ASSERT_EQ(multi().reviews().size(), 2u);
+    ASSERT_EQ(binding().reviews().size(), 2u);
     const auto second = runtime::FakeWebViewBackend::last();
     ASSERT_NE(second, first);
     EXPECT_EQ(second->loads(),
@@ -336,23 +336,23 @@ TEST_F(MultiPickerTest, NewsFeedSlotsShowTheirOwnPagesInTheirOwnRectangles) {
 
     // Back to a page without a feed: nothing wanted, nothing shown.
     tapPicker("page_3/btn_showpage_1");
-    EXPECT_FALSE(multi().showingReview());
+    EXPECT_FALSE(binding().showingReview());
     EXPECT_FALSE(second->shown());
     // The first page again reuses its panel, loaded already: shown at once.
     tapPicker("page_1/btn_showpage_2");
-    EXPECT_EQ(multi().reviews().size(), 2u);
+    EXPECT_EQ(binding().reviews().size(), 2u);
     EXPECT_TRUE(first->shown());
     EXPECT_EQ(first->loads().size(), 1u);
 
     // Hidden with the picker, and back with it.
     multi().hidePicker();
     EXPECT_FALSE(first->shown());
-    EXPECT_TRUE(multi().showingReview());
+    EXPECT_TRUE(binding().showingReview());
     multi().showPicker();
     EXPECT_TRUE(first->shown());
 }
 
-TEST_F(MultiPickerTest, NewsFeedLoadedWhileThePickerIsHiddenWaitsForIt) {
+TEST_F(PickerBindingTest, NewsFeedLoadedWhileThePickerIsHiddenWaitsForIt) {
     startMulti(contractPicker());
     tapPicker("page_1/btn_showpage_2");
     const auto page = runtime::FakeWebViewBackend::last();
@@ -363,7 +363,7 @@ TEST_F(MultiPickerTest, NewsFeedLoadedWhileThePickerIsHiddenWaitsForIt) {
     EXPECT_TRUE(page->shown());
 }
 
-TEST_F(MultiPickerTest, NewsFeedRectangleFollowsTheVerticalOffset) {
+TEST_F(PickerBindingTest, NewsFeedRectangleFollowsTheVerticalOffset) {
     startWith({{"mod", "multi"}});
     QVGameWrapper::ctx->urlHandler = links_;
     finishStartup();
@@ -373,11 +373,11 @@ TEST_F(MultiPickerTest, NewsFeedRectangleFollowsTheVerticalOffset) {
     harness_.advance(MultiAppController::kStartDelayMs + 1);
     ASSERT_EQ(QVGameWrapper::ctx->yOffset, -10);
     tapPicker("page_1/btn_showpage_2");
-    ASSERT_EQ(multi().reviews().size(), 1u);
-    EXPECT_EQ(multi().reviews()[0]->rect(), (runtime::Rectangle{50, 91, 500, 301}));
+    ASSERT_EQ(binding().reviews().size(), 1u);
+    EXPECT_EQ(binding().reviews()[0]->rect(), (runtime::Rectangle{50, 91, 500, 301}));
 }
 
-TEST_F(MultiPickerTest, NewsFeedLinksGoToTheLinkHandler) {
+TEST_F(PickerBindingTest, NewsFeedLinksGoToTheLinkHandler) {
     startMulti(contractPicker());
     tapPicker("page_1/btn_showpage_2");
     const auto page = runtime::FakeWebViewBackend::last();
@@ -394,7 +394,7 @@ TEST_F(MultiPickerTest, NewsFeedLinksGoToTheLinkHandler) {
               std::vector<std::string>(2, "https://data.quillvane.example/newsfeed/desktop/news"));
 }
 
-TEST_F(MultiPickerTest, StorePageButtons) {
+TEST_F(PickerBindingTest, StorePageButtons) {
     const auto picker = group(
         "picker", {group("page_1", {box("btn_openapppurchasepage_com.quillvane.velmora", 0, 0),
                                     box("btn_openapppurchasepage_com.quillvane.ossenby", 100, 0),
@@ -430,7 +430,7 @@ TEST_F(MultiPickerTest, StorePageButtons) {
     }
 }
 
-TEST_F(MultiPickerTest, LinksOpenOnlyWithWebAndStoreSchemes) {
+TEST_F(PickerBindingTest, LinksOpenOnlyWithWebAndStoreSchemes) {
     recordLinks_ = false;  // the desktop context's own handler
     const auto picker = group(
         "picker", {group("page_1", {box("btn_openapppurchasepage_com.quillvane.velmora", 0, 500),
