@@ -33,20 +33,6 @@ void removeFromParent(const std::shared_ptr<runtime::DisplayObject>& object) {
 
 }  // namespace
 
-std::uint32_t GameWrapper::splashBackgroundColour() {
-    const auto text = ALSettings::getSetting("bgc");
-    if (!text || text->empty()) return 0;
-    try {
-        std::size_t used = 0;
-        const bool hex = text->rfind("0x", 0) == 0 || text->rfind("0X", 0) == 0;
-        const unsigned long v = std::stoul(hex ? text->substr(2) : *text, &used, hex ? 16 : 10);
-        if (used != (hex ? text->size() - 2 : text->size())) return 0;
-        return static_cast<std::uint32_t>(v & 0xFFFFFF);
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
-
 GameWrapper::GameWrapper(std::shared_ptr<runtime::Stage> s, runtime::Rectangle screenRect,
                          std::shared_ptr<AppContext> context, AppController* aController)
     : stage(s),
@@ -54,15 +40,15 @@ GameWrapper::GameWrapper(std::shared_ptr<runtime::Stage> s, runtime::Rectangle s
       screenRect_(screenRect),
       appController_(aController),
       services_(std::make_shared<GameHostServices>(*this)),
-      commands_(std::make_unique<BridgeCommandHandler>(*this)) {
+      commands_(std::make_unique<BridgeCommandHandler>(*this)),
+      splash_({[this] { onSplashComplete(); },
+               [this](const std::string& error) { onSplashFailed(error); }}) {
     log = [](const std::string& message, int) { runtime::trace(message); };
     textDebug("Game Wrapper Created.");
 }
 
 GameWrapper::~GameWrapper() {
     *alive_ = false;
-    if (splashTimer_ != 0 && runtime::Loop::available())
-        (void)runtime::Loop::current().cancel(splashTimer_);
     if (gameLoader) {
         gameLoader->contentLoaderInfo()->removeAllEventListeners();
         gameLoader->uncaughtErrorEvents()->removeAllEventListeners();
@@ -88,43 +74,7 @@ void GameWrapper::showSplash() {
     if (!s) return;
     showingSplash = true;
     writeLog("Init Container.");
-    splashBg_ = std::make_shared<runtime::Shape>();
-    splashBg_->setName("splashBg");
-    splashBg_->graphics().beginFill(splashBackgroundColour(), 1.0);
-    splashBg_->graphics().drawRect(0, 0, s->stageWidth(), s->stageHeight());
-    splashBg_->graphics().endFill();
-    s->addChild(splashBg_);
-    splash_ = std::make_shared<runtime::Loader>();
-    splash_->setName("splash");
-    s->addChild(splash_);
-    std::weak_ptr<bool> alive = alive_;
-    const auto& info = splash_->contentLoaderInfo();
-    info->addEventListener(runtime::Event::COMPLETE, [this, alive](runtime::Event&) {
-        if (!alive.expired()) onSplashLoaded();
-    });
-    // Without a splash the module loads at once.
-    info->addEventListener(runtime::LoadErrorEvent::IO_ERROR, [this, alive](runtime::Event& e) {
-        if (alive.expired()) return;
-        const auto* err = dynamic_cast<runtime::LoadErrorEvent*>(&e);
-        writeLog("[ERROR] could not load the splash: " + (err ? err->text() : e.toString()), 2);
-        removeSplash();
-        if (gameURL) loadModule(*gameURL);
-    });
-    splash_->load(SPLASH_URL, runtime::LoaderContext{runtime::ClassSpaceMode::New});
-}
-
-void GameWrapper::onSplashLoaded() {
-    const auto s = stage.lock();
-    if (!s || !splash_) return;
-    const auto& info = splash_->contentLoaderInfo();
-    splash_->setX(s->stageWidth() / 2 - info->width() / 2);
-    splash_->setY(s->stageHeight() / 2 - info->height() / 2);
-    std::weak_ptr<bool> alive = alive_;
-    splashTimer_ = runtime::Loop::current().callLater(SPLASH_DURATION, [this, alive] {
-        if (alive.expired()) return;
-        splashTimer_ = 0;
-        onSplashComplete();
-    });
+    splash_.show(s);
 }
 
 void GameWrapper::onSplashComplete() {
@@ -133,23 +83,15 @@ void GameWrapper::onSplashComplete() {
     if (gameURL) loadModule(*gameURL);
 }
 
+void GameWrapper::onSplashFailed(const std::string& error) {
+    // Without a splash the module loads at once.
+    writeLog("[ERROR] could not load the splash: " + error, 2);
+    removeSplash();
+    if (gameURL) loadModule(*gameURL);
+}
+
 void GameWrapper::removeSplash() {
-    if (splashTimer_ != 0 && runtime::Loop::available()) {
-        (void)runtime::Loop::current().cancel(splashTimer_);
-        splashTimer_ = 0;
-    }
-    if (splash_) {
-        splash_->contentLoaderInfo()->removeAllEventListeners();
-        try {
-            splash_->unloadAndStop();
-        } catch (const std::exception&) {
-            textDebug("unable to shut down the splash");
-        }
-        removeFromParent(splash_);
-        splash_.reset();
-    }
-    removeFromParent(splashBg_);
-    splashBg_.reset();
+    splash_.remove();
     showingSplash = false;
 }
 
@@ -423,7 +365,7 @@ void GameWrapper::sendPlatformToGame(std::shared_ptr<AppContext> context) {
 
 void GameWrapper::shutdownGame() {
     // A shutdown during the splash or the load cancels both: the quit game never loads late.
-    if (showingSplash || splash_) removeSplash();
+    if (showingSplash || splash_.shown()) removeSplash();
     gameURL.reset();
     if (!gameLoader) return;
     textDebug("shutting down game");

@@ -2,9 +2,10 @@
 // The game host: the host's end of the game bridge and the owner of the one module that runs
 // at a time. It shows the splash, loads the module into a class space of its own, lays it out,
 // writes the bridge's statics, completes the container-ready handshake, sends container
-// messages, reports errors that escape the module and unloads it again. The services games
-// call by name (GameHostServices, reached through the bridge's wrapperAPI) and the handling of
-// the module's commands (BridgeCommandHandler) are its parts.
+// messages, reports errors that escape the module and unloads it again. The splash
+// (SplashScreen), the services games call by name (GameHostServices, reached through the
+// bridge's wrapperAPI) and the handling of the module's commands (BridgeCommandHandler) are
+// its parts.
 //
 // Names fixed by the bridge protocol (gameLoader, apiProxy, gameURL, showingSplash, the message
 // constants) are kept as they are; the constants' texts are the protocol's own.
@@ -16,11 +17,11 @@
 #include "host/ApiProxy.h"
 #include "host/LocalLoader.h"
 #include "host/Signaller.h"
+#include "host/SplashScreen.h"
 #include "hostbase/context/AppContext.h"
 #include "protocol/BridgeProtocol.h"
 #include "runtime/core/Value.h"
 #include "runtime/display/Geometry.h"
-#include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
 #include "runtime/time/Loop.h"
 
@@ -34,8 +35,8 @@ class GameHostServices;
 
 class GameWrapper {
   public:
-    static constexpr double SPLASH_DURATION = 3000;
-    static constexpr const char* SPLASH_URL = "qvSplashAnim.dat";
+    static constexpr double SPLASH_DURATION = SplashScreen::kDurationMs;
+    static constexpr const char* SPLASH_URL = SplashScreen::kModuleFile;
     static constexpr const char* GAME_URL = "launcher.so";
     static constexpr const char* API_CLASS_NAME = protocol::QVGAMEAPI_CLASS_NAME;
     // The GPU 2D framework a module may be built on.
@@ -92,10 +93,6 @@ class GameWrapper {
     void onGameApiEvent(const std::string& command, const std::string& gameId,
                         const runtime::ValueList& args);
 
-    // Setting `bgc` as a colour: decimal, or hexadecimal after "0x"; black when absent or
-    // unreadable.
-    static std::uint32_t splashBackgroundColour();
-
     // The host log (level 2: an error line).
     void writeLog(const std::string& message, int level = 0) const;
 
@@ -113,16 +110,14 @@ class GameWrapper {
 
     const std::shared_ptr<AppContext>& context() const { return context_; }
     AppController* appController() const { return appController_; }
-    const std::shared_ptr<runtime::Loader>& splashLoader() const { return splash_; }
-    const std::shared_ptr<runtime::Shape>& splashBackground() const { return splashBg_; }
-    bool splashWaiting() const { return splashTimer_ != 0; }
+    const SplashScreen& splash() const { return splash_; }
 
   private:
     using BridgeClass = std::shared_ptr<runtime::ClassInfo>;
 
     void showSplash();
-    void onSplashLoaded();
     void onSplashComplete();
+    void onSplashFailed(const std::string& error);
     void removeSplash();
     void loadModule(const std::string& url = GAME_URL);
     void layoutModule(runtime::Stage& s);
@@ -155,9 +150,7 @@ class GameWrapper {
     AppController* appController_;
     std::shared_ptr<GameHostServices> services_;
     std::unique_ptr<BridgeCommandHandler> commands_;
-    std::shared_ptr<runtime::Loader> splash_;
-    std::shared_ptr<runtime::Shape> splashBg_;
-    runtime::Loop::Handle splashTimer_ = 0;
+    SplashScreen splash_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

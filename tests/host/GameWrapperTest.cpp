@@ -27,13 +27,13 @@ TEST_F(GameWrapperTest, SplashStaysForItsDurationFromItsLoadThenTheLauncherLoads
     finishStartup();
     auto& host = gameHost();
     EXPECT_TRUE(host.showingSplash);
-    ASSERT_TRUE(host.splashLoader());
+    ASSERT_TRUE(host.splash().loader());
     EXPECT_EQ(host.gameURL, std::optional<std::string>(GameWrapper::GAME_URL));
     // The splash module loaded on the start-up's own turn; its wait runs from there.
-    ASSERT_TRUE(host.splashLoader()->contentLoaderInfo()->loaded());
+    ASSERT_TRUE(host.splash().loader()->contentLoaderInfo()->loaded());
     // Centred by the size the splash declares (600 x 300).
-    EXPECT_EQ(host.splashLoader()->x(), 212);
-    EXPECT_EQ(host.splashLoader()->y(), 150);
+    EXPECT_EQ(host.splash().loader()->x(), 212);
+    EXPECT_EQ(host.splash().loader()->y(), 150);
     harness_.advance(2500);  // the logo has come up and holds still
     {
         runtime::Renderer renderer;
@@ -46,8 +46,8 @@ TEST_F(GameWrapperTest, SplashStaysForItsDurationFromItsLoadThenTheLauncherLoads
     EXPECT_TRUE(host.showingSplash);
     harness_.advance(1);
     EXPECT_FALSE(host.showingSplash);
-    EXPECT_FALSE(host.splashLoader());
-    EXPECT_FALSE(host.splashBackground());
+    EXPECT_FALSE(host.splash().loader());
+    EXPECT_FALSE(host.splash().background());
     ASSERT_TRUE(host.gameLoader);
     ASSERT_TRUE(host.apiProxy);  // fetched and loaded on the same turn
     EXPECT_TRUE(host.gameLoader->visible());
@@ -79,7 +79,7 @@ TEST_F(GameWrapperTest, WithoutASplashModuleTheLauncherLoadsAtOnce) {
     auto& host = gameHost();
     EXPECT_TRUE(logged("[ERROR] could not load the splash:"));
     EXPECT_FALSE(host.showingSplash);
-    EXPECT_FALSE(host.splashBackground());
+    EXPECT_FALSE(host.splash().background());
     EXPECT_TRUE(host.apiProxy);
     runtime::setPackageRoot({});
     fs::remove_all(root);
@@ -107,8 +107,8 @@ TEST_F(GameWrapperTest, SkipSplashLoadsAtOnceWithoutSplashObjects) {
     finishStartup();
     auto& host = gameHost();
     EXPECT_FALSE(host.showingSplash);
-    EXPECT_FALSE(host.splashLoader());
-    EXPECT_FALSE(host.splashBackground());
+    EXPECT_FALSE(host.splash().loader());
+    EXPECT_FALSE(host.splash().background());
     ASSERT_TRUE(host.gameLoader);
     harness_.advance(2);
     EXPECT_TRUE(host.apiProxy);
@@ -125,7 +125,7 @@ TEST_F(GameWrapperTest, SplashBackgroundColourSetting) {
         if (c.bgc) {
             ALSettings::loadXML(descriptorWith({{"bgc", c.bgc}}));
         }
-        EXPECT_EQ(GameWrapper::splashBackgroundColour(), c.colour) << (c.bgc ? c.bgc : "absent");
+        EXPECT_EQ(SplashScreen::backgroundColour(), c.colour) << (c.bgc ? c.bgc : "absent");
     }
 }
 
@@ -164,7 +164,7 @@ TEST_F(GameWrapperTest, ShutdownDuringTheSplashCancelsTheLoad) {
     auto& host = gameHost();
     host.shutdownGame();
     EXPECT_FALSE(host.showingSplash);
-    EXPECT_FALSE(host.splashLoader());
+    EXPECT_FALSE(host.splash().loader());
     EXPECT_FALSE(host.gameURL);
     EXPECT_EQ(harness_.stage().numChildren(), 1);  // the main object only
     harness_.advance(GameWrapper::SPLASH_DURATION + 100);

@@ -387,7 +387,7 @@ TEST_F(StartupTest, TheRunEndsWithItsMainObject) {
     ASSERT_TRUE(QVGameWrapper::appController);
     const std::weak_ptr<AppController> controller = QVGameWrapper::appController;
     const std::weak_ptr<runtime::Loader> splash =
-        QVGameWrapper::appController->gameWrapper()->splashLoader();
+        QVGameWrapper::appController->gameWrapper()->splash().loader();
     ASSERT_TRUE(splash.lock());
     wrapper_->parent()->removeChild(wrapper_);
     wrapper_.reset();
