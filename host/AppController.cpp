@@ -5,6 +5,7 @@
 #include "engagement/OverlayManager.h"
 #include "host/GameHostServices.h"
 #include "host/QVGameWrapper.h"
+#include "host/RemoveFromParent.h"
 #include "hostbase/settings/ALSettings.h"
 #include "hostbase/settings/DebugConsole.h"
 #include "hostbase/ui/InlineCommand.h"
@@ -25,14 +26,6 @@ using hostbase::ALSettings;
 using hostbase::AppContext;
 using hostbase::InlineCommand;
 using hostbase::textDebug;
-
-namespace {
-
-void removeFromParent(const std::shared_ptr<runtime::DisplayObject>& object) {
-    if (object && object->parent()) object->parent()->removeChild(object.get());
-}
-
-}  // namespace
 
 AppController::AppController(std::shared_ptr<runtime::Stage> stage, runtime::Rectangle screenRect,
                              std::shared_ptr<AppContext> context)

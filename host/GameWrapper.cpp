@@ -9,6 +9,7 @@
 #include "host/DirectCallTable.h"
 #include "host/GameHostServices.h"
 #include "host/QVGameWrapper.h"
+#include "host/RemoveFromParent.h"
 #include "hostbase/settings/ALSettings.h"
 #include "hostbase/settings/DebugConsole.h"
 #include "hostbase/settings/GameConfig.h"
@@ -24,14 +25,6 @@ using hostbase::AppContext;
 using hostbase::GameConfig;
 using hostbase::PlatformType;
 using hostbase::textDebug;
-
-namespace {
-
-void removeFromParent(const std::shared_ptr<runtime::DisplayObject>& object) {
-    if (object && object->parent()) object->parent()->removeChild(object.get());
-}
-
-}  // namespace
 
 GameWrapper::GameWrapper(std::shared_ptr<runtime::Stage> s, runtime::Rectangle screenRect,
                          std::shared_ptr<AppContext> context, AppController* aController)

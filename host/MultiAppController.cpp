@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engagement/DailyLevelUpdater.h"
+#include "host/RemoveFromParent.h"
 #include "hostbase/FileStorage.h"
 #include "hostbase/settings/ALSettings.h"
 #include "hostbase/settings/DebugConsole.h"
@@ -33,10 +34,6 @@ std::string modeText(runtime::ScaleMode mode) {
 
 std::string number(double v) {
     return runtime::Value(v).toString();
-}
-
-void removeFromParent(const std::shared_ptr<runtime::DisplayObject>& object) {
-    if (object && object->parent()) object->parent()->removeChild(object.get());
 }
 
 // A readable notice in place of a picker that did not load.

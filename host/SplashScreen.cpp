@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "host/RemoveFromParent.h"
 #include "hostbase/settings/ALSettings.h"
 #include "hostbase/settings/DebugConsole.h"
 #include "runtime/module/LoaderInfo.h"
@@ -12,14 +13,6 @@ namespace host {
 
 using hostbase::ALSettings;
 using hostbase::textDebug;
-
-namespace {
-
-void removeFromParent(const std::shared_ptr<runtime::DisplayObject>& object) {
-    if (object && object->parent()) object->parent()->removeChild(object.get());
-}
-
-}  // namespace
 
 std::uint32_t SplashScreen::backgroundColour() {
     const auto text = ALSettings::getSetting("bgc");
