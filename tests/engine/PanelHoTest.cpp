@@ -227,7 +227,7 @@ TEST_F(PanelTest, GameAsSlotsGlideUpAndTheFourthFadesIn) {
 // and on the screen.
 TEST_F(PanelTest, GameBsWordsOfEverySceneFitTheirSlotOnOneLine) {
     const std::filesystem::path scenes =
-        std::filesystem::path(QV_GAMES_DIR) / "tarrowind" / "scenes";
+        runtime::testing::generatedFolder("games/tarrowind") / "scenes";
     for (const std::uint32_t type : {HoType::WORDS, HoType::ANAGRAM}) {
         start({GameVariant::B, GameMode::ARCADE, type, DifficultLevel::CASUAL});
         const auto* slot = dynamic_cast<const Text*>(panel()._placesArr[0].get());

@@ -14,6 +14,7 @@
 #include "runtime/display/SimpleButton.h"
 #include "runtime/render/Snapshot.h"
 #include "runtime/text/TextField.h"
+#include "testing/TestOutput.h"
 
 namespace gamestest {
 namespace {
@@ -41,9 +42,9 @@ std::string describe(const runtime::Rectangle& r) {
 class FrontScreenText : public GameRunTest, public ::testing::WithParamInterface<FrontGame> {
   protected:
     void picture(const std::string& screen) {
-        std::filesystem::create_directories(QV_GAMES_OUT_DIR);
-        const auto path = std::filesystem::path(QV_GAMES_OUT_DIR) /
-                          (GetParam().name + "_front_" + screen + ".png");
+        const auto folder = runtime::testing::testOutputFolder("games/front-pictures");
+        std::filesystem::create_directories(folder);
+        const auto path = folder / (GetParam().name + "_front_" + screen + ".png");
         EXPECT_TRUE(runtime::snapshot(harness->stage(), 1024, 600).writePng(path));
     }
     // The texts and buttons among the screen's children.
