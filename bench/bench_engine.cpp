@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/BaseScene.h"
 #include "engine/Effects/BlitExplosion.h"
-#include "engine/EngineState.h"
-#include "engine/SaveData.h"
+#include "engine/core/BaseScene.h"
+#include "engine/core/EngineState.h"
+#include "engine/save/SaveData.h"
 #include "runtime/storage/SharedStore.h"
 #include "runtime/storage/StorageRoots.h"
 #include "runtime/time/Loop.h"

@@ -9,9 +9,9 @@
 #include <sstream>
 #include <string>
 
-#include "engine/Constants.h"
-#include "engine/EngineState.h"
-#include "engine/TestLevel.h"
+#include "engine/core/Constants.h"
+#include "engine/core/EngineState.h"
+#include "engine/level/TestLevel.h"
 #include "runtime/art/SymbolLibrary.h"
 #include "runtime/display/Stage.h"
 #include "runtime/render/Renderer.h"

@@ -6,12 +6,12 @@
 
 #include "bridge/QVGameAPIStatics.h"
 #include "bridge/QVGameEvent.h"
-#include "engine/BaseController.h"
-#include "engine/Constants.h"
-#include "engine/DifficultLevel.h"
-#include "engine/SaveData.h"
-#include "engine/Sounds.h"
-#include "engine/TimeManager.h"
+#include "engine/core/Constants.h"
+#include "engine/core/DifficultLevel.h"
+#include "engine/core/Sounds.h"
+#include "engine/flow/BaseController.h"
+#include "engine/level/TimeManager.h"
+#include "engine/save/SaveData.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/Stage.h"
 

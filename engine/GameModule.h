@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/GameVariant.h"
+#include "engine/core/GameVariant.h"
 
 namespace runtime {
 class ModuleContext;

@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/Constants.h"
-#include "engine/EngineState.h"
-#include "engine/GameInfo.h"
-#include "engine/SaveData.h"
+#include "engine/core/Constants.h"
+#include "engine/core/EngineState.h"
+#include "engine/save/GameInfo.h"
+#include "engine/save/SaveData.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/StoreSupport.h"
 #include "runtime/core/Json.h"

@@ -2,7 +2,7 @@
 // Engine tests start from the load values of one game on a manual clock.
 #include <gtest/gtest.h>
 
-#include "engine/EngineState.h"
+#include "engine/core/EngineState.h"
 #include "runtime/time/Loop.h"
 #include "runtime/time/Random.h"
 

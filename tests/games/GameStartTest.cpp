@@ -5,11 +5,11 @@
 #include <string>
 
 #include "SoundRecorder.h"
-#include "engine/BaseController.h"
-#include "engine/EngineState.h"
 #include "engine/GameMain.h"
-#include "engine/SaveData.h"
-#include "engine/Sounds.h"
+#include "engine/core/EngineState.h"
+#include "engine/core/Sounds.h"
+#include "engine/flow/BaseController.h"
+#include "engine/save/SaveData.h"
 #include "player/GameStage.h"
 #include "runtime/audio/NullAudioBackend.h"
 #include "runtime/audio/SoundMixer.h"

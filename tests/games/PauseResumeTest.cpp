@@ -7,12 +7,12 @@
 #include <string>
 
 #include "SoundRecorder.h"
-#include "engine/BaseController.h"
-#include "engine/Constants.h"
-#include "engine/DifficultLevel.h"
-#include "engine/EngineState.h"
-#include "engine/Sounds.h"
-#include "engine/TimeManager.h"
+#include "engine/core/Constants.h"
+#include "engine/core/DifficultLevel.h"
+#include "engine/core/EngineState.h"
+#include "engine/core/Sounds.h"
+#include "engine/flow/BaseController.h"
+#include "engine/level/TimeManager.h"
 #include "player/GameStage.h"
 #include "runtime/audio/NullAudioBackend.h"
 #include "runtime/audio/SoundMixer.h"

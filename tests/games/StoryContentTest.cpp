@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Constants.h"
-#include "engine/EngineState.h"
+#include "engine/core/Constants.h"
+#include "engine/core/EngineState.h"
 #include "tarrowind/FlowScreens.h"
 #include "velmora/FlowScreens.h"
 

@@ -1,0 +1,12 @@
+#pragma once
+// The play-mode choice of games A and B: "StoryMode", "ArcadeMode" or "ReturnToMenu".
+#include "engine/screens/DialogScreen.h"
+
+namespace engine {
+
+class GameModeScreen : public DialogScreen {
+  public:
+    explicit GameModeScreen(std::shared_ptr<const runtime::SymbolLibrary> library = nullptr);
+};
+
+}  // namespace engine
