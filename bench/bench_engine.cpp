@@ -15,6 +15,7 @@
 #include "runtime/storage/SharedStore.h"
 #include "runtime/storage/StorageRoots.h"
 #include "runtime/time/Loop.h"
+#include "testing/engine/Games.h"
 #include "testing/engine/TestScreen.h"
 
 namespace {
@@ -65,7 +66,7 @@ void BM_SaveAndLoadFullRecord(benchmark::State& state) {
         return;
     }
     runtime::setStorageRoot(folder);
-    engine::resetEngineState(engine::GameVariant::A);
+    engine::resetEngineState(engine::testing::variantOf(engine::testing::Game::Velmora));
     engine::SaveData::gameName = "Velmora";
     engine::GameInfo info;
     for (auto& scene : info.sceneInfo) {

@@ -19,6 +19,7 @@
 #include "engine/level/TestLevel.h"
 #include "runtime/art/SymbolLibrary.h"
 #include "testing/GeneratedData.h"
+#include "testing/engine/Games.h"
 #include "velmora/generated/TestLevelTable.h"
 
 namespace {
@@ -54,7 +55,7 @@ struct LevelStage {
     explicit LevelStage(const std::string& table, std::uint32_t difficulty) {
         Loop::current().reset();
         Loop::current().useManualClock();
-        engine::resetEngineState(engine::GameVariant::A);
+        engine::resetEngineState(engine::testing::variantOf(engine::testing::Game::Velmora));
         SymbolLibrary::registerLibrary(kHostOwner, velmoraArt());
         engine::Constants::gameMode = engine::GameMode::ARCADE;
         engine::Constants::hoType = engine::HoType::IMAGES;

@@ -14,14 +14,16 @@
 #include "runtime/core/Json.h"
 #include "runtime/storage/SharedStore.h"
 #include "runtime/storage/StoreFormat.h"
+#include "testing/engine/Games.h"
 
 namespace {
 
 using engine::GameInfo;
 using engine::SaveData;
 
-constexpr engine::GameVariant kGames[] = {engine::GameVariant::A, engine::GameVariant::B,
-                                          engine::GameVariant::C};
+constexpr engine::testing::Game kGames[] = {engine::testing::Game::Velmora,
+                                            engine::testing::Game::Tarrowind,
+                                            engine::testing::Game::Ossenby};
 
 std::optional<std::string_view> storePath() {
     const std::string_view path = engine::Constants::settings().storePath;

@@ -4,6 +4,7 @@
 
 #include "engine/core/DifficultLevel.h"
 #include "engine/core/GameMode.h"
+#include "engine/core/GameVariant.h"
 #include "engine/core/HoType.h"
 #include "runtime/time/Random.h"
 
@@ -11,7 +12,12 @@ namespace engine {
 
 namespace {
 
-GameVariant gVariant = GameVariant::A;
+const GameVariant* gVariant = nullptr;
+
+const GameVariant& running() {
+    static const GameVariant defaults;
+    return gVariant ? *gVariant : defaults;
+}
 
 }  // namespace
 
@@ -37,9 +43,9 @@ bool Constants::isFirstPlay = true;
 bool Constants::isTutorial = false;
 bool Constants::isFinishedCasualNormal = false;
 
-void Constants::init(GameVariant variant) {
-    gVariant = variant;
-    const VariantSettings& v = variantSettings(variant);
+void Constants::init(const GameVariant& variant) {
+    gVariant = &variant;
+    const VariantSettings& v = variant.settings;
     SCENE_WIDTH = 1024;
     SCENE_HEIGHT = 600;
     ZOOM_SCALE_MIN = 1;
@@ -63,16 +69,16 @@ void Constants::init(GameVariant variant) {
     isFinishedCasualNormal = false;
 }
 
-GameVariant Constants::variant() {
-    return gVariant;
+const GameVariant& Constants::variant() {
+    return running();
 }
 
 const VariantSettings& Constants::settings() {
-    return variantSettings(gVariant);
+    return running().settings;
 }
 
 const PlayRules& Constants::rules() {
-    return playRules(gVariant);
+    return running().rules;
 }
 
 double Constants::getRandom(double min, double max) {
@@ -89,7 +95,7 @@ void Constants::chooseDifficulty(std::uint32_t level) {
 
 void Constants::continueArcade(std::uint32_t savedLevel) {
     difficultLevel = savedLevel;
-    const CountdownSettings c = continuedCountdown(gVariant, savedLevel);
+    const CountdownSettings c = continuedCountdown(running().settings, savedLevel);
     GAME_TIME = c.gameTime;
     hintDelay = c.hintDelay;
 }

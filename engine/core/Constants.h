@@ -1,26 +1,29 @@
 #pragma once
-// Engine settings and engine-wide state of one game module. The fixed settings are the
-// running game's column of the variant table; the rest is state that the controller, the
-// level, the items, the panel and the screens share while the game runs. Nothing is saved.
+// Engine settings and engine-wide state of one game module. The fixed settings come from the
+// running game's variant; the rest is state that the controller, the level, the items, the
+// panel and the screens share while the game runs. Nothing is saved.
 #include <cstdint>
 #include <memory>
 #include <string>
 
-#include "engine/core/GameVariant.h"
 #include "engine/core/VariantSettings.h"
+#include "engine/level/PlayRules.h"
 
 namespace engine {
 
+struct GameVariant;
 class TimeManager;
 
 class Constants {
   public:
     Constants() = delete;
 
-    // Puts every setting and every state member back at its load value for the variant.
-    // A game module calls it once when it is loaded.
-    static void init(GameVariant variant);
-    static GameVariant variant();
+    // Puts every setting and every state member back at its load value for the variant, which
+    // stays the running game's (it must outlive the module). A game module calls it once when
+    // it is loaded.
+    static void init(const GameVariant& variant);
+    // The running game's variant (before init, the engine's defaults).
+    static const GameVariant& variant();
     static const VariantSettings& settings();
     static const PlayRules& rules();
 
@@ -44,8 +47,8 @@ class Constants {
     static std::uint32_t sceneNumbers;
 
     // State.
-    static std::uint32_t gameMode;  // games A and B
-    static std::string extras;      // game C
+    static std::uint32_t gameMode;  // games with story and arcade play
+    static std::string extras;      // games with extras
     static std::uint32_t hoType;
     static std::uint32_t difficultLevel;
     static std::shared_ptr<TimeManager> timer;

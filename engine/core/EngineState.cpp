@@ -8,7 +8,7 @@
 
 namespace engine {
 
-void resetEngineState(GameVariant variant) {
+void resetEngineState(const GameVariant& variant) {
     TimeManager::resetInstance();
     Constants::init(variant);
     RunningLevel::clear();

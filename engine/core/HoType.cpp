@@ -4,29 +4,38 @@
 
 namespace engine {
 
-bool HoType::hasAnagram(GameVariant variant) {
-    return variant == GameVariant::B;
+bool HoType::hasAnagram(const VariantSettings& game) {
+    return game.anagramSearch;
 }
 
-std::uint32_t HoType::frenzy(GameVariant variant) {
-    return hasAnagram(variant) ? 4 : 3;
+bool HoType::hasAnagram() {
+    return hasAnagram(Constants::settings());
+}
+
+bool HoType::isWordType(std::uint32_t type) {
+    return type == WORDS || (type == ANAGRAM && hasAnagram());
+}
+
+std::uint32_t HoType::frenzy(const VariantSettings& game) {
+    return hasAnagram(game) ? 4 : 3;
 }
 
 std::uint32_t HoType::frenzy() {
-    return frenzy(Constants::variant());
+    return frenzy(Constants::settings());
 }
 
-std::optional<std::uint32_t> HoType::fromPayload(std::string_view payload, GameVariant variant) {
+std::optional<std::uint32_t> HoType::fromPayload(std::string_view payload,
+                                                 const VariantSettings& game) {
     if (payload == "ByPicture") return IMAGES;
     if (payload == "BySilhouete") return SHAPES;
     if (payload == "ByWord") return WORDS;
-    if (payload == "ByAnagram" && hasAnagram(variant)) return ANAGRAM;
-    if (payload == "ByFrenzy") return frenzy(variant);
+    if (payload == "ByAnagram" && hasAnagram(game)) return ANAGRAM;
+    if (payload == "ByFrenzy") return frenzy(game);
     return std::nullopt;
 }
 
 std::optional<std::uint32_t> HoType::fromPayload(std::string_view payload) {
-    return fromPayload(payload, Constants::variant());
+    return fromPayload(payload, Constants::settings());
 }
 
 }  // namespace engine

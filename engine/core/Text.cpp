@@ -1,7 +1,7 @@
 #include "engine/core/Text.h"
 
 #include "engine/core/Constants.h"
-#include "engine/core/GameFonts.h"
+#include "engine/core/GameVariant.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/text/FixedFormatText.h"
 
@@ -12,8 +12,8 @@ Text::Text(std::string_view text, std::string_view font, unsigned size, unsigned
            runtime::FilterList filters)
     : requestedFont_(font) {
     runtime::setUpFixedFormatText(*this,
-                                  {std::string(carriedFontFor(Constants::variant(), font)), size,
-                                   colour, std::move(align), bold, italic},
+                                  {std::string(carriedFontFor(Constants::variant().fonts, font)),
+                                   size, colour, std::move(align), bold, italic},
                                   width, text, std::move(filters));
 }
 

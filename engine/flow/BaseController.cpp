@@ -11,6 +11,7 @@
 #include "engine/core/Constants.h"
 #include "engine/core/CustomEvents.h"
 #include "engine/core/Sounds.h"
+#include "engine/flow/FlowRules.h"
 #include "engine/level/TimeManager.h"
 #include "engine/save/SaveData.h"
 #include "engine/screens/CreditsScene.h"
@@ -51,7 +52,7 @@ BaseController::BaseController(const FrontScreenContent& content, const FlowCont
     : content_(content), flow_(flow) {
     _instance = this;
     Sounds::addSoundsToLibrary();
-    if (Constants::variant() == GameVariant::A) {
+    if (flowRules().readsRecordAtStart) {
         gameInfo = SaveData::loadData();
         if (!gameInfo) gameInfo = std::make_shared<GameInfo>();
     }
@@ -146,8 +147,8 @@ void BaseController::saveIfDue() {
 
 void BaseController::onQuitClick() {
     saveIfDue();
-    // Game A stops its sounds before the root leaves, games B and C right after.
-    const bool stopFirst = Constants::variant() == GameVariant::A;
+    // Some games stop their sounds before the root leaves, the others right after.
+    const bool stopFirst = flowRules().soundsStopBeforeQuit;
     if (stopFirst) Sounds::stopSounds();
     // A level left running under the menu keeps no countdown ticking after the quit.
     if (Constants::timer) Constants::timer->stopTime();
@@ -174,7 +175,7 @@ void BaseController::onQuitClick() {
 }
 
 void BaseController::createTimeUtility() {
-    if (Constants::variant() == GameVariant::C) return;
+    if (!flowRules().networkTimeClient) return;
     if (timeUtility_) discardTimeUtility();
     timeUtility_ = std::make_shared<ntpTimeUtility>();
     std::weak_ptr<BaseController> self = sharedAs<BaseController>();

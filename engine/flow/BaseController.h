@@ -22,7 +22,8 @@ class ntpTimeUtility;
 
 class BaseController : public runtime::EventDispatcher {
   public:
-    // Starts the music; game A also reads its saved record (a new one when there is none).
+    // Starts the music; a game that reads its record at the start also reads it (a new one
+    // when there is none).
     explicit BaseController(const FrontScreenContent& content, const FlowContent* flow = nullptr);
     ~BaseController() override;
 
@@ -75,8 +76,8 @@ class BaseController : public runtime::EventDispatcher {
     void destroyMenu();
     static GameMain* root();
 
-    // Games A and B: a network time client, which no flow of the games starts. Creating it
-    // again discards the one before; either of its events discards it. Game C has none.
+    // A network time client, in the games that have one; no flow of the games starts it.
+    // Creating it again discards the one before; either of its events discards it.
     void createTimeUtility();
     void discardTimeUtility();
     const std::shared_ptr<ntpTimeUtility>& timeUtility() const { return timeUtility_; }

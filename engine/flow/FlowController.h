@@ -27,6 +27,7 @@ class ModeSelectScreen;
 class MsgBox;
 class PointSummary;
 class TimeUpScreen;
+struct Message;
 struct SceneCatalogue;
 
 class FlowController : public BaseController {
@@ -101,7 +102,8 @@ class FlowController : public BaseController {
     void showPointSummary(int itemScore);
     void onPointSummaryClicked();
     void showDialogMap();
-    void showMessage(const std::string& title, const std::string& text);
+    // A message over the map, with "{points}" and the run's total written out.
+    void showMessage(const Message& message, std::uint32_t points = 0);
     void requestInterstitial();
 
     const FlowContent& flow_;

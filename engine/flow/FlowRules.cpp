@@ -1,73 +1,26 @@
 #include "engine/flow/FlowRules.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/Constants.h"
 #include "engine/core/DifficultLevel.h"
+#include "engine/core/GameVariant.h"
 
 namespace engine {
 
 namespace {
 
-const FlowRules kA{{{4, 0, 800, 1600}, {9, 4, 2000, 4000}, {14, 9, 3500, 6800}},
-                   false,
-                   false,
-                   true,
-                   false,
-                   3,
-                   "Velmora",
-                   "_TraceMe",
-                   "_AdobeHebrew",
-                   "_AdobeHebrew",
-                   "_AdobeHebrew",
-                   30,
-                   0x4A2A0C,
-                   0xFBE9B7};
-const FlowRules kB{{{4, 0, 2400, 4800}, {9, 4, 4800, 9600}},
-                   false,
-                   false,
-                   false,
-                   true,
-                   4,
-                   "Tarrowind",
-                   "_TektonProBoldCond",
-                   "_TektonProBoldCond",
-                   "_TektonProBoldCond",
-                   "_TektonProBold",
-                   30,
-                   0x0B2545,
-                   0xF4F1DE};
-const FlowRules kC{{{4, 0, 800, 1600}, {9, 4, 2000, 4000}},
-                   true,
-                   true,
-                   true,
-                   false,
-                   3,
-                   "Ossenby",
-                   "_Komix",
-                   "_Komix",
-                   "_Komix",
-                   "_Komix",
-                   22,
-                   0x3B1F5C,
-                   0xFFFFFF};
+void replaceAll(std::string& text, std::string_view mark, const std::string& value) {
+    for (std::size_t at = text.find(mark); at != std::string::npos;
+         at = text.find(mark, at + value.size()))
+        text.replace(at, mark.size(), value);
+}
 
 }  // namespace
 
-const FlowRules& flowRules(GameVariant variant) {
-    switch (variant) {
-        case GameVariant::B:
-            return kB;
-        case GameVariant::C:
-            return kC;
-        case GameVariant::A:
-            break;
-    }
-    return kA;
-}
-
 const FlowRules& flowRules() {
-    return flowRules(Constants::variant());
+    return Constants::variant().flow;
 }
 
 int bonusSeconds(int secondsLeftCounter) {
@@ -78,6 +31,13 @@ int bonusFactor(std::uint32_t difficultLevel) {
     if (difficultLevel == DifficultLevel::NORMAL) return 2;
     if (difficultLevel == DifficultLevel::EXPERT) return Constants::settings().expertBonusFactor;
     return 0;
+}
+
+std::string fillIn(std::string_view text, std::uint32_t points, std::uint32_t total) {
+    std::string out(text);
+    replaceAll(out, "{points}", std::to_string(points));
+    replaceAll(out, "{total}", std::to_string(total));
+    return out;
 }
 
 }  // namespace engine

@@ -1,12 +1,13 @@
 #pragma once
-// The game flow's column of the variant table: score gates, time bonus, the dialogs a game
-// opens (screens or game C's message box), when it asks for the interstitial, and the look of
-// the screens that the three games share.
+// A game's rules of flow where the games differ: score gates, the dialogs it opens (screens or
+// message boxes), its messages, when it asks for the interstitial, and what its controller
+// does at its start and at the quit. Also the time bonus, which every game counts alike.
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/core/GameVariant.h"
+#include "engine/screens/Messages.h"
 
 namespace engine {
 
@@ -18,29 +19,34 @@ struct ScoreGate {
     std::uint32_t expert;
 };
 
-struct FlowRules {
-    std::vector<ScoreGate> gates;
-    bool boxDialogs;      // game C: MsgBox boxes in place of the dialog screens
-    bool adAfterMapPass;  // game C asks for the interstitial once the summary is closed
-    bool titledMessages;  // A, C: a title and a text; B: one text in the title's place
-    bool storeButtons;    // B: the end screen's store buttons and "exit"
-    std::uint32_t starsPerScene;
-    std::string_view gameName;  // in the EXPERT completion message
-    std::string_view titleFont;
-    std::string_view textFont;
-    std::string_view valueFont;  // the point summary's values
-    std::string_view mapFont;
-    unsigned mapFontSize;
-    std::uint32_t ink;    // dark text on the game's boards
-    std::uint32_t light;  // light text (game B's boards)
+// The messages over the map. "{points}" in a text stands for the points a gate asks for,
+// "{total}" for the run's total score.
+struct MapMessages {
+    Message gateOpen;      // a score gate has opened its scene
+    Message gateTutorial;  // the block before a gate is played, the gate still shut
+    Message casualDone;    // every search type of every scene done: on CASUAL
+    Message normalDone;    // on NORMAL
+    Message expertDone;    // on EXPERT
 };
 
-const FlowRules& flowRules(GameVariant variant);
+struct FlowRules {
+    std::vector<ScoreGate> gates;
+    bool boxDialogs = false;      // MsgBox boxes in place of the dialog screens
+    bool adAfterMapPass = false;  // the interstitial once the summary is closed, not at the finish
+    bool titledMessages = true;   // a message screen shows a title and a text; else the text alone
+    bool readsRecordAtStart = false;    // the controller reads the saved record when it is made
+    bool soundsStopBeforeQuit = false;  // the quit stops the sounds before the root leaves
+    bool networkTimeClient = false;     // the controller can make a network time client
+    MapMessages messages;
+};
+
 const FlowRules& flowRules();  // of the running game
 
 // Seconds of the time bonus: what the countdown showed at its last tick, never below 0.
 int bonusSeconds(int secondsLeftCounter);
 // The time bonus per second for a difficulty (CASUAL 0, NORMAL 2, EXPERT the game's factor).
 int bonusFactor(std::uint32_t difficultLevel);
+// A message text with "{points}" and "{total}" written out.
+std::string fillIn(std::string_view text, std::uint32_t points, std::uint32_t total);
 
 }  // namespace engine

@@ -18,7 +18,7 @@
 #include "engine/screens/BaseCutScene.h"
 #include "engine/screens/EndScreen.h"
 #include "engine/screens/Mapa.h"
-#include "engine/screens/MessageTextScreeen.h"
+#include "engine/screens/Messages.h"
 #include "engine/screens/MsgBox.h"
 #include "engine/screens/PointSummary.h"
 #include "runtime/core/Log.h"
@@ -200,90 +200,50 @@ void FlowController::onPointSummaryClicked() {
     showDialogMap();
 }
 
-void FlowController::showMessage(const std::string& title, const std::string& text) {
-    const FlowRules& r = flowRules();
-    std::shared_ptr<BaseScene> message;
-    if (r.boxDialogs)
-        message = std::make_shared<MsgBox>(title, MsgBox::kClickToClose, text);
-    else if (r.titledMessages)
-        message = std::make_shared<MessageTextScreeen>(title, text);
-    else
-        message = std::make_shared<MessageTextScreeen>(text);
-    _messageTextScreen = message;
-    if (GameMain* main = root()) main->addChild(message);
+void FlowController::showMessage(const Message& message, std::uint32_t points) {
+    const std::uint32_t total = gameInfo ? gameInfo->getTotalScore() : 0;
+    const std::string text = fillIn(message.text, points, total);
+    const auto screen = makeMessage(message.title, text);
+    _messageTextScreen = screen;
+    if (GameMain* main = root()) main->addChild(screen);
 }
 
 void FlowController::showDialogMap() {
     showMap();
     const std::uint32_t level = Constants::difficultLevel;
-    const bool c = flowRules().boxDialogs;
-    const std::string stars = number(flowRules().starsPerScene);
+    const FlowRules& rules = flowRules();
+    const MapMessages& says = rules.messages;
     auto& scenes = gameInfo->sceneInfo;
     if (level != DifficultLevel::CASUAL) {
-        std::string title, text;
-        for (const ScoreGate& g : flowRules().gates) {
+        const Message* message = nullptr;
+        std::uint32_t points = 0;
+        for (const ScoreGate& g : rules.gates) {
             SceneInfo& gate = scenes[g.scene];
             if (gate.isEnable && !gate.isMsg) {
-                title = c ? "CONGRATULATIONS!" : "Congratulations!";
-                text = c ? "WELL DONE! NEXT LEVEL AVAILABLE!" : "Well done! next level available!";
+                message = &says.gateOpen;
                 gate.isMsg = true;
             } else if (checkSceneIsOneComplete(g.first, g.scene) && !gate.isMsg) {
-                const std::string n = number(level == DifficultLevel::NORMAL ? g.normal : g.expert);
-                title = c ? "TUTORIAL" : "Tutorial";
-                text = c ? "TO UNLOCK MORE LEVELS REACH\n" + n + " POINTS IN TOTAL!"
-                         : "To unlock more levels reach " + n + " points in total!";
+                message = &says.gateTutorial;
+                points = level == DifficultLevel::NORMAL ? g.normal : g.expert;
             }
         }
-        if (!text.empty()) showMessage(title, text);
+        if (message) showMessage(*message, points);
     }
     if (!gameInfo->isCompleted()) {
-        if (c) requestInterstitial();
+        if (rules.adAfterMapPass) requestInterstitial();
         return;
     }
-    const std::string total = number(gameInfo->getTotalScore());
     SceneInfo& last = scenes.back();
-    const std::string done = c ? "CONGRATULATIONS!" : "Congratulations!";
-    if (level == DifficultLevel::CASUAL) {
+    if (level == DifficultLevel::CASUAL || level == DifficultLevel::NORMAL) {
         if (Constants::isFinishedCasualNormal && !last.isMsg) {
-            showMessage(done, c ? "YOU\u2019VE COMPLETED THE GAME\nIN THE CASUAL MODE WITH 3 "
-                                  "STARS\nIN EACH LEVEL!\n\nEXPERT MODE IS NOW UNLOCKED\nIN THE "
-                                  "MAIN MENU!"
-                                : "You\u2019ve completed the game in the casual mode with " +
-                                      stars +
-                                      " stars in each level!\nExpert mode is now unlocked in the "
-                                      "main menu!");
-            last.isMsg = true;
-        }
-    } else if (level == DifficultLevel::NORMAL) {
-        if (Constants::isFinishedCasualNormal && !last.isMsg) {
-            showMessage(done, c ? "YOU\u2019VE COMPLETED THE GAME\nIN THE NORMAL MODE\nWITH THE "
-                                  "SCORE OF " +
-                                      total +
-                                      " PTS\nIN TOTAL AND 3 STARS\nIN EACH LEVEL!\n\nEXPERT MODE "
-                                      "IS NOW UNLOCKED\nIN THE MAIN MENU!"
-                                : "You\u2019ve completed the game in the normal mode with the "
-                                  "score of " +
-                                      total + " pts in total and " + stars +
-                                      " stars in each level!\nExpert mode is now unlocked in the "
-                                      "main menu!");
+            showMessage(level == DifficultLevel::CASUAL ? says.casualDone : says.normalDone);
             last.isMsg = true;
         }
     } else {
-        const std::string who = Constants::variant() == GameVariant::A ? "you" : "You";
-        showMessage(done, c ? "YOU\u2019VE COMPLETED THE GAME\nIN THE EXPERT MODE\nWITH THE SCORE "
-                              "OF " +
-                                  total +
-                                  " PTS\nIN TOTAL AND 3 STARS\nIN EACH LEVEL!\n\nTHANK YOU FOR "
-                                  "PLAYING\nOSSENBY!"
-                            : who +
-                                  "\u2019ve completed the game in the expert mode with the score "
-                                  "of " +
-                                  total + " pts in total and " + stars +
-                                  " stars in each level!\nThank you for playing " +
-                                  std::string(flowRules().gameName) + "!");
+        showMessage(says.expertDone);
     }
     reportGameState(bridge::GAMESTATE_GAME_END);
-    if (c) requestInterstitial();
+    if (rules.adAfterMapPass) requestInterstitial();
 }
 
 void FlowController::requestInterstitial() {

@@ -5,10 +5,10 @@
 #include "engine/core/Constants.h"
 #include "engine/core/CustomEvents.h"
 #include "engine/core/DifficultLevel.h"
+#include "engine/core/GameVariant.h"
 #include "engine/level/HoItem.h"
 #include "engine/level/TimeManager.h"
-#include "engine/screens/MessageTextScreeen.h"
-#include "engine/screens/MsgBox.h"
+#include "engine/screens/Messages.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/time/Tween.h"
@@ -145,21 +145,7 @@ void BaseGameScene::showMsgBox() {
     Constants::isFirstPlay = false;
     auto* root = parent();
     if (!root) return;
-    std::shared_ptr<runtime::DisplayObject> box;
-    switch (Constants::variant()) {
-        case GameVariant::A:
-            box = std::make_shared<MessageTextScreeen>(
-                "Tutorial", "After zooming in you can drag the screen around.", true);
-            break;
-        case GameVariant::B:
-            box = std::make_shared<MessageTextScreeen>(
-                "After zooming in you can drag the screen around.", "", true);
-            break;
-        case GameVariant::C:
-            box = std::make_shared<MsgBox>("TUTORIAL", 3,
-                                           "AFTER ZOOMING IN YOU CAN DRAG\nTHE SCREEN AROUND.");
-            break;
-    }
+    const auto box = makeMessage(Constants::variant().screens.dragTip, true);
     box->setScale(1);
     root->addChild(box);
 }

@@ -25,11 +25,6 @@ namespace engine {
 
 namespace {
 
-bool isWordType(std::uint32_t type) {
-    return type == HoType::WORDS ||
-           (type == HoType::ANAGRAM && HoType::hasAnagram(Constants::variant()));
-}
-
 bool storyPlay() {
     return Constants::settings().hasGameMode && Constants::gameMode == GameMode::STORY;
 }
@@ -101,7 +96,7 @@ void BaseHO::unknownType() {
     if (readAssetEntry(ob).type != "it") return;
     auto item = std::make_shared<HoItem>(c.name(), c.create());
     item->setActive(readWholeAttribute(ob, "active") != 0);
-    item->setName(isWordType(Constants::hoType) ? itemWord(c.name()) : c.name());
+    item->setName(HoType::isWordType(Constants::hoType) ? itemWord(c.name()) : c.name());
     _itemArr.push_back(item);
     _graphDic[item->name()] = item;
     it = item;
@@ -189,7 +184,7 @@ void BaseHO::preparePanel(std::uint32_t hoType) {
         const auto& item = listed[slot];
         if (hoType == HoType::WORDS) {
             _panel->addItem(rules.wordsAsNamed ? item->name() : lowerCaseWord(item->name()), slot);
-        } else if (isWordType(hoType)) {
+        } else if (HoType::isWordType(hoType)) {
             _panel->addItem(anagram(item->name()), slot);
         } else {
             const std::string symbol =
@@ -325,7 +320,7 @@ void BaseHO::onPanelBtnClicked(const std::string& payload) {
         if (Constants::difficultLevel != DifficultLevel::CASUAL && Constants::timer)
             Constants::timer->pauseTime();
     };
-    const bool mapOnMenu = Constants::variant() == GameVariant::C;
+    const bool mapOnMenu = Constants::rules().mapOnMenuButton;
     if (payload == "hint_btn") {
         onHitClick();
     } else if ((payload == "map_btn" && !mapOnMenu) || (payload == "menu_btn" && mapOnMenu)) {

@@ -53,9 +53,9 @@ bool HoItem::takeAllowed() const {
     } else if (type == HoType::WORDS && rules.wordsFromAnySlot) {
         allowed = true;
     } else {
-        const bool listedType =
-            type == HoType::IMAGES || type == HoType::SHAPES || type == HoType::WORDS ||
-            (type == HoType::ANAGRAM && HoType::hasAnagram(Constants::variant()));
+        const bool listedType = type == HoType::IMAGES || type == HoType::SHAPES ||
+                                type == HoType::WORDS ||
+                                (type == HoType::ANAGRAM && HoType::hasAnagram());
         allowed = listedType && _index < 3;
     }
     if (rules.takeNeedsVisibleItem && !(alpha() > 0.5)) allowed = false;
@@ -105,7 +105,7 @@ void HoItem::secondLeg() {
     runtime::Point slot{Constants::SCENE_WIDTH / 2, Constants::SCENE_HEIGHT};
     const auto panel = level->_panel;
     if (Constants::hoType != HoType::frenzy() && panel) slot = panel->placePos(_index);
-    if (panel && Constants::hoType == HoType::ANAGRAM && HoType::hasAnagram(Constants::variant()))
+    if (panel && Constants::hoType == HoType::ANAGRAM && HoType::hasAnagram())
         panel->showWord(_index, lowerCaseWord(name()));
     const runtime::Point target = rootToLevel(*level, slot);
     std::weak_ptr<HoItem> weak = sharedAs<HoItem>();

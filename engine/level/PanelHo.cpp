@@ -1,7 +1,6 @@
 #include "engine/level/PanelHo.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "engine/core/CustomEvents.h"
 #include "engine/core/DifficultLevel.h"
 #include "engine/core/GameMode.h"
+#include "engine/core/GameVariant.h"
 #include "engine/core/HoType.h"
 #include "engine/level/TimeManager.h"
 #include "engine/level/TimerTextField.h"
@@ -20,100 +20,8 @@ namespace engine {
 
 namespace {
 
-// Each game's panel: its layout table (the strip is 100 px high along the bottom) and the
-// fonts and colours of its words and score.
-struct PanelStyle {
-    const char* table;
-    const char* wordFont;
-    unsigned wordSize;
-    unsigned wordWidth;  // 1: fitted to the word
-    std::uint32_t wordColour;
-    const char* labelText;
-    const char* labelFont;
-    unsigned labelSize;
-    runtime::Point labelAt;
-    const char* scoreFont;
-    unsigned scoreSize;
-    runtime::Point scoreAt;
-    std::uint32_t scoreColour;
-};
-
-constexpr const char* kTableA = R"(<data>
-  <asset type="g" name="panel_deco" pX="0" pY="500" sX="1" sY="1" alpha="1" rot="0"/>
-  <asset type="g" name="clock_bg" pX="838" pY="552" sX="1" sY="1" alpha="1" rot="0"/>
-  <asset type="g" name="red_clock" pX="838" pY="552" sX="1" sY="1" alpha="0" rot="0"/>
-  <asset type="g" name="MC_progress_bar" pX="838" pY="552" sX="1" sY="1" alpha="1" rot="0"/>
-  <asset type="sb_btn" name="map_btn" btnName="map_btn" pX="986" pY="527" sX="1" sY="1" alpha="1" rot="0"/>
-  <asset type="sb_btn" name="menu_btn_hud" btnName="menu_btn" pX="986" pY="552" sX="1" sY="1" alpha="1" rot="0"/>
-  <asset type="mc" name="hint_UNACTIVE_btn" active="0" pX="918" pY="552" sX="0.8" sY="0.8" alpha="1" rot="0"/>
-  <asset type="sb_btn" name="hint_btn" btnName="hint_btn" active="0" pX="918" pY="552" sX="0.8" sY="0.8" alpha="1" rot="0"/>
-  <asset type="sb_btn" name="butt_menu_arcade" btnName="menu_btn_arcade" pX="986" pY="577" sX="1" sY="1" alpha="1" rot="0"/>
-</data>)";
-
-constexpr const char* kTableB = R"(<data>
-  <asset type="g" name="panel_deco" pX="0" pY="500" sX="1" sY="1" alpha="1" rot="0"/>
-  <asset type="mc" name="hint_UNACTIVE_btn" active="0" pX="870" pY="552" sX="1" sY="1" alpha="1" rot="0"/>
-  <asset type="sb_btn" name="menu_btn_hud" btnName="menu_btn" pX="976" pY="527" sX="1" sY="1" alpha="1" rot="0"/>
-  <asset type="sb_btn" name="map_btn" btnName="map_btn" pX="976" pY="577" sX="1" sY="1" alpha="1" rot="0"/>
-  <asset type="g" name="clock_bg" pX="14" pY="586" sX="1" sY="1" alpha="1" rot="0"/>
-  <asset type="g" name="MC_progress_bar" pX="44" pY="586" sX="1" sY="1" alpha="1" rot="0"/>
-  <asset type="g" name="timeBorder" pX="44" pY="586" sX="1" sY="1" alpha="1" rot="0"/>
-  <asset type="sb_btn" name="hint_btn" btnName="hint_btn" active="0" pX="870" pY="552" sX="1" sY="1" alpha="1" rot="0"/>
-</data>)";
-
-constexpr const char* kTableC = R"(<data>
-  <asset type="g" name="panel_deco" pX="0" pY="500" sX="1" sY="1" alpha="1" rot="0"/>
-  <asset type="sb_btn" name="map_btn" btnName="menu_btn" pX="970" pY="552" sX="1" sY="1" alpha="1" rot="0"/>
-  <asset type="sb_btn" name="hint_btn" btnName="hint_btn" active="0" pX="878" pY="552" sX="1" sY="1" alpha="1" rot="0"/>
-  <asset type="mc" name="hint_UNACTIVE_btn" active="0" pX="878" pY="552" sX="1" sY="1" alpha="1" rot="0"/>
-  <asset type="g" name="kropki" pX="170" pY="592" sX="1" sY="1" alpha="1" rot="0"/>
-  <asset type="g" name="MC_progress_bar" pX="170" pY="592" sX="1" sY="1" alpha="1" rot="0"/>
-</data>)";
-
-const std::array<PanelStyle, 3> kStyles{{
-    {kTableA,
-     "_AdobeHebrewBold",
-     25,
-     1,
-     0x000000,
-     "score: ",
-     "_TraceMe",
-     70,
-     {4, 500},
-     "_AdobeHebrew",
-     36,
-     {203, 530},
-     0xFBE9B7},
-    {kTableB,
-     "_TektonProBoldCond",
-     30,
-     196,
-     0x000000,
-     "SCORE",
-     "_TektonProBoldCond",
-     25,
-     {116, 502},
-     "_TektonProBold",
-     42,
-     {116, 526},
-     0xFFFFFF},
-    {kTableC,
-     "_Gentium",
-     20,
-     1,
-     0x200805,
-     nullptr,
-     nullptr,
-     0,
-     {},
-     "_Gentium",
-     24,
-     {84, 508},
-     0x3B1F5C},
-}};
-
 const PanelStyle& style() {
-    return kStyles[static_cast<std::size_t>(Constants::variant())];
+    return Constants::variant().panel;
 }
 
 std::string twoDigits(int score) {
@@ -140,22 +48,8 @@ PanelHo::PanelHo(std::uint32_t hoType, std::shared_ptr<const runtime::SymbolLibr
     startCountdown();
 
     const bool arcade = Constants::gameMode == GameMode::ARCADE;
-    const auto show = [this](const char* name, bool on) {
-        if (const auto p = part(name)) p->setVisible(on);
-    };
-    switch (Constants::variant()) {
-        case GameVariant::A:
-            show("menu_btn", !arcade);
-            show("map_btn", arcade);
-            show("menu_btn_arcade", arcade);
-            break;
-        case GameVariant::B:
-            show("map_btn", arcade);
-            show("menu_btn", true);
-            break;
-        case GameVariant::C:
-            break;
-    }
+    for (const ModeButton& button : style().modeButtons)
+        if (const auto p = part(button.part)) p->setVisible(arcade ? button.arcade : button.story);
     layOutScore();
     if (const auto clip = rechargeClip()) {
         const int start = Constants::rules().rechargeStartFrame;
@@ -175,8 +69,7 @@ PanelHo::~PanelHo() {
 }
 
 bool PanelHo::isWordPanel() const {
-    return hoType_ == HoType::WORDS ||
-           (hoType_ == HoType::ANAGRAM && HoType::hasAnagram(Constants::variant()));
+    return HoType::isWordType(hoType_);
 }
 
 runtime::Point PanelHo::slotPosition(std::uint32_t k) const {
@@ -291,13 +184,13 @@ void PanelHo::onTick() {
 
 void PanelHo::layOutScore() {
     const PanelStyle& s = style();
-    if (s.labelText) {
+    if (!s.labelText.empty()) {
         scoreLabel =
             std::make_shared<Text>(s.labelText, s.labelFont, s.labelSize, 1, s.scoreColour);
         scoreLabel->setName("scoreLabel");
-        // Games A and B: the label's left edge, or its centre over the number.
-        const bool beside = Constants::variant() == GameVariant::A;
-        scoreLabel->setPosition(s.labelAt.x - (beside ? 0 : scoreLabel->width() / 2), s.labelAt.y);
+        // The label's left edge, or its centre over the number.
+        scoreLabel->setPosition(s.labelAt.x - (s.labelBeside ? 0 : scoreLabel->width() / 2),
+                                s.labelAt.y);
         scoreLabel->setMouseEnabled(false);
         addChild(scoreLabel);
     }

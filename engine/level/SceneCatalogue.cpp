@@ -3,10 +3,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/GameVariant.h"
 #include "engine/core/LibraryClass.h"
 #include "engine/flow/BaseController.h"
-#include "engine/screens/MessageTextScreeen.h"
-#include "engine/screens/MsgBox.h"
+#include "engine/screens/Messages.h"
 #include "runtime/core/Log.h"
 
 namespace engine {
@@ -36,21 +36,7 @@ std::string readSceneTable(int art) {
 
 void showZoomTip(BaseHO& level) {
     if (!Constants::isFirstPlay || !level.parent()) return;
-    constexpr const char* kTip = "Tap twice anywhere on the scene to zoom in.";
-    std::shared_ptr<BaseScene> tip;
-    switch (Constants::variant()) {
-        case GameVariant::A:
-            tip = std::make_shared<MessageTextScreeen>("Tutorial", kTip, true);
-            break;
-        case GameVariant::B:
-            tip = std::make_shared<MessageTextScreeen>(kTip, "", true);
-            break;
-        case GameVariant::C:
-            tip = std::make_shared<MsgBox>("TUTORIAL", MsgBox::kClickToClose,
-                                           "TAP TWICE ANYWHERE ON THE SCENE\nTO ZOOM IN.");
-            break;
-    }
-    level.parent()->addChild(tip);
+    level.parent()->addChild(makeMessage(Constants::variant().screens.zoomTip, true));
 }
 
 void endFirstPlayTipsPastFirstScene() {

@@ -81,7 +81,7 @@ std::optional<LevelChoice> parseLevelChoice(std::string_view mode, std::string_v
         choice.hoType = HoType::SHAPES;
     } else if (search == "words") {
         choice.hoType = HoType::WORDS;
-    } else if (search == "anagram" && HoType::hasAnagram(Constants::variant())) {
+    } else if (search == "anagram" && HoType::hasAnagram()) {
         choice.hoType = HoType::ANAGRAM;
     } else if (search == "frenzy") {  // no screen offers it; the runner can
         choice.hoType = HoType::frenzy();
@@ -117,7 +117,7 @@ std::shared_ptr<TestLevel> openTestLevel(std::string_view table, const LevelChoi
     showAndReplay(level, [choice] { openTestLevel(gTable, choice); });
     // There is no map to open over a test level: the map button leaves the clock running.
     if (level->_panel) {
-        const char* mapPayload = Constants::variant() == GameVariant::C ? "menu_btn" : "map_btn";
+        const char* mapPayload = Constants::rules().mapOnMenuButton ? "menu_btn" : "map_btn";
         level->_panel->addEventListener(
             CustomEvents::BUTTON_CLICKED, [mapPayload](runtime::Event& e) {
                 const auto* clicked = dynamic_cast<const CustomEvents*>(&e);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Constants.h"
 #include "engine/core/CustomEvents.h"
+#include "engine/core/GameVariant.h"
 #include "engine/flow/BaseController.h"
 #include "engine/screens/DialogScreen.h"
 #include "runtime/core/Log.h"
@@ -40,7 +41,7 @@ BaseCutScene::BaseCutScene(const Dialogues* dialogues,
                            std::shared_ptr<const runtime::SymbolLibrary> library)
     : BaseScene(std::move(library)),
       dialogsArr(dialoguesOf(dialogues)),
-      intro_(Constants::variant() == GameVariant::A) {
+      intro_(Constants::variant().screens.cutScene.intro) {
     setName("BaseCutScene");
     setTable("<data>\n" + tableOf(intro_) + "</data>");
     if (intro_)
@@ -48,12 +49,12 @@ BaseCutScene::BaseCutScene(const Dialogues* dialogues,
     createScene();
     if (intro_)
         if (const auto b = part("0")) b->setAlpha(0);
+    const CutSceneStyle& look = Constants::variant().screens.cutScene;
+    tf_1 = std::make_shared<Text>("", look.lineFont, look.lineSize, 760, look.lineColour);
     if (intro_) {
-        tf_1 = std::make_shared<Text>("", "_AdobeHebrewBold", 24, 760, 0xFFFFFF);
         tf_1->setPosition(512 - 380, kPanelRest - 62);
         tf_1->setVisible(false);
     } else {
-        tf_1 = std::make_shared<Text>("", "_TektonProBold", 26, 760, 0x0B2545);
         tf_1->setPosition(512 - 380, 452);
     }
     tf_1->setMouseEnabled(false);

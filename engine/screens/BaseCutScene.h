@@ -1,9 +1,9 @@
 #pragma once
-// The story's cut-scene player (games A and B): one chapter of dialogue before each story
+// The story's cut-scene player (games with a story): one chapter of dialogue before each story
 // scene, a line at a time. Its continue button ("0") steps to the next line; past the last
-// one it sends CUTSCENE_FINISHED. Game A opens each chapter with a short intro; game B shows
-// the character on location and the phone, sized by the speaker tag of each line ("V:", "B:",
-// anything else), which is never shown.
+// one it sends CUTSCENE_FINISHED. With the game's intro each chapter opens with a short intro;
+// without it the character stands on location beside the phone, sized by the speaker tag of
+// each line ("V:", "B:", anything else), which is never shown.
 #include <cstdint>
 #include <functional>
 #include <map>

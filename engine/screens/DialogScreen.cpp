@@ -35,6 +35,10 @@ DialogScreen::DialogScreen(std::string_view name, const std::string& table,
     coverScene(*this);
 }
 
+DialogScreen::DialogScreen(std::string_view name, const DialogLayout& layout,
+                           std::shared_ptr<const runtime::SymbolLibrary> library)
+    : DialogScreen(name, layout.table, layout.texts, std::move(library)) {}
+
 void DialogScreen::btnClick(runtime::Event& event) {
     sendButtonPayload(event);
 }

@@ -10,6 +10,7 @@
 #include "engine/core/BaseScene.h"
 #include "engine/core/Text.h"
 #include "engine/screens/FrontScreenContent.h"
+#include "engine/screens/ScreenStyles.h"
 
 namespace engine {
 
@@ -33,6 +34,8 @@ class DialogScreen : public BaseScene {
     // table: the entries without the <data> root; texts go above them in order.
     DialogScreen(std::string_view name, const std::string& table,
                  const std::vector<ScreenText>& texts,
+                 std::shared_ptr<const runtime::SymbolLibrary> library = nullptr);
+    DialogScreen(std::string_view name, const DialogLayout& layout,
                  std::shared_ptr<const runtime::SymbolLibrary> library = nullptr);
     void btnClick(runtime::Event& event) override;
     // Tints a button and stops its clicks.

@@ -1,12 +1,13 @@
 #include "engine/screens/EndScreen.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
 #include "bridge/QVGameAPIStatics.h"
 #include "engine/core/Constants.h"
 #include "engine/core/CustomEvents.h"
-#include "engine/flow/FlowRules.h"
+#include "engine/core/GameVariant.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/Filters.h"
 #include "runtime/events/MouseEvent.h"
@@ -15,30 +16,15 @@ namespace engine {
 
 namespace {
 
-std::string table() {
-    if (flowRules().storeButtons)
-        return assetXml("g", "end_deco", "", 512, 300) + assetXml("g", "staticTxt", "", 512, 372) +
-               assetXml("sb_btn", "velmoraBtn", "velmora", 392, 460) +
-               assetXml("sb_btn", "ossenbyBtn", "ossenby", 632, 460) +
-               assetXml("sb_btn", "exitBtn", "exit", 512, 120);
-    return assetXml("g", "tutorial", "", 512, 300);
-}
-
-std::vector<ScreenText> screenTexts() {
-    const FlowRules& r = flowRules();
-    if (r.storeButtons)
-        return {{"Congratulations\nYou\u2019ve completed the game in the story mode.", r.titleFont,
-                 40, 0xFFFFFF, true, 512, 190, 600}};
-    return {{"Congratulations!", r.titleFont, 60, r.ink, false, 512, 130},
-            {"You\u2019ve completed the game in the story mode", r.titleFont, 40, r.ink, false, 512,
-             260, 520}};
+const EndScreenStyle& style() {
+    return Constants::variant().screens.end;
 }
 
 }  // namespace
 
 EndScreen::EndScreen(std::shared_ptr<const runtime::SymbolLibrary> library)
-    : DialogScreen("LastScene", table(), screenTexts(), std::move(library)) {
-    if (flowRules().storeButtons) {
+    : DialogScreen("LastScene", style().layout, std::move(library)) {
+    if (!style().storeLinks.empty()) {
         runtime::DropShadowFilter shadow;
         shadow.distance = 3;
         shadow.alpha = 0.8;
@@ -60,12 +46,12 @@ void EndScreen::btnClick(runtime::Event& event) {
         finish();
         return;
     }
-    const char* store = name == "velmora"   ? kVelmoraStoreId
-                        : name == "ossenby" ? kOssenbyStoreId
-                                            : nullptr;
-    if (!store) return;
+    const auto& links = style().storeLinks;
+    const auto link = std::find_if(links.begin(), links.end(),
+                                   [&](const StoreLink& l) { return l.payload == name; });
+    if (link == links.end()) return;
     try {
-        bridge::statics::openAppPurchasePage(store);
+        bridge::statics::openAppPurchasePage(link->storeId);
     } catch (const std::exception& e) {
         runtime::logError("EndScreen", std::string("cannot open the store page: ") + e.what());
     }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Constants.h"
 #include "engine/core/DifficultLevel.h"
+#include "engine/core/GameVariant.h"
 #include "engine/flow/BaseController.h"
 #include "engine/flow/FlowRules.h"
 #include "engine/screens/DialogScreen.h"
@@ -36,7 +37,7 @@ Mapa::Mapa(const MapContent* content, std::shared_ptr<const runtime::SymbolLibra
     setName("Mapa");
     setTable(content_.table);
     createScene();
-    const FlowRules& r = flowRules();
+    const ScreenStyles& r = Constants::variant().screens;
     const BaseController* c = BaseController::instance();
     const std::uint32_t total = c && c->gameInfo ? c->gameInfo->getTotalScore() : 0;
     scoreText_ = std::make_shared<Text>("SCORE: " + std::to_string(total), r.mapFont, r.mapFontSize,
@@ -57,7 +58,7 @@ Mapa::Mark Mapa::markOf(const std::vector<SceneInfo>& scenes, std::uint32_t scen
 }
 
 void Mapa::setUpMap(const std::vector<SceneInfo>& sceneInfo) {
-    const bool boxes = flowRules().boxDialogs;  // game C's look
+    const bool boxes = flowRules().boxDialogs;  // the look of the games with message boxes
     const std::uint32_t slots = Constants::settings().searchTypeSlots;
     for (std::uint32_t i = 0; i < sceneInfo.size(); ++i) {
         const bool closed = !sceneInfo[i].isEnable;

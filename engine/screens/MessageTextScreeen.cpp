@@ -2,24 +2,13 @@
 
 #include "engine/core/Constants.h"
 #include "engine/core/DifficultLevel.h"
+#include "engine/core/GameVariant.h"
 #include "engine/level/BaseHO.h"
 #include "engine/level/TimeManager.h"
 #include "engine/screens/DialogScreen.h"
 #include "runtime/events/MouseEvent.h"
 
 namespace engine {
-
-namespace {
-
-// The board: game A's parchment, game B's night panel.
-constexpr const char* kBoardA = R"(<data>
-  <asset type="g" name="tutorial" pX="512" pY="300" sX="1" sY="1" alpha="1" rot="0"/>
-</data>)";
-constexpr const char* kBoardB = R"(<data>
-  <asset type="g" name="msg_deco" pX="512" pY="300" sX="1" sY="1" alpha="1" rot="0"/>
-</data>)";
-
-}  // namespace
 
 std::weak_ptr<TimeManager> holdCountdownForTip() {
     const std::shared_ptr<TimeManager>& ticker = Constants::timer;
@@ -42,17 +31,15 @@ MessageTextScreeen::MessageTextScreeen(std::string_view title, std::string_view 
                                        std::shared_ptr<const runtime::SymbolLibrary> library)
     : BaseScene(std::move(library)) {
     setName("MessageTextScreeen");
-    const bool b = Constants::variant() == GameVariant::B;
-    setTable(b ? kBoardB : kBoardA);
+    const ScreenStyles& look = Constants::variant().screens;
+    setTable("<data>\n" + assetXml("g", look.board, "", 512, 300) + "</data>");
     createScene();
-    const std::uint32_t ink = b ? 0xF4F1DE : 0x4A2A0C;
-    const char* titleFont = b ? "_TektonProBoldCond" : "_TraceMe";
-    const char* textFont = b ? "_TektonProBoldCond" : "_AdobeHebrew";
-    title_ = std::make_shared<Text>(title, titleFont, text.empty() ? 30 : 40, 560, ink);
+    const std::uint32_t ink = look.ink;
+    title_ = std::make_shared<Text>(title, look.titleFont, text.empty() ? 30 : 40, 560, ink);
     title_->setPosition(512 - 280, text.empty() ? 270 : 200);
     addChild(title_);
     if (!text.empty()) {
-        text_ = std::make_shared<Text>(text, textFont, 26, 520, ink);
+        text_ = std::make_shared<Text>(text, look.textFont, 26, 520, ink);
         text_->setPosition(512 - 260, 290);
         addChild(text_);
     }

@@ -1,6 +1,6 @@
 #pragma once
-// The message board of games A and B: a title and, when not empty, a text below it on the
-// game's board. With the tutorial flag it holds a running countdown while it shows. A tap
+// The message board of the games with dialog screens: a title and, when not empty, a text below
+// it on the game's board. With the tutorial flag it holds a running countdown while it shows. A tap
 // anywhere on it closes it and lets go of the pause it took.
 #include <memory>
 #include <string_view>

@@ -1,13 +1,14 @@
 #include "engine/screens/ModeSelectScreen.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
 #include "engine/core/Constants.h"
 #include "engine/core/DifficultLevel.h"
+#include "engine/core/GameVariant.h"
 #include "engine/core/HoType.h"
 #include "engine/flow/BaseController.h"
-#include "engine/flow/FlowRules.h"
 #include "engine/save/SceneInfo.h"
 #include "engine/screens/Settings.h"
 
@@ -26,39 +27,28 @@ constexpr std::array<Slot, 4> kSlots{{{"ByPicture", "ByPictureBtn", "picture"},
                                       {"ByWord", "ByWordBtn", "word"},
                                       {"ByAnagram", "ByAnagramBtn", "anagram"}}};
 
-struct Place {
-    double x, y;
-};
-
-constexpr std::array<Place, 3> kPlacesA{{{390, 270}, {650, 270}, {520, 380}}};
-constexpr std::array<Place, 4> kPlacesB{{{390, 250}, {650, 250}, {390, 360}, {650, 360}}};
 constexpr double kHalfWidth = 95;
 
-std::uint32_t slotCount() {
-    return Constants::settings().searchTypeSlots;
+const ModeSelectStyle& style() {
+    return Constants::variant().screens.modeSelect;
 }
 
-Place placeOf(std::uint32_t slot) {
-    return Constants::variant() == GameVariant::B ? kPlacesB[slot] : kPlacesA[slot];
+// The search types the screen offers: one per progress slot that has a button place.
+std::uint32_t slotCount() {
+    const auto places = static_cast<std::uint32_t>(style().places.size());
+    return std::min(
+        {Constants::settings().searchTypeSlots, places, static_cast<std::uint32_t>(kSlots.size())});
+}
+
+ButtonPlace placeOf(std::uint32_t slot) {
+    return style().places[slot];
 }
 
 std::string table() {
-    const bool b = Constants::variant() == GameVariant::B;
-    std::string xml =
-        b ? assetXml("g", "msg_deco", "", 512, 300) + assetXml("g", "tutorial", "", 250, 500, 0.46)
-          : assetXml("g", "tutorial", "", 512, 300);
+    std::string xml = style().board;
     for (std::uint32_t t = 0; t < slotCount(); ++t)
         xml += assetXml("sb_btn", kSlots[t].symbol, kSlots[t].payload, placeOf(t).x, placeOf(t).y);
-    return xml + (b ? assetXml("sb_btn", "btn_common_level_menu", "ReturnToMap", 250, 470)
-                    : assetXml("sb_btn", "CommonMapBtn", "ReturnToMap", 290, 480, 1.2));
-}
-
-std::vector<ScreenText> screenTexts() {
-    const FlowRules& r = flowRules();
-    const bool b = Constants::variant() == GameVariant::B;
-    const std::uint32_t ink = b ? r.light : r.ink;
-    return {{"Game mode", r.titleFont, 52, ink, b, 512, b ? 70.0 : 92.0},
-            {"How do you want to play?", r.titleFont, 30, ink, false, 512, b ? 140.0 : 160.0}};
+    return xml + style().returnButton;
 }
 
 }  // namespace
@@ -75,7 +65,7 @@ const char* ModeSelectScreen::payloadOf(std::uint32_t slot) {
 }
 
 ModeSelectScreen::ModeSelectScreen(std::shared_ptr<const runtime::SymbolLibrary> library)
-    : DialogScreen("ModeSelectScreen", table(), screenTexts(), std::move(library)) {
+    : DialogScreen("ModeSelectScreen", table(), style().texts, std::move(library)) {
     setUpLocks();
 }
 
@@ -88,8 +78,7 @@ void ModeSelectScreen::setUpLocks() {
     if (!c || !c->gameInfo) return;
     const std::uint32_t i = c->currentSceneNum();
     const auto& scenes = c->gameInfo->sceneInfo;
-    const bool b = Constants::variant() == GameVariant::B;
-    const FlowRules& r = flowRules();
+    const ModeSelectStyle& look = style();
     locked_.assign(slotCount(), false);
     const auto icon = [&](std::uint32_t t, const char* state) {
         LibraryClass symbol(library(), std::string("ib_") + kSlots[t].icon + "_" + state);
@@ -100,21 +89,17 @@ void ModeSelectScreen::setUpLocks() {
     };
     for (std::uint32_t t = 0; t < slotCount(); ++t) {
         locked_[t] = searchTypeLocked(scenes, i, t);
-        if (locked_[t]) {
-            if (b)
-                lock(kSlots[t].payload, 1, 0x606060);
-            else
-                lock(kSlots[t].payload, 0.8, 0xCCCCCC);
-        }
+        if (locked_[t]) lock(kSlots[t].payload, look.lockFraction, look.lockColour);
         icon(t, locked_[t] ? "gray" : "red");
     }
     if (i >= scenes.size()) return;
     for (std::uint32_t t = 0; t < slotCount(); ++t) {
         if (scenes[i].doneAt(t) != 1) continue;
         icon(t, "green");
-        auto label = makeScreenText(
-            {"", "_AdobeHebrew", 18, b ? r.light : r.ink, true, 0, placeOf(t).y + 40},
-            "SCORE: " + std::to_string(scenes[i].scoreAt(t)));
+        ScreenText score = look.score;
+        score.x = 0;
+        score.y = placeOf(t).y + 40;
+        auto label = makeScreenText(score, "SCORE: " + std::to_string(scenes[i].scoreAt(t)));
         label->setX(placeOf(t).x - kHalfWidth);
         addChild(label);
     }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Constants.h"
 #include "engine/core/DifficultLevel.h"
+#include "engine/core/GameVariant.h"
 #include "engine/flow/BaseController.h"
 #include "engine/flow/FlowRules.h"
 #include "engine/level/BaseHO.h"
@@ -17,24 +18,12 @@ namespace {
 
 constexpr double kValueX = 530;
 
-bool rowsWithLabels() {
-    return Constants::variant() != GameVariant::C;
+const SummaryStyle& style() {
+    return Constants::variant().screens.summary;
 }
 
-struct Layout {
-    double titleY, timeY, scoreY, totalY, buttonY;
-};
-
-Layout layout() {
-    switch (Constants::variant()) {
-        case GameVariant::B:
-            return {56, 254, 318, 382, 476};
-        case GameVariant::C:
-            return {110, 200, 256, 312, 430};
-        case GameVariant::A:
-            break;
-    }
-    return {88, 222, 282, 342, 462};
+bool rowsWithLabels() {
+    return style().labelsBeside;
 }
 
 std::shared_ptr<Text> field(std::string_view text, std::string_view font, unsigned size, bool bold,
@@ -72,10 +61,8 @@ PointSummary::PointSummary(int itemScore, std::shared_ptr<const runtime::SymbolL
     // What the count adds comes off the saved total; the rest of a larger bonus is in it.
     const std::int64_t start = total - score - std::int64_t{kPointsPerSecond} * seconds;
     totalScore = static_cast<std::uint32_t>(start < 0 ? 0 : start);
-    const bool b = Constants::variant() == GameVariant::B;
-    const Layout at = layout();
-    setTable("<data>\n" + assetXml("g", b ? "msg_deco" : "tutorial", "", 512, 300) +
-             assetXml("sb_btn", "ContinueBtn", "", 512, at.buttonY) + "</data>");
+    setTable("<data>\n" + assetXml("g", Constants::variant().screens.board, "", 512, 300) +
+             assetXml("sb_btn", "ContinueBtn", "", 512, style().buttonY) + "</data>");
     createScene();
     timeText = formatTime(seconds);
     buildTexts(timed, itemScore);
@@ -87,9 +74,9 @@ PointSummary::~PointSummary() {
 }
 
 void PointSummary::buildTexts(bool timed, int startScore) {
-    const FlowRules& r = flowRules();
-    const Layout at = layout();
-    const std::uint32_t ink = Constants::variant() == GameVariant::B ? r.light : r.ink;
+    const ScreenStyles& r = Constants::variant().screens;
+    const SummaryStyle& at = r.summary;
+    const std::uint32_t ink = r.ink;
     const auto place = [&](const std::shared_ptr<Text>& t, double x, double y, bool rightEdge) {
         if (!t) return;
         t->setTextColor(ink);
@@ -97,34 +84,40 @@ void PointSummary::buildTexts(bool timed, int startScore) {
         t->setPosition(rightEdge ? x - w : x, y);
         addChild(t);
     };
+    const std::string timeLabel(at.timeLabel), scoreLabel(at.scoreLabel), totalLabel(at.totalLabel);
     if (!rowsWithLabels()) {
-        tf1 = field("YOUR SCORE", r.titleFont, 34, true, 1);
-        if (timed) tf2 = field("TIME: " + timeText, r.titleFont, 26, true, 1);
-        tf3 = field("SCORE: " + std::to_string(score), r.titleFont, 26, true, 1);
-        tf4 = field("TOTAL: " + std::to_string(totalScore), r.titleFont, 26, true, 1);
+        tf1 =
+            field(at.title, r.titleFont, at.titleSize, at.titleBold, at.titleScale, at.titleWidth);
+        const auto row = [&](const std::string& text) {
+            return field(text, r.titleFont, at.labelSize, at.labelBold, at.labelScale);
+        };
+        if (timed) tf2 = row(timeLabel + timeText);
+        tf3 = row(scoreLabel + std::to_string(score));
+        tf4 = row(totalLabel + std::to_string(totalScore));
         place(tf1, 512 - tf1->width() / 2, at.titleY, false);
         if (tf2) place(tf2, 512 - tf2->width() / 2, at.timeY, false);
         place(tf3, 512 - tf3->width() / 2, at.scoreY, false);
         place(tf4, 512 - tf4->width() / 2, at.totalY, false);
         return;
     }
-    const bool a = Constants::variant() == GameVariant::A;
-    // Game A's faces are drawn large and shown smaller, so that their sizes stay as designed.
-    const double titleScale = a ? 0.5 : 1, labelScale = a ? 0.3 : 1, valueScale = a ? 0.6 : 1;
-    tf1 = field("Your score", r.titleFont, a ? 87 : 70, !a, titleScale, a ? 310 : 271);
+    // A face may be drawn large and shown smaller, so that its size stays as designed.
+    tf1 = field(at.title, r.titleFont, at.titleSize, at.titleBold, at.titleScale, at.titleWidth);
     place(tf1, 512 - tf1->width() / 2, at.titleY, false);
-    const unsigned labelSize = a ? 120 : 40, valueSize = a ? 60 : 40;
-    if (timed) label1 = field("Time", r.titleFont, labelSize, !a, labelScale, 1, "right");
-    label2 = field("Score: " + std::to_string(startScore), r.titleFont, labelSize, !a, labelScale,
-                   1, "right");
-    label3 = field("Total: " + std::to_string(totalScore), r.titleFont, labelSize, !a, labelScale,
-                   1, "right");
+    const auto label = [&](const std::string& text) {
+        return field(text, r.titleFont, at.labelSize, at.labelBold, at.labelScale, 1, "right");
+    };
+    if (timed) label1 = label(timeLabel);
+    label2 = label(scoreLabel + std::to_string(startScore));
+    label3 = label(totalLabel + std::to_string(totalScore));
     place(label1, 500, at.timeY, true);
     place(label2, 500, at.scoreY, true);
     place(label3, 500, at.totalY, true);
-    if (timed) tf2 = field("", r.valueFont, valueSize, true, valueScale, 1, "left");
-    tf3 = field("", r.valueFont, valueSize, true, valueScale, 1, "left");
-    tf4 = field("", r.valueFont, valueSize, true, valueScale, 1, "left");
+    const auto value = [&] {
+        return field("", r.valueFont, at.valueSize, true, at.valueScale, 1, "left");
+    };
+    if (timed) tf2 = value();
+    tf3 = value();
+    tf4 = value();
     place(tf2, kValueX, at.timeY, false);
     place(tf3, kValueX, at.scoreY, false);
     place(tf4, kValueX, at.totalY, false);
@@ -140,7 +133,7 @@ void PointSummary::schedule(double delay, void (PointSummary::*step)()) {
 
 namespace {
 
-// Values keep their left edge beside the labels (games A and B); game C's rows stay centred.
+// Values keep their left edge beside the labels; rows stay centred.
 void show(Text& field, const std::string& text) {
     field.updateText(text);
     field.setX(rowsWithLabels() ? kValueX : 512 - field.width() / 2);
@@ -150,16 +143,17 @@ void show(Text& field, const std::string& text) {
 
 void PointSummary::showTime() {
     if (!tf2) return;
-    show(*tf2, rowsWithLabels() ? timeText : "TIME: " + timeText);
+    show(*tf2, rowsWithLabels() ? timeText : std::string(style().timeLabel) + timeText);
 }
 
 void PointSummary::showScore() {
-    show(*tf3, rowsWithLabels() ? std::to_string(score) : "SCORE: " + std::to_string(score));
+    const std::string n = std::to_string(score);
+    show(*tf3, rowsWithLabels() ? n : std::string(style().scoreLabel) + n);
 }
 
 void PointSummary::showTotal() {
-    show(*tf4,
-         rowsWithLabels() ? std::to_string(totalScore) : "TOTAL: " + std::to_string(totalScore));
+    const std::string n = std::to_string(totalScore);
+    show(*tf4, rowsWithLabels() ? n : std::string(style().totalLabel) + n);
 }
 
 void PointSummary::animScore() {

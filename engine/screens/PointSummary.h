@@ -37,8 +37,8 @@ class PointSummary : public BaseScene {
     // "mm:ss" of a count of seconds.
     static std::string formatTime(int seconds);
     bool counting() const { return pending_ != 0; }
-    // The texts: title, time (null on CASUAL), score and total values (games A and B) or rows
-    // (game C).
+    // The texts: title, time (null on CASUAL), score and total values (with labels beside
+    // them) or rows.
     const std::shared_ptr<Text>& timeValue() const { return tf2; }
     const std::shared_ptr<Text>& scoreValue() const { return tf3; }
     const std::shared_ptr<Text>& totalValue() const { return tf4; }

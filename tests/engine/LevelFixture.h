@@ -29,33 +29,33 @@
 
 namespace engine::test {
 
-inline const char* gameFolder(GameVariant v) {
+inline const char* gameFolder(Game v) {
     switch (v) {
-        case GameVariant::B:
+        case Game::Tarrowind:
             return "tarrowind";
-        case GameVariant::C:
+        case Game::Ossenby:
             return "ossenby";
-        case GameVariant::A:
+        case Game::Velmora:
             break;
     }
     return "velmora";
 }
 
-inline const char* testTable(GameVariant v) {
+inline const char* testTable(Game v) {
     switch (v) {
-        case GameVariant::B:
+        case Game::Tarrowind:
             return tarrowind::kTestLevelTable;
-        case GameVariant::C:
+        case Game::Ossenby:
             return ossenby::kTestLevelTable;
-        case GameVariant::A:
+        case Game::Velmora:
             break;
     }
     return velmora::kTestLevelTable;
 }
 
 // The game's art, read once per run.
-inline std::shared_ptr<runtime::SymbolLibrary> gameArt(GameVariant v) {
-    static std::map<GameVariant, std::shared_ptr<runtime::SymbolLibrary>> cache;
+inline std::shared_ptr<runtime::SymbolLibrary> gameArt(Game v) {
+    static std::map<Game, std::shared_ptr<runtime::SymbolLibrary>> cache;
     auto& lib = cache[v];
     if (!lib)
         lib = runtime::SymbolLibrary::fromManifest(
@@ -67,7 +67,7 @@ inline std::shared_ptr<runtime::SymbolLibrary> gameArt(GameVariant v) {
 class LevelTest : public EngineTest {
   protected:
     struct Play {
-        GameVariant game = GameVariant::A;
+        Game game = Game::Velmora;
         std::uint32_t mode = GameMode::ARCADE;
         std::uint32_t type = HoType::IMAGES;
         std::uint32_t difficulty = DifficultLevel::NORMAL;

@@ -17,6 +17,7 @@
 #include "runtime/audio/NullAudioBackend.h"
 #include "runtime/audio/SoundMixer.h"
 #include "testing/StageHarness.h"
+#include "testing/engine/Games.h"
 #include "velmora/Main.h"
 
 namespace gamestest {
@@ -32,7 +33,7 @@ class GameRootTest : public ::testing::Test {
     void SetUp() override {
         harness = std::make_unique<runtime::testing::StageHarness>();
         runtime::SoundMixer::useBackend(std::make_unique<SoundRecorder>(sounds));
-        engine::resetEngineState(engine::GameVariant::A);
+        engine::resetEngineState(engine::testing::variantOf(engine::testing::Game::Velmora));
         Sounds::setSoundSource([](std::string_view symbol) {
             return runtime::Sound::silent(60000, std::string(symbol));
         });
@@ -48,7 +49,7 @@ class GameRootTest : public ::testing::Test {
         if (main && main->parent()) main->parent()->removeChild(main.get());
         main.reset();
         stage.reset();
-        engine::resetEngineState(engine::GameVariant::A);
+        engine::resetEngineState(engine::testing::variantOf(engine::testing::Game::Velmora));
         runtime::SoundMixer::useBackend(std::make_unique<runtime::NullAudioBackend>());
         harness.reset();
     }

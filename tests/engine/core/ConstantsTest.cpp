@@ -14,7 +14,7 @@ namespace engine::test {
 namespace {
 
 struct VariantRow {
-    GameVariant variant;
+    Game variant;
     const char* gameName;
     double zoomMax;
     double items;
@@ -30,9 +30,9 @@ struct VariantRow {
 };
 
 const VariantRow kVariantRows[] = {
-    {GameVariant::A, "Velmora", 2, 9, 20, 19, 3, 3, true, false, 0.5, "", 4},
-    {GameVariant::B, "Tarrowind", 2, 12, 30, 16, 4, 4, true, false, 2, "", 6},
-    {GameVariant::C, "Ossenby", 1.5, 9, 20, 14, 3, 3, false, true, 0.67, "/", 4},
+    {Game::Velmora, "Velmora", 2, 9, 20, 19, 3, 3, true, false, 0.5, "", 4},
+    {Game::Tarrowind, "Tarrowind", 2, 12, 30, 16, 4, 4, true, false, 2, "", 6},
+    {Game::Ossenby, "Ossenby", 1.5, 9, 20, 14, 3, 3, false, true, 0.67, "/", 4},
 };
 
 class ConstantsTest : public EngineTest {};
@@ -41,7 +41,7 @@ TEST_F(ConstantsTest, VariantValuesAtLoad) {
     for (const VariantRow& row : kVariantRows) {
         SCOPED_TRACE(row.gameName);
         useGame(row.variant);
-        EXPECT_EQ(variantName(row.variant), row.gameName);
+        EXPECT_EQ(nameOf(row.variant), row.gameName);
         EXPECT_EQ(Constants::SCENE_WIDTH, 1024);
         EXPECT_EQ(Constants::SCENE_HEIGHT, 600);
         EXPECT_EQ(Constants::ZOOM_SCALE_MIN, 1);
@@ -65,7 +65,7 @@ TEST_F(ConstantsTest, VariantValuesAtLoad) {
         EXPECT_FALSE(Constants::isFinishedCasualNormal);
         EXPECT_EQ(Constants::extras, "");
         const VariantSettings& v = Constants::settings();
-        EXPECT_EQ(v.variant, row.variant);
+        EXPECT_EQ(&Constants::variant(), &variantOf(row.variant));
         EXPECT_EQ(v.gameName, row.gameName);
         EXPECT_EQ(v.storePath, row.storePath);
         EXPECT_EQ(v.searchTypeSlots, row.slots);
@@ -73,7 +73,7 @@ TEST_F(ConstantsTest, VariantValuesAtLoad) {
         EXPECT_EQ(v.hasExtras, row.extras);
         EXPECT_EQ(v.zoomedInFactor, row.zoomedInFactor);
         EXPECT_EQ(v.expertBonusFactor, row.expertBonusFactor);
-        EXPECT_EQ(HoType::hasAnagram(row.variant), row.slots == 4);
+        EXPECT_EQ(HoType::hasAnagram(variantOf(row.variant).settings), row.slots == 4);
     }
 }
 
@@ -84,7 +84,7 @@ TEST_F(ConstantsTest, ReloadPutsStateBackAtLoadValues) {
     Constants::CURRENT_ZOOM_SCALE = 0.5;
     Constants::chooseDifficulty(DifficultLevel::EXPERT);
     Constants::timer = TimeManager::getInstance();
-    resetEngineState(GameVariant::A);
+    resetEngineState(variantOf(Game::Velmora));
     EXPECT_TRUE(Constants::isFirstPlay);
     EXPECT_TRUE(Constants::isSound);
     EXPECT_EQ(Constants::scorePoints, 0);
@@ -95,7 +95,7 @@ TEST_F(ConstantsTest, ReloadPutsStateBackAtLoadValues) {
 }
 
 struct DifficultyRow {
-    GameVariant variant;
+    Game variant;
     std::uint32_t level;
     bool continued;
     int gameTime;
@@ -103,26 +103,26 @@ struct DifficultyRow {
 };
 
 const DifficultyRow kDifficultyRows[] = {
-    {GameVariant::A, DifficultLevel::CASUAL, false, 60, 10},
-    {GameVariant::A, DifficultLevel::NORMAL, false, 60, 10},
-    {GameVariant::A, DifficultLevel::EXPERT, false, 30, 20},
-    {GameVariant::A, DifficultLevel::NORMAL, true, 60, 10},
-    {GameVariant::A, DifficultLevel::EXPERT, true, 30, 20},
-    {GameVariant::B, DifficultLevel::CASUAL, false, 60, 10},
-    {GameVariant::B, DifficultLevel::NORMAL, false, 60, 10},
-    {GameVariant::B, DifficultLevel::EXPERT, false, 30, 20},
-    {GameVariant::B, DifficultLevel::CASUAL, true, 70, 10},
-    {GameVariant::B, DifficultLevel::NORMAL, true, 70, 10},
-    {GameVariant::B, DifficultLevel::EXPERT, true, 50, 20},
-    {GameVariant::C, DifficultLevel::CASUAL, false, 60, 10},
-    {GameVariant::C, DifficultLevel::EXPERT, false, 30, 20},
-    {GameVariant::C, DifficultLevel::CASUAL, true, 60, 10},
-    {GameVariant::C, DifficultLevel::EXPERT, true, 30, 20},
+    {Game::Velmora, DifficultLevel::CASUAL, false, 60, 10},
+    {Game::Velmora, DifficultLevel::NORMAL, false, 60, 10},
+    {Game::Velmora, DifficultLevel::EXPERT, false, 30, 20},
+    {Game::Velmora, DifficultLevel::NORMAL, true, 60, 10},
+    {Game::Velmora, DifficultLevel::EXPERT, true, 30, 20},
+    {Game::Tarrowind, DifficultLevel::CASUAL, false, 60, 10},
+    {Game::Tarrowind, DifficultLevel::NORMAL, false, 60, 10},
+    {Game::Tarrowind, DifficultLevel::EXPERT, false, 30, 20},
+    {Game::Tarrowind, DifficultLevel::CASUAL, true, 70, 10},
+    {Game::Tarrowind, DifficultLevel::NORMAL, true, 70, 10},
+    {Game::Tarrowind, DifficultLevel::EXPERT, true, 50, 20},
+    {Game::Ossenby, DifficultLevel::CASUAL, false, 60, 10},
+    {Game::Ossenby, DifficultLevel::EXPERT, false, 30, 20},
+    {Game::Ossenby, DifficultLevel::CASUAL, true, 60, 10},
+    {Game::Ossenby, DifficultLevel::EXPERT, true, 30, 20},
 };
 
 TEST_F(ConstantsTest, DifficultyTable) {
     for (const DifficultyRow& row : kDifficultyRows) {
-        SCOPED_TRACE(std::string(variantName(row.variant)) + " level " + std::to_string(row.level) +
+        SCOPED_TRACE(std::string(nameOf(row.variant)) + " level " + std::to_string(row.level) +
                      (row.continued ? " continued" : " chosen"));
         useGame(row.variant);
         if (row.continued)
@@ -136,7 +136,7 @@ TEST_F(ConstantsTest, DifficultyTable) {
 }
 
 TEST_F(ConstantsTest, StoryHintDelayKeepsLastArcadeChoice) {
-    useGame(GameVariant::B);
+    useGame(Game::Tarrowind);
     EXPECT_EQ(Constants::hintDelay, 30);  // story before any choice
     Constants::chooseDifficulty(DifficultLevel::EXPERT);
     Constants::gameMode = GameMode::STORY;
@@ -170,9 +170,9 @@ const PayloadRow kSearchPayloads[] = {
 TEST_F(ConstantsTest, SearchTypePayloads) {
     for (const PayloadRow& row : kSearchPayloads) {
         SCOPED_TRACE(row.payload);
-        EXPECT_EQ(HoType::fromPayload(row.payload, GameVariant::A), row.a);
-        EXPECT_EQ(HoType::fromPayload(row.payload, GameVariant::B), row.b);
-        EXPECT_EQ(HoType::fromPayload(row.payload, GameVariant::C), row.c);
+        EXPECT_EQ(HoType::fromPayload(row.payload, variantOf(Game::Velmora).settings), row.a);
+        EXPECT_EQ(HoType::fromPayload(row.payload, variantOf(Game::Tarrowind).settings), row.b);
+        EXPECT_EQ(HoType::fromPayload(row.payload, variantOf(Game::Ossenby).settings), row.c);
     }
     EXPECT_EQ(DifficultLevel::fromPayload("Expert"), DifficultLevel::EXPERT);
     EXPECT_EQ(DifficultLevel::fromPayload("expert"), std::nullopt);

@@ -85,25 +85,25 @@ TEST_F(TextTest, DestroyTakesTheFieldOffItsParentOnly) {
 }
 
 struct FontRow {
-    GameVariant variant;
+    Game variant;
     const char* named;
     const char* drawn;
 };
 
 TEST_F(TextTest, FontsAGameDoesNotCarryUseItsNearestCarriedFont) {
     const FontRow rows[] = {
-        {GameVariant::A, "_TraceMe", "_TraceMe"},
-        {GameVariant::A, "_AdobeHebrew", "_AdobeHebrew"},
-        {GameVariant::A, "_Brad", "_TraceMe"},
-        {GameVariant::B, "_AdobeHebrew", "_AdobeHebrewBold"},
-        {GameVariant::B, "_TektonProBoldCond", "_TektonProBoldCond"},
-        {GameVariant::B, "_TraceMe", "_TektonProBold"},
-        {GameVariant::C, "_Gentium", "_Gentium"},
-        {GameVariant::C, "_LuckiestGuy", "_Komix"},
-        {GameVariant::C, "_Brad", "_Komix"},
+        {Game::Velmora, "_TraceMe", "_TraceMe"},
+        {Game::Velmora, "_AdobeHebrew", "_AdobeHebrew"},
+        {Game::Velmora, "_Brad", "_TraceMe"},
+        {Game::Tarrowind, "_AdobeHebrew", "_AdobeHebrewBold"},
+        {Game::Tarrowind, "_TektonProBoldCond", "_TektonProBoldCond"},
+        {Game::Tarrowind, "_TraceMe", "_TektonProBold"},
+        {Game::Ossenby, "_Gentium", "_Gentium"},
+        {Game::Ossenby, "_LuckiestGuy", "_Komix"},
+        {Game::Ossenby, "_Brad", "_Komix"},
     };
     for (const FontRow& row : rows) {
-        SCOPED_TRACE(std::string(variantName(row.variant)) + " " + row.named);
+        SCOPED_TRACE(std::string(nameOf(row.variant)) + " " + row.named);
         useGame(row.variant);
         auto t = std::make_shared<Text>("Score: 120", row.named, 18);
         EXPECT_EQ(t->defaultTextFormat().font, row.drawn);

@@ -39,9 +39,9 @@ class ControllerTimeTest : public EngineTest {
         EngineTest::TearDown();
     }
     // A controller of one game, with silent sounds and the game's own save.
-    std::shared_ptr<TimeController> start(GameVariant variant) {
+    std::shared_ptr<TimeController> start(Game variant) {
         useGame(variant);
-        SaveData::gameName = std::string(variantName(variant));
+        SaveData::gameName = std::string(nameOf(variant));
         Sounds::setSoundSource([](std::string_view symbol) {
             return runtime::Sound::silent(400, std::string(symbol));
         });
@@ -50,9 +50,9 @@ class ControllerTimeTest : public EngineTest {
 };
 
 TEST_F(ControllerTimeTest, GamesAAndBMakeAFreshClientAndDiscardItOnEitherEvent) {
-    for (const GameVariant variant : {GameVariant::A, GameVariant::B}) {
+    for (const Game variant : {Game::Velmora, Game::Tarrowind}) {
         for (const char* type : {ntpTimeUtility::NTP_TIME_RECIEVED, ntpTimeUtility::NTP_TIMEOUT}) {
-            SCOPED_TRACE(std::string(variantName(variant)) + " " + type);
+            SCOPED_TRACE(std::string(nameOf(variant)) + " " + type);
             const auto controller = start(variant);
             EXPECT_FALSE(controller->timeUtility());
             controller->createTimeUtility();
@@ -84,7 +84,7 @@ TEST_F(ControllerTimeTest, GamesAAndBMakeAFreshClientAndDiscardItOnEitherEvent) 
 }
 
 TEST_F(ControllerTimeTest, GameCHasNoClient) {
-    const auto controller = start(GameVariant::C);
+    const auto controller = start(Game::Ossenby);
     controller->createTimeUtility();
     EXPECT_FALSE(controller->timeUtility());
 }

@@ -43,7 +43,7 @@ void playBlock(GameInfo& info, std::uint32_t from, std::uint32_t to, int each) {
 
 struct GateCase {
     const char* name;
-    GameVariant game;
+    Game game;
     std::uint32_t difficulty;
     std::uint32_t gate;
     int total;       // spread over the gate's block
@@ -75,30 +75,30 @@ TEST_P(ScoreGates, OpenOnlyAtTheThresholdWithTheBlockPlayed) {
 INSTANTIATE_TEST_SUITE_P(
     Games, ScoreGates,
     ::testing::Values(
-        GateCase{"A_normal_gate1_below", GameVariant::A, DifficultLevel::NORMAL, 1, 799, true,
+        GateCase{"A_normal_gate1_below", Game::Velmora, DifficultLevel::NORMAL, 1, 799, true,
                  false},
-        GateCase{"A_normal_gate1_at", GameVariant::A, DifficultLevel::NORMAL, 1, 800, true, true},
-        GateCase{"A_normal_gate1_unplayed", GameVariant::A, DifficultLevel::NORMAL, 1, 900, false,
+        GateCase{"A_normal_gate1_at", Game::Velmora, DifficultLevel::NORMAL, 1, 800, true, true},
+        GateCase{"A_normal_gate1_unplayed", Game::Velmora, DifficultLevel::NORMAL, 1, 900, false,
                  false},
-        GateCase{"A_expert_gate1_below", GameVariant::A, DifficultLevel::EXPERT, 1, 1599, true,
+        GateCase{"A_expert_gate1_below", Game::Velmora, DifficultLevel::EXPERT, 1, 1599, true,
                  false},
-        GateCase{"A_expert_gate1_at", GameVariant::A, DifficultLevel::EXPERT, 1, 1600, true, true},
-        GateCase{"A_casual_no_threshold", GameVariant::A, DifficultLevel::CASUAL, 1, 0, true, true},
-        GateCase{"A_normal_gate2_at", GameVariant::A, DifficultLevel::NORMAL, 2, 2000, true, true},
-        GateCase{"A_expert_gate2_below", GameVariant::A, DifficultLevel::EXPERT, 2, 3999, true,
+        GateCase{"A_expert_gate1_at", Game::Velmora, DifficultLevel::EXPERT, 1, 1600, true, true},
+        GateCase{"A_casual_no_threshold", Game::Velmora, DifficultLevel::CASUAL, 1, 0, true, true},
+        GateCase{"A_normal_gate2_at", Game::Velmora, DifficultLevel::NORMAL, 2, 2000, true, true},
+        GateCase{"A_expert_gate2_below", Game::Velmora, DifficultLevel::EXPERT, 2, 3999, true,
                  false},
-        GateCase{"A_normal_gate3_below", GameVariant::A, DifficultLevel::NORMAL, 3, 3499, true,
+        GateCase{"A_normal_gate3_below", Game::Velmora, DifficultLevel::NORMAL, 3, 3499, true,
                  false},
-        GateCase{"A_expert_gate3_at", GameVariant::A, DifficultLevel::EXPERT, 3, 6800, true, true},
-        GateCase{"B_normal_gate1_below", GameVariant::B, DifficultLevel::NORMAL, 1, 2399, true,
+        GateCase{"A_expert_gate3_at", Game::Velmora, DifficultLevel::EXPERT, 3, 6800, true, true},
+        GateCase{"B_normal_gate1_below", Game::Tarrowind, DifficultLevel::NORMAL, 1, 2399, true,
                  false},
-        GateCase{"B_normal_gate1_at", GameVariant::B, DifficultLevel::NORMAL, 1, 2400, true, true},
-        GateCase{"B_expert_gate2_at", GameVariant::B, DifficultLevel::EXPERT, 2, 9600, true, true},
-        GateCase{"B_no_gate3", GameVariant::B, DifficultLevel::NORMAL, 3, 9999, true, false},
-        GateCase{"C_normal_gate1_at", GameVariant::C, DifficultLevel::NORMAL, 1, 800, true, true},
-        GateCase{"C_expert_gate2_below", GameVariant::C, DifficultLevel::EXPERT, 2, 3999, true,
+        GateCase{"B_normal_gate1_at", Game::Tarrowind, DifficultLevel::NORMAL, 1, 2400, true, true},
+        GateCase{"B_expert_gate2_at", Game::Tarrowind, DifficultLevel::EXPERT, 2, 9600, true, true},
+        GateCase{"B_no_gate3", Game::Tarrowind, DifficultLevel::NORMAL, 3, 9999, true, false},
+        GateCase{"C_normal_gate1_at", Game::Ossenby, DifficultLevel::NORMAL, 1, 800, true, true},
+        GateCase{"C_expert_gate2_below", Game::Ossenby, DifficultLevel::EXPERT, 2, 3999, true,
                  false},
-        GateCase{"C_expert_gate2_at", GameVariant::C, DifficultLevel::EXPERT, 2, 4000, true, true}),
+        GateCase{"C_expert_gate2_at", Game::Ossenby, DifficultLevel::EXPERT, 2, 4000, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EngineTest, ThresholdTipWantsExactlyOneSearchTypePerScene) {
@@ -116,7 +116,7 @@ class ScenePlayEnd : public LevelTest {};
 
 // A penalty just before the last find can leave the seconds below zero: no negative bonus.
 TEST_F(ScenePlayEnd, NegativeSecondsAddNoBonusAndTheGateIsRedecided) {
-    start({GameVariant::A, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::NORMAL});
+    start({Game::Velmora, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::NORMAL});
     auto controller = std::make_shared<TestController>();
     controller->gameInfo = std::make_shared<GameInfo>();
     controller->gameInfo->sceneInfo[0].isEnable = true;
@@ -136,7 +136,7 @@ TEST_F(ScenePlayEnd, NegativeSecondsAddNoBonusAndTheGateIsRedecided) {
 
 struct CountCase {
     const char* name;
-    GameVariant game;
+    Game game;
     std::uint32_t difficulty;
     int bonus;  // the time bonus a second that the stored score holds
 };
@@ -175,10 +175,10 @@ TEST_P(SummaryCount, EndsAtTheStoredTotal) {
 
 INSTANTIATE_TEST_SUITE_P(
     Games, SummaryCount,
-    ::testing::Values(CountCase{"A_normal", GameVariant::A, DifficultLevel::NORMAL, 2},
-                      CountCase{"A_expert", GameVariant::A, DifficultLevel::EXPERT, 4},
-                      CountCase{"B_expert", GameVariant::B, DifficultLevel::EXPERT, 6},
-                      CountCase{"C_normal", GameVariant::C, DifficultLevel::NORMAL, 2}),
+    ::testing::Values(CountCase{"A_normal", Game::Velmora, DifficultLevel::NORMAL, 2},
+                      CountCase{"A_expert", Game::Velmora, DifficultLevel::EXPERT, 4},
+                      CountCase{"B_expert", Game::Tarrowind, DifficultLevel::EXPERT, 6},
+                      CountCase{"C_normal", Game::Ossenby, DifficultLevel::NORMAL, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PointSummaryTime, MinutesAndSecondsOfTwoDigits) {
@@ -190,7 +190,7 @@ TEST(PointSummaryTime, MinutesAndSecondsOfTwoDigits) {
 class CutScene : public EngineTest {};
 
 TEST_F(CutScene, StepsThroughAChapterAndClampsItsIndex) {
-    for (const GameVariant game : {GameVariant::A, GameVariant::B}) {
+    for (const Game game : {Game::Velmora, Game::Tarrowind}) {
         useGame(game);
         auto player = std::make_shared<BaseCutScene>(&twoChapters().dialogues);
         int finished = 0;
@@ -201,14 +201,14 @@ TEST_F(CutScene, StepsThroughAChapterAndClampsItsIndex) {
         player->playDialog();
         // Game B's speaker tags never show; game A shows its lines as they stand.
         const auto shown = [game](const char* tagged) {
-            return game == GameVariant::B ? std::string(tagged + 2) : std::string(tagged);
+            return game == Game::Tarrowind ? std::string(tagged + 2) : std::string(tagged);
         };
         EXPECT_EQ(player->line()->text(), shown("V:only of two"));
         player->setCurrentDialog(0);
         player->playDialog();
         EXPECT_EQ(player->line()->text(), shown("S:first of one"));
         const auto phone = player->part("phone");
-        if (game == GameVariant::B) {
+        if (game == Game::Tarrowind) {
             ASSERT_TRUE(phone);
             EXPECT_FALSE(phone->visible());  // alone on location
         }
@@ -217,7 +217,7 @@ TEST_F(CutScene, StepsThroughAChapterAndClampsItsIndex) {
         runtime::Event click("click");
         next->dispatchEvent(click);
         EXPECT_EQ(player->line()->text(), shown("B:second of one"));
-        if (game == GameVariant::B) {
+        if (game == Game::Tarrowind) {
             EXPECT_TRUE(phone->visible());  // the caller speaks
             advance(1100);
             EXPECT_DOUBLE_EQ(phone->scaleX(), 1);
@@ -240,7 +240,7 @@ namespace {
 // The end screen follows the last chapter: its finish keeps the saved position one past it,
 // sets the scene index back to 0 and opens the menu.
 TEST_F(EngineTest, StoryEndScreenEndsTheStory) {
-    for (const GameVariant game : {GameVariant::A, GameVariant::B}) {
+    for (const Game game : {Game::Velmora, Game::Tarrowind}) {
         useGame(game);
         Constants::gameMode = GameMode::STORY;
         auto controller = std::make_shared<TestController>();

@@ -24,12 +24,12 @@ class ZoomTest : public LevelTest {
 
 TEST_F(ZoomTest, TargetsAroundThePointer) {
     struct Row {
-        GameVariant game;
+        Game game;
         runtime::Point pointer, target;
     };
-    const Row rows[] = {{GameVariant::A, {1000, 580}, {-500, -290}},
-                        {GameVariant::A, {1100, 700}, {-512, -300}},
-                        {GameVariant::C, {400, 200}, {-200, -100}}};
+    const Row rows[] = {{Game::Velmora, {1000, 580}, {-500, -290}},
+                        {Game::Velmora, {1100, 700}, {-512, -300}},
+                        {Game::Ossenby, {400, 200}, {-200, -100}}};
     for (const Row& r : rows) {
         useGame(r.game);
         EXPECT_EQ(BaseGameScene::zoomTarget(r.pointer), r.target);
@@ -38,11 +38,11 @@ TEST_F(ZoomTest, TargetsAroundThePointer) {
 
 TEST_F(ZoomTest, DoubleTapZoomsInEachGameAndBackOut) {
     struct Row {
-        GameVariant game;
+        Game game;
         double scale, factor;
     };
     for (const Row& r :
-         {Row{GameVariant::A, 2, 0.5}, Row{GameVariant::B, 2, 2}, Row{GameVariant::C, 1.5, 0.67}}) {
+         {Row{Game::Velmora, 2, 0.5}, Row{Game::Tarrowind, 2, 2}, Row{Game::Ossenby, 1.5, 0.67}}) {
         start({r.game, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::CASUAL});
         Constants::isFirstPlay = false;
         zoomAt(4, 4);
@@ -58,7 +58,7 @@ TEST_F(ZoomTest, DoubleTapZoomsInEachGameAndBackOut) {
 }
 
 TEST_F(ZoomTest, DoubleTapDuringZoomInZoomsOut) {
-    start({GameVariant::A, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::CASUAL});
+    start({Game::Velmora, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::CASUAL});
     Constants::isFirstPlay = false;  // no drag tip over the level
     harness->doubleTap(4, 4);
     harness->advance(200);
@@ -69,7 +69,7 @@ TEST_F(ZoomTest, DoubleTapDuringZoomInZoomsOut) {
 }
 
 TEST_F(ZoomTest, DoubleTapOnAListedItemIsTwoClicksAndNoZoom) {
-    start({GameVariant::A, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::CASUAL});
+    start({Game::Velmora, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::CASUAL});
     const auto item = listed()[5];  // slot 5: refused, so both clicks reach it
     int clicks = 0;
     item->addEventListener(CustomEvents::ITEM_CLICKED, [&](runtime::Event&) { ++clicks; });
@@ -82,16 +82,16 @@ TEST_F(ZoomTest, DoubleTapOnAListedItemIsTwoClicksAndNoZoom) {
 
 TEST_F(ZoomTest, DragStaysWithinEachGamesBounds) {
     struct Row {
-        GameVariant game;
+        Game game;
         runtime::Point far;  // the position dragged far to the left and up
     };
-    for (const Row& r : {Row{GameVariant::A, {-1024, -600}}, Row{GameVariant::B, {-1024, -600}},
-                         Row{GameVariant::C, {-512, -300}}}) {
+    for (const Row& r : {Row{Game::Velmora, {-1024, -600}}, Row{Game::Tarrowind, {-1024, -600}},
+                         Row{Game::Ossenby, {-512, -300}}}) {
         start({r.game, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::CASUAL});
         Constants::isFirstPlay = false;
         zoomAt(4, 4);
         harness->drag({6, 6}, {-3000, -3000});
-        EXPECT_EQ((runtime::Point{level->x(), level->y()}), r.far) << variantName(r.game);
+        EXPECT_EQ((runtime::Point{level->x(), level->y()}), r.far) << nameOf(r.game);
         harness->drag({6, 6}, {3000, 3000});
         EXPECT_EQ((runtime::Point{level->x(), level->y()}), (runtime::Point{0, 0}));
         level->destroy();
@@ -99,19 +99,19 @@ TEST_F(ZoomTest, DragStaysWithinEachGamesBounds) {
 }
 
 TEST_F(ZoomTest, DragEndsAtAReleaseOverThePanel) {
-    for (const GameVariant game : {GameVariant::A, GameVariant::B, GameVariant::C}) {
+    for (const Game game : {Game::Velmora, Game::Tarrowind, Game::Ossenby}) {
         start({game, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::CASUAL});
         Constants::isFirstPlay = false;
         zoomAt(4, 4);
         const runtime::Point overPanel{512, 585};
-        ASSERT_TRUE(panel().hitTestPoint(overPanel.x, overPanel.y, true)) << variantName(game);
+        ASSERT_TRUE(panel().hitTestPoint(overPanel.x, overPanel.y, true)) << nameOf(game);
         harness->pointerDown({300, 200});
         harness->pointerMove({320, 300});
         harness->pointerUp(overPanel);
         const runtime::Point released{level->x(), level->y()};
         harness->pointerMove({100, 100});
         harness->advance(100);
-        EXPECT_EQ((runtime::Point{level->x(), level->y()}), released) << variantName(game);
+        EXPECT_EQ((runtime::Point{level->x(), level->y()}), released) << nameOf(game);
         level->destroy();
     }
 }
@@ -119,24 +119,20 @@ TEST_F(ZoomTest, DragEndsAtAReleaseOverThePanel) {
 TEST_F(ZoomTest, HintPanTargets) {
     struct Row {
         const char* what;
-        GameVariant game;
+        Game game;
         runtime::Point item, position;
         runtime::Point target;
     };
     const Row rows[] = {
-        {"A: item right of the middle, pan to -510", GameVariant::A, {700, 200}, {0, 0}, {-510, 0}},
+        {"A: item right of the middle, pan to -510", Game::Velmora, {700, 200}, {0, 0}, {-510, 0}},
         {"A: item near the right edge brought into view",
-         GameVariant::A,
+         Game::Velmora,
          {1000, 200},
          {0, 0},
          {-1024, 0}},
-        {"A: item near the bottom brought into view",
-         GameVariant::A,
-         {300, 460},
-         {0, 0},
-         {0, -600}},
-        {"C: item at the right edge", GameVariant::C, {1000, 100}, {0, 0}, {-512, 0}},
-        {"B: near the middle", GameVariant::B, {600, 200}, {0, 0}, {-512, 0}},
+        {"A: item near the bottom brought into view", Game::Velmora, {300, 460}, {0, 0}, {0, -600}},
+        {"C: item at the right edge", Game::Ossenby, {1000, 100}, {0, 0}, {-512, 0}},
+        {"B: near the middle", Game::Tarrowind, {600, 200}, {0, 0}, {-512, 0}},
     };
     for (const Row& r : rows) {
         useGame(r.game);
@@ -144,7 +140,7 @@ TEST_F(ZoomTest, HintPanTargets) {
         const double s = Constants::ZOOM_SCALE_MAX;
         const runtime::Point t = BaseGameScene::panTarget(r.item, r.position, s);
         EXPECT_EQ(t, r.target) << r.what;
-        if (r.game != GameVariant::B) {
+        if (r.game != Game::Tarrowind) {
             EXPECT_GT(r.item.x * s + t.x, 0) << r.what;
             EXPECT_LT(r.item.x * s + t.x, 1024) << r.what;
             EXPECT_LT(r.item.y * s + t.y, BaseGameScene::kViewBottom) << r.what;
@@ -153,7 +149,7 @@ TEST_F(ZoomTest, HintPanTargets) {
 }
 
 TEST_F(ZoomTest, HintWithNothingLeftShowsAndPansNothing) {
-    start({GameVariant::A, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::CASUAL});
+    start({Game::Velmora, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::CASUAL});
     for (const auto& item : listed()) item->_taken = true;
     const int children = level->numChildren();
     level->onHitClick();
@@ -162,13 +158,13 @@ TEST_F(ZoomTest, HintWithNothingLeftShowsAndPansNothing) {
 }
 
 TEST_F(ZoomTest, DragTipOncePerRunAfterTheFirstZoomIn) {
-    for (const GameVariant game : {GameVariant::A, GameVariant::C}) {
+    for (const Game game : {Game::Velmora, Game::Ossenby}) {
         start({game, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::NORMAL});
         ASSERT_TRUE(Constants::isFirstPlay);
         zoomAt(4, 4);
         EXPECT_FALSE(Constants::isFirstPlay);
         const auto tip = root->getChildAt(root->numChildren() - 1);
-        EXPECT_TRUE(game == GameVariant::C
+        EXPECT_TRUE(game == Game::Ossenby
                         ? dynamic_cast<MsgBox*>(tip.get()) != nullptr
                         : dynamic_cast<MessageTextScreeen*>(tip.get()) != nullptr);
         EXPECT_TRUE(Constants::timer->isPause());  // the tip holds the countdown
@@ -189,13 +185,13 @@ TEST_F(ZoomTest, DragTipOncePerRunAfterTheFirstZoomIn) {
 TEST_F(ZoomTest, TipClosedAfterTheLastFindLeavesTheCountdownPaused) {
     struct Row {
         const char* what;
-        GameVariant game;
+        Game game;
         bool tipFirst;  // the tip is up before the last find (else: the drag tip after it)
     };
-    const Row rows[] = {{"A: drag tip after the last find", GameVariant::A, false},
-                        {"A: tip up before the last find", GameVariant::A, true},
-                        {"C: drag tip after the last find", GameVariant::C, false},
-                        {"C: tip up before the last find", GameVariant::C, true}};
+    const Row rows[] = {{"A: drag tip after the last find", Game::Velmora, false},
+                        {"A: tip up before the last find", Game::Velmora, true},
+                        {"C: drag tip after the last find", Game::Ossenby, false},
+                        {"C: tip up before the last find", Game::Ossenby, true}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         start({r.game, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::NORMAL});
@@ -206,7 +202,7 @@ TEST_F(ZoomTest, TipClosedAfterTheLastFindLeavesTheCountdownPaused) {
         panel().timerTextField()->_sTime = 1;
         std::shared_ptr<BaseScene> tip;
         if (r.tipFirst) {
-            if (r.game == GameVariant::C)
+            if (r.game == Game::Ossenby)
                 tip = std::make_shared<MsgBox>("TUTORIAL", MsgBox::kClickToClose, "TIP");
             else
                 tip = std::make_shared<MessageTextScreeen>("Tutorial", "Tip", true);
@@ -223,7 +219,7 @@ TEST_F(ZoomTest, TipClosedAfterTheLastFindLeavesTheCountdownPaused) {
             harness->doubleTap(4, 4);
             harness->advance(600);
             ASSERT_TRUE(root->getChildAt(root->numChildren() - 1)->name() ==
-                        (r.game == GameVariant::C ? "MsgBox" : "MessageTextScreeen"));
+                        (r.game == Game::Ossenby ? "MsgBox" : "MessageTextScreeen"));
             harness->tap(512, 300);
         }
         EXPECT_FALSE(Constants::isTutorial);
@@ -236,7 +232,7 @@ TEST_F(ZoomTest, TipClosedAfterTheLastFindLeavesTheCountdownPaused) {
 }
 
 TEST_F(ZoomTest, LevelLeftWhileZoomedPutsTheFactorBack) {
-    start({GameVariant::A, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::CASUAL});
+    start({Game::Velmora, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::CASUAL});
     Constants::isFirstPlay = false;
     zoomAt(4, 4);
     ASSERT_DOUBLE_EQ(Constants::CURRENT_ZOOM_SCALE, 0.5);
@@ -245,7 +241,7 @@ TEST_F(ZoomTest, LevelLeftWhileZoomedPutsTheFactorBack) {
 }
 
 TEST_F(ZoomTest, FinishBlursThenSendsSceneFinished) {
-    start({GameVariant::A, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::CASUAL});
+    start({Game::Velmora, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::CASUAL});
     int finished = 0;
     level->addEventListener(CustomEvents::SCENE_FINISHED, [&](runtime::Event& e) {
         ++finished;
@@ -261,7 +257,7 @@ TEST_F(ZoomTest, FinishBlursThenSendsSceneFinished) {
 }
 
 TEST_F(ZoomTest, AllTakenIsFalseOnceTheTimeRanOut) {
-    start({GameVariant::A, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::EXPERT});
+    start({Game::Velmora, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::EXPERT});
     for (const auto& item : listed()) item->_taken = true;
     EXPECT_TRUE(level->allItemTaken());
     Constants::timer->stopTime();

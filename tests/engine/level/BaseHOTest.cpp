@@ -38,7 +38,7 @@ TEST_F(LevelPlay, ItemWordsFromSymbolNames) {
 }
 
 TEST_F(LevelPlay, AnagramsKeepShortWordsAndTheEndsOfLongOnes) {
-    useGame(GameVariant::B);
+    useGame(Game::Tarrowind);
     runtime::seedRandom(3);
     for (int round = 0; round < 20; ++round) {
         const std::string a = BaseHO::anagram("Of Tower Telescope");
@@ -58,15 +58,15 @@ TEST_F(LevelPlay, AnagramsKeepShortWordsAndTheEndsOfLongOnes) {
 
 TEST_F(LevelPlay, ArcadeListsEachPoolInFull) {
     struct Row {
-        GameVariant game;
+        Game game;
         std::uint32_t type;
         std::size_t first, count;
     };
     const Row rows[] = {
-        {GameVariant::A, HoType::IMAGES, 0, 9},  {GameVariant::A, HoType::SHAPES, 9, 9},
-        {GameVariant::A, HoType::WORDS, 18, 9},  {GameVariant::B, HoType::SHAPES, 12, 12},
-        {GameVariant::B, HoType::WORDS, 24, 12}, {GameVariant::B, HoType::ANAGRAM, 0, 12},
-        {GameVariant::C, HoType::WORDS, 18, 9}};
+        {Game::Velmora, HoType::IMAGES, 0, 9},    {Game::Velmora, HoType::SHAPES, 9, 9},
+        {Game::Velmora, HoType::WORDS, 18, 9},    {Game::Tarrowind, HoType::SHAPES, 12, 12},
+        {Game::Tarrowind, HoType::WORDS, 24, 12}, {Game::Tarrowind, HoType::ANAGRAM, 0, 12},
+        {Game::Ossenby, HoType::WORDS, 18, 9}};
     for (const Row& r : rows) {
         start({r.game, GameMode::ARCADE, r.type, DifficultLevel::CASUAL});
         std::set<std::size_t> positions;
@@ -84,7 +84,7 @@ TEST_F(LevelPlay, ArcadeListsEachPoolInFull) {
 }
 
 TEST_F(LevelPlay, StoryDrawsDistinctItemsFromTheWholeTable) {
-    start({GameVariant::A, GameMode::STORY, HoType::WORDS, DifficultLevel::CASUAL});
+    start({Game::Velmora, GameMode::STORY, HoType::WORDS, DifficultLevel::CASUAL});
     const auto items = listed();
     EXPECT_EQ(items.size(), 9u);
     std::set<std::string> names;
@@ -99,16 +99,16 @@ TEST_F(LevelPlay, ShortPoolIsLoggedAndDrawnFromWhatThereIs) {
       <asset type="it" name="Crown_item_2" active="0" pX="300" pY="100" sX="1" sY="1" alpha="1" rot="0"/>
       <asset type="it" name="Candle_item_3" active="0" pX="500" pY="100" sX="1" sY="1" alpha="1" rot="0"/>
     </data>)";
-    start({GameVariant::A, GameMode::STORY, HoType::IMAGES, DifficultLevel::CASUAL}, table);
+    start({Game::Velmora, GameMode::STORY, HoType::IMAGES, DifficultLevel::CASUAL}, table);
     EXPECT_EQ(listed().size(), 3u);
     EXPECT_TRUE(log.contains("holds 3 of the 9 items"));
     level->destroy();
-    start({GameVariant::A, GameMode::ARCADE, HoType::WORDS, DifficultLevel::CASUAL}, table);
+    start({Game::Velmora, GameMode::ARCADE, HoType::WORDS, DifficultLevel::CASUAL}, table);
     EXPECT_TRUE(listed().empty());
 }
 
 TEST_F(LevelPlay, FindScoresAndShowsTheScore) {
-    start({GameVariant::C, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::CASUAL});
+    start({Game::Ossenby, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::CASUAL});
     findFirst();
     EXPECT_EQ(Constants::scorePoints, 10);
     EXPECT_EQ(panel().scoreTextField->text(), "score: 10");
@@ -118,7 +118,7 @@ TEST_F(LevelPlay, FindScoresAndShowsTheScore) {
 
 struct MissCase {
     const char* name;
-    GameVariant game;
+    Game game;
     std::uint32_t mode;
     std::uint32_t difficulty;
     bool findFirst;       // a find before the misses
@@ -154,29 +154,29 @@ TEST_P(MissPenalty, FallsOnTheRightClick) {
 
 INSTANTIATE_TEST_SUITE_P(
     Level, MissPenalty,
-    ::testing::Values(MissCase{"A_fresh_fourth", GameVariant::A, GameMode::ARCADE,
+    ::testing::Values(MissCase{"A_fresh_fourth", Game::Velmora, GameMode::ARCADE,
                                DifficultLevel::NORMAL, false, 4},
-                      MissCase{"A_after_find_third", GameVariant::A, GameMode::ARCADE,
+                      MissCase{"A_after_find_third", Game::Velmora, GameMode::ARCADE,
                                DifficultLevel::NORMAL, true, 3},
-                      MissCase{"A_story_never", GameVariant::A, GameMode::STORY,
+                      MissCase{"A_story_never", Game::Velmora, GameMode::STORY,
                                DifficultLevel::NORMAL, false, 0},
-                      MissCase{"A_casual_never", GameVariant::A, GameMode::ARCADE,
+                      MissCase{"A_casual_never", Game::Velmora, GameMode::ARCADE,
                                DifficultLevel::CASUAL, false, 0},
-                      MissCase{"B_after_find_third", GameVariant::B, GameMode::ARCADE,
+                      MissCase{"B_after_find_third", Game::Tarrowind, GameMode::ARCADE,
                                DifficultLevel::EXPERT, true, 3},
-                      MissCase{"C_no_mode_fourth", GameVariant::C, GameMode::STORY,
+                      MissCase{"C_no_mode_fourth", Game::Ossenby, GameMode::STORY,
                                DifficultLevel::NORMAL, false, 4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelPlay, PenaltyNeverTakesTheScoreBelowZero) {
-    start({GameVariant::A, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::NORMAL});
+    start({Game::Velmora, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::NORMAL});
     for (int i = 0; i < 8; ++i) tapBackdrop();
     EXPECT_EQ(Constants::scorePoints, 0);
     EXPECT_EQ(panel().scoreTextField->text(), "0");
 }
 
 TEST_F(LevelPlay, GameBsZoomResetsTheMissCount) {
-    start({GameVariant::B, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::NORMAL});
+    start({Game::Tarrowind, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::NORMAL});
     Constants::isFirstPlay = false;
     tapBackdrop();
     tapBackdrop();
@@ -187,10 +187,10 @@ TEST_F(LevelPlay, GameBsZoomResetsTheMissCount) {
 }
 
 TEST_F(LevelPlay, SlotsRenumberAfterAFind) {
-    for (const GameVariant game : {GameVariant::A, GameVariant::B, GameVariant::C}) {
+    for (const Game game : {Game::Velmora, Game::Tarrowind, Game::Ossenby}) {
         start({game, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::CASUAL});
         const auto before = listed();
-        if (game == GameVariant::B) {
+        if (game == Game::Tarrowind) {
             for (std::size_t k = 0; k < before.size(); ++k)
                 EXPECT_EQ(before[k]->mouseEnabled(), k < 3) << k;
         }
@@ -199,7 +199,7 @@ TEST_F(LevelPlay, SlotsRenumberAfterAFind) {
         ASSERT_EQ(after.size(), before.size() - 1);
         for (std::uint32_t k = 0; k < after.size(); ++k) {
             EXPECT_EQ(after[k]->_index, k);
-            if (game == GameVariant::B) {
+            if (game == Game::Tarrowind) {
                 EXPECT_TRUE(after[k]->mouseEnabled());
             }
         }
@@ -209,7 +209,7 @@ TEST_F(LevelPlay, SlotsRenumberAfterAFind) {
 }
 
 TEST_F(LevelPlay, PanelButtonsAreDeafWhileAFoundItemFlies) {
-    start({GameVariant::A, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::CASUAL});
+    start({Game::Velmora, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::CASUAL});
     tapItem(*listed().front());
     EXPECT_FALSE(level->listensToPanel());
     panel().part("hint_btn")->dispatchEvent(runtime::MouseEvent(runtime::MouseEvent::CLICK));
@@ -219,7 +219,7 @@ TEST_F(LevelPlay, PanelButtonsAreDeafWhileAFoundItemFlies) {
 }
 
 TEST_F(LevelPlay, EveryGameFindsEveryItemAndFinishes) {
-    for (const GameVariant game : {GameVariant::A, GameVariant::B, GameVariant::C}) {
+    for (const Game game : {Game::Velmora, Game::Tarrowind, Game::Ossenby}) {
         for (const std::uint32_t type : {HoType::IMAGES, HoType::WORDS}) {
             start({game, GameMode::ARCADE, type, DifficultLevel::NORMAL});
             int finished = 0;
@@ -227,11 +227,11 @@ TEST_F(LevelPlay, EveryGameFindsEveryItemAndFinishes) {
                                     [&](runtime::Event&) { ++finished; });
             const auto n = listed().size();
             findAll();
-            EXPECT_TRUE(listed().empty()) << variantName(game);
+            EXPECT_TRUE(listed().empty()) << nameOf(game);
             EXPECT_EQ(Constants::scorePoints, static_cast<int>(10 * n));
             EXPECT_TRUE(Constants::timer->isPause());  // paused at the last find
             harness->advance(1900);
-            EXPECT_EQ(finished, 1) << variantName(game) << " " << type;
+            EXPECT_EQ(finished, 1) << nameOf(game) << " " << type;
             level->destroy();
         }
     }
@@ -240,7 +240,7 @@ TEST_F(LevelPlay, EveryGameFindsEveryItemAndFinishes) {
 // The last two items taken 1.9 s apart: both takes fly at once, yet the level finishes once,
 // 1 s after the last take has ended, followed by the 0.8 s blur.
 TEST_F(LevelPlay, FinishesOnceAfterTheLastTakeHasEnded) {
-    for (const GameVariant game : {GameVariant::A, GameVariant::B, GameVariant::C}) {
+    for (const Game game : {Game::Velmora, Game::Tarrowind, Game::Ossenby}) {
         start({game, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::NORMAL});
         std::vector<double> finishedAt;
         level->addEventListener(CustomEvents::SCENE_FINISHED, [&](runtime::Event&) {
@@ -256,11 +256,11 @@ TEST_F(LevelPlay, FinishesOnceAfterTheLastTakeHasEnded) {
         tapItem(*last[0]);
         harness->advance(1900);
         tapItem(*last[1]);
-        ASSERT_TRUE(last[1]->_taken) << variantName(game);
+        ASSERT_TRUE(last[1]->_taken) << nameOf(game);
         harness->advance(8000);
-        ASSERT_GT(lastTakenAt, 0) << variantName(game);
-        ASSERT_EQ(finishedAt.size(), 1u) << variantName(game);
-        EXPECT_NEAR(finishedAt[0] - lastTakenAt, 1800, 50) << variantName(game);
+        ASSERT_GT(lastTakenAt, 0) << nameOf(game);
+        ASSERT_EQ(finishedAt.size(), 1u) << nameOf(game);
+        EXPECT_NEAR(finishedAt[0] - lastTakenAt, 1800, 50) << nameOf(game);
         ASSERT_EQ(level->filters().size(), 1u);
         EXPECT_EQ(std::get<runtime::BlurFilter>(level->filters()[0]).blurX, 10);
         level->destroy();
@@ -268,7 +268,7 @@ TEST_F(LevelPlay, FinishesOnceAfterTheLastTakeHasEnded) {
 }
 
 TEST_F(LevelPlay, TimeRunsOutOnceAndNoLateTakeFinishes) {
-    for (const GameVariant game : {GameVariant::A, GameVariant::B, GameVariant::C}) {
+    for (const Game game : {Game::Velmora, Game::Tarrowind, Game::Ossenby}) {
         start({game, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::EXPERT});
         int timeUps = 0;
         int finished = 0;
@@ -277,7 +277,7 @@ TEST_F(LevelPlay, TimeRunsOutOnceAndNoLateTakeFinishes) {
         harness->advance(31000);  // the tick that finds fewer than none ends it
         EXPECT_EQ(timeUps, 0);
         harness->advance(1000);
-        EXPECT_EQ(timeUps, 1) << variantName(game);
+        EXPECT_EQ(timeUps, 1) << nameOf(game);
         findAll();
         harness->advance(5000);
         EXPECT_EQ(timeUps, 1);
@@ -287,7 +287,7 @@ TEST_F(LevelPlay, TimeRunsOutOnceAndNoLateTakeFinishes) {
 }
 
 TEST_F(LevelPlay, DestroyedInTheMiddleOfATakeLeavesNothingBehind) {
-    for (const GameVariant game : {GameVariant::A, GameVariant::B, GameVariant::C}) {
+    for (const Game game : {Game::Velmora, Game::Tarrowind, Game::Ossenby}) {
         start({game, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::NORMAL});
         for (int i = 0; i < 4; ++i) tapBackdrop();  // a penalty pop-up in flight
         listed().front()->showHint();
@@ -300,7 +300,7 @@ TEST_F(LevelPlay, DestroyedInTheMiddleOfATakeLeavesNothingBehind) {
         EXPECT_FALSE(Constants::timer);
         level.reset();
         harness->advance(5000);
-        EXPECT_TRUE(panelRef.expired()) << variantName(game);
+        EXPECT_TRUE(panelRef.expired()) << nameOf(game);
     }
 }
 

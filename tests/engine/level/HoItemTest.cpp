@@ -14,7 +14,7 @@ namespace {
 
 struct TakeCase {
     const char* name;
-    GameVariant game;
+    Game game;
     std::uint32_t type;
     std::uint32_t slot;
     double alpha;
@@ -56,29 +56,29 @@ TEST_P(TakeRule, ByGameSlotTypeAndAlpha) {
 INSTANTIATE_TEST_SUITE_P(
     Items, TakeRule,
     ::testing::Values(
-        TakeCase{"A_picture_slot2", GameVariant::A, HoType::IMAGES, 2, 1, true, 1},
-        TakeCase{"A_picture_slot3_refused", GameVariant::A, HoType::IMAGES, 3, 1, false, 1},
-        TakeCase{"A_word_slot5_refused", GameVariant::A, HoType::WORDS, 5, 1, false, 1},
-        TakeCase{"A_faint_item_taken", GameVariant::A, HoType::SHAPES, 0, 0.3, true, 1},
-        TakeCase{"B_anagram_slot1", GameVariant::B, HoType::ANAGRAM, 1, 1, true, 1},
-        TakeCase{"B_anagram_slot3_refused", GameVariant::B, HoType::ANAGRAM, 3, 1, false, 1},
-        TakeCase{"C_word_any_slot", GameVariant::C, HoType::WORDS, 7, 1, true, 1},
-        TakeCase{"C_picture_slot3_silent", GameVariant::C, HoType::IMAGES, 3, 1, false, 0},
-        TakeCase{"C_half_visible_refused", GameVariant::C, HoType::IMAGES, 0, 0.5, false, 0},
-        TakeCase{"C_visible_word", GameVariant::C, HoType::WORDS, 0, 0.6, true, 1}),
+        TakeCase{"A_picture_slot2", Game::Velmora, HoType::IMAGES, 2, 1, true, 1},
+        TakeCase{"A_picture_slot3_refused", Game::Velmora, HoType::IMAGES, 3, 1, false, 1},
+        TakeCase{"A_word_slot5_refused", Game::Velmora, HoType::WORDS, 5, 1, false, 1},
+        TakeCase{"A_faint_item_taken", Game::Velmora, HoType::SHAPES, 0, 0.3, true, 1},
+        TakeCase{"B_anagram_slot1", Game::Tarrowind, HoType::ANAGRAM, 1, 1, true, 1},
+        TakeCase{"B_anagram_slot3_refused", Game::Tarrowind, HoType::ANAGRAM, 3, 1, false, 1},
+        TakeCase{"C_word_any_slot", Game::Ossenby, HoType::WORDS, 7, 1, true, 1},
+        TakeCase{"C_picture_slot3_silent", Game::Ossenby, HoType::IMAGES, 3, 1, false, 0},
+        TakeCase{"C_half_visible_refused", Game::Ossenby, HoType::IMAGES, 0, 0.5, false, 0},
+        TakeCase{"C_visible_word", Game::Ossenby, HoType::WORDS, 0, 0.6, true, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class TakeAnimation : public LevelTest {};
 
 TEST_F(TakeAnimation, FirstLegEndsAboveTheMiddleOfTheScreenUnderTheZoom) {
-    for (const GameVariant game : {GameVariant::A, GameVariant::B}) {
+    for (const Game game : {Game::Velmora, Game::Tarrowind}) {
         start({game, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::CASUAL});
         level->setScale(2);
         level->setPosition(-400, -200);
         Constants::CURRENT_ZOOM_SCALE = Constants::settings().zoomedInFactor;
         const runtime::Point p = HoItem::rootToLevel(*level, {512, 150});
-        EXPECT_DOUBLE_EQ(p.x, 456) << variantName(game);
-        EXPECT_DOUBLE_EQ(p.y, 175) << variantName(game);
+        EXPECT_DOUBLE_EQ(p.x, 456) << nameOf(game);
+        EXPECT_DOUBLE_EQ(p.y, 175) << nameOf(game);
         const auto item = listed().front();
         item->_index = 0;
         item->setPointerInput(true);
@@ -92,7 +92,7 @@ TEST_F(TakeAnimation, FirstLegEndsAboveTheMiddleOfTheScreenUnderTheZoom) {
 }
 
 TEST_F(TakeAnimation, SecondLegLandsOnTheSlotThenTheItemIsTaken) {
-    start({GameVariant::A, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::CASUAL});
+    start({Game::Velmora, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::CASUAL});
     const auto item = listed()[1];
     const runtime::Point slot = panel().placePos(1);
     int takenEvents = 0;
@@ -111,7 +111,7 @@ TEST_F(TakeAnimation, SecondLegLandsOnTheSlotThenTheItemIsTaken) {
 }
 
 TEST_F(TakeAnimation, AnagramSlotShowsTheNameAsTheItemSetsOff) {
-    start({GameVariant::B, GameMode::ARCADE, HoType::ANAGRAM, DifficultLevel::CASUAL});
+    start({Game::Tarrowind, GameMode::ARCADE, HoType::ANAGRAM, DifficultLevel::CASUAL});
     const auto item = listed().front();
     const auto* slot = dynamic_cast<const Text*>(panel()._placesArr[0].get());
     ASSERT_TRUE(slot);
@@ -127,7 +127,7 @@ TEST_F(TakeAnimation, AnagramSlotShowsTheNameAsTheItemSetsOff) {
 class Hint : public LevelTest {};
 
 TEST_F(Hint, GlowsGrowsAndSparklesThenSettlesAtScaleOne) {
-    start({GameVariant::A, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::CASUAL});
+    start({Game::Velmora, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::CASUAL});
     const auto item = listed().front();
     const double laidOut = std::max(item->width(), item->height());
     item->showHint();
@@ -148,7 +148,7 @@ TEST_F(Hint, GlowsGrowsAndSparklesThenSettlesAtScaleOne) {
 }
 
 TEST_F(Hint, ATakeDuringTheGlowDropsItAndStillEndsInThePanel) {
-    start({GameVariant::C, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::CASUAL});
+    start({Game::Ossenby, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::CASUAL});
     const auto item = listed().front();
     item->showHint();
     harness->advance(300);

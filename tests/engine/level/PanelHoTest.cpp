@@ -19,7 +19,7 @@ namespace engine::test {
 namespace {
 
 struct FitCase {
-    GameVariant game;
+    Game game;
     double w, h;
     double fittedW, fittedH;  // the laid-out size
 };
@@ -28,11 +28,11 @@ class PanelTest : public LevelTest {};
 
 TEST_F(PanelTest, PicturesFitTheirSlotAsEachGameRules) {
     const FitCase cases[] = {
-        {GameVariant::A, 200, 150, 120, 90},  {GameVariant::A, 150, 100, 135, 90},
-        {GameVariant::A, 120, 120, 90, 90},   {GameVariant::A, 40, 150, 150, 40},
-        {GameVariant::A, 60, 200, 160, 48},   {GameVariant::C, 200, 150, 120, 90},
-        {GameVariant::C, 60, 200, 160, 48},   {GameVariant::C, 150, 100, 150, 100},
-        {GameVariant::C, 120, 120, 120, 120}, {GameVariant::B, 60, 200, 60, 200},
+        {Game::Velmora, 200, 150, 120, 90},  {Game::Velmora, 150, 100, 135, 90},
+        {Game::Velmora, 120, 120, 90, 90},   {Game::Velmora, 40, 150, 150, 40},
+        {Game::Velmora, 60, 200, 160, 48},   {Game::Ossenby, 200, 150, 120, 90},
+        {Game::Ossenby, 60, 200, 160, 48},   {Game::Ossenby, 150, 100, 150, 100},
+        {Game::Ossenby, 120, 120, 120, 120}, {Game::Tarrowind, 60, 200, 60, 200},
     };
     for (const FitCase& c : cases) {
         useGame(c.game);
@@ -45,29 +45,29 @@ TEST_F(PanelTest, PicturesFitTheirSlotAsEachGameRules) {
 
 TEST_F(PanelTest, DialAnglesAndBarWidthsBySecondsLeft) {
     struct Row {
-        GameVariant game;
+        Game game;
         int s, total;
         double angle;  // on screen, -180..180
     };
-    const Row rows[] = {{GameVariant::A, 59, 60, 6},   {GameVariant::A, 30, 60, 180},
-                        {GameVariant::A, 0, 60, 0},    {GameVariant::A, 29, 30, 12},
-                        {GameVariant::C, 30, 60, -45}, {GameVariant::C, 0, 60, -90},
-                        {GameVariant::C, -3, 60, -90}};
+    const Row rows[] = {{Game::Velmora, 59, 60, 6},   {Game::Velmora, 30, 60, 180},
+                        {Game::Velmora, 0, 60, 0},    {Game::Velmora, 29, 30, 12},
+                        {Game::Ossenby, 30, 60, -45}, {Game::Ossenby, 0, 60, -90},
+                        {Game::Ossenby, -3, 60, -90}};
     for (const Row& r : rows) {
         useGame(r.game);
         runtime::Sprite hand;
         hand.setRotation(PanelHo::dialRotation(r.s, r.total));
         EXPECT_NEAR(std::abs(hand.rotation()) == 180 ? 180 : hand.rotation(), r.angle, 1e-9)
-            << variantName(r.game) << " " << r.s;
+            << nameOf(r.game) << " " << r.s;
     }
-    useGame(GameVariant::B);
+    useGame(Game::Tarrowind);
     EXPECT_DOUBLE_EQ(PanelHo::barFraction(30, 60), 0.5);
     EXPECT_DOUBLE_EQ(PanelHo::barFraction(0, 60), 0);
     EXPECT_DOUBLE_EQ(PanelHo::barFraction(-2, 60), 0);
 }
 
 TEST_F(PanelTest, TicksTurnGameAsHandAndFadeInTheRedClock) {
-    start({GameVariant::A, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::NORMAL});
+    start({Game::Velmora, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::NORMAL});
     const auto hand = panel().part("MC_progress_bar");
     const auto red = panel().part("red_clock");
     harness->advance(1000);
@@ -80,35 +80,35 @@ TEST_F(PanelTest, TicksTurnGameAsHandAndFadeInTheRedClock) {
 }
 
 TEST_F(PanelTest, GameBsBarNarrowsAndIsHiddenWithoutCountdown) {
-    start({GameVariant::B, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::NORMAL});
+    start({Game::Tarrowind, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::NORMAL});
     const auto bar = panel().part("MC_progress_bar");
     const double full = bar->width();
     harness->advance(30000);
     EXPECT_NEAR(bar->width(), full * 30 / 60, 1e-6);
     level->destroy();
-    start({GameVariant::B, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::CASUAL});
+    start({Game::Tarrowind, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::CASUAL});
     for (const char* name : {"MC_progress_bar", "clock_bg", "timeBorder"})
         EXPECT_FALSE(panel().part(name)->visible()) << name;
 }
 
 TEST_F(PanelTest, NewPanelShowsDoubleZeroScore) {
-    for (const GameVariant game : {GameVariant::A, GameVariant::B, GameVariant::C}) {
+    for (const Game game : {Game::Velmora, Game::Tarrowind, Game::Ossenby}) {
         start({game, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::CASUAL});
-        EXPECT_EQ(panel().scoreTextField->text(), game == GameVariant::C ? "score: 00" : "00");
+        EXPECT_EQ(panel().scoreTextField->text(), game == Game::Ossenby ? "score: 00" : "00");
         level->destroy();
     }
 }
 
 TEST_F(PanelTest, ButtonsByPlayMode) {
     struct Row {
-        GameVariant game;
+        Game game;
         std::uint32_t mode;
         bool map, menu, arcadeMenu;
     };
-    const Row rows[] = {{GameVariant::A, GameMode::ARCADE, true, false, true},
-                        {GameVariant::A, GameMode::STORY, false, true, false},
-                        {GameVariant::B, GameMode::ARCADE, true, true, false},
-                        {GameVariant::B, GameMode::STORY, false, true, false}};
+    const Row rows[] = {{Game::Velmora, GameMode::ARCADE, true, false, true},
+                        {Game::Velmora, GameMode::STORY, false, true, false},
+                        {Game::Tarrowind, GameMode::ARCADE, true, true, false},
+                        {Game::Tarrowind, GameMode::STORY, false, true, false}};
     for (const Row& r : rows) {
         start({r.game, r.mode, HoType::IMAGES, DifficultLevel::CASUAL});
         EXPECT_EQ(panel().part("map_btn")->visible(), r.map);
@@ -122,7 +122,7 @@ TEST_F(PanelTest, ButtonsByPlayMode) {
 
 struct CostCase {
     const char* name;
-    GameVariant game;
+    Game game;
     std::uint32_t mode;
     std::uint32_t difficulty;
     int cost;
@@ -144,29 +144,29 @@ TEST_P(HintCost, ByDifficultyOnlyWithACountdown) {
 INSTANTIATE_TEST_SUITE_P(
     Panel, HintCost,
     ::testing::Values(
-        CostCase{"A_normal", GameVariant::A, GameMode::ARCADE, DifficultLevel::NORMAL, 5},
-        CostCase{"A_expert", GameVariant::A, GameMode::ARCADE, DifficultLevel::EXPERT, 10},
-        CostCase{"A_casual", GameVariant::A, GameMode::ARCADE, DifficultLevel::CASUAL, 0},
-        CostCase{"A_story_expert", GameVariant::A, GameMode::STORY, DifficultLevel::EXPERT, 0},
-        CostCase{"B_expert", GameVariant::B, GameMode::ARCADE, DifficultLevel::EXPERT, 10},
-        CostCase{"C_normal", GameVariant::C, GameMode::STORY, DifficultLevel::NORMAL, 5},
-        CostCase{"C_expert", GameVariant::C, GameMode::ARCADE, DifficultLevel::EXPERT, 10}),
+        CostCase{"A_normal", Game::Velmora, GameMode::ARCADE, DifficultLevel::NORMAL, 5},
+        CostCase{"A_expert", Game::Velmora, GameMode::ARCADE, DifficultLevel::EXPERT, 10},
+        CostCase{"A_casual", Game::Velmora, GameMode::ARCADE, DifficultLevel::CASUAL, 0},
+        CostCase{"A_story_expert", Game::Velmora, GameMode::STORY, DifficultLevel::EXPERT, 0},
+        CostCase{"B_expert", Game::Tarrowind, GameMode::ARCADE, DifficultLevel::EXPERT, 10},
+        CostCase{"C_normal", Game::Ossenby, GameMode::STORY, DifficultLevel::NORMAL, 5},
+        CostCase{"C_expert", Game::Ossenby, GameMode::ARCADE, DifficultLevel::EXPERT, 10}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PanelTest, RechargeClipsByGame) {
-    start({GameVariant::A, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::NORMAL});
+    start({Game::Velmora, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::NORMAL});
     auto clip = std::dynamic_pointer_cast<runtime::MovieClip>(panel().part("hint_UNACTIVE_btn"));
     EXPECT_EQ(clip->currentFrame(), 1);
     panel().disableHint();
     harness->advance(5000);
     EXPECT_NEAR(clip->currentFrame(), 50, 2);
     level->destroy();
-    start({GameVariant::B, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::NORMAL});
+    start({Game::Tarrowind, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::NORMAL});
     clip = std::dynamic_pointer_cast<runtime::MovieClip>(panel().part("hint_UNACTIVE_btn"));
     EXPECT_EQ(clip->currentFrame(), 95);
     EXPECT_FALSE(clip->isPlaying());
     level->destroy();
-    start({GameVariant::C, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::NORMAL});
+    start({Game::Ossenby, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::NORMAL});
     clip = std::dynamic_pointer_cast<runtime::MovieClip>(panel().part("hint_UNACTIVE_btn"));
     EXPECT_FALSE(clip->visible());
     level->onHitClick();
@@ -177,7 +177,7 @@ TEST_F(PanelTest, RechargeClipsByGame) {
 }
 
 TEST_F(PanelTest, CostsNeverTakeTheCountdownPastOneTimeUp) {
-    start({GameVariant::A, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::EXPERT});
+    start({Game::Velmora, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::EXPERT});
     int timeUps = 0;
     level->addEventListener(CustomEvents::TIME_END, [&](runtime::Event&) { ++timeUps; });
     harness->advance(27000);  // 3 s left
@@ -196,7 +196,7 @@ TEST_F(PanelTest, CostsNeverTakeTheCountdownPastOneTimeUp) {
 
 // The words glide up a place and stay centred on it, long ones clear of the clock.
 TEST_F(PanelTest, GameAsSlotsGlideUpAndTheFourthFadesIn) {
-    start({GameVariant::A, GameMode::ARCADE, HoType::WORDS, DifficultLevel::CASUAL});
+    start({Game::Velmora, GameMode::ARCADE, HoType::WORDS, DifficultLevel::CASUAL});
     ASSERT_EQ(panel()._placesArr.size(), 9u);
     const auto centre = [](const runtime::DisplayObject& slot) {
         return slot.x() + slot.width() / 2;
@@ -229,7 +229,7 @@ TEST_F(PanelTest, GameBsWordsOfEverySceneFitTheirSlotOnOneLine) {
     const std::filesystem::path scenes =
         runtime::testing::generatedFolder("games/tarrowind") / "scenes";
     for (const std::uint32_t type : {HoType::WORDS, HoType::ANAGRAM}) {
-        start({GameVariant::B, GameMode::ARCADE, type, DifficultLevel::CASUAL});
+        start({Game::Tarrowind, GameMode::ARCADE, type, DifficultLevel::CASUAL});
         const auto* slot = dynamic_cast<const Text*>(panel()._placesArr[0].get());
         ASSERT_TRUE(slot);
         const double room = slot->fieldWidth() - 2 * runtime::TextField::kGutter;
@@ -269,7 +269,7 @@ TEST_F(PanelTest, GameBsWordsOfEverySceneFitTheirSlotOnOneLine) {
 }
 
 TEST_F(PanelTest, GameCsWordsAreAllListedAndStruckInPlace) {
-    start({GameVariant::C, GameMode::ARCADE, HoType::WORDS, DifficultLevel::CASUAL});
+    start({Game::Ossenby, GameMode::ARCADE, HoType::WORDS, DifficultLevel::CASUAL});
     for (const auto& slot : panel()._placesArr) {
         EXPECT_TRUE(slot->visible());
         EXPECT_LE(slot->getBounds(nullptr).bottom(), 600);
@@ -296,7 +296,7 @@ namespace {
 class ScorePopup : public LevelTest {};
 
 TEST_F(ScorePopup, FindFliesToTheScoreAndPulsesIt) {
-    start({GameVariant::A, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::CASUAL});
+    start({Game::Velmora, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::CASUAL});
     auto popup = BadClick::create(false);
     EXPECT_EQ(popup->text()->text(), "+10");
     EXPECT_EQ(popup->text()->textColor(), 0x00FF00u);
@@ -314,7 +314,7 @@ TEST_F(ScorePopup, FindFliesToTheScoreAndPulsesIt) {
 }
 
 TEST_F(ScorePopup, PenaltyGrowsWhereItStandsAndEndsQuietlyWithoutAPanel) {
-    start({GameVariant::C, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::NORMAL});
+    start({Game::Ossenby, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::NORMAL});
     auto popup = BadClick::create(true);
     EXPECT_EQ(popup->text()->text(), "-10");
     popup->setPosition(100, 100);

@@ -55,7 +55,7 @@ class TickTableTest : public EngineTest {};
 TEST_F(TickTableTest, TickTableFor60And30Seconds) {
     for (const int T : {60, 30}) {
         SCOPED_TRACE(T);
-        resetEngineState(GameVariant::A);
+        resetEngineState(variantOf(Game::Velmora));
         Countdown d;
         auto& counter = d.counter;
         auto& ends = d.ends;
@@ -91,7 +91,7 @@ TEST_F(TickTableTest, TickTableFor60And30Seconds) {
 TEST_F(TickTableTest, PauseResumeAndStopFor60And30Seconds) {
     for (const int T : {60, 30}) {
         SCOPED_TRACE(T);
-        resetEngineState(GameVariant::A);
+        resetEngineState(variantOf(Game::Velmora));
         Countdown d;
         d.start(T);
         d.nextTick();  // T seconds shown, T - 1 left

@@ -25,7 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct GameRow {
-    GameVariant variant;
+    Game variant;
     const char* name;
     std::optional<std::string_view> path;
     std::size_t scenes;
@@ -33,9 +33,9 @@ struct GameRow {
 };
 
 const GameRow kGames[] = {
-    {GameVariant::A, "Velmora", std::nullopt, 19, 3},
-    {GameVariant::B, "Tarrowind", std::nullopt, 16, 4},
-    {GameVariant::C, "Ossenby", "/", 14, 3},
+    {Game::Velmora, "Velmora", std::nullopt, 19, 3},
+    {Game::Tarrowind, "Tarrowind", std::nullopt, 16, 4},
+    {Game::Ossenby, "Ossenby", "/", 14, 3},
 };
 
 class SaveDataTest : public EngineTest {
@@ -106,7 +106,7 @@ TEST_F(SaveDataTest, RoundTripPerGame) {
         ASSERT_NE(loaded, nullptr);
         EXPECT_TRUE(loaded->toValue().deepEquals(saved.toValue()));
         EXPECT_EQ(loaded->className(), "GameInfo");
-        const bool story = game.variant != GameVariant::C;
+        const bool story = game.variant != Game::Ossenby;
         EXPECT_EQ(loaded->toValue().has("currentSceneNum"), story);
         EXPECT_EQ(loaded->currentSceneNum, story ? 7u : 0u);
     }
@@ -372,7 +372,7 @@ TEST_F(SaveDataTest, EachPropertyIsReadByNameAndABadOneTakesItsDefault) {
 }
 
 struct ScoreRow {
-    GameVariant variant;
+    Game variant;
     std::vector<std::int32_t> firstScene;  // slot scores of scene 0, others 0
     std::uint32_t total;
 };
@@ -380,12 +380,12 @@ struct ScoreRow {
 // The sum over the slots as stored; only the total is held within 0 and the 32-bit maximum.
 TEST_F(SaveDataTest, TotalScoreIsTheSumHeldWithinItsRange) {
     const ScoreRow rows[] = {
-        {GameVariant::A, {100, 200, 300}, 600},
-        {GameVariant::A, {100, -20, 0}, 80},
-        {GameVariant::A, {-30, 50, 0}, 20},
-        {GameVariant::A, {-30, -40, -50}, 0},
-        {GameVariant::B, {10, 20, 30, 40}, 100},
-        {GameVariant::C, {10, 20, 30, 40}, 60},  // a fourth slot is not game C's
+        {Game::Velmora, {100, 200, 300}, 600},
+        {Game::Velmora, {100, -20, 0}, 80},
+        {Game::Velmora, {-30, 50, 0}, 20},
+        {Game::Velmora, {-30, -40, -50}, 0},
+        {Game::Tarrowind, {10, 20, 30, 40}, 100},
+        {Game::Ossenby, {10, 20, 30, 40}, 60},  // a fourth slot is not game C's
     };
     for (const ScoreRow& row : rows) {
         useGame(row.variant);
@@ -394,7 +394,7 @@ TEST_F(SaveDataTest, TotalScoreIsTheSumHeldWithinItsRange) {
         info.sceneInfo[0].hoType.resize(row.firstScene.size());
         EXPECT_EQ(info.getTotalScore(), row.total);
     }
-    useGame(GameVariant::A);
+    useGame(Game::Velmora);
     GameInfo acrossScenes;
     acrossScenes.sceneInfo[0].score = {500, 0, 0};
     acrossScenes.sceneInfo[5].score = {0, -120, 0};

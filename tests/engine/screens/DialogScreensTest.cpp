@@ -63,7 +63,7 @@ class DialogScreens : public EngineTest {
         EngineTest::TearDown();
     }
     // A stage with the game's art and, over the whole scene, something that counts its taps.
-    void useStage(GameVariant game) {
+    void useStage(Game game) {
         useGame(game);
         harness.reset();
         harness = std::make_unique<runtime::testing::StageHarness>();
@@ -84,11 +84,11 @@ class DialogScreens : public EngineTest {
 
 TEST_F(DialogScreens, ATapBesideTheBoardNeverReachesWhatLiesBeneath) {
     const runtime::Point beside[] = {{6, 6}, {1018, 6}, {6, 594}, {1018, 594}};
-    for (const GameVariant game : {GameVariant::A, GameVariant::B}) {
+    for (const Game game : {Game::Velmora, Game::Tarrowind}) {
         useStage(game);
         for (const DialogCase& d : dialogs()) {
             for (const runtime::Point& at : beside) {
-                SCOPED_TRACE(std::string(variantName(game)) + " " + d.name + " at " +
+                SCOPED_TRACE(std::string(nameOf(game)) + " " + d.name + " at " +
                              std::to_string(at.x) + ", " + std::to_string(at.y));
                 tapsBeneath = 0;
                 const auto dialog = d.make();
@@ -99,7 +99,7 @@ TEST_F(DialogScreens, ATapBesideTheBoardNeverReachesWhatLiesBeneath) {
                 dialog->addEventListener(CustomEvents::SCENE_FINISHED,
                                          [&](runtime::Event&) { ++finishes; });
                 harness->tap(at);
-                const Beside expected = game == GameVariant::A ? d.a : d.b;
+                const Beside expected = game == Game::Velmora ? d.a : d.b;
                 EXPECT_EQ(tapsBeneath, 0);
                 EXPECT_EQ(payloads, 0);
                 EXPECT_EQ(finishes, expected == Beside::EndsTheStory ? 1 : 0);
@@ -111,7 +111,7 @@ TEST_F(DialogScreens, ATapBesideTheBoardNeverReachesWhatLiesBeneath) {
 }
 
 TEST_F(DialogScreens, GameBWritesEveryDialogTextInItsCondensedFace) {
-    useStage(GameVariant::B);
+    useStage(Game::Tarrowind);
     for (const DialogCase& d : dialogs()) {
         SCOPED_TRACE(d.name);
         const auto dialog = d.make();
@@ -128,11 +128,11 @@ TEST_F(DialogScreens, GameBWritesEveryDialogTextInItsCondensedFace) {
 }
 
 TEST_F(DialogScreens, DifficultyTitle) {
-    for (const GameVariant game : {GameVariant::A, GameVariant::B}) {
+    for (const Game game : {Game::Velmora, Game::Tarrowind}) {
         useStage(game);
         DifficultLevelScreen screen;
         ASSERT_FALSE(screen.texts().empty());
-        EXPECT_EQ(screen.texts().front()->text(), "Difficulty Level") << variantName(game);
+        EXPECT_EQ(screen.texts().front()->text(), "Difficulty Level") << nameOf(game);
     }
 }
 
