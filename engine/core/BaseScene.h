@@ -51,7 +51,7 @@ class BaseScene : public runtime::Sprite {
     pugi::xml_document _xmlA;
     std::map<std::string, std::shared_ptr<runtime::DisplayObject>, std::less<>> _graphDic;
     std::vector<std::shared_ptr<HoItem>> _itemArr;
-    std::vector<std::shared_ptr<HoItem>> _hoItemArr;  // game B: items in draw order
+    std::vector<std::shared_ptr<HoItem>> _hoItemArr;  // the listed items in draw order
     pugi::xml_node ob;
     LibraryClass c;
     std::shared_ptr<runtime::DisplayObject> it;
@@ -63,5 +63,15 @@ class BaseScene : public runtime::Sprite {
     std::shared_ptr<const runtime::SymbolLibrary> library_;
     std::vector<std::pair<std::weak_ptr<runtime::DisplayObject>, runtime::ListenerId>> buttons_;
 };
+
+// Destroys a screen that an owner holds and forgets it: kept alive through its own teardown,
+// and already forgotten when that teardown calls back into the owner.
+template <class Screen>
+void destroyAndForget(std::shared_ptr<Screen>& screen) {
+    if (!screen) return;
+    const auto keep = screen;
+    screen.reset();
+    keep->destroy();
+}
 
 }  // namespace engine

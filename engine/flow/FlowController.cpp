@@ -31,14 +31,6 @@ std::string payloadOf(runtime::Event& event) {
     return e ? e->_data.toString() : std::string();
 }
 
-template <class T>
-void destroyAndForget(std::shared_ptr<T>& screen) {
-    if (!screen) return;
-    const auto keep = screen;  // alive through its own teardown
-    screen.reset();
-    keep->destroy();
-}
-
 bool timedPlay() {
     return Constants::difficultLevel != DifficultLevel::CASUAL && Constants::timer;
 }
@@ -53,7 +45,7 @@ std::uint32_t difficultyOf(const std::string& payload) {
 
 FlowController::FlowController(const FrontScreenContent& front, const FlowContent& flow,
                                const SceneCatalogue* scenes)
-    : BaseController(front, &flow), flow_(flow), scenes_(scenes) {}
+    : BaseController(front, &flow), flow_(flow), plays_(*this, scenes) {}
 
 FlowController::~FlowController() = default;
 
@@ -105,7 +97,7 @@ void FlowController::startMenu() {
 }
 
 bool FlowController::holdsCountdown() const {
-    if (!_currentScene || _pointSummary) return false;
+    if (!_currentScene || plays_.pointSummary()) return false;
     return (_menu && _menu->parent()) || (_map && _map->parent());
 }
 
@@ -331,10 +323,11 @@ void FlowController::csFinished() {
     startHoScene(currentSceneNum());
 }
 
+void FlowController::onSceneFinished(runtime::Event& event) {
+    plays_.onSceneFinished(event);
+}
+
 void FlowController::onTimeEnd() {
-    if (_currentScene && timeEndListener_ != 0)
-        (void)_currentScene->removeEventListener(timeEndListener_);
-    timeEndListener_ = 0;
     if (flowRules().boxDialogs) {
         openBox("TIME UP", MsgBox::kTimeUp, "", false);
         return;
@@ -388,7 +381,7 @@ void FlowController::closeMsgBox() {
 // A running scene play ends at once: it earns and saves nothing.
 void FlowController::endRunningScene() {
     if (!_currentScene) return;
-    unlistenScene();
+    plays_.unlistenScene();
     destroyAndForget(_currentScene);
 }
 
@@ -399,9 +392,9 @@ void FlowController::destroy() {
     destroyAndForget(_difficultLevelScreen);
     destroyAndForget(_modeSelectScreen);
     destroyAndForget(_timeUpScreen);
-    destroyAndForget(_pointSummary);
+    plays_.closePointSummary();
     closeMsgBox();
-    unlistenScene();
+    plays_.unlistenScene();
     BaseController::destroy();
 }
 

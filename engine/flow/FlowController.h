@@ -1,18 +1,16 @@
 #pragma once
-// The game flow of the three games on one controller: the play-mode choice, the Continue
-// offer, the difficulty and the new arcade run, the map and its way back into a running scene
-// play, the search-type choice, the story chapters with their cut scenes, the time-up dialog
-// (navigation, FlowController.cpp); and the scene plays: starting each by the game's scene
-// order, scoring, score gates, saving, the point summary, the map's messages, the story's
-// end, the game states and the interstitial requests (ScenePlays.cpp). Games A and B open one
-// screen per dialog, game C its message box. Each game's Controller gives its content and
-// its scene classes.
+// The game flow of the games on one controller: the play-mode choice, the Continue offer, the
+// difficulty and the new arcade run, the map and its way back into a running scene play, the
+// search-type choice, the story chapters with their cut scenes and the time-up dialog. Its
+// ScenePlay runs the scene plays. A game opens one screen per dialog or, with box dialogs,
+// its message box. Each game's Controller gives its content and its scene classes.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/flow/BaseController.h"
+#include "engine/flow/ScenePlay.h"
 #include "runtime/display/DisplayObjectContainer.h"
 
 namespace engine {
@@ -27,7 +25,6 @@ class ModeSelectScreen;
 class MsgBox;
 class PointSummary;
 class TimeUpScreen;
-struct Message;
 struct SceneCatalogue;
 
 class FlowController : public BaseController {
@@ -43,20 +40,22 @@ class FlowController : public BaseController {
     bool holdsCountdown() const override;
 
     // Starts the scene of an index of the game's scene order.
-    void startHoScene(std::uint32_t index);
+    void startHoScene(std::uint32_t index) { plays_.startHoScene(index); }
     // The score gate rule for gate 1, 2 or 3.
-    bool checkSet(std::uint32_t gate) const;
+    bool checkSet(std::uint32_t gate) const { return plays_.checkSet(gate); }
     // Every scene from `from` to `to` - 1 has exactly one search type done.
-    bool checkSceneIsOneComplete(std::uint32_t from, std::uint32_t to) const;
+    bool checkSceneIsOneComplete(std::uint32_t from, std::uint32_t to) const {
+        return plays_.checkSceneIsOneComplete(from, to);
+    }
 
     // What is up, for the player and the tests.
     const std::shared_ptr<BaseScene>& currentScene() const { return _currentScene; }
     const std::shared_ptr<Mapa>& map() const { return _map; }
-    const std::shared_ptr<PointSummary>& pointSummary() const { return _pointSummary; }
+    const std::shared_ptr<PointSummary>& pointSummary() const { return plays_.pointSummary(); }
     const std::shared_ptr<BaseCutScene>& cutScene() const { return _cutScene; }
     const std::shared_ptr<MsgBox>& msgBox() const { return _msgBox; }
-    const std::shared_ptr<BaseScene>& messageScreen() const { return _messageTextScreen; }
-    // The dialog screen of games A and B on top, if any.
+    const std::shared_ptr<BaseScene>& messageScreen() const { return plays_.messageScreen(); }
+    // The dialog screen on top, if any.
     std::shared_ptr<BaseScene> dialog() const;
 
   protected:
@@ -68,6 +67,9 @@ class FlowController : public BaseController {
     void onSceneFinished(runtime::Event& event) override;
 
   private:
+    // The scene play calls back for the way on.
+    friend class ScenePlay;
+
     // Navigation.
     void onGameModeScreenClick(const std::string& payload);
     void initCutScene();
@@ -94,33 +96,16 @@ class FlowController : public BaseController {
     std::shared_ptr<MsgBox> openBox(std::string_view title, std::uint32_t type,
                                     std::string_view text, bool onMenu);
 
-    // Scene plays.
-    std::shared_ptr<BaseScene> makeScene(std::uint32_t index) const;
-    void listenToScene();
-    void unlistenScene();
-    void scoreArcadePlay();
-    void showPointSummary(int itemScore);
-    void onPointSummaryClicked();
-    void showDialogMap();
-    // A message over the map, with "{points}" and the run's total written out.
-    void showMessage(const Message& message, std::uint32_t points = 0);
-    void requestInterstitial();
-
     const FlowContent& flow_;
-    const SceneCatalogue* scenes_;
+    ScenePlay plays_;
     std::shared_ptr<Mapa> _map;
-    std::shared_ptr<PointSummary> _pointSummary;
     std::shared_ptr<GameModeScreen> _gameModeScreen;
     std::shared_ptr<ContinueNewGameScreen> _continueNewGameScreen;
     std::shared_ptr<DifficultLevelScreen> _difficultLevelScreen;
     std::shared_ptr<ModeSelectScreen> _modeSelectScreen;
-    std::shared_ptr<BaseScene> _messageTextScreen;
     std::shared_ptr<TimeUpScreen> _timeUpScreen;
     std::shared_ptr<MsgBox> _msgBox;
     std::shared_ptr<BaseCutScene> _cutScene;
-    runtime::ListenerId finishedListener_ = 0;
-    runtime::ListenerId timeEndListener_ = 0;
-    runtime::ListenerId summaryListener_ = 0;
 };
 
 }  // namespace engine

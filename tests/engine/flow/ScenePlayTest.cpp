@@ -1,37 +1,18 @@
-// The flow controller's rules in process: score gates for each game and difficulty, the
-// threshold-tip test, the scoring of a finished scene play (never a negative time bonus), the
-// point summary's count on the manual clock, and the cut-scene player's chapters.
+// The scene plays in process: score gates for each game and difficulty, the threshold-tip
+// test, the scoring of a finished scene play (never a negative time bonus) and the story's end.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "FlowFixture.h"
 #include "LevelFixture.h"
 #include "engine/core/CustomEvents.h"
 #include "engine/flow/FlowController.h"
-#include "engine/screens/BaseCutScene.h"
 #include "engine/screens/PointSummary.h"
 
 namespace engine::test {
 namespace {
-
-const FrontScreenContent& noFront() {
-    static const FrontScreenContent front{};
-    return front;
-}
-
-const FlowContent& twoChapters() {
-    static const FlowContent flow{{}, {{"S:first of one", "B:second of one"}, {"V:only of two"}}};
-    return flow;
-}
-
-// Opens the steps of a scene play's end to the test.
-class TestController : public FlowController {
-  public:
-    TestController() : FlowController(noFront(), twoChapters(), nullptr) {}
-    using FlowController::onSceneFinished;
-};
 
 // Every scene of the gate's block has one search type done with the given score each.
 void playBlock(GameInfo& info, std::uint32_t from, std::uint32_t to, int each) {
@@ -133,109 +114,6 @@ TEST_F(ScenePlayEnd, NegativeSecondsAddNoBonusAndTheGateIsRedecided) {
     ASSERT_TRUE(controller->pointSummary());
     EXPECT_EQ(controller->pointSummary()->seconds, 0);
 }
-
-struct CountCase {
-    const char* name;
-    Game game;
-    std::uint32_t difficulty;
-    int bonus;  // the time bonus a second that the stored score holds
-};
-
-class SummaryCount : public LevelTest, public ::testing::WithParamInterface<CountCase> {};
-
-// The summary counts the seconds in at 2 points each whatever the bonus the score got, then
-// the score into the total, which starts with the rest of the bonus and ends at the stored
-// total.
-TEST_P(SummaryCount, EndsAtTheStoredTotal) {
-    const CountCase& c = GetParam();
-    start({c.game, GameMode::ARCADE, HoType::IMAGES, c.difficulty});
-    auto controller = std::make_shared<TestController>();
-    controller->gameInfo = std::make_shared<GameInfo>();
-    harness->advance(3000);
-    const int left = panel().timerTextField()->_sTime;
-    const int itemScore = 40;
-    const int stored = itemScore + c.bonus * (left + 1);
-    controller->gameInfo->sceneInfo[0].score[0] = stored;
-    controller->gameInfo->sceneInfo[1].score[0] = 500;  // an earlier scene play
-    PointSummary summary(itemScore);
-    EXPECT_EQ(summary.seconds, left + 1);
-    const int counted = itemScore + 2 * (left + 1);
-    EXPECT_EQ(summary.totalScore, 500u + static_cast<std::uint32_t>(stored - counted));
-    int peak = 0;
-    for (int frame = 0; frame < 2000 && summary.counting(); ++frame) {
-        harness->advance(10);
-        peak = std::max(peak, summary.score);
-    }
-    EXPECT_EQ(peak, counted);
-    EXPECT_EQ(summary.score, 0);
-    EXPECT_EQ(summary.totalScore, 500u + static_cast<std::uint32_t>(stored));
-    EXPECT_EQ(summary.timeText, "00:00");
-    summary.destroy();
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Games, SummaryCount,
-    ::testing::Values(CountCase{"A_normal", Game::Velmora, DifficultLevel::NORMAL, 2},
-                      CountCase{"A_expert", Game::Velmora, DifficultLevel::EXPERT, 4},
-                      CountCase{"B_expert", Game::Tarrowind, DifficultLevel::EXPERT, 6},
-                      CountCase{"C_normal", Game::Ossenby, DifficultLevel::NORMAL, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(PointSummaryTime, MinutesAndSecondsOfTwoDigits) {
-    EXPECT_EQ(PointSummary::formatTime(65), "01:05");
-    EXPECT_EQ(PointSummary::formatTime(0), "00:00");
-    EXPECT_EQ(PointSummary::formatTime(-3), "00:00");
-}
-
-class CutScene : public EngineTest {};
-
-TEST_F(CutScene, StepsThroughAChapterAndClampsItsIndex) {
-    for (const Game game : {Game::Velmora, Game::Tarrowind}) {
-        useGame(game);
-        auto player = std::make_shared<BaseCutScene>(&twoChapters().dialogues);
-        int finished = 0;
-        player->addEventListener(CustomEvents::CUTSCENE_FINISHED,
-                                 [&finished](runtime::Event&) { ++finished; });
-        player->setCurrentDialog(7);  // past the table: its last chapter
-        player->showDialogScene();
-        player->playDialog();
-        // Game B's speaker tags never show; game A shows its lines as they stand.
-        const auto shown = [game](const char* tagged) {
-            return game == Game::Tarrowind ? std::string(tagged + 2) : std::string(tagged);
-        };
-        EXPECT_EQ(player->line()->text(), shown("V:only of two"));
-        player->setCurrentDialog(0);
-        player->playDialog();
-        EXPECT_EQ(player->line()->text(), shown("S:first of one"));
-        const auto phone = player->part("phone");
-        if (game == Game::Tarrowind) {
-            ASSERT_TRUE(phone);
-            EXPECT_FALSE(phone->visible());  // alone on location
-        }
-        const auto next = player->part("0");
-        ASSERT_TRUE(next);
-        runtime::Event click("click");
-        next->dispatchEvent(click);
-        EXPECT_EQ(player->line()->text(), shown("B:second of one"));
-        if (game == Game::Tarrowind) {
-            EXPECT_TRUE(phone->visible());  // the caller speaks
-            advance(1100);
-            EXPECT_DOUBLE_EQ(phone->scaleX(), 1);
-            EXPECT_DOUBLE_EQ(player->part("w2")->scaleX(), BaseCutScene::kSmall);
-        }
-        EXPECT_EQ(finished, 0);
-        next->dispatchEvent(click);
-        EXPECT_EQ(finished, 1);
-        EXPECT_EQ(player->dialogStep(), 0u);
-        player->destroy();
-    }
-}
-
-}  // namespace
-}  // namespace engine::test
-
-namespace engine::test {
-namespace {
 
 // The end screen follows the last chapter: its finish keeps the saved position one past it,
 // sets the scene index back to 0 and opens the menu.

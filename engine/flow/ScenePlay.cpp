@@ -1,4 +1,5 @@
-// The scene-play half of the flow controller: start, finish, score, gates, summary, messages.
+#include "engine/flow/ScenePlay.h"
+
 #include <exception>
 #include <string>
 
@@ -15,11 +16,8 @@
 #include "engine/level/SceneCatalogue.h"
 #include "engine/level/TimeManager.h"
 #include "engine/level/TimerTextField.h"
-#include "engine/screens/BaseCutScene.h"
 #include "engine/screens/EndScreen.h"
-#include "engine/screens/Mapa.h"
 #include "engine/screens/Messages.h"
-#include "engine/screens/MsgBox.h"
 #include "engine/screens/PointSummary.h"
 #include "runtime/core/Log.h"
 
@@ -33,7 +31,12 @@ std::string number(std::uint32_t n) {
 
 }  // namespace
 
-std::shared_ptr<BaseScene> FlowController::makeScene(std::uint32_t index) const {
+ScenePlay::ScenePlay(FlowController& flow, const SceneCatalogue* scenes)
+    : flow_(flow), scenes_(scenes) {}
+
+ScenePlay::~ScenePlay() = default;
+
+std::shared_ptr<BaseScene> ScenePlay::makeScene(std::uint32_t index) const {
     if (Constants::settings().hasGameMode && index == Constants::sceneNumbers)
         return std::make_shared<EndScreen>();
     if (!scenes_) {
@@ -46,78 +49,89 @@ std::shared_ptr<BaseScene> FlowController::makeScene(std::uint32_t index) const 
     return nullptr;
 }
 
-void FlowController::startHoScene(std::uint32_t index) {
-    reportGameState(bridge::GAMESTATE_PLAYING);
+void ScenePlay::startHoScene(std::uint32_t index) {
+    BaseController::reportGameState(bridge::GAMESTATE_PLAYING);
     auto scene = makeScene(index);
-    if (flowRules().boxDialogs) closeMsgBox();
-    closeMap();
+    if (flowRules().boxDialogs) flow_.closeMsgBox();
+    flow_.closeMap();
     if (!scene) return;
     unlistenScene();
-    _currentScene = std::move(scene);
+    flow_._currentScene = std::move(scene);
     listenToScene();
-    if (GameMain* main = root()) main->addChild(_currentScene);
+    if (GameMain* main = GameMain::instance()) main->addChild(flow_._currentScene);
 }
 
-void FlowController::listenToScene() {
-    std::weak_ptr<FlowController> self = sharedAs<FlowController>();
+// The controller owns this scene play: while it lives, so does the scene play.
+void ScenePlay::listenToScene() {
+    std::weak_ptr<FlowController> self = flow_.sharedAs<FlowController>();
+    BaseScene& scene = *flow_._currentScene;
     finishedListener_ =
-        _currentScene->addEventListener(CustomEvents::SCENE_FINISHED, [self](runtime::Event& e) {
+        scene.addEventListener(CustomEvents::SCENE_FINISHED, [self](runtime::Event& e) {
             if (const auto c = self.lock()) c->onSceneFinished(e);
         });
     timeEndListener_ =
-        _currentScene->addEventListener(CustomEvents::TIME_END, [self](runtime::Event&) {
-            if (const auto c = self.lock()) c->onTimeEnd();
+        scene.addEventListener(CustomEvents::TIME_END, [self, this](runtime::Event&) {
+            if (self.lock()) onTimeEnd();
         });
 }
 
-void FlowController::unlistenScene() {
-    if (_currentScene) {
-        if (finishedListener_ != 0) (void)_currentScene->removeEventListener(finishedListener_);
-        if (timeEndListener_ != 0) (void)_currentScene->removeEventListener(timeEndListener_);
+void ScenePlay::onTimeEnd() {
+    if (flow_._currentScene && timeEndListener_ != 0)
+        (void)flow_._currentScene->removeEventListener(timeEndListener_);
+    timeEndListener_ = 0;
+    flow_.onTimeEnd();
+}
+
+void ScenePlay::unlistenScene() {
+    if (flow_._currentScene) {
+        if (finishedListener_ != 0)
+            (void)flow_._currentScene->removeEventListener(finishedListener_);
+        if (timeEndListener_ != 0) (void)flow_._currentScene->removeEventListener(timeEndListener_);
     }
     finishedListener_ = 0;
     timeEndListener_ = 0;
 }
 
-bool FlowController::checkSet(std::uint32_t gate) const {
+bool ScenePlay::checkSet(std::uint32_t gate) const {
     const auto& gates = flowRules().gates;
-    if (!gameInfo || gate < 1 || gate > gates.size()) return false;
+    if (!flow_.gameInfo || gate < 1 || gate > gates.size()) return false;
     const ScoreGate& g = gates[gate - 1];
-    const std::uint32_t total = gameInfo->getTotalScore();
+    const std::uint32_t total = flow_.gameInfo->getTotalScore();
     if ((Constants::difficultLevel == DifficultLevel::EXPERT && total < g.expert) ||
         (Constants::difficultLevel == DifficultLevel::NORMAL && total < g.normal))
         return false;
     const std::uint32_t slots = Constants::settings().searchTypeSlots;
-    for (std::uint32_t i = g.first; i < g.scene && i < gameInfo->sceneInfo.size(); ++i) {
+    for (std::uint32_t i = g.first; i < g.scene && i < flow_.gameInfo->sceneInfo.size(); ++i) {
         bool any = false;
         for (std::uint32_t k = 0; k < slots; ++k)
-            any = any || gameInfo->sceneInfo[i].doneAt(k) == 1;
+            any = any || flow_.gameInfo->sceneInfo[i].doneAt(k) == 1;
         if (!any) return false;
     }
     return true;
 }
 
-bool FlowController::checkSceneIsOneComplete(std::uint32_t from, std::uint32_t to) const {
-    if (!gameInfo) return false;
+bool ScenePlay::checkSceneIsOneComplete(std::uint32_t from, std::uint32_t to) const {
+    if (!flow_.gameInfo) return false;
     const std::uint32_t slots = Constants::settings().searchTypeSlots;
-    for (std::uint32_t i = from; i < to && i < gameInfo->sceneInfo.size(); ++i) {
+    for (std::uint32_t i = from; i < to && i < flow_.gameInfo->sceneInfo.size(); ++i) {
         std::uint32_t done = 0;
-        for (std::uint32_t k = 0; k < slots; ++k) done += gameInfo->sceneInfo[i].doneAt(k) == 1;
+        for (std::uint32_t k = 0; k < slots; ++k)
+            done += flow_.gameInfo->sceneInfo[i].doneAt(k) == 1;
         if (done != 1) return false;
     }
     return true;
 }
 
 // Records an arcade scene play: search type done, time bonus, score, next scene, gates.
-void FlowController::scoreArcadePlay() {
-    const std::uint32_t index = currentSceneNum();
-    if (!gameInfo || index >= gameInfo->sceneInfo.size()) {
+void ScenePlay::scoreArcadePlay() {
+    const std::uint32_t index = flow_.currentSceneNum();
+    if (!flow_.gameInfo || index >= flow_.gameInfo->sceneInfo.size()) {
         runtime::logError("Controller", "no progress entry for scene " + number(index));
         return;
     }
     const std::uint32_t level = Constants::difficultLevel;
     if (level != DifficultLevel::CASUAL && Constants::timer) Constants::timer->stopTime();
-    SceneInfo& e = gameInfo->sceneInfo[index];
+    SceneInfo& e = flow_.gameInfo->sceneInfo[index];
     const std::uint32_t k = Constants::hoType;
     if (e.hoType.size() <= k) e.hoType.resize(k + 1, 0);
     if (e.score.size() <= k) e.score.resize(k + 1, 0);
@@ -129,65 +143,69 @@ void FlowController::scoreArcadePlay() {
         // The seconds left never count below 0, so the bonus is never negative.
         Constants::scorePoints += bonusSeconds(counter ? counter->_sTime : -1) * bonusFactor(level);
     }
-    if (level != DifficultLevel::EXPERT && gameInfo->isCompleted()) {
+    if (level != DifficultLevel::EXPERT && flow_.gameInfo->isCompleted()) {
         Constants::isFinishedCasualNormal = true;
-        gameInfo->isFinishedCasualNormal = true;
+        flow_.gameInfo->isFinishedCasualNormal = true;
     }
     e.score[k] = Constants::scorePoints;
-    if (index + 1 < Constants::sceneNumbers) gameInfo->sceneInfo[index + 1].isEnable = true;
+    if (index + 1 < Constants::sceneNumbers) flow_.gameInfo->sceneInfo[index + 1].isEnable = true;
     if (level == DifficultLevel::CASUAL) return;
     const auto& gates = flowRules().gates;
     for (std::uint32_t g = 1; g <= gates.size(); ++g)
-        gameInfo->sceneInfo[gates[g - 1].scene].isEnable = checkSet(g);
+        flow_.gameInfo->sceneInfo[gates[g - 1].scene].isEnable = checkSet(g);
 }
 
-void FlowController::onSceneFinished(runtime::Event& event) {
+void ScenePlay::onSceneFinished(runtime::Event& event) {
     Constants::CURRENT_ZOOM_SCALE = 1;
-    reportGameState(bridge::GAMESTATE_LEVEL_END);
+    BaseController::reportGameState(bridge::GAMESTATE_LEVEL_END);
     const int itemScore = Constants::scorePoints;
-    if (_currentScene && finishedListener_ != 0)
-        (void)_currentScene->removeEventListener(finishedListener_);
+    if (flow_._currentScene && finishedListener_ != 0)
+        (void)flow_._currentScene->removeEventListener(finishedListener_);
     finishedListener_ = 0;
-    const bool arcade = !story();
-    if (!gameInfo) gameInfo = std::make_shared<GameInfo>();
+    const bool arcade = !flow_.story();
+    if (!flow_.gameInfo) flow_.gameInfo = std::make_shared<GameInfo>();
     if (arcade) {
         scoreArcadePlay();
     } else {
-        setCurrentSceneNum(currentSceneNum() + 1);
-        gameInfo->currentSceneNum = currentSceneNum();
+        flow_.setCurrentSceneNum(flow_.currentSceneNum() + 1);
+        flow_.gameInfo->currentSceneNum = flow_.currentSceneNum();
     }
-    saveProgress();
+    flow_.saveProgress();
     if (arcade) {
         showPointSummary(itemScore);
     } else {
         const auto* e = dynamic_cast<const CustomEvents*>(&event);
         const auto finished = e ? e->dataAs<BaseScene>() : nullptr;
-        const bool last = (finished        ? finished->name()
-                           : _currentScene ? _currentScene->name()
-                                           : "") == "LastScene";
-        endRunningScene();
+        const bool last = (finished              ? finished->name()
+                           : flow_._currentScene ? flow_._currentScene->name()
+                                                 : "") == "LastScene";
+        flow_.endRunningScene();
         if (last) {
-            reportGameState(bridge::GAMESTATE_GAME_END);
-            setCurrentSceneNum(0);
-            startMenu();
+            BaseController::reportGameState(bridge::GAMESTATE_GAME_END);
+            flow_.setCurrentSceneNum(0);
+            flow_.startMenu();
             return;
         }
-        playCutScene();
+        flow_.playCutScene();
     }
     if (!flowRules().adAfterMapPass) requestInterstitial();
 }
 
-void FlowController::showPointSummary(int itemScore) {
+void ScenePlay::showPointSummary(int itemScore) {
     _pointSummary = std::make_shared<PointSummary>(itemScore);
-    if (GameMain* main = root()) main->addChild(_pointSummary);
-    std::weak_ptr<FlowController> self = sharedAs<FlowController>();
-    summaryListener_ =
-        _pointSummary->addEventListener(CustomEvents::BUTTON_CLICKED, [self](runtime::Event&) {
-            if (const auto c = self.lock()) c->onPointSummaryClicked();
-        });
+    if (GameMain* main = GameMain::instance()) main->addChild(_pointSummary);
+    std::weak_ptr<FlowController> self = flow_.sharedAs<FlowController>();
+    summaryListener_ = _pointSummary->addEventListener(CustomEvents::BUTTON_CLICKED,
+                                                       [self, this](runtime::Event&) {
+                                                           if (self.lock()) onPointSummaryClicked();
+                                                       });
 }
 
-void FlowController::onPointSummaryClicked() {
+void ScenePlay::closePointSummary() {
+    destroyAndForget(_pointSummary);
+}
+
+void ScenePlay::onPointSummaryClicked() {
     if (_pointSummary) {
         if (summaryListener_ != 0) (void)_pointSummary->removeEventListener(summaryListener_);
         summaryListener_ = 0;
@@ -196,24 +214,24 @@ void FlowController::onPointSummaryClicked() {
         summary->destroy();
     }
     Constants::isTutorial = false;
-    endRunningScene();
+    flow_.endRunningScene();
     showDialogMap();
 }
 
-void FlowController::showMessage(const Message& message, std::uint32_t points) {
-    const std::uint32_t total = gameInfo ? gameInfo->getTotalScore() : 0;
+void ScenePlay::showMessage(const Message& message, std::uint32_t points) {
+    const std::uint32_t total = flow_.gameInfo ? flow_.gameInfo->getTotalScore() : 0;
     const std::string text = fillIn(message.text, points, total);
     const auto screen = makeMessage(message.title, text);
     _messageTextScreen = screen;
-    if (GameMain* main = root()) main->addChild(screen);
+    if (GameMain* main = GameMain::instance()) main->addChild(screen);
 }
 
-void FlowController::showDialogMap() {
-    showMap();
+void ScenePlay::showDialogMap() {
+    flow_.showMap();
     const std::uint32_t level = Constants::difficultLevel;
     const FlowRules& rules = flowRules();
     const MapMessages& says = rules.messages;
-    auto& scenes = gameInfo->sceneInfo;
+    auto& scenes = flow_.gameInfo->sceneInfo;
     if (level != DifficultLevel::CASUAL) {
         const Message* message = nullptr;
         std::uint32_t points = 0;
@@ -229,7 +247,7 @@ void FlowController::showDialogMap() {
         }
         if (message) showMessage(*message, points);
     }
-    if (!gameInfo->isCompleted()) {
+    if (!flow_.gameInfo->isCompleted()) {
         if (rules.adAfterMapPass) requestInterstitial();
         return;
     }
@@ -242,11 +260,11 @@ void FlowController::showDialogMap() {
     } else {
         showMessage(says.expertDone);
     }
-    reportGameState(bridge::GAMESTATE_GAME_END);
+    BaseController::reportGameState(bridge::GAMESTATE_GAME_END);
     if (rules.adAfterMapPass) requestInterstitial();
 }
 
-void FlowController::requestInterstitial() {
+void ScenePlay::requestInterstitial() {
     try {
         bridge::statics::show3rdPartyAd();
         bridge::statics::log("show3rdPartyAd()");
