@@ -49,7 +49,7 @@ GameMain::~GameMain() {
 void GameMain::onAddedToStage() {
     (void)removeEventListener(_addedListener);  // once: a second add finds it gone
     _addedListener = 0;
-    // The save name comes first: game A's controller reads the save when it is made.
+    // The save name comes first: a controller may read the save when it is made.
     SaveData::gameName = std::string(Constants::settings().gameName);
     std::weak_ptr<GameMain> self = sharedAs<GameMain>();
     _pausing = bridge::makeListener([self](runtime::Event&) {

@@ -6,6 +6,7 @@
 
 namespace engine {
 
+// The name is fixed as written ("Difficult", not "Difficulty"); do not correct it.
 struct DifficultLevel {
     static constexpr std::uint32_t CASUAL = 0;
     static constexpr std::uint32_t NORMAL = 1;

@@ -1,5 +1,5 @@
 #pragma once
-// Play modes of the games that have a story (A and B).
+// Play modes of the games that have a story.
 #include <cstdint>
 #include <optional>
 #include <string_view>

@@ -1,5 +1,5 @@
 #pragma once
-// What a game puts into the screens of its flow: the story's dialogue (games A and B) and its
+// What a game puts into the screens of its flow: the story's dialogue (with a story) and its
 // level map's table with the places of the marks. The screens are the engine's.
 #include <cstddef>
 #include <cstdint>
@@ -9,8 +9,8 @@
 
 namespace engine {
 
-// A map mark's place. Games A and B: x, y and rotation on the map, one per scene and slot;
-// game C: dx, dy and step from the scene's enter button, one per scene.
+// A map mark's place. With dialog screens: x, y and rotation on the map, one per scene and
+// slot; with box dialogs: dx, dy and step from the scene's enter button, one per scene.
 struct MarkPlace {
     double a;
     double b;

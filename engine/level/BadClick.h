@@ -10,7 +10,7 @@ namespace engine {
 
 class BadClick : public runtime::Sprite {
   public:
-    static constexpr int penality = -10;
+    static constexpr int penality = -10;  // the name is fixed as written; do not correct it
     static constexpr unsigned premia = 10;
 
     // Builds the pop-up and starts its animation once it is owned (see start).

@@ -38,7 +38,8 @@ void BaseGameScene::createScene() {
 void BaseGameScene::isAdded(runtime::Event&) {
     (void)removeEventListener(addedListener_);
     addedListener_ = 0;
-    // Game B's drag handlers are on from the start; its bounds keep an unzoomed scene still.
+    // Where the zoom factor is the scale, the drag handlers are on from the start; the bounds
+    // keep an unzoomed scene still.
     if (Constants::rules().zoomFactorIsScale) dragOn_ = true;
 }
 

@@ -59,7 +59,7 @@ class BaseGameScene : public BaseScene {
     virtual void isAdded(runtime::Event& event);
     virtual void generateRandomItem() {}
 
-    // The miss count (kept by the level; game B's zoom resets it).
+    // The miss count (kept by the level; a zoom resets it where the game's rules say so).
     int _badClick = 0;
 
   private:

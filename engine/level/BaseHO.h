@@ -37,8 +37,8 @@ class BaseHO : public BaseGameScene {
     std::shared_ptr<HoItem> getItem() const override;
     void destroy() override;
 
-    // The items of the scene play in panel order (games A and C: listed items in table order,
-    // game B: in draw order).
+    // The items of the scene play in panel order: listed items in table order, or in draw order
+    // where the game's panel follows the draw.
     std::vector<std::shared_ptr<HoItem>> listedItems() const;
     int missCount() const { return _badClick; }
     bool listensToPanel() const { return panelListened_; }

@@ -57,7 +57,7 @@ class PanelHo : public BaseScene {
     // never go below -1, so the next tick still ends the countdown, once.
     void chargeSeconds(int seconds);
 
-    // The score as the level writes it (games A and B the number, game C with its label).
+    // The score as the level writes it (the number, after the game's score prefix if any).
     void writeScore(int score);
     void animScoreFieldUp();
 
@@ -69,14 +69,14 @@ class PanelHo : public BaseScene {
         double scale = 1;
     };
     static Fit fitPicture(double w, double h);
-    // The rotation of the dial's hand (A, C) or the bar's width factor (B) for s seconds left
+    // The rotation of the dial's hand or the bar's width factor for s seconds left
     // of T.
     static double dialRotation(int secondsLeft, int totalSeconds);
     static double barFraction(int secondsLeft, int totalSeconds);
 
     std::vector<std::shared_ptr<runtime::DisplayObject>> _placesArr;
     std::shared_ptr<Text> scoreTextField;
-    std::shared_ptr<Text> scoreLabel;  // games A and B
+    std::shared_ptr<Text> scoreLabel;  // where the game's panel has a label
 
     std::uint32_t hoType() const { return hoType_; }
     using BaseScene::part;

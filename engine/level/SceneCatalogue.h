@@ -21,11 +21,12 @@ namespace engine {
 
 struct SceneClassInfo {
     int art = 0;                             // scene art number
-    std::optional<std::uint32_t> storyType;  // forced in story mode (games A and B)
-    bool torch = false;                      // game A's torch variant ("_hide")
+    std::optional<std::uint32_t> storyType;  // forced in story mode
+    bool torch = false;                      // the torch variant ("_hide")
 };
 
-// "scenaHO_<n>", with "_hide" for a torch scene.
+// "scenaHO_<n>", with "_hide" for a torch scene. The prefix is fixed as written ("scena", not
+// "scene"); do not correct it.
 std::string sceneDisplayName(const SceneClassInfo& info);
 
 // The folder of the running module's scene tables: "scenes" beside its art folder.
@@ -36,8 +37,8 @@ std::string readSceneTable(int art);
 // The first-play zoom tip of a game's first scene, over the level and its item panel, while
 // Constants::isFirstPlay holds (it does not clear the flag).
 void showZoomTip(BaseHO& level);
-// Game A's and game B's scene 4: built past the first scene of the order, it ends the
-// first-play tips.
+// For a scene that ends the first-play tips when it is built past the first scene of the
+// order.
 void endFirstPlayTipsPastFirstScene();
 
 // The constructor steps of every scene class: display name; in story mode the scene's search
@@ -67,7 +68,7 @@ class CatalogueScene : public Level {
     SceneClassInfo info_;
 };
 
-// A game's scene classes by art number: the plain ones and game A's torch scenes.
+// A game's scene classes by art number: the plain ones and the torch scenes.
 struct SceneCatalogue {
     using Factory = std::function<std::shared_ptr<BaseHO>()>;
     std::map<int, Factory> plain;

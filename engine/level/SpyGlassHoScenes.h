@@ -1,5 +1,5 @@
 #pragma once
-// Game A's torch scenes: the hidden-object level under a dark cover that a mask opens around
+// The torch scenes: the hidden-object level under a dark cover that a mask opens around
 // the lens, a torch that the player moves with the pointer. A press far from the lens glides
 // it there, a press on it drags it; while zoomed, keeping the pointer near an edge scrolls the
 // level. The torch has its own double-tap zoom, and a hint glides the lens onto the item.

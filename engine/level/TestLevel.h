@@ -29,8 +29,9 @@ struct LevelChoice {
     std::uint32_t difficulty = 1;  // DifficultLevel::NORMAL
 };
 
-// "story" | "arcade", "images" | "shapes" | "words" | "anagram" (game B), "casual" | "normal" |
-// "expert"; nullopt (logged) for anything else or a choice the running game does not have.
+// "story" | "arcade", "images" | "shapes" | "words" | "anagram" (with anagrams), "casual" |
+// "normal" | "expert"; nullopt (logged) for anything else or a choice the running game does
+// not have.
 std::optional<LevelChoice> parseLevelChoice(std::string_view mode, std::string_view search,
                                             std::string_view difficulty);
 
@@ -44,7 +45,7 @@ class TestLevel : public BaseHO {
 std::shared_ptr<TestLevel> openTestLevel(std::string_view table, const LevelChoice& choice);
 
 // Sets the choice, takes the menu away and shows the scene of that art number on the game's
-// root (in story mode, game A's torch scene where there is one); it plays again after each
+// root (in story mode, its torch scene where there is one); it plays again after each
 // finish or time-up. Null (logged) for a number the catalogue does not hold.
 std::shared_ptr<BaseHO> openScene(const SceneCatalogue& scenes, int art, const LevelChoice& choice);
 

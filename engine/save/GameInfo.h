@@ -20,8 +20,8 @@ class GameInfo : public runtime::Object {
     std::uint32_t difficultLevel = 0;
     std::vector<SceneInfo> sceneInfo;
     bool isFinishedCasualNormal = false;
-    std::uint32_t currentSceneNum = 0;  // games A and B
-    std::uint32_t gameMode = 0;         // games A and B; always 0
+    std::uint32_t currentSceneNum = 0;  // games with a story
+    std::uint32_t gameMode = 0;         // games with a story; always 0
 
     // Every search-type slot of every scene is done.
     bool isCompleted() const;

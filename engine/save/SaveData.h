@@ -1,6 +1,6 @@
 #pragma once
 // Saves, loads and clears a game's progress record in the game's own local store: the store
-// is named after the game (game C with the path "/"), the record lies under "saveData" with
+// is named after the game (at the game's store path, if any), the record lies under "saveData" with
 // the class alias "GameInfo".
 #include <memory>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// The new-game-or-continue offer of games A and B: "NewGame" or "Continue".
+// The new-game-or-continue offer of the games with dialog screens: "NewGame" or "Continue".
 #include "engine/screens/DialogScreen.h"
 
 namespace engine {

@@ -1,10 +1,11 @@
 #pragma once
-// The difficulty choice of games A and B: "Casual", "Normal" or "Expert", with the help of
-// each. Expert stays locked until the running record holds the finished flag.
+// The difficulty choice of the games with dialog screens: "Casual", "Normal" or "Expert", with the
+// help of each. Expert stays locked until the running record holds the finished flag.
 #include "engine/screens/DialogScreen.h"
 
 namespace engine {
 
+// The name is fixed as written ("Difficult", not "Difficulty"); do not correct it.
 class DifficultLevelScreen : public DialogScreen {
   public:
     static constexpr const char* kCasualHelp =

@@ -21,7 +21,7 @@ struct ScreenText {
 
 struct FrontScreenContent {
     std::string_view menuTable;
-    bool logoIntro = false;  // the menu opens with the logo intro (game A)
+    bool logoIntro = false;  // the menu opens with the logo intro
 
     std::string_view settingsTable;
     ScreenText settingsTitle;

@@ -1,5 +1,6 @@
 #pragma once
-// The play-mode choice of games A and B: "StoryMode", "ArcadeMode" or "ReturnToMenu".
+// The play-mode choice of the games with dialog screens: "StoryMode", "ArcadeMode" or
+// "ReturnToMenu".
 #include "engine/screens/DialogScreen.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #pragma once
 // The level map: an enter button for every scene ("ho1" ... "ho" + N) and the way back
 // ("menu"), the run's total score, and per scene a mark for each search type: done, to play,
-// or locked by the scene before. Closed scenes are hidden (games A and B) or dark and dead
-// (game C). It decides nothing; the controller acts on its payloads.
+// or locked by the scene before. Closed scenes are hidden or, in the games with box dialogs,
+// dark and dead. It decides nothing; the controller acts on its payloads.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -14,6 +14,7 @@
 
 namespace engine {
 
+// The name is fixed as written ("Mapa", not "Map"); do not correct it.
 class Mapa : public BaseScene {
   public:
     static constexpr std::uint32_t kDark = 0x333333;

@@ -12,6 +12,7 @@ namespace engine {
 
 class TimeManager;
 
+// The name is fixed as written (three e's); do not correct it.
 class MessageTextScreeen : public BaseScene {
   public:
     MessageTextScreeen(std::string_view title, std::string_view text = "", bool tutorial = false,

@@ -22,6 +22,7 @@ struct Slot {
     const char* icon;  // "ib_<icon>_red" and so on
 };
 
+// "BySilhouete" and "BySilhoueteBtn" are fixed as written; do not correct them.
 constexpr std::array<Slot, 4> kSlots{{{"ByPicture", "ByPictureBtn", "picture"},
                                       {"BySilhouete", "BySilhoueteBtn", "shape"},
                                       {"ByWord", "ByWordBtn", "word"},

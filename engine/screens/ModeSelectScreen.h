@@ -1,7 +1,8 @@
 #pragma once
-// The search-type choice of games A and B over the map: pictures, silhouettes, words (game B
-// also anagrams) or back to the map. Outside CASUAL, past the first scene, a search type is
-// open only when it was finished in the scene before; done ones show their stored score.
+// The search-type choice over the map in the games with dialog screens: pictures, silhouettes,
+// words (and anagrams where the game has them) or back to the map. Outside CASUAL, past the first
+// scene, a search type is open only when it was finished in the scene before; done ones show their
+// stored score.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
-// Game C's message box over a dark sheet that covers the whole scene. Its type says what it
-// is: 1 the new-game-or-continue offer, 2 the search-type choice, 3 a message that a tap
-// anywhere closes (it holds a running countdown while it shows), 4 the difficulty choice,
-// 5 the time-up dialog. Every button is a child named by its payload and sends it as
+// The message box of the games with box dialogs, over a dark sheet that covers the whole scene. Its
+// type says what it is: 1 the new-game-or-continue offer, 2 the search-type choice, 3 a message
+// that a tap anywhere closes (it holds a running countdown while it shows), 4 the difficulty
+// choice, 5 the time-up dialog. Every button is a child named by its payload and sends it as
 // BUTTON_CLICKED; the box itself acts on none.
 #include <cstdint>
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-// The time-up dialog of games A and B: "PlayAgain" or "TimeUpReturnToMenu".
+// The time-up dialog of the games with dialog screens: "PlayAgain" or "TimeUpReturnToMenu".
 #include "engine/screens/DialogScreen.h"
 
 namespace engine {
