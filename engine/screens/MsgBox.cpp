@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/core/Constants.h"
+#include "engine/core/GameVariant.h"
 #include "engine/flow/BaseController.h"
 #include "engine/save/SceneInfo.h"
 #include "engine/screens/DialogScreen.h"
@@ -16,9 +17,6 @@ namespace engine {
 
 namespace {
 
-constexpr std::uint32_t kInk = 0x3B1F5C;
-constexpr std::uint32_t kTitleInk = 0xFF7F11;
-
 struct SearchButton {
     const char* payload;
     const char* symbol;
@@ -29,13 +27,17 @@ constexpr std::array<SearchButton, 3> kSearchButtons{{{"ByPicture", "ByPictureBt
                                                       {"BySilhouete", "BySilhoueteBtn", 450, 230},
                                                       {"ByWord", "ByWordBtn", 170, 370}}};
 
+const ScreenStyles& look() {
+    return Constants::variant().screens;
+}
+
 }  // namespace
 
 MsgBox::MsgBox(std::string_view title, std::uint32_t type, std::string_view text,
                std::shared_ptr<const runtime::SymbolLibrary> library)
     : BaseScene(std::move(library)), _msgType(type), txt_1(title), txt_2(text) {
     setName("MsgBox");
-    bg = LibraryClass(this->library(), "tutorial").create();
+    bg = LibraryClass(this->library(), std::string(look().board)).create();
     const runtime::Rectangle box = bg->getBounds(bg.get());
     boardW_ = box.width;
     boardH_ = box.height;
@@ -62,12 +64,13 @@ MsgBox::MsgBox(std::string_view title, std::uint32_t type, std::string_view text
     }
     const bool small = _msgType == kDifficulty;
     const unsigned width = static_cast<unsigned>(std::max(20.0, boardW_ - 10));
-    tf_1 = std::make_shared<Text>(txt_1, "_Komix", small ? 26 : 28, width, kTitleInk);
+    tf_1 =
+        std::make_shared<Text>(txt_1, look().titleFont, small ? 26 : 28, width, look().boxTitleInk);
     tf_1->setPosition(5, _msgType == kClickToClose ? 60 : 24);
     tf_1->setMouseEnabled(false);
     addChild(tf_1);
     if (!txt_2.empty()) {
-        tf_2 = std::make_shared<Text>(txt_2, "_Komix", small ? 14 : 18, width, kInk);
+        tf_2 = std::make_shared<Text>(txt_2, look().textFont, small ? 14 : 18, width, look().ink);
         tf_2->setPosition(5, tf_1->y() + tf_1->height() + (small ? 6 : 16));
         tf_2->setMouseEnabled(false);
         addChild(tf_2);
@@ -132,7 +135,7 @@ void MsgBox::markSearchTypes() {
         check->setMouseEnabled(false);
         addChild(check);
         auto label = std::make_shared<Text>("SCORE: " + std::to_string(scenes[i].scoreAt(t)),
-                                            "_Komix", 18, 1, kInk);
+                                            look().textFont, 18, 1, look().ink);
         label->setPosition(r.x + r.width / 2 - label->width() / 2, r.y - label->height() - 2);
         label->setMouseEnabled(false);
         addChild(label);

@@ -84,8 +84,10 @@ struct CutSceneStyle {
 };
 
 struct ScreenStyles {
-    std::string_view board;  // the message screen's and the point summary's board symbol
-    std::uint32_t ink = 0;   // the texts on it
+    std::string_view board;         // the board symbol of the message screen, the point summary and
+                                    // the message box
+    std::uint32_t ink = 0;          // the texts on it
+    std::uint32_t boxTitleInk = 0;  // the message box's title
     std::string_view titleFont;
     std::string_view textFont;
     std::string_view valueFont;  // the point summary's values

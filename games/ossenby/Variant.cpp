@@ -85,6 +85,7 @@ engine::GameVariant make() {
                                      "LEVEL!\n\nTHANK YOU FOR PLAYING\nOSSENBY!"}}},
         .screens = {.board = "tutorial",
                     .ink = kInk,
+                    .boxTitleInk = 0xFF7F11,
                     .titleFont = kFace,
                     .textFont = kFace,
                     .valueFont = kFace,
