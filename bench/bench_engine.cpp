@@ -8,13 +8,14 @@
 #include <memory>
 #include <string>
 
-#include "engine/BaseScene.h"
 #include "engine/Effects/BlitExplosion.h"
-#include "engine/EngineState.h"
-#include "engine/SaveData.h"
+#include "engine/core/BaseScene.h"
+#include "engine/core/EngineState.h"
+#include "engine/save/SaveData.h"
 #include "runtime/storage/SharedStore.h"
 #include "runtime/storage/StorageRoots.h"
 #include "runtime/time/Loop.h"
+#include "testing/engine/Games.h"
 #include "testing/engine/TestScreen.h"
 
 namespace {
@@ -65,7 +66,7 @@ void BM_SaveAndLoadFullRecord(benchmark::State& state) {
         return;
     }
     runtime::setStorageRoot(folder);
-    engine::resetEngineState(engine::GameVariant::A);
+    engine::resetEngineState(engine::testing::variantOf(engine::testing::Game::Velmora));
     engine::SaveData::gameName = "Velmora";
     engine::GameInfo info;
     for (auto& scene : info.sceneInfo) {

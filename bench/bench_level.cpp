@@ -10,15 +10,16 @@
 #include <string>
 
 #include "BenchScene.h"
-#include "engine/Constants.h"
-#include "engine/DifficultLevel.h"
-#include "engine/EngineState.h"
-#include "engine/GameMode.h"
-#include "engine/HoItem.h"
-#include "engine/HoType.h"
-#include "engine/TestLevel.h"
+#include "engine/core/Constants.h"
+#include "engine/core/DifficultLevel.h"
+#include "engine/core/EngineState.h"
+#include "engine/core/GameMode.h"
+#include "engine/core/HoType.h"
+#include "engine/level/HoItem.h"
+#include "engine/level/TestLevel.h"
 #include "runtime/art/SymbolLibrary.h"
 #include "testing/GeneratedData.h"
+#include "testing/engine/Games.h"
 #include "velmora/generated/TestLevelTable.h"
 
 namespace {
@@ -54,7 +55,7 @@ struct LevelStage {
     explicit LevelStage(const std::string& table, std::uint32_t difficulty) {
         Loop::current().reset();
         Loop::current().useManualClock();
-        engine::resetEngineState(engine::GameVariant::A);
+        engine::resetEngineState(engine::testing::variantOf(engine::testing::Game::Velmora));
         SymbolLibrary::registerLibrary(kHostOwner, velmoraArt());
         engine::Constants::gameMode = engine::GameMode::ARCADE;
         engine::Constants::hoType = engine::HoType::IMAGES;

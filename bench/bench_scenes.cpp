@@ -9,26 +9,27 @@
 #include <sstream>
 #include <string>
 
-#include "engine/Constants.h"
-#include "engine/EngineState.h"
-#include "engine/TestLevel.h"
+#include "engine/core/Constants.h"
+#include "engine/core/EngineState.h"
+#include "engine/level/TestLevel.h"
 #include "runtime/art/SymbolLibrary.h"
 #include "runtime/display/Stage.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/render/Surface.h"
 #include "testing/GeneratedData.h"
+#include "testing/engine/Games.h"
 
 namespace {
 
 struct Largest {
     const char* game;
-    engine::GameVariant variant;
+    engine::testing::Game variant;
     int art;
 };
 // the scenes with the most entries: Velmora 8, Tarrowind 3, Ossenby 2
-const Largest kLargest[] = {{"velmora", engine::GameVariant::A, 8},
-                            {"tarrowind", engine::GameVariant::B, 3},
-                            {"ossenby", engine::GameVariant::C, 2}};
+const Largest kLargest[] = {{"velmora", engine::testing::Game::Velmora, 8},
+                            {"tarrowind", engine::testing::Game::Tarrowind, 3},
+                            {"ossenby", engine::testing::Game::Ossenby, 2}};
 
 std::filesystem::path gameFolder(const char* game) {
     return runtime::testing::generatedFolder(std::string("games/") + game);
@@ -47,7 +48,7 @@ std::shared_ptr<runtime::SymbolLibrary> libraryOf(const Largest& s) {
 
 void BuildCached(benchmark::State& state) {
     const Largest& s = kLargest[state.range(0)];
-    engine::resetEngineState(s.variant);
+    engine::resetEngineState(engine::testing::variantOf(s.variant));
     const std::string table = tableOf(s);
     const auto lib = libraryOf(s);
     const auto warm = std::make_shared<engine::TestLevel>(table, lib);  // keeps pictures
@@ -60,7 +61,7 @@ void BuildCached(benchmark::State& state) {
 
 void BuildCold(benchmark::State& state) {
     const Largest& s = kLargest[state.range(0)];
-    engine::resetEngineState(s.variant);
+    engine::resetEngineState(engine::testing::variantOf(s.variant));
     const std::string table = tableOf(s);
     for (auto _ : state) {
         state.PauseTiming();
@@ -74,7 +75,7 @@ void BuildCold(benchmark::State& state) {
 
 void frame(benchmark::State& state, bool zoomed) {
     const Largest& s = kLargest[state.range(0)];
-    engine::resetEngineState(s.variant);
+    engine::resetEngineState(engine::testing::variantOf(s.variant));
     const auto lib = libraryOf(s);
     const auto stage = runtime::Stage::create(1024, 600);
     const auto level = std::make_shared<engine::TestLevel>(tableOf(s), lib);

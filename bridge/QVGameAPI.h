@@ -70,7 +70,8 @@ class QVGameAPI : public runtime::EventDispatcher {
     void setFrameRate(double frameRate);
     void changeProfile();
     void showLeaderboard(std::string_view name);
-    void openAppPurchagePage(std::string_view packageName);  // the spelling is the protocol's
+    // The name is the protocol's, fixed as written ("Purchage"); do not correct it.
+    void openAppPurchagePage(std::string_view packageName);
     void showAd(double xPos, double yPos);
     void removeAd();
     void showNextAd();

@@ -6,12 +6,12 @@
 
 #include "bridge/QVGameAPIStatics.h"
 #include "bridge/QVGameEvent.h"
-#include "engine/BaseController.h"
-#include "engine/Constants.h"
-#include "engine/DifficultLevel.h"
-#include "engine/SaveData.h"
-#include "engine/Sounds.h"
-#include "engine/TimeManager.h"
+#include "engine/core/Constants.h"
+#include "engine/core/DifficultLevel.h"
+#include "engine/core/Sounds.h"
+#include "engine/flow/BaseController.h"
+#include "engine/level/TimeManager.h"
+#include "engine/save/SaveData.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/Stage.h"
 
@@ -49,7 +49,7 @@ GameMain::~GameMain() {
 void GameMain::onAddedToStage() {
     (void)removeEventListener(_addedListener);  // once: a second add finds it gone
     _addedListener = 0;
-    // The save name comes first: game A's controller reads the save when it is made.
+    // The save name comes first: a controller may read the save when it is made.
     SaveData::gameName = std::string(Constants::settings().gameName);
     std::weak_ptr<GameMain> self = sharedAs<GameMain>();
     _pausing = bridge::makeListener([self](runtime::Event&) {

@@ -38,7 +38,8 @@ class GameMain : public runtime::Sprite {
     bool listensToBridge() const { return _pausing != nullptr; }
     // True when this game made the bridge client itself (hosted without the launcher).
     bool ownsBridge() const { return _ownsBridge; }
-    // The bridge game id of a game hosted on its own ("com.quillvane.velmora").
+    // The bridge game id of a game hosted on its own: "com.quillvane." and its name in lower
+    // case.
     static std::string ownGameId();
 
     const std::shared_ptr<BaseController>& controller() const { return _controller; }

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "bridge/BridgeRegistration.h"
-#include "engine/Constants.h"
-#include "engine/EngineState.h"
 #include "engine/GameMain.h"
-#include "engine/TestLevel.h"
+#include "engine/core/Constants.h"
+#include "engine/core/EngineState.h"
+#include "engine/level/TestLevel.h"
 #include "runtime/art/SymbolLibrary.h"
 #include "runtime/core/Log.h"
 #include "runtime/module/Module.h"

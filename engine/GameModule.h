@@ -1,11 +1,10 @@
 #pragma once
-// The start of a game module: its engine state at load values, the bridge class in its class
-// space, its art library from the packaged files, its frame rate and stage size, its root.
+// The start of a game module: its engine state at load values for the game's variant, the
+// bridge class in its class space, its art library from the packaged files, its frame rate and
+// stage size, its root.
 #include <functional>
 #include <memory>
 #include <string_view>
-
-#include "engine/GameVariant.h"
 
 namespace runtime {
 class ModuleContext;
@@ -14,12 +13,13 @@ class SymbolLibrary;
 
 namespace engine {
 
+struct GameVariant;
 struct SceneCatalogue;
 
 class GameMain;
 
 struct GameModuleSpec {
-    GameVariant variant;
+    const GameVariant& variant;  // the game's own, alive as long as the module
     std::string_view artFolder;  // packaged folder holding manifest.json
     std::function<std::shared_ptr<GameMain>()> makeMain;
     std::string_view testLevelTable = {};    // the test level a developer's runner can open

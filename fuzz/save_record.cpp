@@ -5,23 +5,25 @@
 #include <memory>
 #include <string>
 
-#include "engine/Constants.h"
-#include "engine/EngineState.h"
-#include "engine/GameInfo.h"
-#include "engine/SaveData.h"
+#include "engine/core/Constants.h"
+#include "engine/core/EngineState.h"
+#include "engine/save/GameInfo.h"
+#include "engine/save/SaveData.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/StoreSupport.h"
 #include "runtime/core/Json.h"
 #include "runtime/storage/SharedStore.h"
 #include "runtime/storage/StoreFormat.h"
+#include "testing/engine/Games.h"
 
 namespace {
 
 using engine::GameInfo;
 using engine::SaveData;
 
-constexpr engine::GameVariant kGames[] = {engine::GameVariant::A, engine::GameVariant::B,
-                                          engine::GameVariant::C};
+constexpr engine::testing::Game kGames[] = {engine::testing::Game::Velmora,
+                                            engine::testing::Game::Tarrowind,
+                                            engine::testing::Game::Ossenby};
 
 std::optional<std::string_view> storePath() {
     const std::string_view path = engine::Constants::settings().storePath;

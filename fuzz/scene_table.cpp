@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/BaseScene.h"
-#include "engine/SceneTable.h"
+#include "engine/core/BaseScene.h"
+#include "engine/core/SceneTable.h"
 #include "fuzz/FuzzSupport.h"
 #include "runtime/art/SymbolLibrary.h"
 #include "runtime/render/Snapshot.h"

@@ -20,6 +20,7 @@ namespace launcher {
 
 class Text;
 
+// The name is fixed as written ("Contener", not "Container"); do not correct it.
 class BaseContenerView : public runtime::Sprite {
   public:
     // Entries past this many are not built (a layout is a few dozen at most).

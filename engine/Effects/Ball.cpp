@@ -1,7 +1,7 @@
 #include "engine/Effects/Ball.h"
 
-#include "engine/Constants.h"
-#include "engine/LibraryClass.h"
+#include "engine/core/Constants.h"
+#include "engine/core/LibraryClass.h"
 #include "runtime/time/TimerEvent.h"
 #include "runtime/time/Tween.h"
 

@@ -25,6 +25,8 @@ class UdpSocket;
 
 namespace engine {
 
+// The names are fixed as written (the class in lower case, NTP_TIME_RECIEVED and its event type
+// "ntp_time_recieved" so spelt); do not correct them.
 class ntpTimeUtility : public runtime::EventDispatcher {
   public:
     static constexpr const char* NTP_TIME_RECIEVED = "ntp_time_recieved";

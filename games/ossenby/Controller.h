@@ -1,6 +1,6 @@
 #pragma once
 // Ossenby's flow controller: the engine's flow over Ossenby's screens, story and scenes.
-#include "engine/FlowController.h"
+#include "engine/flow/FlowController.h"
 
 namespace ossenby {
 

@@ -12,6 +12,7 @@ constexpr const char* kMenu = R"(<data>
   <asset type="sb_btn" name="butt_quit" btnName="4" pX="724" pY="452" sX="1" sY="1" alpha="1" rot="4"/>
 </data>)";
 
+// The board symbol "coomon_deco" is fixed as written; do not correct it.
 constexpr const char* kSettings = R"(<data>
   <asset type="g" name="coomon_deco" pX="512" pY="300" sX="1" sY="1" alpha="1" rot="0"/>
   <asset type="sb_btn" name="common_menu_button" btnName="0" pX="512" pY="458" sX="1" sY="1" alpha="1" rot="0"/>

@@ -1,6 +1,6 @@
 #pragma once
 // Tarrowind's flow controller: the engine's flow over Tarrowind's screens, story and scenes.
-#include "engine/FlowController.h"
+#include "engine/flow/FlowController.h"
 
 namespace tarrowind {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Tarrowind's menu, settings and credits: tables, titles and credits.
-#include "engine/FrontScreenContent.h"
+#include "engine/screens/FrontScreenContent.h"
 
 namespace tarrowind {
 

@@ -2,12 +2,13 @@
 #include "runtime/module/ModuleEntry.h"
 #include "HO/Catalogue.h"
 #include "Main.h"
+#include "Variant.h"
 #include "engine/GameModule.h"
 #include "generated/TestLevelTable.h"
 
 extern "C" int qv_module_init(runtime::ModuleContext& ctx) {
     return engine::startGameModule(
-        ctx, {engine::GameVariant::B, "games/tarrowind/art",
+        ctx, {tarrowind::gameVariant(), "games/tarrowind/art",
               [] { return std::make_shared<tarrowind::Main>(); }, tarrowind::kTestLevelTable,
               &tarrowind::HO::sceneCatalogue()});
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Velmora's flow controller: the engine's flow over Velmora's screens, story and scenes.
-#include "engine/FlowController.h"
+#include "engine/flow/FlowController.h"
 
 namespace velmora {
 

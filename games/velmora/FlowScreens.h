@@ -1,6 +1,6 @@
 #pragma once
 // Velmora's content for the screens of its flow: its map and, with a story, its dialogue.
-#include "engine/FlowContent.h"
+#include "engine/flow/FlowContent.h"
 
 namespace velmora {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/SceneTable.h"
+#include "engine/core/SceneTable.h"
 #include "runtime/display/Geometry.h"
 #include "runtime/render/Surface.h"
 

@@ -1,7 +1,7 @@
 #include "testing/engine/TestScreen.h"
 
-#include "engine/CustomEvents.h"
-#include "engine/Text.h"
+#include "engine/core/CustomEvents.h"
+#include "engine/core/Text.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/MovieClip.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/BaseScene.h"
-#include "engine/Text.h"
+#include "engine/core/BaseScene.h"
+#include "engine/core/Text.h"
 
 namespace engine::testing {
 

@@ -8,15 +8,15 @@
 #include <string>
 
 #include "EngineFixture.h"
-#include "engine/BaseHO.h"
-#include "engine/Constants.h"
-#include "engine/DifficultLevel.h"
-#include "engine/GameMode.h"
-#include "engine/HoItem.h"
-#include "engine/HoType.h"
-#include "engine/PanelHo.h"
-#include "engine/TestLevel.h"
-#include "engine/TimerTextField.h"
+#include "engine/core/Constants.h"
+#include "engine/core/DifficultLevel.h"
+#include "engine/core/GameMode.h"
+#include "engine/core/HoType.h"
+#include "engine/level/BaseHO.h"
+#include "engine/level/HoItem.h"
+#include "engine/level/PanelHo.h"
+#include "engine/level/TestLevel.h"
+#include "engine/level/TimerTextField.h"
 #include "ossenby/generated/TestLevelTable.h"
 #include "runtime/art/SymbolLibrary.h"
 #include "runtime/display/Sprite.h"
@@ -29,33 +29,33 @@
 
 namespace engine::test {
 
-inline const char* gameFolder(GameVariant v) {
+inline const char* gameFolder(Game v) {
     switch (v) {
-        case GameVariant::B:
+        case Game::Tarrowind:
             return "tarrowind";
-        case GameVariant::C:
+        case Game::Ossenby:
             return "ossenby";
-        case GameVariant::A:
+        case Game::Velmora:
             break;
     }
     return "velmora";
 }
 
-inline const char* testTable(GameVariant v) {
+inline const char* testTable(Game v) {
     switch (v) {
-        case GameVariant::B:
+        case Game::Tarrowind:
             return tarrowind::kTestLevelTable;
-        case GameVariant::C:
+        case Game::Ossenby:
             return ossenby::kTestLevelTable;
-        case GameVariant::A:
+        case Game::Velmora:
             break;
     }
     return velmora::kTestLevelTable;
 }
 
 // The game's art, read once per run.
-inline std::shared_ptr<runtime::SymbolLibrary> gameArt(GameVariant v) {
-    static std::map<GameVariant, std::shared_ptr<runtime::SymbolLibrary>> cache;
+inline std::shared_ptr<runtime::SymbolLibrary> gameArt(Game v) {
+    static std::map<Game, std::shared_ptr<runtime::SymbolLibrary>> cache;
     auto& lib = cache[v];
     if (!lib)
         lib = runtime::SymbolLibrary::fromManifest(
@@ -67,7 +67,7 @@ inline std::shared_ptr<runtime::SymbolLibrary> gameArt(GameVariant v) {
 class LevelTest : public EngineTest {
   protected:
     struct Play {
-        GameVariant game = GameVariant::A;
+        Game game = Game::Velmora;
         std::uint32_t mode = GameMode::ARCADE;
         std::uint32_t type = HoType::IMAGES;
         std::uint32_t difficulty = DifficultLevel::NORMAL;

@@ -42,7 +42,7 @@ std::string describe(const runtime::Rectangle& r) {
 class FrontScreenText : public GameRunTest, public ::testing::WithParamInterface<FrontGame> {
   protected:
     void picture(const std::string& screen) {
-        const auto folder = runtime::testing::testOutputFolder("games/front-screens");
+        const auto folder = runtime::testing::testOutputFolder("games/front-pictures");
         std::filesystem::create_directories(folder);
         const auto path = folder / (GetParam().name + "_front_" + screen + ".png");
         EXPECT_TRUE(runtime::snapshot(harness->stage(), 1024, 600).writePng(path));

@@ -5,15 +5,16 @@
 #include <string>
 
 #include "SoundRecorder.h"
-#include "engine/BaseController.h"
-#include "engine/EngineState.h"
 #include "engine/GameMain.h"
-#include "engine/SaveData.h"
-#include "engine/Sounds.h"
+#include "engine/core/EngineState.h"
+#include "engine/core/Sounds.h"
+#include "engine/flow/BaseController.h"
+#include "engine/save/SaveData.h"
 #include "player/GameStage.h"
 #include "runtime/audio/NullAudioBackend.h"
 #include "runtime/audio/SoundMixer.h"
 #include "testing/StageHarness.h"
+#include "testing/engine/Games.h"
 #include "velmora/FrontScreens.h"
 
 namespace gamestest {
@@ -24,23 +25,23 @@ struct AnyGameController : engine::BaseController {
 };
 
 struct StartRow {
-    engine::GameVariant variant;
+    engine::testing::Game variant;
     const char* saveName;
     bool recordAtStart;
 };
 
 TEST(GameStart, EachVariantNamesItsSaveAndKeepsItsRecordAsItsGameDoes) {
     const StartRow rows[] = {
-        {engine::GameVariant::A, "Velmora", true},
-        {engine::GameVariant::B, "Tarrowind", false},
-        {engine::GameVariant::C, "Ossenby", false},
+        {engine::testing::Game::Velmora, "Velmora", true},
+        {engine::testing::Game::Tarrowind, "Tarrowind", false},
+        {engine::testing::Game::Ossenby, "Ossenby", false},
     };
     for (const StartRow& row : rows) {
         SCOPED_TRACE(row.saveName);
         runtime::testing::StageHarness harness;
         auto log = std::make_shared<std::vector<SoundCall>>();
         runtime::SoundMixer::useBackend(std::make_unique<SoundRecorder>(log));
-        engine::resetEngineState(row.variant);
+        engine::resetEngineState(engine::testing::variantOf(row.variant));
         engine::Sounds::setSoundSource([](std::string_view symbol) {
             return runtime::Sound::silent(60000, std::string(symbol));
         });
@@ -61,7 +62,7 @@ TEST(GameStart, EachVariantNamesItsSaveAndKeepsItsRecordAsItsGameDoes) {
             EXPECT_EQ(log->back().plays, 9999);
             main->parent()->removeChild(main.get());
         }
-        engine::resetEngineState(engine::GameVariant::A);
+        engine::resetEngineState(engine::testing::variantOf(engine::testing::Game::Velmora));
         runtime::SoundMixer::useBackend(std::make_unique<runtime::NullAudioBackend>());
     }
 }

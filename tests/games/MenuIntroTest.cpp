@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/Menu.h"
+#include "engine/screens/Menu.h"
 #include "runtime/art/SymbolLibrary.h"
 #include "runtime/time/Ease.h"
 #include "runtime/time/Loop.h"

@@ -7,16 +7,17 @@
 #include <string>
 
 #include "SoundRecorder.h"
-#include "engine/BaseController.h"
-#include "engine/Constants.h"
-#include "engine/DifficultLevel.h"
-#include "engine/EngineState.h"
-#include "engine/Sounds.h"
-#include "engine/TimeManager.h"
+#include "engine/core/Constants.h"
+#include "engine/core/DifficultLevel.h"
+#include "engine/core/EngineState.h"
+#include "engine/core/Sounds.h"
+#include "engine/flow/BaseController.h"
+#include "engine/level/TimeManager.h"
 #include "player/GameStage.h"
 #include "runtime/audio/NullAudioBackend.h"
 #include "runtime/audio/SoundMixer.h"
 #include "testing/StageHarness.h"
+#include "testing/engine/Games.h"
 #include "velmora/Main.h"
 
 namespace gamestest {
@@ -32,7 +33,7 @@ class GameRootTest : public ::testing::Test {
     void SetUp() override {
         harness = std::make_unique<runtime::testing::StageHarness>();
         runtime::SoundMixer::useBackend(std::make_unique<SoundRecorder>(sounds));
-        engine::resetEngineState(engine::GameVariant::A);
+        engine::resetEngineState(engine::testing::variantOf(engine::testing::Game::Velmora));
         Sounds::setSoundSource([](std::string_view symbol) {
             return runtime::Sound::silent(60000, std::string(symbol));
         });
@@ -48,7 +49,7 @@ class GameRootTest : public ::testing::Test {
         if (main && main->parent()) main->parent()->removeChild(main.get());
         main.reset();
         stage.reset();
-        engine::resetEngineState(engine::GameVariant::A);
+        engine::resetEngineState(engine::testing::variantOf(engine::testing::Game::Velmora));
         runtime::SoundMixer::useBackend(std::make_unique<runtime::NullAudioBackend>());
         harness.reset();
     }

@@ -11,7 +11,7 @@
 
 #include "GameRunFixture.h"
 #include "SceneTableFiles.h"
-#include "engine/SceneTable.h"
+#include "engine/core/SceneTable.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/render/Snapshot.h"
 #include "runtime/time/Random.h"

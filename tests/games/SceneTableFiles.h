@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/SceneTable.h"
+#include "engine/core/SceneTable.h"
 #include "testing/GeneratedData.h"
 
 namespace gamestest {

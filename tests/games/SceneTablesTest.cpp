@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "SceneTableFiles.h"
-#include "engine/SceneTable.h"
+#include "engine/core/SceneTable.h"
 #include "runtime/art/SymbolLibrary.h"
 #include "testing/engine/SceneCoverage.h"
 

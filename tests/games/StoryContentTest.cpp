@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Constants.h"
-#include "engine/EngineState.h"
+#include "engine/core/Constants.h"
+#include "engine/core/EngineState.h"
 #include "tarrowind/FlowScreens.h"
+#include "testing/engine/Games.h"
 #include "velmora/FlowScreens.h"
 
 namespace gamestest {
@@ -28,7 +29,7 @@ std::size_t characters(std::string_view line) {
 }
 
 TEST(StoryContent, VelmoraTellsTwentyChapters) {
-    engine::resetEngineState(engine::GameVariant::A);
+    engine::resetEngineState(engine::testing::variantOf(engine::testing::Game::Velmora));
     const auto& story = velmora::flowScreens().dialogues;
     EXPECT_EQ(lineCounts(story), (std::vector<std::size_t>{4, 2, 2, 3, 1, 1, 2, 1, 1, 2,
                                                            2, 1, 2, 2, 2, 3, 2, 2, 2, 3}));
@@ -37,7 +38,7 @@ TEST(StoryContent, VelmoraTellsTwentyChapters) {
 }
 
 TEST(StoryContent, TarrowindTellsSeventeenChaptersByPhone) {
-    engine::resetEngineState(engine::GameVariant::B);
+    engine::resetEngineState(engine::testing::variantOf(engine::testing::Game::Tarrowind));
     const auto& story = tarrowind::flowScreens().dialogues;
     EXPECT_EQ(lineCounts(story),
               (std::vector<std::size_t>{4, 1, 2, 2, 2, 1, 3, 1, 2, 4, 2, 3, 3, 2, 3, 3, 4}));
@@ -47,7 +48,7 @@ TEST(StoryContent, TarrowindTellsSeventeenChaptersByPhone) {
             const auto tag = line.substr(0, 2);
             EXPECT_TRUE(tag == "V:" || tag == "B:" || tag == "S:") << line;
         }
-    engine::resetEngineState(engine::GameVariant::A);
+    engine::resetEngineState(engine::testing::variantOf(engine::testing::Game::Velmora));
 }
 
 }  // namespace

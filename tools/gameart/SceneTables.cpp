@@ -9,7 +9,7 @@
 #include <set>
 #include <sstream>
 
-#include "engine/SceneTable.h"
+#include "engine/core/SceneTable.h"
 #include "gameart/Painter.h"
 #include "gameart/Recipe.h"
 #include "gameart/SceneThemes.h"

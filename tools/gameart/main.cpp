@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string>
 
-#include "engine/SceneTable.h"
+#include "engine/core/SceneTable.h"
 #include "runtime/art/SymbolLibrary.h"
 #include "testing/engine/SceneCoverage.h"
 

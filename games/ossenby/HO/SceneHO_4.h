@@ -1,6 +1,6 @@
 #pragma once
 // Ossenby's scene 4: the playground.
-#include "engine/SceneCatalogue.h"
+#include "engine/level/SceneCatalogue.h"
 
 namespace ossenby::HO {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Ossenby's scene classes that only register their scene (art number; no story mode). Scene 4,
 // with its zoom tip, has a file of its own.
-#include "engine/SceneCatalogue.h"
+#include "engine/level/SceneCatalogue.h"
 
 namespace ossenby::HO {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Tarrowind's scene classes by scene art number.
-#include "engine/SceneCatalogue.h"
+#include "engine/level/SceneCatalogue.h"
 
 namespace tarrowind::HO {
 

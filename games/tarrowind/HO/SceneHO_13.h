@@ -1,6 +1,6 @@
 #pragma once
 // Tarrowind's scene 13: the pier fair.
-#include "engine/SceneCatalogue.h"
+#include "engine/level/SceneCatalogue.h"
 
 namespace tarrowind::HO {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Tarrowind's scene classes that only register their scene (art number and story search type);
 // scene 4 also ends the first-play tips. Scene 13, with its zoom tip, has a file of its own.
-#include "engine/SceneCatalogue.h"
+#include "engine/level/SceneCatalogue.h"
 
 namespace tarrowind::HO {
 

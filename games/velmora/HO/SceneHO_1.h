@@ -1,6 +1,6 @@
 #pragma once
 // Velmora's scene 1: the attic.
-#include "engine/SceneCatalogue.h"
+#include "engine/level/SceneCatalogue.h"
 
 namespace velmora::HO {
 

@@ -2,8 +2,8 @@
 // Velmora's scene classes that only register their scene (art number and story search type),
 // with the small steps of their own: scene 4 ends the first-play tips, the torch scenes ("_hide",
 // played in story mode) add their spy glass. Scene 1, with its zoom tip, has a file of its own.
-#include "engine/SceneCatalogue.h"
-#include "engine/SpyGlassHoScenes.h"
+#include "engine/level/SceneCatalogue.h"
+#include "engine/level/SpyGlassHoScenes.h"
 
 namespace velmora::HO {
 

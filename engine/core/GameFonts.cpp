@@ -1,0 +1,18 @@
+#include "engine/core/GameFonts.h"
+
+#include <algorithm>
+
+namespace engine {
+
+bool carriesFont(const GameFonts& fonts, std::string_view font) {
+    return std::find(fonts.carried.begin(), fonts.carried.end(), font) != fonts.carried.end();
+}
+
+std::string_view carriedFontFor(const GameFonts& fonts, std::string_view font) {
+    if (fonts.carried.empty() || carriesFont(fonts, font)) return font;
+    for (const FontSubstitute& s : fonts.substitutes)
+        if (s.named == font) return s.carried;
+    return fonts.carried.front();
+}
+
+}  // namespace engine
