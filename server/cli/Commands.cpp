@@ -128,7 +128,13 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
                 err << "qvserver: no such device\n";
                 return 1;
             }
-            out << *data << "\n";
+            out << nlohmann::json{{"device", data->device.device},
+                                  {"package", data->device.packageName},
+                                  {"context", data->device.context},
+                                  {"seen_at", data->seenAt},
+                                  {"data", nlohmann::json::parse(data->data, nullptr, false)}}
+                       .dump()
+                << "\n";
         } else if (list->parsed()) {
             printLatest(*storage, table, limit, out);
         }

@@ -137,11 +137,16 @@ void SqlStorage::setPendingKey(const std::string& device, const std::string& nam
         {device, name, json});
 }
 
-std::optional<std::string> SqlStorage::deviceData(const std::string& device) {
-    const auto rows =
-        pool_->acquire()->query("SELECT data FROM store_devices WHERE device = $1", {device});
+std::optional<StoredDevice> SqlStorage::deviceData(const std::string& device) {
+    const auto rows = pool_->acquire()->query(
+        "SELECT device, package_name, context, data, seen_at, updated_at FROM store_devices "
+        "WHERE device = $1",
+        {device});
     if (rows.empty()) return std::nullopt;
-    return text(rows[0][0]);
+    const auto& r = rows[0];
+    StoredDevice d{{text(r[0]), text(r[1]), text(r[2])}, text(r[3]), number(r[4]), std::nullopt};
+    if (r[5]) d.updatedAt = number(r[5]);
+    return d;
 }
 
 StorageTotals SqlStorage::totals() {

@@ -30,7 +30,7 @@ class SqlStorage final : public Storage {
     void setPackageNames(const std::vector<std::string>& names) override;
     void setPendingKey(const std::string& device, const std::string& name,
                        const std::string& json) override;
-    std::optional<std::string> deviceData(const std::string& device) override;
+    std::optional<StoredDevice> deviceData(const std::string& device) override;
     StorageTotals totals() override;
     std::vector<StatRecord> latestStats(std::size_t limit) override;
     std::vector<SubscriptionRecord> latestSubscriptions(std::size_t limit) override;

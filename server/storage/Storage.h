@@ -36,6 +36,14 @@ struct StoreDevice {
     std::string device, packageName, context;
 };
 
+// What the server holds of one device.
+struct StoredDevice {
+    StoreDevice device;
+    std::string data;  // the JSON object of its last post ("{}" before any)
+    std::int64_t seenAt = 0;
+    std::optional<std::int64_t> updatedAt;  // of the last post
+};
+
 struct StoreEventRecord {
     StoreDevice device;
     std::string event;
@@ -85,7 +93,7 @@ class Storage {
     virtual void setPackageNames(const std::vector<std::string>& names) = 0;
     virtual void setPendingKey(const std::string& device, const std::string& name,
                                const std::string& json) = 0;
-    virtual std::optional<std::string> deviceData(const std::string& device) = 0;
+    virtual std::optional<StoredDevice> deviceData(const std::string& device) = 0;
     virtual StorageTotals totals() = 0;
     // The newest rows first.
     virtual std::vector<StatRecord> latestStats(std::size_t limit) = 0;
