@@ -133,10 +133,10 @@ void HttpServer::serve(const httplib::Request& req, httplib::Response& res,
     // The body is read to its end in any case, so the connection stays in step; beyond the
     // route's limit it is dropped.
     std::string body;
-    bool oversize = false;
+    bool oversize = false, complete = true;
     if (reader) {
         const std::size_t limit = route ? route->maxBodyBytes : 0;
-        (*reader)([&](const char* data, std::size_t length) {
+        complete = (*reader)([&](const char* data, std::size_t length) {
             if (!oversize && body.size() + length <= limit) {
                 body.append(data, length);
             } else {
@@ -150,6 +150,12 @@ void HttpServer::serve(const httplib::Request& req, httplib::Response& res,
     if (!limiter_.allow(req.remote_addr)) {
         res.set_header("Retry-After", "1");
         return setError(res, 429);
+    }
+    // cpp-httplib stops reading past the server's own limit (413) or at a broken body.
+    if (!complete) {
+        if (res.status != 413) return setError(res, 400);
+        oversize = true;
+        body.clear();
     }
 
     ServerRequest request;

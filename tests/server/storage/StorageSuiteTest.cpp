@@ -78,9 +78,14 @@ TEST_P(StorageSuite, StatRowsComeBackNewestFirstAndCountByCode) {
 
 // Texts reach the database as bound values, whatever they hold.
 TEST_P(StorageSuite, TextsAreKeptByteForByte) {
-    const std::vector<std::string> texts = {
-        "plain", "", "it's \"quoted\"", "x'); DROP TABLE stat_rows; --", "$1 ?1 :a @a",
-        "Grüße, 日本語, 🎯", "tab\tand\nnewline", std::string(2000, 'z')};
+    const std::vector<std::string> texts = {"plain",
+                                            "",
+                                            "it's \"quoted\"",
+                                            "x'); DROP TABLE stat_rows; --",
+                                            "$1 ?1 :a @a",
+                                            "Grüße, 日本語, 🎯",
+                                            "tab\tand\nnewline",
+                                            std::string(2000, 'z')};
     for (const auto& t : texts) storage->addStat({t, t, t, 5, t, 1});
     auto rows = storage->latestStats(100);
     ASSERT_EQ(rows.size(), texts.size());
@@ -172,8 +177,8 @@ TEST_P(StorageSuite, PendingKeysGoOutOnceAndOnlyToTheirDevice) {
     storage->setPendingKey("dev-1", "air.app_disableAds", R"("true")");
     storage->setPendingKey("dev-2", "other", "1");
 
-    const std::map<std::string, std::string> expected = {
-        {"air.app_disableAds", R"("true")"}, {"air.app_message", R"("promo2")"}};
+    const std::map<std::string, std::string> expected = {{"air.app_disableAds", R"("true")"},
+                                                         {"air.app_message", R"("promo2")"}};
     EXPECT_EQ(storage->takePendingKeys("dev-1"), expected);
     EXPECT_TRUE(storage->takePendingKeys("dev-1").empty());
     EXPECT_EQ(storage->takePendingKeys("dev-2").size(), 1u);
@@ -201,8 +206,8 @@ TEST_P(StorageSuite, SettingsOfAPackageWinOverTheSharedOnes) {
     storage->setPackageNames({"com.z", "com.a", "com.m"});
 
     auto a = storage->storeSettings("com.a");
-    EXPECT_EQ(a.serverSettings, (std::map<std::string, std::string>{{"colour", R"("red")"},
-                                                                    {"speed", "2"}}));
+    EXPECT_EQ(a.serverSettings,
+              (std::map<std::string, std::string>{{"colour", R"("red")"}, {"speed", "2"}}));
     EXPECT_EQ(a.packageNames, (std::vector<std::string>{"com.z", "com.a", "com.m"}));
     EXPECT_EQ(storage->storeSettings("com.b").serverSettings.at("speed"), "3");
 

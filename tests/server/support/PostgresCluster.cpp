@@ -63,8 +63,8 @@ pid_t start(const std::vector<std::string>& args, const std::filesystem::path& d
     const pid_t pid = ::fork();
     if (pid == 0) {
         // Only plain system calls between fork and exec.
-        if (as.drop && (::setgroups(0, nullptr) != 0 || ::setgid(as.gid) != 0 ||
-                        ::setuid(as.uid) != 0))
+        if (as.drop &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(as.gid) != 0 || ::setuid(as.uid) != 0))
             ::_exit(126);
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);  // after setuid, which clears it
         if (::getppid() != parent) ::_exit(126);
@@ -114,13 +114,14 @@ PostgresCluster::PostgresCluster(bool durable) {
 
     const auto data = dir_ / "data";
     const auto log = dir_ / "cluster.log";
-    if (waitFor(start({(bin_ / "initdb").string(), "-D", data.string(), "-U", kUser,
-                       "--auth=trust", "--encoding=UTF8", "--locale=C", "--no-sync"},
+    if (waitFor(start({(bin_ / "initdb").string(), "-D", data.string(), "-U", kUser, "--auth=trust",
+                       "--encoding=UTF8", "--locale=C", "--no-sync"},
                       dir_, log, as)) != 0)
         throw std::runtime_error("initdb failed:\n" + readAll(log));
 
-    std::vector<std::string> args = {(bin_ / "postgres").string(), "-D", data.string(),
-                                     "-k", dir_.string(), "-c", "listen_addresses="};
+    std::vector<std::string> args = {
+        (bin_ / "postgres").string(), "-D", data.string(), "-k", dir_.string(), "-c",
+        "listen_addresses="};
     if (!durable)
         for (const char* option : {"fsync=off", "synchronous_commit=off", "full_page_writes=off"})
             args.insert(args.end(), {"-c", option});
