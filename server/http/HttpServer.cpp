@@ -70,6 +70,9 @@ HttpServer::HttpServer(const RoutesTable& routes, const ServerOptions& options, 
     const std::size_t threads = options.threads == 0 ? 1 : options.threads;
     // cpp-httplib owns the queue it is handed.
     http_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+    // A reply goes out as a head and a body: without this, Nagle's algorithm holds the body
+    // back until the client's delayed acknowledgement.
+    http_->set_tcp_nodelay(true);
     http_->set_read_timeout(options.readTimeoutSeconds, 0);
     http_->set_write_timeout(options.writeTimeoutSeconds, 0);
     http_->set_keep_alive_timeout(options.keepAliveSeconds);

@@ -100,7 +100,7 @@ std::optional<std::filesystem::path> PostgresCluster::findBinaries() {
     return found;
 }
 
-PostgresCluster::PostgresCluster(bool durable) {
+PostgresCluster::PostgresCluster(Durability durability) {
     const auto bin = findBinaries();
     if (!bin) throw std::runtime_error("PostgreSQL's initdb is not installed");
     bin_ = *bin;
@@ -122,8 +122,9 @@ PostgresCluster::PostgresCluster(bool durable) {
     std::vector<std::string> args = {
         (bin_ / "postgres").string(), "-D", data.string(), "-k", dir_.string(), "-c",
         "listen_addresses="};
-    if (!durable)
-        for (const char* option : {"fsync=off", "synchronous_commit=off", "full_page_writes=off"})
+    args.insert(args.end(), {"-c", "synchronous_commit=off"});
+    if (durability == Durability::None)
+        for (const char* option : {"fsync=off", "full_page_writes=off"})
             args.insert(args.end(), {"-c", option});
     server_ = start(args, dir_, log, as);
 

@@ -16,9 +16,13 @@ class PostgresCluster {
     // The bin folder of an installed PostgreSQL (/usr/lib/postgresql/N/bin) with initdb.
     static std::optional<std::filesystem::path> findBinaries();
 
-    // durable false: fsync and synchronous commit off, which tests do not need.
+    enum class Durability {
+        None,        // no fsync at all: a crash may lose the cluster, which tests do not mind
+        LikeSqlite,  // commits do not wait for their fsync, as SQLite's WAL with synchronous=NORMAL
+    };
+
     // Throws std::runtime_error, with the tool's output, when the cluster cannot start.
-    explicit PostgresCluster(bool durable = false);
+    explicit PostgresCluster(Durability durability = Durability::None);
     ~PostgresCluster();
     PostgresCluster(const PostgresCluster&) = delete;
     PostgresCluster& operator=(const PostgresCluster&) = delete;
