@@ -24,12 +24,18 @@ std::optional<std::int64_t> parseCode(const std::string& text) {
     return code;
 }
 
+// The three keys both calls begin with.
+template <class Record>
+void readCaller(QueryFields& fields, Record& record) {
+    record.gameId = fields.required("game_id", L::kIdBytes);
+    record.device = fields.required("device", L::kIdBytes);
+    record.context = fields.required("context", L::kIdBytes);
+}
+
 Reply logStat(const ServerRequest& request, Storage& storage, const WallClock& clock) {
     QueryFields fields(request);
     StatRecord stat;
-    stat.gameId = fields.required("game_id", L::kIdBytes);
-    stat.device = fields.required("device", L::kIdBytes);
-    stat.context = fields.required("context", L::kIdBytes);
+    readCaller(fields, stat);
     const std::string code = fields.required("stat", 20);
     stat.data = fields.optional("data", L::kDataBytes);
     if (fields.fault()) return errorReply(*fields.fault());
@@ -45,9 +51,7 @@ Reply logStat(const ServerRequest& request, Storage& storage, const WallClock& c
 Reply subscribe(const ServerRequest& request, Storage& storage, const WallClock& clock) {
     QueryFields fields(request);
     SubscriptionRecord s;
-    s.gameId = fields.required("game_id", L::kIdBytes);
-    s.device = fields.required("device", L::kIdBytes);
-    s.context = fields.required("context", L::kIdBytes);
+    readCaller(fields, s);
     s.email = fields.required("email", L::kEmailBytes);
     s.name = fields.optional("name", L::kNameBytes);
     if (fields.fault()) return errorReply(*fields.fault());

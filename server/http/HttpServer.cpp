@@ -150,6 +150,8 @@ void HttpServer::serve(const httplib::Request& req, httplib::Response& res,
         });
     }
     if (!route) return setError(res, routes_.hasPath(req.path) ? 405 : 404);
+    // cpp-httplib hands HEAD to the GET handlers; a call must not count without its reply.
+    if (req.method == "HEAD") return setError(res, 405);
     if (!limiter_.allow(req.remote_addr)) {
         res.set_header("Retry-After", "1");
         return setError(res, 429);

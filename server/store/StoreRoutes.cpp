@@ -87,8 +87,8 @@ std::optional<StoreEventRecord> postedEvent(const std::string& body, std::string
     if (!posted) return std::nullopt;
     const auto name = posted->find("event");
     if (name == posted->end() || !name->is_string() ||
-        name->get_ref<const std::string&>().size() > L::kEventNameBytes) {
-        fault = "the event needs a name of at most 256 bytes";
+        checkValue("event", name->get_ref<const std::string&>(), L::kEventNameBytes)) {
+        fault = "the event needs a name of at most 256 bytes of text";
         return std::nullopt;
     }
     StoreEventRecord event;

@@ -24,11 +24,14 @@ TEST_F(HttpFront, UnknownPathsAndMethodsGetJsonErrors) {
         const char* name;
         httplib::Result reply;
         int status;
+        bool body = true;  // a reply to HEAD has none
     };
     Case cases[] = {
         {"unknown path", c.Get("/api/nothing"), 404},
         {"POST on a GET route", c.Post("/api/logStat", "", "text/plain"), 405},
         {"GET on a POST route", c.Get("/api/logInstall"), 405},
+        {"HEAD on a GET route", c.Head("/api/logStat?game_id=g&device=d&context=c&stat=1"), 405,
+         false},
         {"over the server's body limit",
          c.Post("/", std::string(300 * 1024, 'x'), "application/json"), 413},
     };
@@ -36,8 +39,11 @@ TEST_F(HttpFront, UnknownPathsAndMethodsGetJsonErrors) {
         SCOPED_TRACE(k.name);
         ASSERT_TRUE(k.reply);
         EXPECT_EQ(k.reply->status, k.status);
-        EXPECT_TRUE(errorOf(k.reply).contains("error"));
+        if (k.body) {
+            EXPECT_TRUE(errorOf(k.reply).contains("error"));
+        }
     }
+    EXPECT_EQ(storage->totals().statRows, 0);
 }
 
 TEST_F(HttpFront, AnAddressOverItsRateIsRefusedUntilItsBucketRefills) {

@@ -183,6 +183,7 @@ TEST_F(StoreRoutes, PostsWithinTheLimitsAreKeptOthersRefusedWhole) {
         {"empty body", "/", "", {}, false, 400},
         {"an event without a name", "/event", R"({"data":1})", {}, false, 400},
         {"an event named by a number", "/event", R"({"event":5})", {}, false, 400},
+        {"an event name holding a NUL", "/event", R"({"event":"a\u0000b"})", {}, false, 400},
         {"a header over 256 bytes", "/", "{}", longHeader, false, 400},
     };
     for (const auto& c : cases) {
