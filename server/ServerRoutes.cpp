@@ -1,0 +1,16 @@
+#include "server/ServerRoutes.h"
+
+#include "server/gamedata/GameDataRoutes.h"
+#include "server/store/StoreRoutes.h"
+
+namespace server {
+
+RoutesTable makeServerRoutes(Storage& storage, WallClock clock) {
+    RoutesTable table;
+    addStatRoutes(table, storage, clock);
+    addInstallRoutes(table, storage, clock);
+    addStoreRoutes(table, storage, clock);
+    return table;
+}
+
+}  // namespace server

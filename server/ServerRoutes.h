@@ -1,0 +1,13 @@
+#pragma once
+// Every route qvserver answers, on one table: the game-data server's and the device store's.
+#include "server/http/Routes.h"
+#include "server/http/WallClock.h"
+#include "server/storage/Storage.h"
+
+namespace server {
+
+// The storage must outlive the table.
+RoutesTable makeServerRoutes(Storage& storage, WallClock clock = systemClock());
+RoutesTable makeServerRoutes(Storage&&, WallClock = {}) = delete;
+
+}  // namespace server

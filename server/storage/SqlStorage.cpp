@@ -1,0 +1,224 @@
+#include "server/storage/SqlStorage.h"
+
+#include "server/storage/PostgresConnection.h"
+#include "server/storage/Schema.h"
+#include "server/storage/SqliteConnection.h"
+
+namespace server {
+
+namespace {
+
+std::string text(const std::optional<std::string>& column) {
+    return column.value_or("");
+}
+
+std::int64_t number(const std::optional<std::string>& column) {
+    return column ? std::stoll(*column) : 0;
+}
+
+SqlValue optionalText(const std::optional<std::string>& value) {
+    if (value) return *value;
+    return nullptr;
+}
+
+SqlValue limitValue(std::size_t limit) {
+    constexpr std::size_t kMax = 1'000'000'000;
+    return static_cast<std::int64_t>(limit < kMax ? limit : kMax);
+}
+
+}  // namespace
+
+SqlStorage::SqlStorage(std::unique_ptr<ConnectionPool> pool) : pool_(std::move(pool)) {
+    auto connection = pool_->acquire();
+    migrateSchema(*connection);
+}
+
+void SqlStorage::addStat(const StatRecord& s) {
+    pool_->acquire()->query(
+        "INSERT INTO stat_rows (at, game_id, device, context, stat, data) "
+        "VALUES ($1, $2, $3, $4, $5, $6)",
+        {s.at, s.gameId, s.device, s.context, s.stat, optionalText(s.data)});
+}
+
+void SqlStorage::addSubscription(const SubscriptionRecord& s) {
+    pool_->acquire()->query(
+        "INSERT INTO subscriptions (at, game_id, device, context, email, name) "
+        "VALUES ($1, $2, $3, $4, $5, $6) ON CONFLICT (game_id, email) DO NOTHING",
+        {s.at, s.gameId, s.device, s.context, s.email, optionalText(s.name)});
+}
+
+bool SqlStorage::addInstall(const InstallRecord& i) {
+    const auto rows = pool_->acquire()->query(
+        "INSERT INTO installs (at, package_name, device_id, referral_tag, referral_data, "
+        "context, referrer) VALUES ($1, $2, $3, $4, $5, $6, $7) "
+        "ON CONFLICT (package_name, device_id) DO NOTHING RETURNING id",
+        {i.at, i.packageName, i.deviceId, i.referralTag, i.referralData, i.context, i.referrer});
+    return !rows.empty();
+}
+
+void SqlStorage::touchDevice(const StoreDevice& d, std::int64_t at) {
+    pool_->acquire()->query(
+        "INSERT INTO store_devices (device, package_name, context, data, seen_at) "
+        "VALUES ($1, $2, $3, '{}', $4) ON CONFLICT (device) DO UPDATE SET "
+        "package_name = excluded.package_name, context = excluded.context, "
+        "seen_at = excluded.seen_at",
+        {d.device, d.packageName, d.context, at});
+}
+
+void SqlStorage::saveDeviceData(const StoreDevice& d, const std::string& json, std::int64_t at) {
+    pool_->acquire()->query(
+        "INSERT INTO store_devices (device, package_name, context, data, seen_at, updated_at) "
+        "VALUES ($1, $2, $3, $4, $5, $5) ON CONFLICT (device) DO UPDATE SET "
+        "package_name = excluded.package_name, context = excluded.context, "
+        "data = excluded.data, seen_at = excluded.seen_at, updated_at = excluded.updated_at",
+        {d.device, d.packageName, d.context, json, at});
+}
+
+void SqlStorage::addStoreEvent(const StoreEventRecord& e) {
+    pool_->acquire()->query(
+        "INSERT INTO store_events (at, device, package_name, context, event, data) "
+        "VALUES ($1, $2, $3, $4, $5, $6)",
+        {e.at, e.device.device, e.device.packageName, e.device.context, e.event, e.data});
+}
+
+std::map<std::string, std::string> SqlStorage::takePendingKeys(const std::string& device) {
+    std::map<std::string, std::string> keys;
+    for (auto& row : pool_->acquire()->query(
+             "DELETE FROM store_pending_keys WHERE device = $1 RETURNING name, value", {device}))
+        keys[text(row[0])] = text(row[1]);
+    return keys;
+}
+
+StoreSettings SqlStorage::storeSettings(const std::string& packageName) {
+    auto connection = pool_->acquire();
+    StoreSettings settings;
+    // The shared scope '' sorts first, so a package's own value is written over it.
+    for (auto& row :
+         connection->query("SELECT name, value FROM server_settings WHERE scope = '' OR scope = $1 "
+                           "ORDER BY scope",
+                           {packageName}))
+        settings.serverSettings[text(row[0])] = text(row[1]);
+    for (auto& row : connection->query("SELECT name FROM package_names ORDER BY position"))
+        settings.packageNames.push_back(text(row[0]));
+    return settings;
+}
+
+void SqlStorage::setServerSetting(const std::string& scope, const std::string& name,
+                                  const std::string& json) {
+    pool_->acquire()->query(
+        "INSERT INTO server_settings (scope, name, value) VALUES ($1, $2, $3) "
+        "ON CONFLICT (scope, name) DO UPDATE SET value = excluded.value",
+        {scope, name, json});
+}
+
+bool SqlStorage::removeServerSetting(const std::string& scope, const std::string& name) {
+    return !pool_->acquire()
+                ->query("DELETE FROM server_settings WHERE scope = $1 AND name = $2 RETURNING name",
+                        {scope, name})
+                .empty();
+}
+
+void SqlStorage::setPackageNames(const std::vector<std::string>& names) {
+    auto connection = pool_->acquire();
+    SqlTransaction transaction(*connection);
+    connection->query("DELETE FROM package_names");
+    std::int64_t position = 0;
+    for (const auto& name : names)
+        connection->query("INSERT INTO package_names (position, name) VALUES ($1, $2)",
+                          {position++, name});
+    transaction.commit();
+}
+
+void SqlStorage::setPendingKey(const std::string& device, const std::string& name,
+                               const std::string& json) {
+    pool_->acquire()->query(
+        "INSERT INTO store_pending_keys (device, name, value) VALUES ($1, $2, $3) "
+        "ON CONFLICT (device, name) DO UPDATE SET value = excluded.value",
+        {device, name, json});
+}
+
+std::optional<StoredDevice> SqlStorage::deviceData(const std::string& device) {
+    const auto rows = pool_->acquire()->query(
+        "SELECT device, package_name, context, data, seen_at, updated_at FROM store_devices "
+        "WHERE device = $1",
+        {device});
+    if (rows.empty()) return std::nullopt;
+    const auto& r = rows[0];
+    StoredDevice d{{text(r[0]), text(r[1]), text(r[2])}, text(r[3]), number(r[4]), std::nullopt};
+    if (r[5]) d.updatedAt = number(r[5]);
+    return d;
+}
+
+StorageTotals SqlStorage::totals() {
+    auto connection = pool_->acquire();
+    const auto count = [&](const std::string& table) {
+        return number(connection->query("SELECT COUNT(*) FROM " + table)[0][0]);
+    };
+    StorageTotals t;
+    t.statRows = count("stat_rows");
+    t.subscriptions = count("subscriptions");
+    t.installs = count("installs");
+    t.devices = count("store_devices");
+    t.storeEvents = count("store_events");
+    for (auto& row :
+         connection->query("SELECT stat, COUNT(*) FROM stat_rows GROUP BY stat ORDER BY stat"))
+        t.statsByCode.emplace_back(number(row[0]), number(row[1]));
+    return t;
+}
+
+std::vector<StatRecord> SqlStorage::latestStats(std::size_t limit) {
+    std::vector<StatRecord> out;
+    for (auto& r :
+         pool_->acquire()->query("SELECT at, game_id, device, context, stat, data FROM stat_rows "
+                                 "ORDER BY id DESC LIMIT $1",
+                                 {limitValue(limit)}))
+        out.push_back({text(r[1]), text(r[2]), text(r[3]), number(r[4]), r[5], number(r[0])});
+    return out;
+}
+
+std::vector<SubscriptionRecord> SqlStorage::latestSubscriptions(std::size_t limit) {
+    std::vector<SubscriptionRecord> out;
+    for (auto& r : pool_->acquire()->query(
+             "SELECT at, game_id, device, context, email, name FROM subscriptions "
+             "ORDER BY id DESC LIMIT $1",
+             {limitValue(limit)}))
+        out.push_back({text(r[1]), text(r[2]), text(r[3]), text(r[4]), r[5], number(r[0])});
+    return out;
+}
+
+std::vector<InstallRecord> SqlStorage::latestInstalls(std::size_t limit) {
+    std::vector<InstallRecord> out;
+    for (auto& r : pool_->acquire()->query(
+             "SELECT at, package_name, device_id, referral_tag, referral_data, context, "
+             "referrer FROM installs ORDER BY id DESC LIMIT $1",
+             {limitValue(limit)}))
+        out.push_back(
+            {text(r[1]), text(r[2]), text(r[3]), text(r[4]), text(r[5]), text(r[6]), number(r[0])});
+    return out;
+}
+
+std::vector<StoreEventRecord> SqlStorage::latestStoreEvents(std::size_t limit) {
+    std::vector<StoreEventRecord> out;
+    for (auto& r : pool_->acquire()->query(
+             "SELECT at, device, package_name, context, event, data FROM store_events "
+             "ORDER BY id DESC LIMIT $1",
+             {limitValue(limit)}))
+        out.push_back({{text(r[1]), text(r[2]), text(r[3])}, text(r[4]), text(r[5]), number(r[0])});
+    return out;
+}
+
+std::unique_ptr<Storage> openStorage(const std::string& address, std::size_t connections) {
+    ConnectionPool::Factory factory;
+    if (address.rfind("sqlite:", 0) == 0) {
+        const std::string path = address.substr(7);
+        if (path.empty()) throw StorageError("sqlite: no database file given (sqlite:PATH)");
+        factory = [path] { return std::make_unique<SqliteConnection>(path); };
+    } else if (address.rfind("postgresql://", 0) == 0 || address.rfind("postgres://", 0) == 0) {
+        factory = [address] { return std::make_unique<PostgresConnection>(address); };
+    } else {
+        throw StorageError("unknown database address (use sqlite:PATH or postgresql://...)");
+    }
+    return std::make_unique<SqlStorage>(std::make_unique<ConnectionPool>(factory, connections));
+}
+
+}  // namespace server

@@ -1,0 +1,105 @@
+#pragma once
+// What the server keeps, whatever database holds it. Handlers and admin commands see only this;
+// SqlStorage implements it over SQLite or PostgreSQL. Times are Unix seconds.
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace server {
+
+struct StatRecord {
+    std::string gameId, device, context;
+    std::int64_t stat = 0;
+    std::optional<std::string> data;
+    std::int64_t at = 0;
+};
+
+struct SubscriptionRecord {
+    std::string gameId, device, context, email;
+    std::optional<std::string> name;
+    std::int64_t at = 0;
+};
+
+// One install of a package on a device, as its first report gave it.
+struct InstallRecord {
+    std::string packageName, deviceId, referralTag, referralData, context;
+    std::string referrer;  // JSON object of the install referrer's keys and values
+    std::int64_t at = 0;
+};
+
+// The three headers of every store request.
+struct StoreDevice {
+    std::string device, packageName, context;
+};
+
+// What the server holds of one device.
+struct StoredDevice {
+    StoreDevice device;
+    std::string data;  // the JSON object of its last post ("{}" before any)
+    std::int64_t seenAt = 0;
+    std::optional<std::int64_t> updatedAt;  // of the last post
+};
+
+struct StoreEventRecord {
+    StoreDevice device;
+    std::string event;
+    std::string data;  // JSON text
+    std::int64_t at = 0;
+};
+
+// What every store reply carries besides the device's own keys.
+struct StoreSettings {
+    std::map<std::string, std::string> serverSettings;  // name -> JSON text
+    std::vector<std::string> packageNames;
+};
+
+struct StorageTotals {
+    std::int64_t statRows = 0, subscriptions = 0, installs = 0, devices = 0, storeEvents = 0;
+    std::vector<std::pair<std::int64_t, std::int64_t>> statsByCode;  // code, rows; by code
+};
+
+class Storage {
+  public:
+    virtual ~Storage() = default;
+
+    // Game data.
+    virtual void addStat(const StatRecord& stat) = 0;
+    // A second subscription of one address to one game is kept once.
+    virtual void addSubscription(const SubscriptionRecord& subscription) = 0;
+    // True when this report recorded the install, false when it was held already (the
+    // first report's values stay).
+    virtual bool addInstall(const InstallRecord& install) = 0;
+
+    // Synced device store.
+    virtual void touchDevice(const StoreDevice& device, std::int64_t at) = 0;
+    // Replaces the device's posted keys (a JSON object's text).
+    virtual void saveDeviceData(const StoreDevice& device, const std::string& json,
+                                std::int64_t at) = 0;
+    virtual void addStoreEvent(const StoreEventRecord& event) = 0;
+    // The keys set for the device on the server side that no reply has carried yet; taken,
+    // so each goes out once (name -> JSON text).
+    virtual std::map<std::string, std::string> takePendingKeys(const std::string& device) = 0;
+    // Settings for every package, those of this package in their place; the package names.
+    virtual StoreSettings storeSettings(const std::string& packageName) = 0;
+
+    // Admin. An empty scope is every package.
+    virtual void setServerSetting(const std::string& scope, const std::string& name,
+                                  const std::string& json) = 0;
+    virtual bool removeServerSetting(const std::string& scope, const std::string& name) = 0;
+    virtual void setPackageNames(const std::vector<std::string>& names) = 0;
+    virtual void setPendingKey(const std::string& device, const std::string& name,
+                               const std::string& json) = 0;
+    virtual std::optional<StoredDevice> deviceData(const std::string& device) = 0;
+    virtual StorageTotals totals() = 0;
+    // The newest rows first.
+    virtual std::vector<StatRecord> latestStats(std::size_t limit) = 0;
+    virtual std::vector<SubscriptionRecord> latestSubscriptions(std::size_t limit) = 0;
+    virtual std::vector<InstallRecord> latestInstalls(std::size_t limit) = 0;
+    virtual std::vector<StoreEventRecord> latestStoreEvents(std::size_t limit) = 0;
+};
+
+}  // namespace server

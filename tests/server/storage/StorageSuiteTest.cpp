@@ -1,0 +1,243 @@
+// One suite that every storage back-end passes: SQLite in a temporary file, and PostgreSQL in
+// a throwaway cluster (one for the whole run, a fresh database per case).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "server/storage/SqlStorage.h"
+#include "testing/TempDir.h"
+#include "tests/server/support/PostgresCluster.h"
+
+namespace {
+
+using namespace server;
+
+enum class Backend { Sqlite, Postgres };
+
+qvtest::PostgresCluster& cluster() {
+    static qvtest::PostgresCluster instance;
+    return instance;
+}
+
+class StorageSuite : public ::testing::TestWithParam<Backend> {
+  protected:
+    void SetUp() override {
+        if (GetParam() == Backend::Sqlite) {
+            dir_ = qvtest::makeTempDir("qvserver-storage");
+            address_ = "sqlite:" + (dir_ / "server.db").string();
+        } else {
+            if (!qvtest::PostgresCluster::findBinaries())
+                GTEST_SKIP() << "PostgreSQL's initdb is not installed (Debian package "
+                                "postgresql): the PostgreSQL run of the storage suite is skipped";
+            static int databases = 0;
+            address_ = cluster().createDatabase("suite" + std::to_string(++databases));
+        }
+        storage = openStorage(address_, 8);
+    }
+    void TearDown() override {
+        storage.reset();
+        if (!dir_.empty()) std::filesystem::remove_all(dir_);
+    }
+    std::unique_ptr<Storage> reopen() {
+        storage.reset();
+        return openStorage(address_, 8);
+    }
+
+    std::unique_ptr<Storage> storage;
+
+  private:
+    std::filesystem::path dir_;
+    std::string address_;
+};
+
+TEST_P(StorageSuite, StatRowsComeBackNewestFirstAndCountByCode) {
+    storage->addStat({"com.game", "dev-1", "googleplay", 36, "JUTO-1", 100});
+    storage->addStat({"com.game", "dev-1", "googleplay", 1, std::nullopt, 101});
+    storage->addStat({"g7", "dev-2", "amazon", 1, std::nullopt, 102});
+
+    const auto rows = storage->latestStats(10);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].gameId, "g7");
+    EXPECT_EQ(rows[0].at, 102);
+    EXPECT_EQ(rows[1].data, std::nullopt);
+    EXPECT_EQ(rows[2].stat, 36);
+    EXPECT_EQ(rows[2].data, "JUTO-1");
+    EXPECT_EQ(rows[2].context, "googleplay");
+    EXPECT_EQ(storage->latestStats(1).size(), 1u);
+
+    const auto totals = storage->totals();
+    EXPECT_EQ(totals.statRows, 3);
+    const std::vector<std::pair<std::int64_t, std::int64_t>> byCode = {{1, 2}, {36, 1}};
+    EXPECT_EQ(totals.statsByCode, byCode);
+}
+
+// Texts reach the database as bound values, whatever they hold.
+TEST_P(StorageSuite, TextsAreKeptByteForByte) {
+    const std::vector<std::string> texts = {"plain",
+                                            "",
+                                            "it's \"quoted\"",
+                                            "x'); DROP TABLE stat_rows; --",
+                                            "$1 ?1 :a @a",
+                                            "Grüße, 日本語, 🎯",
+                                            "tab\tand\nnewline",
+                                            std::string(2000, 'z')};
+    for (const auto& t : texts) storage->addStat({t, t, t, 5, t, 1});
+    auto rows = storage->latestStats(100);
+    ASSERT_EQ(rows.size(), texts.size());
+    std::reverse(rows.begin(), rows.end());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(rows[i].gameId, texts[i]);
+        EXPECT_EQ(rows[i].device, texts[i]);
+        EXPECT_EQ(rows[i].data, texts[i]);
+    }
+}
+
+TEST_P(StorageSuite, OneSubscriptionPerGameAndAddress) {
+    storage->addSubscription({"g1", "dev-1", "nook", "a+b@example.com", "Ann", 1});
+    storage->addSubscription({"g1", "dev-2", "nook", "a+b@example.com", std::nullopt, 2});
+    storage->addSubscription({"g2", "dev-1", "nook", "a+b@example.com", std::nullopt, 3});
+    const auto rows = storage->latestSubscriptions(10);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].gameId, "g2");
+    EXPECT_EQ(rows[1].name, "Ann");
+    EXPECT_EQ(rows[1].device, "dev-1");
+}
+
+TEST_P(StorageSuite, OneInstallPerPackageAndDeviceTheFirstReportHolds) {
+    InstallRecord first{"com.a", "dev-1", "appebee", "utm=1", "googleplay", R"({"k":"v"})", 10};
+    EXPECT_TRUE(storage->addInstall(first));
+    InstallRecord again = first;
+    again.referralData = "changed";
+    again.at = 11;
+    EXPECT_FALSE(storage->addInstall(again));
+    EXPECT_TRUE(storage->addInstall({"com.b", "dev-1", "", "", "googleplay", "{}", 12}));
+    EXPECT_TRUE(storage->addInstall({"com.a", "dev-2", "", "", "googleplay", "{}", 13}));
+
+    const auto rows = storage->latestInstalls(10);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[2].referralData, "utm=1");
+    EXPECT_EQ(rows[2].referrer, R"({"k":"v"})");
+    EXPECT_EQ(rows[2].at, 10);
+    EXPECT_EQ(storage->totals().installs, 3);
+}
+
+// Reports of one install from several server threads (or nodes) at once: one row, one "new".
+TEST_P(StorageSuite, RacingReportsOfOneInstallRecordItOnce) {
+    std::atomic<int> recorded{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([&] {
+            for (int i = 0; i < 5; ++i)
+                if (storage->addInstall({"com.a", "dev-1", "", "", "ctx", "{}", i})) ++recorded;
+        });
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(recorded, 1);
+    EXPECT_EQ(storage->totals().installs, 1);
+}
+
+TEST_P(StorageSuite, DeviceDataIsReplacedByEachPostAndKeptBySightings) {
+    EXPECT_EQ(storage->deviceData("dev-1"), std::nullopt);
+    storage->touchDevice({"dev-1", "com.a", "nookhub"}, 5);
+    auto d = storage->deviceData("dev-1");
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->data, "{}");
+    EXPECT_EQ(d->device.context, "nookhub");
+    EXPECT_EQ(d->updatedAt, std::nullopt);
+
+    storage->saveDeviceData({"dev-1", "com.a", "nookhub"}, R"({"a":"1","b":"2"})", 6);
+    storage->saveDeviceData({"dev-1", "com.a", "mobil8"}, R"({"a":"3"})", 7);
+    storage->touchDevice({"dev-1", "com.a", "mobil8"}, 8);
+    d = storage->deviceData("dev-1");
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->data, R"({"a":"3"})");
+    EXPECT_EQ(d->device.context, "mobil8");
+    EXPECT_EQ(d->seenAt, 8);
+    EXPECT_EQ(d->updatedAt, 7);
+    EXPECT_EQ(storage->totals().devices, 1);
+}
+
+TEST_P(StorageSuite, StoreEventsAreKept) {
+    storage->addStoreEvent({{"dev-1", "com.a", "appebee"}, "levelDone", R"({"n":3})", 9});
+    const auto events = storage->latestStoreEvents(5);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].device.context, "appebee");
+    EXPECT_EQ(events[0].event, "levelDone");
+    EXPECT_EQ(events[0].data, R"({"n":3})");
+    EXPECT_EQ(storage->totals().storeEvents, 1);
+}
+
+TEST_P(StorageSuite, PendingKeysGoOutOnceAndOnlyToTheirDevice) {
+    storage->setPendingKey("dev-1", "air.app_message", R"("promo")");
+    storage->setPendingKey("dev-1", "air.app_message", R"("promo2")");
+    storage->setPendingKey("dev-1", "air.app_disableAds", R"("true")");
+    storage->setPendingKey("dev-2", "other", "1");
+
+    const std::map<std::string, std::string> expected = {{"air.app_disableAds", R"("true")"},
+                                                         {"air.app_message", R"("promo2")"}};
+    EXPECT_EQ(storage->takePendingKeys("dev-1"), expected);
+    EXPECT_TRUE(storage->takePendingKeys("dev-1").empty());
+    EXPECT_EQ(storage->takePendingKeys("dev-2").size(), 1u);
+}
+
+// Requests of one device on several threads: each pending key reaches exactly one of them.
+TEST_P(StorageSuite, RacingRepliesShareOutEachPendingKeyOnce) {
+    for (int k = 0; k < 50; ++k) storage->setPendingKey("dev-1", "k" + std::to_string(k), "1");
+    std::atomic<int> delivered{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([&] {
+            for (int i = 0; i < 10; ++i)
+                delivered += static_cast<int>(storage->takePendingKeys("dev-1").size());
+        });
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(delivered, 50);
+}
+
+TEST_P(StorageSuite, SettingsOfAPackageWinOverTheSharedOnes) {
+    storage->setServerSetting("", "speed", "1");
+    storage->setServerSetting("", "colour", R"("red")");
+    storage->setServerSetting("com.a", "speed", "2");
+    storage->setServerSetting("", "speed", "3");
+    storage->setPackageNames({"com.z", "com.a", "com.m"});
+
+    auto a = storage->storeSettings("com.a");
+    EXPECT_EQ(a.serverSettings,
+              (std::map<std::string, std::string>{{"colour", R"("red")"}, {"speed", "2"}}));
+    EXPECT_EQ(a.packageNames, (std::vector<std::string>{"com.z", "com.a", "com.m"}));
+    EXPECT_EQ(storage->storeSettings("com.b").serverSettings.at("speed"), "3");
+
+    EXPECT_TRUE(storage->removeServerSetting("com.a", "speed"));
+    EXPECT_FALSE(storage->removeServerSetting("com.a", "speed"));
+    EXPECT_EQ(storage->storeSettings("com.a").serverSettings.at("speed"), "3");
+    storage->setPackageNames({"only"});
+    EXPECT_EQ(storage->storeSettings("").packageNames, std::vector<std::string>{"only"});
+}
+
+TEST_P(StorageSuite, ReopeningKeepsEverythingAndTheSchemaStepsRunOnce) {
+    storage->addStat({"g", "d", "c", 8, std::nullopt, 1});
+    storage->setServerSetting("", "x", "1");
+    storage = reopen();
+    storage = reopen();
+    EXPECT_EQ(storage->totals().statRows, 1);
+    EXPECT_EQ(storage->storeSettings("").serverSettings.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, StorageSuite,
+                         ::testing::Values(Backend::Sqlite, Backend::Postgres),
+                         [](const auto& info) {
+                             return info.param == Backend::Sqlite ? "Sqlite" : "Postgres";
+                         });
+
+TEST(StorageAddress, UnknownFormsAndMissingDatabasesAreRefused) {
+    EXPECT_THROW(openStorage("mysql://x", 1), StorageError);
+    EXPECT_THROW(openStorage("sqlite:", 1), StorageError);
+    EXPECT_THROW(openStorage("sqlite:/nonexistent-folder/x.db", 1), StorageError);
+    EXPECT_THROW(openStorage("postgresql:///x?host=/nonexistent-folder", 1), StorageError);
+}
+
+}  // namespace
