@@ -7,6 +7,7 @@
 #include "hostbase/settings/DebugConsole.h"
 #include "runtime/app/Trace.h"
 #include "runtime/core/Json.h"
+#include "runtime/core/Owner.h"
 #include "runtime/events/Event.h"
 #include "runtime/storage/SharedStore.h"
 #include "services/ServiceAddresses.h"
@@ -62,6 +63,9 @@ void sendOverTheWeb(const DeviceSharedObject::Request& request, const std::strin
     web.headers = request.headers;
     web.body = request.body;
     web.contentType = "application/json";
+    // The store's requests are the host's: unloading the module that asked for a flush leaves
+    // them going.
+    runtime::OwnerScope host(runtime::kHostOwner);
     webCalls().send(
         std::move(web),
         [onReply = std::move(onReply)](const runtime::WebResponse& r) { onReply(r.text()); },
@@ -211,11 +215,15 @@ void DeviceSharedObject::post() {
     if (const auto* entries = bag.asMap())
         for (const auto& [key, value] : *entries)
             if (!serverOwned(key)) local.set(key, value);
+    postJson("/", local);
+}
+
+void DeviceSharedObject::postJson(std::string path, const runtime::Value& message) {
     std::string error;
-    if (const auto body = runtime::toJsonText(local, -1, &error))
-        sendRequest({"POST", "/", *body, {}});
+    if (const auto body = runtime::toJsonText(message, -1, &error))
+        sendRequest({"POST", std::move(path), *body, {}});
     else
-        hostbase::textDebug("DSO: the store cannot be posted: " + error);
+        hostbase::textDebug("DSO: nothing posted to " + path + ": " + error);
 }
 
 std::string DeviceSharedObject::flush(std::uint64_t minDiskSpace) {
@@ -237,11 +245,7 @@ void DeviceSharedObject::transmitEvent(std::string_view event, runtime::Value ev
     auto message = runtime::Value::map();
     message.set("event", event);
     message.set("data", std::move(eventData));
-    std::string error;
-    if (const auto body = runtime::toJsonText(message, -1, &error))
-        sendRequest({"POST", "/event", *body, {}});
-    else
-        hostbase::textDebug("DSO: the event cannot be posted: " + error);
+    postJson("/event", message);
 }
 
 runtime::Value DeviceSharedObject::getServerSetting(std::string_view name) {

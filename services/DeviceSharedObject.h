@@ -96,6 +96,7 @@ class DeviceSharedObject : public runtime::EventDispatcher {
     void open();
     void fetch();
     void post();
+    void postJson(std::string path, const runtime::Value& message);
     void sendRequest(Request request);
     void handleReply(const std::string& text, const runtime::Value& sent);
     void merge(const runtime::Value& reply, const runtime::Value& sent);

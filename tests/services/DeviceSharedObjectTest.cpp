@@ -6,6 +6,7 @@
 
 #include "ServicesFixture.h"
 #include "runtime/core/Json.h"
+#include "runtime/core/Owner.h"
 
 namespace services::testing {
 namespace {
@@ -309,6 +310,22 @@ TEST_F(DeviceSharedObjectTest, ASecondStoreForTheSameDeviceSharesTheFirst) {
     EXPECT_EQ(stored("mine").toString(), "1");
     pumpFor(50);
     EXPECT_EQ(server_.requestCount(), 1u);
+}
+
+TEST_F(DeviceSharedObjectTest, AFlushAskedForByAModuleOutlivesItsUnload) {
+    DeviceSharedObject::prefetch("dev-o", "", "desktop");
+    listen();
+    auto slow = ScriptedReply::text(R"({"subObjects":{"k":"v"}})");
+    slow.delayMs = 100;
+    server_.script("/dso/", slow);
+    const auto module = runtime::newOwnerId();
+    {
+        runtime::OwnerScope scope(module);  // an overlay action of a game module
+        (void)DeviceSharedObject::instance->flush();
+    }
+    runtime::purgeOwner(module);
+    ASSERT_TRUE(eventsReach(1));
+    EXPECT_EQ(stored("k").toString(), "v");
 }
 
 TEST_F(DeviceSharedObjectTest, DumpFlagsAndRefusedOperations) {
