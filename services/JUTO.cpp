@@ -8,7 +8,7 @@ namespace services {
 namespace {
 
 hostbase::NativeExtension& extension() {
-    static hostbase::NativeExtension ext{"com.vyk.juto", "JUTOExtension"};
+    static hostbase::NativeExtension ext{JUTO::kExtensionId, JUTO::kContextType};
     return ext;
 }
 
@@ -31,6 +31,10 @@ std::string JUTO::getJUTO() {
 
 std::string JUTO::getPackageName() {
     return ask("getPackageName");
+}
+
+void JUTO::logcat(const runtime::ValueList& args) {
+    (void)extension().tryCall("log", args);
 }
 
 }  // namespace services

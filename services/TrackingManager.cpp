@@ -1,6 +1,7 @@
 #include "services/TrackingManager.h"
 
 #include <exception>
+#include <stdexcept>
 
 #include "hostbase/NativeExtension.h"
 #include "hostbase/settings/ALSettings.h"
@@ -9,16 +10,27 @@
 namespace services {
 namespace {
 
+using runtime::Value;
+
 TrackingManager* current = nullptr;
+// The manager a static call made because the host had made none.
+std::unique_ptr<TrackingManager> madeHere;
 
 hostbase::NativeExtension& google() {
-    static hostbase::NativeExtension ext{"com.google.analytics", "GAExtension"};
+    static hostbase::NativeExtension ext{TrackingManager::kGoogleExtensionId,
+                                         TrackingManager::kGoogleContextType};
     return ext;
 }
 
 hostbase::NativeExtension& flurry() {
-    static hostbase::NativeExtension ext{"com.flurry.analytics", "FlurryExtension"};
+    static hostbase::NativeExtension ext{TrackingManager::kFlurryExtensionId,
+                                         TrackingManager::kFlurryContextType};
     return ext;
+}
+
+bool googleSupported() {
+    const auto answer = google().tryCall("isSupported");
+    return answer && answer->isBool() && answer->toBool();
 }
 
 }  // namespace
@@ -27,15 +39,14 @@ TrackingManager::TrackingManager() {
     using hostbase::ALSettings;
     hostbase::textDebug("Checking if we should create Google Analytic Tracking");
     if (const auto id = ALSettings::getSetting("ana")) {
-        hostbase::textDebug("Google-Analytics tracking code was found:" + *id);
+        hostbase::textDebug(std::string("Google-Analytics tracking code was found:") + kMasked);
         hostbase::textDebug("Checking if its supported.");
-        if (google().available()) {
+        if (googleSupported()) {
             hostbase::textDebug(
                 "Google-Analytics is supported.  Creating instance and logging GameLaunch.");
             trackingId_ = *id;
-            google().tryCall("trackView",
-                             {runtime::Value(trackingId_), runtime::Value("GameLaunch")});
             useGoogle_ = true;
+            screenView("GameLaunch");
         } else {
             hostbase::textDebug("No supported.  Most likely extension is not enabled.");
         }
@@ -44,7 +55,7 @@ TrackingManager::TrackingManager() {
     if (const auto key = ALSettings::getSetting("flr")) {
         hostbase::textDebug("Flurry key found.");
         try {
-            if (!flurry().call("startSession", {runtime::Value(*key)}))
+            if (!flurry().call("startSession", {Value(*key)}))
                 throw std::runtime_error("no Flurry extension");
             hostbase::textDebug("Flurry init complete.");
             useFlurry_ = true;
@@ -63,25 +74,44 @@ TrackingManager* TrackingManager::instance() {
     return current;
 }
 
-void TrackingManager::trackCustomEvent(std::string_view name) {
-    hostbase::textDebug("TrackingManager: " + std::string(name));
-    if (!current) return;
-    if (current->useGoogle_)
-        google().tryCall("trackView", {runtime::Value(current->trackingId_), runtime::Value(name)});
-    if (current->useFlurry_) flurry().tryCall("logEvent", {runtime::Value(name)});
+TrackingManager& TrackingManager::getInstance() {
+    if (!current) madeHere = std::make_unique<TrackingManager>();
+    return *current;
 }
 
-void TrackingManager::trackCustomEventWithParams(std::string_view name,
-                                                 const runtime::Value& params) {
-    hostbase::textDebug("TrackingManager:: trackCustomEventWithParams - " + std::string(name));
-    if (!current) return;
-    if (current->useGoogle_)
-        google().tryCall("trackView", {runtime::Value(current->trackingId_), runtime::Value(name)});
-    if (current->useFlurry_) flurry().tryCall("logEvent", {runtime::Value(name), params});
+void TrackingManager::resetForTests() {
+    madeHere.reset();
+}
+
+void TrackingManager::screenView(std::string_view name) {
+    if (useGoogle_) (void)google().tryCall("trackView", {Value(trackingId_), Value(name)});
+}
+
+void TrackingManager::flurryEvent(std::string_view name, const Value* params) {
+    if (!useFlurry_) return;
+    if (params)
+        (void)flurry().tryCall("logEvent", {Value(name), *params});
+    else
+        (void)flurry().tryCall("logEvent", {Value(name)});
+}
+
+void TrackingManager::trackCustomEvent(std::string_view name) {
+    auto& self = getInstance();
+    hostbase::textDebug("TrackingManager: " + std::string(name));
+    self.flurryEvent(name, nullptr);
+    self.screenView(name);
+}
+
+void TrackingManager::trackCustomEventWithParams(std::string_view event, const Value& params) {
+    auto& self = getInstance();
+    hostbase::textDebug("TrackingManager:: trackCustomEventWithParams - " + std::string(event));
+    self.flurryEvent(event, params.isMap() ? &params : nullptr);
+    self.screenView(event);
 }
 
 void TrackingManager::endSession() {
-    if (current && current->useFlurry_) flurry().tryCall("endSession");
+    auto& self = getInstance();
+    if (self.useFlurry_) (void)flurry().tryCall("endSession");
 }
 
 }  // namespace services

@@ -25,7 +25,11 @@ std::uint32_t zlibSum(std::uint32_t start, ByteView bytes, Update update) {
 }  // namespace
 
 std::uint32_t crc32(ByteView bytes) {
-    return zlibSum(static_cast<std::uint32_t>(::crc32(0L, Z_NULL, 0)), bytes,
+    return crc32(static_cast<std::uint32_t>(::crc32(0L, Z_NULL, 0)), bytes);
+}
+
+std::uint32_t crc32(std::uint32_t running, ByteView bytes) {
+    return zlibSum(running, bytes,
                    [](uLong s, const Bytef* p, uInt n) { return ::crc32(s, p, n); });
 }
 

@@ -15,6 +15,8 @@ inline ByteView bytesOf(std::string_view text) {
 }
 
 std::uint32_t crc32(ByteView bytes);
+// Folds more bytes into a running CRC-32 (0 to begin with).
+std::uint32_t crc32(std::uint32_t running, ByteView bytes);
 inline std::uint32_t crc32(std::string_view text) {
     return crc32(bytesOf(text));
 }

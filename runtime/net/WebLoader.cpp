@@ -7,6 +7,7 @@
 #include "runtime/core/Log.h"
 #include "runtime/net/CurlTransfer.h"
 #include "runtime/net/NetWorkers.h"
+#include "runtime/net/UrlHost.h"
 
 namespace runtime {
 
@@ -22,6 +23,8 @@ std::set<WebLoader*>& liveLoaders() {
     static std::set<WebLoader*> loaders;
     return loaders;
 }
+
+std::atomic<bool> gLoopbackOnly{false};
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -68,12 +71,25 @@ void WebLoader::cancel() {
     token_.reset();
 }
 
+void WebLoader::setLoopbackOnly(bool on) {
+    gLoopbackOnly = on;
+}
+
 void WebLoader::load(WebRequest request) {
     cancel();
     owner_ = currentOwner();
     token_ = std::make_shared<Token>(Token{this});
     cancelled_ = std::make_shared<std::atomic<bool>>(false);
     std::weak_ptr<Token> weak = token_;
+    if (gLoopbackOnly && !isLoopbackHost(urlHost(request.url))) {
+        Result refused;
+        refused.transfer.response.url = request.url;
+        refused.transfer.error = "only this machine is reachable in this run";
+        net::postToLoop([weak, refused = std::move(refused)]() mutable {
+            if (auto t = weak.lock()) t->loader->finish(std::move(refused));
+        });
+        return;
+    }
     auto cancelled = cancelled_;
     net::runOnWorker([request = std::move(request), weak, cancelled] {
         auto progress = [weak](std::uint64_t loaded, std::uint64_t total) {

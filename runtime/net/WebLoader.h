@@ -40,6 +40,10 @@ class WebLoader {
 
     struct Result;  // what a worker hands back
 
+    // Tests: while on, a request to any host but this machine fails without leaving it,
+    // reported on the loop's next turn.
+    static void setLoopbackOnly(bool on);
+
   private:
     struct Token {
         WebLoader* loader;

@@ -101,7 +101,7 @@ TEST_F(BridgeCommandHandlerTest, EachCommandWithItsLogLineStatisticAndEffect) {
         {"openAppPurchasePage",
          {V("com.brenwick.ossenby")},
          "open app purchase with:com.brenwick.ossenby",
-         {"stat 7 com.brenwick.ossenby"},
+         {"logStat 7 com.brenwick.ossenby"},
          {"open https://store.example/ossenby"}},
         // Single mode: the combo-game statistics stay silent.
         {"qvGameReady", {}, nullptr, {}, {}},
@@ -190,7 +190,7 @@ TEST_F(BridgeCommandHandlerTest, OpenAppPurchasePage) {
          "twice",
          "NA",
          {"open https://a.example/1"},
-         {"stat 7 twice"},
+         {"logStat 7 twice"},
          false},
         {"an unlisted id beginning with c gets air.",
          "com.x.y",
@@ -232,7 +232,7 @@ TEST_F(BridgeCommandHandlerTest, OpenAppPurchasePage) {
     ctx->useMoreGames = false;
     gameHost().commands().onOpenAppPurchasePage("twice");
     for (const auto& call : calls_) EXPECT_NE(call.rfind("open ", 0), 0u) << call;
-    for (const auto& stat : stats_) EXPECT_NE(stat.rfind("stat 7", 0), 0u) << stat;
+    for (const auto& stat : stats_) EXPECT_NE(stat.rfind("logStat 7", 0), 0u) << stat;
     EXPECT_TRUE(consoleHas("open app purchase with:twice"));
 }
 

@@ -37,7 +37,8 @@ class GameHostServicesTest : public HostingFixture {
             [this](const services::QVGameDataAPI::Request& r, auto onSuccess, auto) {
                 std::string line = r.kind;
                 for (const auto& [k, v] : r.fields)
-                    if (k != "game" && k != "device" && k != "context") line += " " + k + "=" + v;
+                    if (k != "game_id" && k != "device" && k != "context")
+                        line += " " + k + "=" + v;
                 calls_.push_back(line);
                 if (onSuccess) onSuccess("ok");
             });
@@ -87,7 +88,7 @@ TEST_F(GameHostServicesTest, EachDirectCallWithItsResultAndEffect) {
         {"gamedataLogStat",
          {V(12.7), V("level 3"), onSuccess},
          V(),
-         {"stat stat=12 data=level 3"},
+         {"logStat stat=12 data=level 3"},
          nullptr},
         {"gamedataSubscribeEmail",
          {V("a@b.example"), V("Ann")},
@@ -226,7 +227,7 @@ TEST_F(GameHostServicesTest, RewardsMoreGamesOpenTheControllersPage) {
     ASSERT_TRUE(page);
     EXPECT_EQ(page->pageAddress().rfind(GameHostServices::kRewardsMoreGamesAddress, 0), 0u)
         << page->pageAddress();
-    EXPECT_EQ(calls_, (Calls{"stat stat=3", "ads more_games", "services more_games"}));
+    EXPECT_EQ(calls_, (Calls{"logStat stat=3", "ads more_games", "services more_games"}));
 }
 
 }  // namespace

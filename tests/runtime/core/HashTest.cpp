@@ -19,6 +19,11 @@ TEST(Hash, KnownDigests) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(crc32(std::string_view(c.text)), c.crc) << c.text;
+        // The same in two runs of bytes.
+        const std::string_view text(c.text);
+        const auto half = text.size() / 2;
+        EXPECT_EQ(crc32(crc32(0, bytesOf(text.substr(0, half))), bytesOf(text.substr(half))), c.crc)
+            << c.text;
         EXPECT_EQ(adler32(std::string_view(c.text)), c.adler) << c.text;
         EXPECT_EQ(md5Hex(std::string_view(c.text)), c.md5) << c.text;
     }

@@ -1,12 +1,12 @@
 // Opening links, name lookups and UDP datagrams.
 #include <gtest/gtest.h>
 
-#include "NetTestSupport.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Owner.h"
 #include "runtime/net/NameLookup.h"
 #include "runtime/net/OpenUrl.h"
 #include "runtime/net/UdpSocket.h"
+#include "testing/LoopPump.h"
 
 using namespace runtime;
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <utility>
 
-#include "NetTestSupport.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Owner.h"
 #include "runtime/net/CurlTransfer.h"
+#include "testing/LoopPump.h"
 #include "testing/LoopbackServer.h"
 
 using namespace runtime;
@@ -332,4 +332,17 @@ TEST_F(WebLoaderTest, ReportsRunWithTheLoadingOwner) {
     }
     ASSERT_TRUE(pumpUntil([&] { return done; }));
     EXPECT_EQ(seen, module);
+}
+
+TEST_F(WebLoaderTest, LoopbackOnlyRefusesOtherHostsOnTheNextTurn) {
+    // The tests' environment switches it on: nothing leaves the machine.
+    WebLoader loader;
+    Outcome out;
+    watch(loader, out);
+    loader.load(WebRequest("https://data.quillvane.example/api/logStat?stat=1"));
+    EXPECT_FALSE(out.done());
+    Loop::current().advance(0);
+    ASSERT_TRUE(out.error);
+    EXPECT_NE(out.error->find("only this machine"), std::string::npos);
+    EXPECT_TRUE(run(WebRequest(server.url("/"))).completed);  // loopback still goes out
 }

@@ -1,4 +1,6 @@
 #pragma once
+// Waiting in tests for what other threads post to the loop (web replies): the manual clock
+// stands still while real time passes.
 #include <chrono>
 #include <thread>
 

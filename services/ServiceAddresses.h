@@ -1,0 +1,44 @@
+#pragma once
+// Where the servers that the host services talk to are. The maker's servers ship at https
+// addresses of their own:
+//   game data  https://data.quillvane.example/   statistics "api/logStat", subscriptions
+//                                                "api/subscribe", install reports "/api/logInstall"
+//   store      https://store.quillvane.example/  the synced device store: fetch and data posts
+//                                                at "/", event posts at "/event"
+// setServicesBaseUrl moves every maker server below one base address B (a local qvserver, a
+// test server), each at its own path:
+//   game data  B/api/logStat?..., B/api/subscribe?..., B/api/logInstall
+//   store      B/dso/ (fetch and data posts), B/dso/event
+// The install referral's store partner is not the maker's and has a setter of its own.
+//
+// A base is https, or plain http to this machine only (127.0.0.0/8, localhost, ::1); any
+// other address is refused (logged) and the previous base stays. Paths join their base with
+// exactly one "/" between them.
+#include <string>
+#include <string_view>
+
+namespace services {
+
+// False when refused.
+[[nodiscard]] bool setServicesBaseUrl(std::string_view url);
+// Back to the shipped addresses.
+void resetServicesBaseUrl();
+
+// The game-data server's base address, and a path below it.
+std::string gameDataBaseUrl();
+std::string gameDataUrl(std::string_view path);
+// The synced store server's base address, and a path below it.
+std::string storeBaseUrl();
+std::string storeUrl(std::string_view path);
+
+// The install referral partner's server (shipped: https://www.appebee.example/). False when
+// refused; an empty url restores the shipped one.
+[[nodiscard]] bool setReferralPartnerBaseUrl(std::string_view url);
+std::string referralPartnerUrl(std::string_view path);
+
+// base and path with exactly one "/" between them ("https://a/" + "/" gives "https://a/").
+std::string joinUrl(std::string_view base, std::string_view path);
+// https with a host, or http to this machine.
+bool isAllowedServerUrl(std::string_view url);
+
+}  // namespace services
