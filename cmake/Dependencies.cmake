@@ -11,6 +11,11 @@ pkg_check_modules(PANGO REQUIRED IMPORTED_TARGET pangocairo pango fontconfig)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
 # qvserver: HTTP(S) with cpp-httplib, storage in SQLite or PostgreSQL.
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+# httplib.h pulls in <regex>, where GCC 12 with the sanitizers warns falsely of an uninitialised
+# std::function (the warning sits in the standard library, inlined into our files).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(PkgConfig::HTTPLIB INTERFACE -Wno-maybe-uninitialized)
+endif()
 pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(LIBPQ REQUIRED IMPORTED_TARGET libpq)
 if(QV_BUILD_TESTS)

@@ -178,15 +178,19 @@ bool isServerOwnedKey(std::string_view name) {
 }
 
 void addStoreRoutes(RoutesTable& table, Storage& storage, WallClock clock) {
-    const auto route = [&](Method method, const char* path, StoreRequest kind) {
+    const auto route = [&](Method method, const std::string& path, StoreRequest kind) {
         StoreHandler handler(storage, clock, kind);
         const std::size_t limit = kind == StoreRequest::Fetch ? 0 : L::kPostBytes;
         table.add({method, path, limit, handler,
                    [handler](const ServerRequest& r) { return handler.oversize(r); }});
     };
-    route(Method::Get, "/", StoreRequest::Fetch);
-    route(Method::Post, "/", StoreRequest::Post);
-    route(Method::Post, "/event", StoreRequest::Event);
+    // The store's own host serves it at its root; below one base address shared with the
+    // game data (the host's --services) it sits under "dso/".
+    for (const std::string base : {"/", "/dso/"}) {
+        route(Method::Get, base, StoreRequest::Fetch);
+        route(Method::Post, base, StoreRequest::Post);
+        route(Method::Post, base + "event", StoreRequest::Event);
+    }
 }
 
 }  // namespace server

@@ -60,6 +60,21 @@ TEST_F(StoreRoutes, AFetchIsKeptWithTheRawContext) {
     }
 }
 
+// Below a shared base address the store answers under "dso/" as it does at the root.
+TEST_F(StoreRoutes, TheStoreAnswersBelowTheSharedBaseToo) {
+    Device d;
+    d.juto = "dev-shared-base";
+    EXPECT_EQ(post(R"({"a":"1"})", d, "/dso/")["subObjects"], json::object());
+    EXPECT_EQ(lastStatus, 200);
+    (void)post(R"({"event":"opened","data":1})", d, "/dso/event");
+    EXPECT_EQ(lastStatus, 200);
+    (void)replyOf(running->client().Get("/dso/", headers(d)));
+    EXPECT_EQ(lastStatus, 200);
+    const auto device = stored(d);
+    ASSERT_TRUE(device);
+    EXPECT_EQ(json::parse(device->data), json::parse(R"({"a":"1"})"));
+}
+
 TEST_F(StoreRoutes, APostKeepsTheDevicesKeysButNotTheServersOwn) {
     post(R"({"air.app_message":"complete","flag":"true","n":3,"s.speed":9,"s:packageNames":[]})");
     EXPECT_EQ(lastStatus, 200);
