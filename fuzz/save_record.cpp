@@ -1,7 +1,9 @@
 // A game's saved progress: the first byte picks the game, the rest is its store file (or the
 // record's properties as JSON). The record is read the way a game starts, saved again and
 // read back after a restart.
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -20,10 +22,6 @@ namespace {
 
 using engine::GameInfo;
 using engine::SaveData;
-
-constexpr engine::testing::Game kGames[] = {engine::testing::Game::Velmora,
-                                            engine::testing::Game::Tarrowind,
-                                            engine::testing::Game::Ossenby};
 
 std::optional<std::string_view> storePath() {
     const std::string_view path = engine::Constants::settings().storePath;
@@ -73,7 +71,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    engine::resetEngineState(kGames[data[0] % 3]);
+    constexpr std::size_t kCount = std::size(engine::testing::kGames);
+    engine::resetEngineState(engine::testing::variantOf(engine::testing::kGames[data[0] % kCount]));
     SaveData::gameName = std::string(engine::Constants::settings().gameName);
     SaveData::registerAlias();
     const std::string_view body = fuzz::text(data + 1, size - 1);

@@ -8,13 +8,13 @@ namespace engine {
 
 // A font the game does not carry and the carried face nearest to it in character.
 struct FontSubstitute {
-    std::string_view named;
-    std::string_view carried;
+    std::string_view named{};
+    std::string_view carried{};
 };
 
 struct GameFonts {
-    std::vector<std::string_view> carried;  // the first one stands in for any other font
-    std::vector<FontSubstitute> substitutes;
+    std::vector<std::string_view> carried{};  // the first one stands in for any other font
+    std::vector<FontSubstitute> substitutes{};
 };
 
 bool carriesFont(const GameFonts& fonts, std::string_view font);

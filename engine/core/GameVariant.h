@@ -12,12 +12,12 @@
 namespace engine {
 
 struct GameVariant {
-    VariantSettings settings;
-    PlayRules rules;
-    PanelStyle panel;
-    FlowRules flow;
-    ScreenStyles screens;
-    GameFonts fonts;
+    VariantSettings settings{};
+    PlayRules rules{};
+    PanelStyle panel{};
+    FlowRules flow{};
+    ScreenStyles screens{};
+    GameFonts fonts{};
 };
 
 }  // namespace engine

@@ -14,8 +14,8 @@ struct CountdownSettings {
 };
 
 struct VariantSettings {
-    std::string_view gameName;   // the save store's name; in lower case, the game's own id
-    std::string_view storePath;  // empty: the platform's default location
+    std::string_view gameName{};   // the save store's name; in lower case, the game's own id
+    std::string_view storePath{};  // empty: the platform's default location
     double zoomScaleMax = 2;
     std::uint32_t numberHoItems = 9;
     int gameTime = 60;      // GAME_TIME at load
@@ -26,7 +26,7 @@ struct VariantSettings {
     bool hasGameMode = true;            // story and arcade play; else arcade only
     bool hasExtras = false;
     double zoomedInFactor = 0.5;               // CURRENT_ZOOM_SCALE while zoomed in
-    CountdownSettings continueNormal;          // arcade Continue, saved difficulty not EXPERT
+    CountdownSettings continueNormal{};        // arcade Continue, saved difficulty not EXPERT
     CountdownSettings continueExpert{30, 20};  // arcade Continue, saved difficulty EXPERT
     int expertBonusFactor = 4;                 // time bonus per second left on EXPERT (NORMAL: 2)
 };

@@ -20,7 +20,6 @@ class ContinueNewGameScreen;
 class DifficultLevelScreen;
 class GameModeScreen;
 class Mapa;
-class MessageTextScreeen;
 class ModeSelectScreen;
 class MsgBox;
 class PointSummary;

@@ -22,22 +22,22 @@ struct ScoreGate {
 // The messages over the map. "{points}" in a text stands for the points a gate asks for,
 // "{total}" for the run's total score.
 struct MapMessages {
-    Message gateOpen;      // a score gate has opened its scene
-    Message gateTutorial;  // the block before a gate is played, the gate still shut
-    Message casualDone;    // every search type of every scene done: on CASUAL
-    Message normalDone;    // on NORMAL
-    Message expertDone;    // on EXPERT
+    Message gateOpen{};      // a score gate has opened its scene
+    Message gateTutorial{};  // the block before a gate is played, the gate still shut
+    Message casualDone{};    // every search type of every scene done: on CASUAL
+    Message normalDone{};    // on NORMAL
+    Message expertDone{};    // on EXPERT
 };
 
 struct FlowRules {
-    std::vector<ScoreGate> gates;
+    std::vector<ScoreGate> gates{};
     bool boxDialogs = false;      // MsgBox boxes in place of the dialog screens
     bool adAfterMapPass = false;  // the interstitial once the summary is closed, not at the finish
     bool titledMessages = true;   // a message screen shows a title and a text; else the text alone
     bool readsRecordAtStart = false;    // the controller reads the saved record when it is made
     bool soundsStopBeforeQuit = false;  // the quit stops the sounds before the root leaves
     bool networkTimeClient = false;     // the controller can make a network time client
-    MapMessages messages;
+    MapMessages messages{};
 };
 
 const FlowRules& flowRules();  // of the running game

@@ -11,27 +11,27 @@ namespace engine {
 
 // A part of the panel's table shown in story play, in arcade play, or in both.
 struct ModeButton {
-    std::string_view part;
+    std::string_view part{};
     bool story = false;
     bool arcade = false;
 };
 
 struct PanelStyle {
-    std::string_view table;
-    std::string_view wordFont;
+    std::string_view table{};
+    std::string_view wordFont{};
     unsigned wordSize = 25;
     unsigned wordWidth = 1;  // 1: fitted to the word
     std::uint32_t wordColour = 0;
-    std::string_view labelText;  // the score's label; empty: none
-    std::string_view labelFont;
+    std::string_view labelText{};  // the score's label; empty: none
+    std::string_view labelFont{};
     unsigned labelSize = 0;
-    runtime::Point labelAt;
+    runtime::Point labelAt{};
     bool labelBeside = false;  // labelAt is the label's left edge (else the middle of its top)
-    std::string_view scoreFont;
+    std::string_view scoreFont{};
     unsigned scoreSize = 0;
-    runtime::Point scoreAt;
+    runtime::Point scoreAt{};
     std::uint32_t scoreColour = 0;
-    std::vector<ModeButton> modeButtons;  // the other parts keep the visibility of the table
+    std::vector<ModeButton> modeButtons{};  // the other parts keep the visibility of the table
 };
 
 }  // namespace engine

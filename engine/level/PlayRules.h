@@ -37,10 +37,10 @@ struct PlayRules {
     CountdownDisplay countdown = CountdownDisplay::Dial;
     double slotX0 = 310;  // panel slot k stands at slotX0 + slotDx k
     double slotDx = 200;
-    int rechargeEndFrame = 100;    // the recharge clip's last frame of a cooldown
-    int rechargeStartFrame = 1;    // its frame at the start of a scene play (0: hidden)
-    std::string_view popupFont;    // the score pop-up's
-    std::string_view scorePrefix;  // before the score number in the panel's score field
+    int rechargeEndFrame = 100;      // the recharge clip's last frame of a cooldown
+    int rechargeStartFrame = 1;      // its frame at the start of a scene play (0: hidden)
+    std::string_view popupFont{};    // the score pop-up's
+    std::string_view scorePrefix{};  // before the score number in the panel's score field
 };
 
 }  // namespace engine

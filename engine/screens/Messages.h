@@ -9,8 +9,8 @@ namespace engine {
 class BaseScene;
 
 struct Message {
-    std::string_view title;
-    std::string_view text;
+    std::string_view title{};
+    std::string_view text{};
 };
 
 // The message's screen, not yet shown. A tutorial tip holds a running countdown while it

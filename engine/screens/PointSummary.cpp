@@ -85,24 +85,21 @@ void PointSummary::buildTexts(bool timed, int startScore) {
         addChild(t);
     };
     const std::string timeLabel(at.timeLabel), scoreLabel(at.scoreLabel), totalLabel(at.totalLabel);
+    // A face may be drawn large and shown smaller, so that its size stays as designed.
+    tf1 = field(at.title, r.titleFont, at.titleSize, at.titleBold, at.titleScale, at.titleWidth);
+    place(tf1, 512 - tf1->width() / 2, at.titleY, false);
     if (!rowsWithLabels()) {
-        tf1 =
-            field(at.title, r.titleFont, at.titleSize, at.titleBold, at.titleScale, at.titleWidth);
         const auto row = [&](const std::string& text) {
             return field(text, r.titleFont, at.labelSize, at.labelBold, at.labelScale);
         };
         if (timed) tf2 = row(timeLabel + timeText);
         tf3 = row(scoreLabel + std::to_string(score));
         tf4 = row(totalLabel + std::to_string(totalScore));
-        place(tf1, 512 - tf1->width() / 2, at.titleY, false);
         if (tf2) place(tf2, 512 - tf2->width() / 2, at.timeY, false);
         place(tf3, 512 - tf3->width() / 2, at.scoreY, false);
         place(tf4, 512 - tf4->width() / 2, at.totalY, false);
         return;
     }
-    // A face may be drawn large and shown smaller, so that its size stays as designed.
-    tf1 = field(at.title, r.titleFont, at.titleSize, at.titleBold, at.titleScale, at.titleWidth);
-    place(tf1, 512 - tf1->width() / 2, at.titleY, false);
     const auto label = [&](const std::string& text) {
         return field(text, r.titleFont, at.labelSize, at.labelBold, at.labelScale, 1, "right");
     };

@@ -16,21 +16,21 @@ namespace engine {
 
 // A dialog screen: its table entries (without the <data> root) and its texts above them.
 struct DialogLayout {
-    std::string table;
-    std::vector<ScreenText> texts;
+    std::string table{};
+    std::vector<ScreenText> texts{};
 };
 
 // A button of the story's end screen that opens a store page.
 struct StoreLink {
-    std::string_view payload;
-    std::string_view storeId;
+    std::string_view payload{};
+    std::string_view storeId{};
 };
 
 // The story's end screen. Without store links a tap anywhere ends the story; with them the
 // texts take a drop shadow, the links open their pages and "exit" ends it.
 struct EndScreenStyle {
-    DialogLayout layout;
-    std::vector<StoreLink> storeLinks;
+    DialogLayout layout{};
+    std::vector<StoreLink> storeLinks{};
 };
 
 struct ButtonPlace {
@@ -41,13 +41,13 @@ struct ButtonPlace {
 // The search-type choice: its board, one place per search-type button, the way back to the
 // map, the tint of a locked button, its texts and the face of a done search type's score.
 struct ModeSelectStyle {
-    std::string board;
-    std::vector<ButtonPlace> places;
+    std::string board{};
+    std::vector<ButtonPlace> places{};
     std::string returnButton;
     double lockFraction = 0.8;
     std::uint32_t lockColour = 0xCCCCCC;
-    std::vector<ScreenText> texts;
-    ScreenText score;  // its text and place are the screen's
+    std::vector<ScreenText> texts{};
+    ScreenText score{};  // its text and place are the screen's
 };
 
 // The point summary. With labels beside the values, each label stands right-aligned left of
@@ -59,10 +59,10 @@ struct SummaryStyle {
     double totalY = 342;
     double buttonY = 462;
     bool labelsBeside = true;
-    std::string_view title;
-    std::string_view timeLabel;
-    std::string_view scoreLabel;
-    std::string_view totalLabel;
+    std::string_view title{};
+    std::string_view timeLabel{};
+    std::string_view scoreLabel{};
+    std::string_view totalLabel{};
     unsigned titleSize = 70;
     unsigned titleWidth = 1;
     double titleScale = 1;
@@ -78,31 +78,31 @@ struct SummaryStyle {
 // and the text panel rising; else the character stands on location beside the phone.
 struct CutSceneStyle {
     bool intro = false;
-    std::string_view lineFont;
+    std::string_view lineFont{};
     unsigned lineSize = 26;
     std::uint32_t lineColour = 0;
 };
 
 struct ScreenStyles {
-    std::string_view board;         // the board symbol of the message screen, the point summary and
+    std::string_view board{};       // the board symbol of the message screen, the point summary and
                                     // the message box
     std::uint32_t ink = 0;          // the texts on it
     std::uint32_t boxTitleInk = 0;  // the message box's title
-    std::string_view titleFont;
-    std::string_view textFont;
-    std::string_view valueFont;  // the point summary's values
-    std::string_view mapFont;    // the map's total score
+    std::string_view titleFont{};
+    std::string_view textFont{};
+    std::string_view valueFont{};  // the point summary's values
+    std::string_view mapFont{};    // the map's total score
     unsigned mapFontSize = 30;
-    DialogLayout gameMode;
-    DialogLayout continueNewGame;
-    DialogLayout difficulty;
-    DialogLayout timeUp;
-    EndScreenStyle end;
-    ModeSelectStyle modeSelect;
-    SummaryStyle summary;
-    CutSceneStyle cutScene;
-    Message zoomTip;  // over the first scene at the first play
-    Message dragTip;  // after the first zoom of the run
+    DialogLayout gameMode{};
+    DialogLayout continueNewGame{};
+    DialogLayout difficulty{};
+    DialogLayout timeUp{};
+    EndScreenStyle end{};
+    ModeSelectStyle modeSelect{};
+    SummaryStyle summary{};
+    CutSceneStyle cutScene{};
+    Message zoomTip{};  // over the first scene at the first play
+    Message dragTip{};  // after the first zoom of the run
 };
 
 }  // namespace engine
