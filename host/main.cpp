@@ -49,8 +49,9 @@ int main(int argc, char** argv) {
     cli.add_flag("--headless", headless, "run without a window on a manual clock");
     cli.add_option("--frames", frames, "frames to run headless")->check(CLI::Range(0, 100000));
     cli.add_option("--snapshot", snapshot, "PNG of the last headless frame");
-    const auto* servicesOption = cli.add_option("--services", servicesUrl,
-                   "base address of the maker's servers (https, or http to this machine)");
+    const auto* servicesOption =
+        cli.add_option("--services", servicesUrl,
+                       "base address of the maker's servers (https, or http to this machine)");
     CLI11_PARSE(cli, argc, argv);
 
     // The address itself is not printed: it may carry a login.
