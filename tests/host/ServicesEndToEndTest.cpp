@@ -7,8 +7,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <functional>
+#include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -123,23 +125,25 @@ TEST_F(ServicesEndToEndTest, StartSendsTheStatisticsSyncsTheStoreAndReportsTheIn
     })) << "statistics "
         << storage_->totals().statRows << ", installs " << storage_->totals().installs;
 
-    // Statistics 36, 1 and 8 in this order, each held with the referral extension's device id;
-    // 36 carries the device-id extension's id.
+    // Statistics 36, 1 and 8 sent in this order, and held (in the order they arrived, which
+    // their connections decide) with the referral extension's device id; 36 carries the
+    // device-id extension's id.
     EXPECT_EQ(tracedStats(), (std::vector<std::string>{"36", "1", "8"}));
     const std::string referralId = services::ReferralExtension::getDeviceID();
     ASSERT_NE(referralId, juto);
     auto stats = storage_->latestStats(10);
-    std::reverse(stats.begin(), stats.end());
+    std::sort(stats.begin(), stats.end(),
+              [](const auto& a, const auto& b) { return a.stat < b.stat; });
     ASSERT_EQ(stats.size(), 3u);
-    const std::int64_t codes[] = {36, 1, 8};
+    const std::int64_t codes[] = {1, 8, 36};
     for (std::size_t i = 0; i < stats.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(stats[i].stat, codes[i]);
         EXPECT_EQ(stats[i].device, referralId);
         EXPECT_EQ(stats[i].gameId, "com.test.app");
         EXPECT_EQ(stats[i].context, "googleplay");
+        EXPECT_EQ(stats[i].data, codes[i] == 36 ? std::optional<std::string>(juto) : std::nullopt);
     }
-    EXPECT_EQ(stats[0].data, juto);
 
     // The store was fetched with its three headers, then posted with the default.
     EXPECT_TRUE(inOrder(consoleLines(),
