@@ -1,9 +1,9 @@
-// The synced store's post of a 200-key bag end to end (target: under 5 ms): the flush's POST to
-// qvserver on loopback (SQLite), the server storing the bag, its reply merged into the bag on
-// the loop, and the bag written on the device twice (the flush, the merge), as every flush of
-// the host's store goes. /disk keeps the device's store and the database in the temporary
-// folder, where each write's syncs cost what the disk decides; /memory keeps them in /dev/shm,
-// where a sync costs nothing, which leaves the part that is ours.
+// The synced store's post of a 200-key bag end to end (target: under 5 ms): one key changed, the
+// flush's write on the device and its POST to qvserver on loopback (SQLite), the server storing
+// the bag, its reply merged into the bag on the loop (a merge that changes nothing writes
+// nothing), as every flush of the host's store goes. /memory:0 keeps the device's store and the
+// database in the temporary folder, where each write's syncs cost what the disk decides; /memory:1
+// keeps them in /dev/shm, where a sync costs nothing, which leaves the part that is ours.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -70,8 +70,10 @@ void BM_StorePost200Keys(benchmark::State& state) {
         for (int i = 0; i < kKeys; ++i)
             bag.set("key" + std::to_string(i), "value of key " + std::to_string(i));
 
+        int round = 0;
         for (auto _ : state) {
             const std::size_t before = replies;
+            bag.set("key0", "round " + std::to_string(++round));  // a flush after a change
             (void)store->flush();
             if (!waitForReplies(replies, before + 1, offline)) {
                 state.SkipWithError("a post failed");
