@@ -35,15 +35,15 @@ constexpr const char* kSampleDefinition = R"(<?xml version="1.0" encoding="utf-8
   </config>
   <menu id="on" name="reminderYes">
     <item type="static" medium="bitmap" source="panel.png" x="0" y="0"/>
-    <item type="static" medium="bitmap" source="smallSmoke.png" x="10" y="22"/>
-    <item type="static" medium="bitmap" source="smallHappy.png" x="330" y="18"/>
-    <item type="static" medium="text" x="96" y="12" width="236" height="54" color="0xF2C14E" fontsize="17" align="center" text="Remind me when new\n{channelName} levels arrive?"/>
-    <item type="static" medium="text" x="96" y="60" width="236" height="50" color="16777215" fontsize="38" align="center" text="Yes!">
+    <item type="static" medium="bitmap" source="smallSmoke.png" x="14" y="24"/>
+    <item type="static" medium="bitmap" source="smallHappy.png" x="318" y="22"/>
+    <item type="static" medium="text" x="96" y="14" width="230" height="54" color="0xF2C14E" fontsize="17" align="center" text="Remind me when new\n{channelName} levels arrive?"/>
+    <item type="static" medium="text" x="96" y="58" width="230" height="50" color="16777215" fontsize="38" align="center" text="Yes!">
       <filter type="dropShadow" color="0x000000" alpha="0.6" distance="3" blurX="4" blurY="4"/>
     </item>
-    <item type="static" medium="text" x="96" y="106" width="236" height="22" color="0xD9C9F0" fontsize="13" align="center" text="Tap to toggle"/>
+    <item type="static" medium="text" x="96" y="100" width="230" height="22" color="0xD9C9F0" fontsize="13" align="center" text="Tap to toggle"/>
     <item type="button" medium="rect" x="0" y="0" width="450" height="135" action="showMenu,off;setVar,{reminderKey},false"/>
-    <item type="button" medium="bitmap" source="closeButton.png" x="412" y="6" action="closeOverlay,sampleOverlay">
+    <item type="button" medium="bitmap" source="closeButton.png" x="404" y="12" action="closeOverlay,sampleOverlay">
       <filter type="dropShadow" color="0x000000" alpha="0.5" distance="2" blurX="3" blurY="3">
         <rollover color="0xF2C14E" alpha="0.9" distance="0" blurX="8" blurY="8"/>
       </filter>
@@ -51,15 +51,15 @@ constexpr const char* kSampleDefinition = R"(<?xml version="1.0" encoding="utf-8
   </menu>
   <menu id="off" name="reminderNo">
     <item type="static" medium="bitmap" source="panel.png" x="0" y="0"/>
-    <item type="static" medium="bitmap" source="smallSmoke.png" x="10" y="22"/>
-    <item type="static" medium="bitmap" source="smallSad.png" x="330" y="18"/>
-    <item type="static" medium="text" x="96" y="12" width="236" height="54" color="0xF2C14E" fontsize="17" align="center" text="Remind me when new\n{channelName} levels arrive?"/>
-    <item type="static" medium="text" x="96" y="60" width="236" height="50" color="16777215" fontsize="38" align="center" text="No">
+    <item type="static" medium="bitmap" source="smallSmoke.png" x="14" y="24"/>
+    <item type="static" medium="bitmap" source="smallSad.png" x="318" y="22"/>
+    <item type="static" medium="text" x="96" y="14" width="230" height="54" color="0xF2C14E" fontsize="17" align="center" text="Remind me when new\n{channelName} levels arrive?"/>
+    <item type="static" medium="text" x="96" y="58" width="230" height="50" color="16777215" fontsize="38" align="center" text="No">
       <filter type="dropShadow" color="0x000000" alpha="0.6" distance="3" blurX="4" blurY="4"/>
     </item>
-    <item type="static" medium="text" x="96" y="106" width="236" height="22" color="0xD9C9F0" fontsize="13" align="center" text="Tap to toggle"/>
+    <item type="static" medium="text" x="96" y="100" width="230" height="22" color="0xD9C9F0" fontsize="13" align="center" text="Tap to toggle"/>
     <item type="button" medium="rect" x="0" y="0" width="450" height="135" action="showMenu,on;setVar,{reminderKey},true"/>
-    <item type="button" medium="bitmap" source="closeButton.png" x="412" y="6" action="closeOverlay,sampleOverlay">
+    <item type="button" medium="bitmap" source="closeButton.png" x="404" y="12" action="closeOverlay,sampleOverlay">
       <filter type="dropShadow" color="0x000000" alpha="0.5" distance="2" blurX="3" blurY="3">
         <rollover color="0xF2C14E" alpha="0.9" distance="0" blurX="8" blurY="8"/>
       </filter>
@@ -78,12 +78,13 @@ bool writePicture(const json& draw, double w, double h, const fs::path& file) {
 // The plum plate with a gold rim that the pack's panels stand on, and the pack's three gems.
 json panel() {
     json d = json::array();
-    d.push_back(roundRect(3, 5, kPanelW - 6, kPanelH - 8, 18, solid("#000000", 0.35)));
-    d.push_back(roundRect(1.5, 1.5, kPanelW - 6, kPanelH - 8, 18, vertical({"#2e1c50", kPlum}),
-                          stroke(3, kGold)));
-    d.push_back(roundRect(7, 7, kPanelW - 17, kPanelH - 19, 13, nullptr, stroke(1.2, kGold, 0.5)));
+    // A margin of 6 keeps the plate off the stage's edges and leaves room for its shadow.
+    const double w = kPanelW - 12, h = kPanelH - 14;
+    d.push_back(roundRect(9, 11, w, h, 18, solid("#000000", 0.35)));
+    d.push_back(roundRect(6, 6, w, h, 18, vertical({"#2e1c50", kPlum}), stroke(3, kGold)));
+    d.push_back(roundRect(12, 12, w - 12, h - 12, 13, nullptr, stroke(1.2, kGold, 0.5)));
     for (int i = 0; i < 3; ++i) {
-        const double cx = kPanelW / 2 - 3 + (i - 1) * 14, cy = kPanelH - 4;
+        const double cx = 56 + (i - 1) * 14, cy = 110;
         d.push_back(polygon({cx, cy - 5, cx + 5, cy, cx, cy + 5, cx - 5, cy},
                             solid(launcherart::kGemColours[i]), stroke(1, kPlum)));
     }
