@@ -141,8 +141,7 @@ void finish(bool loaded) {
         start();
 }
 
-bool registerPack(const std::string& text, const fs::path& folder,
-                                const std::string& packName) {
+bool registerPack(const std::string& text, const fs::path& folder, const std::string& packName) {
     std::string error;
     const auto document = runtime::parseJsonDocument(text, &error);
     if (!document || !document->is_object()) {
@@ -159,7 +158,8 @@ bool registerPack(const std::string& text, const fs::path& folder,
     std::vector<std::string> fontNames;
     const std::string extension = std::string(AssetLibrary::PACK_EXTENSION).substr(1);
     for (const auto& entry : *list) {
-        if (entry.is_null() || (entry.is_object() && entry.value("name", nlohmann::json()).is_null()))
+        if (entry.is_null() ||
+            (entry.is_object() && entry.value("name", nlohmann::json()).is_null()))
             continue;
         const std::string name = entry.is_object() ? textOf(entry, "name") : std::string();
         if (name.empty()) {
@@ -181,7 +181,8 @@ bool registerPack(const std::string& text, const fs::path& folder,
         } else if (kind == "font") {
             asset->font = FontAsset{textOf(entry, "font"), textOf(entry, "family")};
         } else {
-            runtime::logError(kTag, packName + ": " + name + " has an unknown kind \"" + kind + "\"");
+            runtime::logError(kTag,
+                              packName + ": " + name + " has an unknown kind \"" + kind + "\"");
             continue;
         }
         runtime::trace("Registering " + name);
@@ -200,7 +201,8 @@ bool registerPack(const std::string& text, const fs::path& folder,
             runtime::logError(kTag, packName + ": no font is registered under " + fontName);
             continue;
         }
-        runtime::FontTable::instance().add(asset->font->font, {runtime::FontFace{asset->font->family}});
+        runtime::FontTable::instance().add(asset->font->font,
+                                           {runtime::FontFace{asset->font->family}});
     }
     return true;
 }

@@ -6,8 +6,8 @@
 // assets in order, each with the file that holds it, relative to the pack's folder:
 //   { "assets": [ { "name": "smallHappy.png", "kind": "picture", "file": "promo/smallHappy.png" },
 //                 { "name": "promo.xml", "kind": "data", "file": "promo/promo.xml" },
-//                 { "name": "Titlepack", "kind": "font", "font": "Title", "family": "DejaVu Serif" },
-//                 null, ... ] }
+//                 { "name": "Titlepack", "kind": "font", "font": "Title", "family": "DejaVu Serif"
+//                 }, null, ... ] }
 // A null entry or a null name is skipped. A copy of the pack in application storage wins over
 // the packaged one; the files a pack names must stay inside its folder (no absolute names, no
 // ".."): a refused or unreadable file is logged and its asset left out.

@@ -37,8 +37,8 @@ void CustomButton::buttonOut() {
 }
 
 void CustomButton::buttonClick(runtime::Event& event) {
-    // A piece may show another menu, which drops this button's menu: keep it alive meanwhile.
-    const auto self = sharedAs<CustomButton>();
+    // A piece may show another menu, which drops this button's menu; the dispatch holds the
+    // button and its containers until the release is over.
     const std::string overlayName = screen_.parentMenuName;
     for (auto piece : hostbase::splitText(myAction, ';')) {
         piece = hostbase::GameConfig::replaceText(piece);

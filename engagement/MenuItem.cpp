@@ -19,7 +19,8 @@ void MenuItem::createItem() {
         addChildAt(item_, 0);
         setPosition(runtime::attributeNumber(data_, "x"), runtime::attributeNumber(data_, "y"));
     }
-    if (const auto visible = runtime::attributeText(data_, "visible")) setVisible(*visible == "true");
+    if (const auto visible = runtime::attributeText(data_, "visible"))
+        setVisible(*visible == "true");
     if (auto name = runtime::attributeText(data_, "name")) setName(std::move(*name));
     if (runtime::attributeText(data_, "mouseEnabled") == "false") {
         setMouseEnabled(false);

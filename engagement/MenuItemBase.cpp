@@ -44,8 +44,10 @@ std::uint32_t MenuItemBase::parseColour(const std::string& text, std::uint32_t f
 void MenuItemBase::build() {
     pullValuesFromNode();
     create();
-    if (runtime::attributeText(data_, "scaleX")) setScaleX(runtime::attributeNumber(data_, "scaleX"));
-    if (runtime::attributeText(data_, "scaleY")) setScaleY(runtime::attributeNumber(data_, "scaleY"));
+    if (runtime::attributeText(data_, "scaleX"))
+        setScaleX(runtime::attributeNumber(data_, "scaleX"));
+    if (runtime::attributeText(data_, "scaleY"))
+        setScaleY(runtime::attributeNumber(data_, "scaleY"));
     applyFilters();
     setAlpha(numberOr(data_, "alpha", 1));
 }
@@ -147,8 +149,8 @@ void MenuItemBase::applyFilters(bool pointerOver) {
 
 std::optional<runtime::DropShadowFilter> MenuItemBase::getBitmapFilter(pugi::xml_node filter,
                                                                        bool pointerOver) {
-    const pugi::xml_node over = pointerOver ? runtime::firstChildNamed(filter, "rollover")
-                                            : pugi::xml_node();
+    const pugi::xml_node over =
+        pointerOver ? runtime::firstChildNamed(filter, "rollover") : pugi::xml_node();
     const auto value = [&](const char* name, double fallback) {
         if (over && runtime::attributeText(over, name)) return runtime::attributeNumber(over, name);
         return numberOr(filter, name, fallback);

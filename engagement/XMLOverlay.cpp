@@ -123,10 +123,10 @@ void XMLOverlay::assetsReady() {
     yPos_ = yAlign_ == "center" ? (h - height) / 2 : yAlign_ == "bottom" ? h - height : 0;
     xPos_ = xAlign_ == "center" ? (w - width) / 2 : xAlign_ == "right" ? w - width : 0;
     menus_->setPosition(xPos_, yPos_);
-    hostbase::textDebug("Stage size:" + number(w) + "x" + number(h) + " overlay size:" +
-                        number(width) + "x" + number(height) + " align:" + xAlign_ + "," +
-                        yAlign_ + " position:" + number(xPos_) + "," + number(yPos_) +
-                        " background alpha:" + number(opacity));
+    hostbase::textDebug("Stage size:" + number(w) + "x" + number(h) +
+                        " overlay size:" + number(width) + "x" + number(height) +
+                        " align:" + xAlign_ + "," + yAlign_ + " position:" + number(xPos_) + "," +
+                        number(yPos_) + " background alpha:" + number(opacity));
     if (checkOverlayAfterAssetsLoaded_) {
         checkOverlayAfterAssetsLoaded_ = false;
         checkOverlay(currentGameLocation_);
@@ -162,8 +162,8 @@ std::string XMLOverlay::chooseMenu() const {
         menu = *byLocation;
     const auto initial = runtime::firstChildNamed(config_, "initialMenu");
     if (runtime::attributeText(initial, "type") == "determinedByVariable") {
-        const std::string key =
-            hostbase::GameConfig::replaceText(runtime::attributeText(initial, "varName").value_or(""));
+        const std::string key = hostbase::GameConfig::replaceText(
+            runtime::attributeText(initial, "varName").value_or(""));
         menu = runtime::attributeText(initial, OverlayVariables::isSet(key) ? "ifTrue" : "ifFalse")
                    .value_or("");
     }
@@ -184,8 +184,8 @@ void XMLOverlay::setMenuLocationAndDisplay() {
                              : 1;
     const bool onStage = display_->parent() == stage.get();
     const int last = stage->numChildren() - (onStage ? 1 : 0);
-    const int position =
-        std::isnan(asked) ? std::min(1, last) : static_cast<int>(std::clamp(asked, 0.0, double(last)));
+    const int position = std::isnan(asked) ? std::min(1, last)
+                                           : static_cast<int>(std::clamp(asked, 0.0, double(last)));
     if (onStage)
         (void)stage->setChildIndex(display_.get(), position);
     else

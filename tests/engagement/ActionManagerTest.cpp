@@ -93,10 +93,9 @@ TEST_F(ActionManagerTest, UnhandledCallsReachDefaultHandlersOnlyOnceOneIsRegiste
     EXPECT_EQ(trace_, (std::vector<std::string>{"Unhandled action:nope"}));
     ActionManager::registerAction(ActionManager::DEFAULT, recorder("default"));
     EXPECT_EQ(run("nope,1,2;x"), (std::vector<std::string>{"default(nope,1,2)", "default(x)"}));
-    EXPECT_EQ(trace_, (std::vector<std::string>{"Unhandled action:nope",
-                                                "Passing to the default handler:",
-                                                "Unhandled action:x",
-                                                "Passing to the default handler:"}));
+    EXPECT_EQ(trace_,
+              (std::vector<std::string>{"Unhandled action:nope", "Passing to the default handler:",
+                                        "Unhandled action:x", "Passing to the default handler:"}));
 }
 
 TEST_F(ActionManagerTest, NestedStringsRunToTheirEndFirstAndHandlersMayRegister) {

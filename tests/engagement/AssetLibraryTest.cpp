@@ -23,8 +23,9 @@ class AssetLibraryTest : public OverlayFixture {
                 events_.push_back(name + " loaded" +
                                   (AssetLibrary::getText(name + ".txt") ? "" : " (no text)"));
             },
-            withFailure ? std::function<void()>([this, name] { events_.push_back(name + " failed"); })
-                        : std::function<void()>());
+            withFailure
+                ? std::function<void()>([this, name] { events_.push_back(name + " failed"); })
+                : std::function<void()>());
     }
     static int pictureWidth(const std::string& name) {
         const auto picture = AssetLibrary::getPicture(name);
@@ -89,7 +90,8 @@ TEST_F(AssetLibraryTest, AMissingOrBrokenPackCallsItsFailureAndTheQueueGoesOn) {
     load("missing");
     load("good");
     settle();
-    EXPECT_EQ(events_, (std::vector<std::string>{"broken failed", "missing failed", "good loaded"}));
+    EXPECT_EQ(events_,
+              (std::vector<std::string>{"broken failed", "missing failed", "good loaded"}));
     EXPECT_TRUE(log.contains("cannot load the asset pack missing.pack"));
     EXPECT_TRUE(log.contains("broken.pack is malformed"));
 }
@@ -121,11 +123,8 @@ TEST_F(AssetLibraryTest, FileNamesThatLeaveThePacksFolderAreRefused) {
         const char* file;
         bool storedCopy;
     } cases[] = {
-        {"../secret.txt", false},
-        {"x/../../secret.txt", false},
-        {"/etc/hostname", false},
-        {"../secret.txt", true},
-        {"/etc/hostname", true},
+        {"../secret.txt", false}, {"x/../../secret.txt", false}, {"/etc/hostname", false},
+        {"../secret.txt", true},  {"/etc/hostname", true},
     };
     for (const auto& c : cases) {
         AssetLibrary::resetForTests();
@@ -191,9 +190,10 @@ TEST_F(AssetLibraryTest, FontDefinitionsRegisterTheirFontAfterThePack) {
         {"assets",
          {{{"name", "Titlefontdef"}, {"kind", "data"}, {"file", "fonts/def.txt"}},
           {{"name", "Otherfontdef"}, {"kind", "data"}, {"file", "fonts/def.txt"}},
-          {{"name", "Titlepack"}, {"kind", "font"}, {"font", "Overlay Title"},
-           {"family", "DejaVu Serif"}}}}}
-                                                   .dump();
+          {{"name", "Titlepack"},
+           {"kind", "font"},
+           {"font", "Overlay Title"},
+           {"family", "DejaVu Serif"}}}}}.dump();
     runtime::LogCapture log;
     load("fonts");
     settle();

@@ -39,14 +39,12 @@ TEST_F(EngagementTest, OverlaysKeepTheirLocationUntilLoaded) {
     EXPECT_EQ(promo.overlayName, "promo");
     EXPECT_FALSE(promo.assetsLoaded());
     EXPECT_EQ(promo.currentGameLocation(), "level_end");
-    EXPECT_EQ(lines_, (std::vector<std::string>{"Check overlay with location of:main_menu",
-                                                "registering overlay:promo,bottom,right",
-                                                "Loading:promo.pack",
-                                                "registering overlay:news",
-                                                "Loading:news.pack",
-                                                "Check overlay with location of:level_end",
-                                                "game location:level_end",
-                                                "game location:level_end"}));
+    EXPECT_EQ(lines_, (std::vector<std::string>{
+                          "Check overlay with location of:main_menu",
+                          "registering overlay:promo,bottom,right", "Loading:promo.pack",
+                          "registering overlay:news", "Loading:news.pack",
+                          "Check overlay with location of:level_end", "game location:level_end",
+                          "game location:level_end"}));
 }
 
 TEST_F(EngagementTest, QuickLaunchStaysOffWithoutItsExtension) {

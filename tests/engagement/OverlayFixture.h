@@ -61,7 +61,8 @@ class OverlayFixture : public ::testing::Test {
         hostbase::QVGameWrapperStatics::ORIENTATION = "landscape";
         previousDebug_ =
             hostbase::setDebugLineSink([this](std::string_view l) { debug_.emplace_back(l); });
-        previousTrace_ = runtime::setTraceSink([this](std::string_view l) { trace_.emplace_back(l); });
+        previousTrace_ =
+            runtime::setTraceSink([this](std::string_view l) { trace_.emplace_back(l); });
     }
     ~OverlayFixture() override {
         hostbase::setDebugLineSink(previousDebug_);
@@ -75,7 +76,8 @@ class OverlayFixture : public ::testing::Test {
         runtime::setPackageRoot({});
         std::error_code ec;
         fs::remove_all(packages_, ec);
-        for (const auto& entry : fs::directory_iterator(hostbase::FileStorage::getStorageDirectory(), ec))
+        for (const auto& entry :
+             fs::directory_iterator(hostbase::FileStorage::getStorageDirectory(), ec))
             fs::remove_all(entry.path(), ec);
     }
 

@@ -67,7 +67,8 @@ TEST_F(XMLOverlayTest, TheFirstMenuFollowsTheOrderOfChoices) {
          "main_menu", "m"},
         {"other location", R"(visibleOn="main_menu,game_end" defaultMenu="d" main_menu="m")", "",
          false, "game_end", "d"},
-        {"flag set", R"(visibleOn="main_menu" main_menu="m")", byVariable, true, "main_menu", "yes"},
+        {"flag set", R"(visibleOn="main_menu" main_menu="m")", byVariable, true, "main_menu",
+         "yes"},
         {"flag unset", R"(visibleOn="main_menu" main_menu="m")", byVariable, false, "main_menu",
          "no"},
         {"other initial type", R"(visibleOn="main_menu" main_menu="m")",
@@ -92,9 +93,11 @@ TEST_F(XMLOverlayTest, TheFirstMenuFollowsTheOrderOfChoices) {
 
 TEST_F(XMLOverlayTest, WithoutAStoreTheVariableChoosesItsFalseMenu) {
     const auto overlay = make(
-        "o", definition(R"(visibleOn="main_menu")",
-                        R"(<initialMenu type="determinedByVariable" varName="k" ifTrue="yes" ifFalse="no"/>)",
-                        {"yes", "no"}));
+        "o",
+        definition(
+            R"(visibleOn="main_menu")",
+            R"(<initialMenu type="determinedByVariable" varName="k" ifTrue="yes" ifFalse="no"/>)",
+            {"yes", "no"}));
     overlay->checkOverlay("main_menu");
     EXPECT_EQ(menuShown(*overlay), "no");
 }
@@ -113,7 +116,8 @@ TEST_F(XMLOverlayTest, OnlyTheLatestLocationBeforeLoadingCounts) {
         EXPECT_EQ(overlay->shown(), shownLast);
         // Loaded, then one check of the latest location.
         const auto last = shownLast ? "game_end" : "main_menu";
-        EXPECT_EQ(std::count(debug_.begin(), debug_.end(), std::string("game location:") + last), 1);
+        EXPECT_EQ(std::count(debug_.begin(), debug_.end(), std::string("game location:") + last),
+                  1);
         EXPECT_EQ(debug_.front(), "OVERLAY - Assets Loaded:late");
     }
 }
@@ -203,8 +207,8 @@ TEST_F(XMLOverlayTest, ABackgroundTakesTheTapsMeantForTheGame) {
     harness_.tap(500, 400);
     EXPECT_EQ(gameTaps, 1);
     plain->close();
-    const auto sheet = make("sheet", definition(R"(visibleOn="main_menu")",
-                                                R"(<background type="black"/>)"));
+    const auto sheet =
+        make("sheet", definition(R"(visibleOn="main_menu")", R"(<background type="black"/>)"));
     sheet->checkOverlay("main_menu");
     harness_.tap(500, 400);
     EXPECT_EQ(gameTaps, 1);  // even at opacity 0

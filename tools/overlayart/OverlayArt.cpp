@@ -134,7 +134,8 @@ bool writeSample(const fs::path& packs) {
         {"smallSmoke.png", "picture"},           {"closeButton.png", "picture"}};
     json list = json::array();
     for (const auto& [name, kind] : assets)
-        list.push_back({{"name", name}, {"kind", kind}, {"file", std::string(kSample) + "/" + name}});
+        list.push_back(
+            {{"name", name}, {"kind", kind}, {"file", std::string(kSample) + "/" + name}});
     std::ofstream pack(packs / (std::string(kSample) + ".pack"), std::ios::trunc);
     pack << json{{"assets", list}}.dump(1) << '\n';
     return static_cast<bool>(pack);
