@@ -11,6 +11,7 @@
 #include "runtime/art/PngData.h"
 #include "runtime/core/Json.h"
 #include "runtime/core/Log.h"
+#include "runtime/core/Owner.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/storage/AppStorage.h"
 #include "runtime/storage/AtomicFile.h"
@@ -112,7 +113,9 @@ void start() {
     r.success = std::move(entry.successFunction);
     r.failure = std::move(entry.failFunction);
     const std::string filePath = entry.filePath;
-    // The pack is read on a later turn, as a module load completes.
+    // The pack is read on a later turn, as a module load completes. The queue is the host's:
+    // unloading a module that happened to ask for a pack must not stall it.
+    const runtime::OwnerScope host(runtime::kHostOwner);
     r.pending = runtime::Loop::current().callLater(0, [filePath] {
         registry().pending = 0;
         const auto path = resolvePack(filePath);

@@ -7,6 +7,7 @@
 
 #include "OverlayFixture.h"
 #include "runtime/core/Log.h"
+#include "runtime/core/Owner.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/text/FontTable.h"
@@ -180,6 +181,20 @@ TEST_F(AssetLibraryTest, APackAskedForInsideACallbackWaitsForTheQueueStep) {
     });
     settle();
     EXPECT_EQ(events_, (std::vector<std::string>{"a loaded", "b queued", "b loaded"}));
+}
+
+TEST_F(AssetLibraryTest, UnloadingTheModuleThatAskedForAPackDoesNotStallTheQueue) {
+    packaged("a", {{"a.txt"}});
+    packaged("b", {{"b.txt"}});
+    const auto module = runtime::newOwnerId();
+    {
+        const runtime::OwnerScope scope(module);
+        load("a");
+    }
+    runtime::purgeOwner(module);
+    load("b");
+    settle();
+    EXPECT_EQ(events_, (std::vector<std::string>{"a loaded", "b loaded"}));
 }
 
 TEST_F(AssetLibraryTest, FontDefinitionsRegisterTheirFontAfterThePack) {
