@@ -301,6 +301,14 @@ TEST_F(SampleOverlayTest, ItLooksFinished) {
     (void)picture.writePng(runtime::testing::testOutputFolder("engagement") / "sample_overlay.png");
     runtime::testing::expectGolden(picture, "engagement/sample_overlay",
                                    runtime::testing::looseText());
+    // Flipped to yes, with the pointer over the close button.
+    harness_.tap(800, 80);
+    harness_.pointerMove({1024 - 450 + 404 + 16, 12 + 16});
+    const auto flipped = runtime::snapshot(harness_.stage(), 1024, 600, 0xFF3A6EA5);
+    (void)flipped.writePng(runtime::testing::testOutputFolder("engagement") /
+                           "sample_overlay_on.png");
+    runtime::testing::expectGolden(flipped, "engagement/sample_overlay_on",
+                                   runtime::testing::looseText());
 }
 
 TEST_F(SampleOverlayTest, TapsFlipTheAnswerAndStoreIt) {
