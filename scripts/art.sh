@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Regenerates the committed data of the games, the launcher, the picker and the overlay packs in place: builds
-# the generators (dev build) and runs each into its modules' generated/ folders, which hold
-# nothing else. A test checks that the committed files are what this writes.
+# Regenerates the committed data of the games, the launcher, the picker and the overlay packs
+# in place: builds the generators (dev build) and runs each into its modules' generated/
+# folders, which hold nothing else. A test checks that the committed files are what this writes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
