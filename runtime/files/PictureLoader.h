@@ -1,5 +1,5 @@
 #pragma once
-// Loads a picture (a PNG) that ships with the app on a later turn of the loop, as a Bitmap:
+// Loads a picture (a PNG or a JPEG) that ships with the app on a later turn of the loop, as a Bitmap:
 // "complete" when content() holds it, else "ioError" (a LoadErrorEvent). One load at a time:
 // a new load, unload() and purging the owner that started the load drop the one under way.
 #include <memory>
