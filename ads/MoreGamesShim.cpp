@@ -150,7 +150,7 @@ void MoreGamesShim::showPicture() {
             setScaleY(s->stageHeight() / (landscape() ? 600.0 : 1024.0));
         }
     }
-    imageLoader_ = std::make_unique<runtime::PictureLoader>();
+    imageLoader_ = std::make_shared<runtime::PictureLoader>();
     pictureHolder_ = std::make_shared<runtime::Sprite>();
     pictureHolder_->setName("picture");
     pictureHolder_->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) {

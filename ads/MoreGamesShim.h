@@ -84,7 +84,7 @@ class MoreGamesShim : public runtime::Sprite {
     runtime::Rectangle area_;
     std::shared_ptr<runtime::WebView> webView_;
     std::shared_ptr<runtime::TextField> txtStatus_;
-    std::unique_ptr<runtime::PictureLoader> imageLoader_;
+    std::shared_ptr<runtime::PictureLoader> imageLoader_;
     std::shared_ptr<runtime::Sprite> pictureHolder_;
     bool hadError_ = false;
     bool clickCloses_ = false;

@@ -1,4 +1,4 @@
-// The committed data of the games, the launcher and the picker is what their generators write
+// The committed data of the games, the launcher, the picker and the host is what their generators write
 // today: each generator writes into a temporary folder, and every file of the modules'
 // generated/ folders must match it byte for byte, none missing and none left over.
 #include <gtest/gtest.h>
@@ -26,6 +26,7 @@ const Generator kGenerators[] = {
     {QV_GAMEART_TOOL, "games"},
     {QV_LAUNCHERART_TOOL, "launcher"},
     {QV_PICKERART_TOOL, "picker"},
+    {QV_HOSTART_TOOL, "host"},
 };
 
 std::string bytesOf(const fs::path& file) {
