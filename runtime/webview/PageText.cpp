@@ -136,10 +136,11 @@ class Reader {
             return;
         }
         if (name == "a") {
-            flush(PageBlock::Kind::Text);
             if (closing) {
                 if (href_) flushLink();
             } else {
+                if (href_) flushLink();  // an unclosed link ends where the next begins
+                flush(PageBlock::Kind::Text);
                 href_ = attribute(attrs, "href");
             }
             return;

@@ -76,7 +76,7 @@ std::string page(std::string_view platform) {
     for (const Game& g : kGames)
         html += "<li><a href=\"" + storeLink(platform, g) + "\">" + g.name + "</a>\n<p>" +
                 g.line + "</p></li>\n";
-    html += "</ul>\n<p class=\"back\"><a href=\"wrapper://close/\">Back to the game</a></p>\n"
+    html += "</ul>\n<p class=\"back\"><a href=\"WRAPPER://CLOSE/\">Back to the game</a></p>\n"
             "</body></html>\n";
     return html;
 }
