@@ -16,7 +16,9 @@
 #include "runtime/display/Stage.h"
 #include "runtime/net/OpenUrl.h"
 #include "runtime/net/UrlEncoding.h"
+#include "runtime/render/Snapshot.h"
 #include "testing/StageHarness.h"
+#include "testing/TestOutput.h"
 
 namespace engagement {
 namespace {
@@ -217,6 +219,13 @@ TEST_F(RetentionManagerTest, EachOrientationLoadsItsOwnModuleWithBothButtons) {
         EXPECT_EQ(m.optInOverlay()->name(), root);
         EXPECT_TRUE(logged("child name: btn_signUp"));
         EXPECT_TRUE(logged("child name: btn_noThanks"));
+        // For a person to look at: the opt-in on a stage of its orientation.
+        const bool wide = std::string(orientation) == "landscape";
+        const auto folder = runtime::testing::testOutputFolder("engagement");
+        std::filesystem::create_directories(folder);
+        EXPECT_TRUE(runtime::snapshot(*m.optInOverlay(), wide ? 1024 : 600, wide ? 600 : 1024,
+                                      0xFF505050)
+                        .writePng(folder / (std::string(root) + ".png")));
         RetentionManager::INSTANCE.reset();
     }
 }

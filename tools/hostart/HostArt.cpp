@@ -67,7 +67,7 @@ void envelope(json& d, double x, double y, double w) {
 
 json optInModule(double width, double height) {
     const bool landscape = width > height;
-    const double pw = landscape ? 640 : 520, ph = landscape ? 470 : 640;
+    const double pw = landscape ? 640 : 520, ph = landscape ? 420 : 480;
     const double px = (width - pw) / 2, py = (height - ph) / 2;
     const double cx = width / 2;
 
@@ -84,7 +84,7 @@ json optInModule(double width, double height) {
                         tw, "Be the first to hear about our new hidden-object games, and get "
                             "offers only our subscribers see.",
                         18, "#ffffff"));
-    d.push_back(wrapped(tx, ty + (landscape ? 70 : 96), tw,
+    d.push_back(wrapped(tx, ty + (landscape ? 70 : 84), tw,
                         "Tap Sign me up to send us a short e-mail. You can unsubscribe at any "
                         "time.",
                         14, kLilac));
