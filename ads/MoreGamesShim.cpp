@@ -91,8 +91,8 @@ void MoreGamesShim::init() {
     txtStatus_->setMouseEnabled(false);
     txtStatus_->setMultiline(true);
     txtStatus_->setWordWrap(true);
-    txtStatus_->setDefaultTextFormat(runtime::TextFormat("Arial", 14, 0x000000, true, false,
-                                                         "center"));
+    txtStatus_->setDefaultTextFormat(
+        runtime::TextFormat("Arial", 14, 0x000000, true, false, "center"));
     txtStatus_->setWidth(area_.width);
     txtStatus_->setHeight(60);
     txtStatus_->setPosition(area_.x, area_.y + (area_.height - 60) / 2);
@@ -209,9 +209,10 @@ void MoreGamesShim::locationChanging(runtime::Event& event) {
     event.preventDefault();
     const auto url = hostbase::SimpleURL::parseString(target);
     if (!hostbase::StandardURLHandler::openableScheme(url)) {
-        runtime::logWarning("MoreGamesShim", "navigation cancelled: the link handler does not "
-                                             "open links of scheme \"" +
-                                                 runtime::urlScheme(target) + "\"");
+        runtime::logWarning("MoreGamesShim",
+                            "navigation cancelled: the link handler does not "
+                            "open links of scheme \"" +
+                                runtime::urlScheme(target) + "\"");
         return;
     }
     if (urlHandler_) urlHandler_->handleURL(url);

@@ -50,8 +50,7 @@ class MoreGamesShim : public runtime::Sprite {
 
     // The page address below the base (the context's more-games base when newBaseUrl is
     // empty): /v/2/<platform>/<gameId>[/<developer>]/.
-    std::string createUrl(const hostbase::AppContext& context,
-                          const std::string& newBaseUrl) const;
+    std::string createUrl(const hostbase::AppContext& context, const std::string& newBaseUrl) const;
     const std::string& pageAddress() const { return remoteURL_; }
     // "wrapper://close/", "http://wrapper.close/" and "http://wrapper.close", in any case.
     static bool isCloseLink(std::string_view target);

@@ -70,9 +70,8 @@ RetentionManager::RetentionManager(std::shared_ptr<runtime::Stage> stage)
     emailButton_->setButtonMode(true);
     emailButton_->setMouseChildren(false);
     emailButton_->setY(kDefaultYLocation);
-    emailButton_->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) {
-        emailButtonTapped();
-    });
+    emailButton_->addEventListener(runtime::MouseEvent::CLICK,
+                                   [this](runtime::Event&) { emailButtonTapped(); });
     pictureLoader_ = std::make_shared<runtime::PictureLoader>();
     pictureLoader_->addEventListener(runtime::Event::COMPLETE, [this](runtime::Event&) {
         const auto picture = pictureLoader_->content();
@@ -112,7 +111,8 @@ void RetentionManager::loadOptIn() {
     const std::string name = landscape() ? kLandscapeModule : kPortraitModule;
     std::weak_ptr<bool> alive = alive_;
     optInLoad_ = hostbase::DialogueModule::load(
-        name, [this, alive](std::optional<hostbase::DialogueModule> module, const std::string& why) {
+        name,
+        [this, alive](std::optional<hostbase::DialogueModule> module, const std::string& why) {
             if (alive.expired()) return;
             if (!module) {
                 runtime::logWarning("RetentionManager", why);
@@ -138,7 +138,8 @@ void RetentionManager::searchButtons(runtime::DisplayObjectContainer& container)
         const auto child = container.getChildAt(i);
         textDebug("child name: " + child->name());
         if (i == 0) {
-            if (const auto inner = std::dynamic_pointer_cast<runtime::DisplayObjectContainer>(child)) {
+            if (const auto inner =
+                    std::dynamic_pointer_cast<runtime::DisplayObjectContainer>(child)) {
                 textDebug("We look deeper into initial levels, in case something is buried." +
                           child->name());
                 searchButtons(*inner);
@@ -271,8 +272,8 @@ std::string RetentionManager::mailLink(const std::string& fromSource) const {
     const std::string subject =
         (fromSource == "fromMenu" ? "Newsletter Sign Up From - " : "Newsletter Sign Up From : ") +
         signUpSource_;
-    return runtime::mailtoLink(listAddress_, {{"subject", subject},
-                                              {"body", kBody + std::string(kPrivacyPolicyAddress)}});
+    return runtime::mailtoLink(
+        listAddress_, {{"subject", subject}, {"body", kBody + std::string(kPrivacyPolicyAddress)}});
 }
 
 void RetentionManager::sendEmail(const std::string& fromSource) {

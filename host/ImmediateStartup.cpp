@@ -30,11 +30,11 @@
 #include "host/QVGameWrapper.h"
 #include "host/StoreAnswers.h"
 #include "hostbase/settings/ALSettings.h"
-#include "services/ServiceAddresses.h"
 #include "hostbase/settings/WholeNumber.h"
 #include "runtime/app/NativeWindow.h"
 #include "services/DeviceSharedObject.h"
 #include "services/JUTO.h"
+#include "services/ServiceAddresses.h"
 
 namespace host {
 

@@ -59,8 +59,8 @@ std::shared_ptr<BitmapData> loadJpegData(const std::filesystem::path& path) {
     }
     std::vector<unsigned char> rgb(std::size_t(w) * std::size_t(h) * 3);
     if (tjDecompress2(d.h, bytes.data(), bytes.size(), rgb.data(), w, 0, h, TJPF_RGB, 0) != 0) {
-        logError("picture", std::string("cannot decode ") + path.string() + ": " +
-                                tjGetErrorStr2(d.h));
+        logError("picture",
+                 std::string("cannot decode ") + path.string() + ": " + tjGetErrorStr2(d.h));
         return nullptr;
     }
     std::vector<std::uint32_t> pixels(std::size_t(w) * std::size_t(h));

@@ -24,7 +24,7 @@ void PictureLoader::unload() {
 void PictureLoader::finish() {
     pending_ = 0;
     const auto path = PackageFiles::pathOf(url_, "PictureLoader");
-    const auto data = !path                ? nullptr
+    const auto data = !path                  ? nullptr
                       : looksLikeJpeg(*path) ? loadJpegData(*path)
                                              : loadPngData(*path);
     if (!data)

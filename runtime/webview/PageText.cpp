@@ -85,9 +85,8 @@ std::optional<std::string> attribute(std::string_view tag, std::string_view name
         const char quote = tag[i];
         if (quote == '"' || quote == '\'') {
             const auto end = tag.find(quote, i + 1);
-            return decodeEntities(tag.substr(i + 1, end == std::string_view::npos
-                                                        ? std::string_view::npos
-                                                        : end - i - 1));
+            return decodeEntities(tag.substr(
+                i + 1, end == std::string_view::npos ? std::string_view::npos : end - i - 1));
         }
         auto end = i;
         while (end < tag.size() && !isSpace(tag[end]) && tag[end] != '>') ++end;
@@ -98,8 +97,8 @@ std::optional<std::string> attribute(std::string_view tag, std::string_view name
 
 bool isBlockTag(std::string_view name) {
     static constexpr std::array<std::string_view, 14> kBlocks{
-        "p", "br", "li", "ul", "ol", "div", "tr", "table", "section", "header", "footer", "h4",
-        "h5", "h6"};
+        "p",     "br",      "li",     "ul",     "ol", "div", "tr",
+        "table", "section", "header", "footer", "h4", "h5",  "h6"};
     for (const auto b : kBlocks)
         if (name == b) return true;
     return false;
@@ -189,8 +188,8 @@ PageText PageText::read(std::string_view html) {
     std::size_t i = 0;
     while (i < html.size()) {
         const auto open = html.find('<', i);
-        reader.text(html.substr(i, open == std::string_view::npos ? std::string_view::npos
-                                                                  : open - i));
+        reader.text(
+            html.substr(i, open == std::string_view::npos ? std::string_view::npos : open - i));
         if (open == std::string_view::npos) break;
         if (html.substr(open, 4) == "<!--") {
             const auto end = html.find("-->", open + 4);

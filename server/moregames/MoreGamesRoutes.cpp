@@ -25,8 +25,8 @@ constexpr Game kGames[] = {
 bool plainSegment(std::string_view s) {
     if (s.empty() || s.size() > kSegmentBytes) return false;
     for (const char c : s) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                        c == '.' || c == '_' || c == '-';
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                        (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
         if (!ok) return false;
     }
     return s != "." && s != "..";
@@ -74,10 +74,11 @@ std::string page(std::string_view platform) {
         "a{color:#f2c14e;font-weight:bold}p.back{text-align:center}</style>\n"
         "</head><body>\n<h1>More games from Quillvane</h1>\n<ul>\n";
     for (const Game& g : kGames)
-        html += "<li><a href=\"" + storeLink(platform, g) + "\">" + g.name + "</a>\n<p>" +
-                g.line + "</p></li>\n";
-    html += "</ul>\n<p class=\"back\"><a href=\"WRAPPER://CLOSE/\">Back to the game</a></p>\n"
-            "</body></html>\n";
+        html += "<li><a href=\"" + storeLink(platform, g) + "\">" + g.name + "</a>\n<p>" + g.line +
+                "</p></li>\n";
+    html +=
+        "</ul>\n<p class=\"back\"><a href=\"WRAPPER://CLOSE/\">Back to the game</a></p>\n"
+        "</body></html>\n";
     return html;
 }
 
@@ -91,7 +92,9 @@ std::optional<std::string> moreGamesPage(std::string_view path) {
 }
 
 void addMoreGamesRoutes(RoutesTable& table) {
-    Route route{Method::Get, std::string(kPrefix), 0,
+    Route route{Method::Get,
+                std::string(kPrefix),
+                0,
                 [](const ServerRequest& r) {
                     const auto html = moreGamesPage(r.path);
                     if (!html) return Reply::text("not found\n", 404);

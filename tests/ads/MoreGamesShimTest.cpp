@@ -40,7 +40,8 @@ class MoreGamesShimTest : public ::testing::Test {
     MoreGamesShimTest() {
         FakeWebViewBackend::install();
         S::ORIENTATION = "landscape";
-        previous_ = hostbase::setDebugLineSink([this](std::string_view l) { lines.emplace_back(l); });
+        previous_ =
+            hostbase::setDebugLineSink([this](std::string_view l) { lines.emplace_back(l); });
         services::QVGameDataAPI::init("com.test.app", "dev-1", "desktop");
         services::QVGameDataAPI::setTransport(
             [this](const services::QVGameDataAPI::Request& r, auto, auto) {
@@ -61,8 +62,8 @@ class MoreGamesShimTest : public ::testing::Test {
     }
 
     std::shared_ptr<MoreGamesShim> make(std::string base = "") {
-        page = std::make_shared<MoreGamesShim>(runtime::Rectangle{0, 0, 1024, 600}, close,
-                                               context, "com.test.app", std::move(base));
+        page = std::make_shared<MoreGamesShim>(runtime::Rectangle{0, 0, 1024, 600}, close, context,
+                                               "com.test.app", std::move(base));
         page->init();
         return page;
     }
@@ -101,7 +102,8 @@ TEST_F(MoreGamesShimTest, AddressCarriesVersionPlatformAppAndDeveloper) {
     const Case cases[] = {
         {"developer default", "default", "", "https://games.example/v/2/googleplay/com.test.app/"},
         {"no developer", std::nullopt, "", "https://games.example/v/2/googleplay/com.test.app/"},
-        {"another developer", "acme", "", "https://games.example/v/2/googleplay/com.test.app/acme/"},
+        {"another developer", "acme", "",
+         "https://games.example/v/2/googleplay/com.test.app/acme/"},
         {"a base of its own", "default", "https://rewards.example/mg",
          "https://rewards.example/mg/v/2/googleplay/com.test.app/"},
     };
@@ -170,10 +172,12 @@ TEST_F(MoreGamesShimTest, CloseLinksCloseAndOtherLinksGoToTheHandlerOrNowhere) {
         // Only begins with a close link, or is the secure scheme: no close link.
         {"wrapper://close/now", false, {}},
         {"https://wrapper.close/", false, {"https://wrapper.close/"}},
-        {"https://play.google.com/store/apps/details?id=com.quillvane.velmora", false,
+        {"https://play.google.com/store/apps/details?id=com.quillvane.velmora",
+         false,
          {"https://play.google.com/store/apps/details?id=com.quillvane.velmora"}},
         {"nookdetails://2940043", false, {"nookdetails://2940043"}},
-        {"samsungapps://ProductDetail/com.quillvane.velmora", false,
+        {"samsungapps://ProductDetail/com.quillvane.velmora",
+         false,
          {"samsungapps://ProductDetail/com.quillvane.velmora"}},
         // Schemes no link handler opens are cancelled and handed to nobody.
         {"javascript:alert(1)", false, {}},
@@ -221,8 +225,8 @@ TEST_F(MoreGamesShimTest, OfflineFormShowsThePictureAndRequestsNothing) {
         bool useMoreGames;
         bool loc;
     };
-    for (const Case c : {Case{"no more games in the store", false, false},
-                         Case{"setting loc", true, true}}) {
+    for (const Case c :
+         {Case{"no more games in the store", false, false}, Case{"setting loc", true, true}}) {
         SCOPED_TRACE(c.name);
         ALSettings::clear();
         if (c.loc) ALSettings::setSetting("loc", "true");
@@ -258,9 +262,8 @@ TEST_F(MoreGamesShimTest, OfflinePageScalesUnderForcedNoScale) {
 TEST_F(MoreGamesShimTest, GpuRenderModeMovesTheAreaByTheOffset) {
     S::ctx = context;
     context->yOffset = -10;
-    for (const auto& [mode, area] :
-         {std::pair{"gpu", runtime::Rectangle{0, -10, 1024, 600}},
-          std::pair{"cpu", runtime::Rectangle{0, 0, 1024, 580}}}) {
+    for (const auto& [mode, area] : {std::pair{"gpu", runtime::Rectangle{0, -10, 1024, 600}},
+                                     std::pair{"cpu", runtime::Rectangle{0, 0, 1024, 580}}}) {
         SCOPED_TRACE(mode);
         S::renderMode = mode;
         page = std::make_shared<MoreGamesShim>(runtime::Rectangle{0, 0, 1024, 580}, close, context,

@@ -30,7 +30,8 @@ class RetentionManagerTest : public ::testing::Test {
   protected:
     RetentionManagerTest() {
         S::ORIENTATION = "landscape";
-        previous_ = hostbase::setDebugLineSink([this](std::string_view l) { lines.emplace_back(l); });
+        previous_ =
+            hostbase::setDebugLineSink([this](std::string_view l) { lines.emplace_back(l); });
         runtime::clearRecordedUrls();
     }
     ~RetentionManagerTest() override {
@@ -44,8 +45,7 @@ class RetentionManagerTest : public ::testing::Test {
     }
 
     // A manager on this test's stage, its module loaded.
-    RetentionManager& start(const std::string& eml,
-                            runtime::testing::StageHarness* on = nullptr) {
+    RetentionManager& start(const std::string& eml, runtime::testing::StageHarness* on = nullptr) {
         ALSettings::setSetting("eml", eml);
         auto& harness = on ? *on : harness_;
         RetentionManager::INSTANCE = std::make_shared<RetentionManager>(harness.stagePtr());
@@ -209,8 +209,8 @@ TEST_F(RetentionManagerTest, OfferIsRefusedWhenSwitchedOffOrNotLoaded) {
 }
 
 TEST_F(RetentionManagerTest, EachOrientationLoadsItsOwnModuleWithBothButtons) {
-    for (const auto& [orientation, root] :
-         {std::pair{"landscape", "newsletterSignUp-l"}, std::pair{"portrait", "newsletterSignUp-p"}}) {
+    for (const auto& [orientation, root] : {std::pair{"landscape", "newsletterSignUp-l"},
+                                            std::pair{"portrait", "newsletterSignUp-p"}}) {
         SCOPED_TRACE(orientation);
         S::ORIENTATION = orientation;
         lines.clear();
@@ -223,9 +223,9 @@ TEST_F(RetentionManagerTest, EachOrientationLoadsItsOwnModuleWithBothButtons) {
         const bool wide = std::string(orientation) == "landscape";
         const auto folder = runtime::testing::testOutputFolder("engagement");
         std::filesystem::create_directories(folder);
-        EXPECT_TRUE(runtime::snapshot(*m.optInOverlay(), wide ? 1024 : 600, wide ? 600 : 1024,
-                                      0xFF505050)
-                        .writePng(folder / (std::string(root) + ".png")));
+        EXPECT_TRUE(
+            runtime::snapshot(*m.optInOverlay(), wide ? 1024 : 600, wide ? 600 : 1024, 0xFF505050)
+                .writePng(folder / (std::string(root) + ".png")));
         RetentionManager::INSTANCE.reset();
     }
 }
@@ -244,8 +244,7 @@ TEST_F(RetentionManagerTest, ButtonsAreFoundOnlyAlongTheFirstChildren) {
          bundle(R"([{"name": "a", "children": [{"name": "b", "children": [
                      {"name": "btn_signUp"}, {"name": "btn_noThanks"}]}]}])"),
          true},
-        {"under the root's second child",
-         bundle(R"([{"name": "a"}, {"name": "b", "children": [
+        {"under the root's second child", bundle(R"([{"name": "a"}, {"name": "b", "children": [
                      {"name": "btn_signUp"}, {"name": "btn_noThanks"}]}])"),
          false},
     };

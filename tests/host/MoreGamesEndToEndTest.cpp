@@ -41,8 +41,8 @@ class MoreGamesEndToEndTest : public HostingFixture {
     }
     int statRows(std::int64_t code) {
         const auto rows = storage_->latestStats(1000);
-        return static_cast<int>(std::count_if(rows.begin(), rows.end(),
-                                              [&](const auto& r) { return r.stat == code; }));
+        return static_cast<int>(
+            std::count_if(rows.begin(), rows.end(), [&](const auto& r) { return r.stat == code; }));
     }
     ads::MoreGamesShim* page() {
         return dynamic_cast<ads::MoreGamesShim*>(controller().moreGamesShim().get());
@@ -88,11 +88,11 @@ TEST_F(MoreGamesEndToEndTest, TileOpensTheServersPageAndItsCloseLinkDismissesIt)
     std::vector<std::string> links;
     for (const auto& b : panel->page().blocks)
         if (b.kind == runtime::PageBlock::Kind::Link) links.push_back(b.text + " " + b.href);
-    EXPECT_EQ(links, (std::vector<std::string>{
-                         "Velmora https://www.quillvane.example/games/velmora",
-                         "Tarrowind https://www.quillvane.example/games/tarrowind",
-                         "Ossenby https://www.quillvane.example/games/ossenby",
-                         "Back to the game WRAPPER://CLOSE/"}));
+    EXPECT_EQ(links,
+              (std::vector<std::string>{"Velmora https://www.quillvane.example/games/velmora",
+                                        "Tarrowind https://www.quillvane.example/games/tarrowind",
+                                        "Ossenby https://www.quillvane.example/games/ossenby",
+                                        "Back to the game WRAPPER://CLOSE/"}));
     harness_.advance(100);
     snapshot("more_games_page");
 

@@ -1,5 +1,5 @@
-// The committed data of the games, the launcher, the picker and the host is what their generators write
-// today: each generator writes into a temporary folder, and every file of the modules'
+// The committed data of the games, the launcher, the picker and the host is what their generators
+// write today: each generator writes into a temporary folder, and every file of the modules'
 // generated/ folders must match it byte for byte, none missing and none left over.
 #include <gtest/gtest.h>
 

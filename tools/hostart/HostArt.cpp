@@ -25,13 +25,29 @@ using nlohmann::json;
 const char* const kLilac = "#d9c9f0";
 
 gameart::ButtonStyle goldStyle() {
-    return {{"#f7d774", "#d49b32"}, {"#ffe596", "#e2ad46"}, "#fff3c4", 2.5, 16, "Arial", kPlum,
-            true, "", ""};
+    return {{"#f7d774", "#d49b32"},
+            {"#ffe596", "#e2ad46"},
+            "#fff3c4",
+            2.5,
+            16,
+            "Arial",
+            kPlum,
+            true,
+            "",
+            ""};
 }
 
 gameart::ButtonStyle plainStyle() {
-    return {{"#4a2a78", "#2a1548"}, {"#5c3694", "#361c5c"}, kGold, 2.5, 16, "Arial", "#ffffff",
-            true, "", ""};
+    return {{"#4a2a78", "#2a1548"},
+            {"#5c3694", "#361c5c"},
+            kGold,
+            2.5,
+            16,
+            "Arial",
+            "#ffffff",
+            true,
+            "",
+            ""};
 }
 
 json wrapped(double x, double y, double w, const std::string& words, double size,
@@ -76,13 +92,14 @@ json optInModule(double width, double height) {
     d.push_back(roundRect(px, py, pw, ph, 22, vertical({"#3b2160", "#1d1434"}), stroke(3, kGold)));
     d.push_back(roundRect(px + 8, py + 8, pw - 16, ph - 16, 16, nullptr, stroke(1.2, kGold, 0.5)));
     gems(d, cx, py + 34, 8);
-    d.push_back(text(cx, py + 52, "Join our newsletter", "Cooper Black", landscape ? 36 : 34, kGold));
+    d.push_back(
+        text(cx, py + 52, "Join our newsletter", "Cooper Black", landscape ? 36 : 34, kGold));
     envelope(d, cx, py + (landscape ? 150 : 160), landscape ? 92 : 104);
     const double tx = px + 48, tw = pw - 96;
     const double ty = py + (landscape ? 206 : 226);
-    d.push_back(wrapped(tx, ty,
-                        tw, "Be the first to hear about our new hidden-object games, and get "
-                            "offers only our subscribers see.",
+    d.push_back(wrapped(tx, ty, tw,
+                        "Be the first to hear about our new hidden-object games, and get "
+                        "offers only our subscribers see.",
                         18, "#ffffff"));
     d.push_back(wrapped(tx, ty + (landscape ? 70 : 84), tw,
                         "Tap Sign me up to send us a short e-mail. You can unsubscribe at any "
@@ -104,9 +121,8 @@ json optInModule(double width, double height) {
     signUp["x"] = cx + gap / 2 + bw / 2;
     noThanks["x"] = cx - gap / 2 - bw / 2;
     signUp["y"] = noThanks["y"] = by;
-    json dialog = {{"name", "dialog"},
-                   {"symbol", "art_optIn"},
-                   {"children", json::array({noThanks, signUp})}};
+    json dialog = {
+        {"name", "dialog"}, {"symbol", "art_optIn"}, {"children", json::array({noThanks, signUp})}};
     json root = {{"name", landscape ? "newsletterSignUp-l" : "newsletterSignUp-p"},
                  {"children", json::array({dialog})}};
     return {{"stage", {width, height}}, {"symbols", symbols}, {"root", root}};
@@ -165,8 +181,8 @@ bool writeOffline(double width, double height, const std::filesystem::path& file
                         {"alphas", {0.12, 0}},
                         {"ratios", {0, 255}}}));
     gems(d, cx, 38, 9);
-    d.push_back(text(cx, 56, "More games from Quillvane", "Cooper Black", landscape ? 40 : 34,
-                     kGold));
+    d.push_back(
+        text(cx, 56, "More games from Quillvane", "Cooper Black", landscape ? 40 : 34, kGold));
     const double cw = landscape ? 288 : 420, ch = landscape ? 190 : 180;
     const double gap = landscape ? 30 : 0;
     const double rowTop = landscape ? 168 : 128;
@@ -187,8 +203,8 @@ bool writeOffline(double width, double height, const std::filesystem::path& file
     const double foot = height - (landscape ? 92 : 96);
     d.push_back(text(cx, foot, "Connect to the internet to see all our games in the store.",
                      "Arial", 17, "#ffffff"));
-    d.push_back(roundRect(cx - 150, foot + 34, 300, 42, 21, solid("#0d0820", 0.55),
-                          stroke(2, kGold, 0.8)));
+    d.push_back(
+        roundRect(cx - 150, foot + 34, 300, 42, 21, solid("#0d0820", 0.55), stroke(2, kGold, 0.8)));
     d.push_back(text(cx, foot + 45, "Tap anywhere to go back", "Arial", 16, kGold, true));
 
     auto page = launcherart::build(d);
@@ -196,9 +212,9 @@ bool writeOffline(double width, double height, const std::filesystem::path& file
         auto picture = card(kGames[i], cw - 12, ch - 6);
         picture->setPosition(places[i].x + 6, places[i].y + 6);
         page->addChild(picture);
-        auto rim = launcherart::build(json::array({roundRect(places[i].x + 6, places[i].y + 6,
-                                                             cw - 12, ch - 6, 8, nullptr,
-                                                             stroke(1.5, kGold, 0.8))}));
+        auto rim = launcherart::build(
+            json::array({roundRect(places[i].x + 6, places[i].y + 6, cw - 12, ch - 6, 8, nullptr,
+                                   stroke(1.5, kGold, 0.8))}));
         page->addChild(rim);
     }
     const auto s = runtime::snapshot(*page, static_cast<int>(width), static_cast<int>(height));

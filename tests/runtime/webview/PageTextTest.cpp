@@ -32,7 +32,9 @@ TEST(PageText, ReadsTitleBlocksAndLinksInOrder) {
          "",
          {{K::Text, "Hi <there> A", ""}, {K::Text, "end", ""}}},
         {"an unclosed link ends at the next",
-         "<a href=one>First<a href=two>Second", "", {{K::Link, "First", "one"}, {K::Link, "Second", "two"}}},
+         "<a href=one>First<a href=two>Second",
+         "",
+         {{K::Link, "First", "one"}, {K::Link, "Second", "two"}}},
         {"a tag cut off ends the page", "<p>Kept</p><a href=\"x", "", {{K::Text, "Kept", ""}}},
     };
     for (const auto& c : cases) {

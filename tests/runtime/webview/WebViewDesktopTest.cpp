@@ -102,12 +102,13 @@ TEST_F(DesktopWebView, WebPageIsFetchedAndShownWithItsLinksAsEntries) {
     const auto& content = *backend->panel()->pageContent();
     ASSERT_EQ(content.numChildren(), 5);  // heading, text and three entries
     for (const int i : {0, 1, 2}) {
-        const auto entry = runtime::testing::StageHarness::find(content, "link" + std::to_string(i));
+        const auto entry =
+            runtime::testing::StageHarness::find(content, "link" + std::to_string(i));
         ASSERT_TRUE(entry) << i;
         tap(static_cast<runtime::Sprite&>(*entry));
     }
-    EXPECT_EQ(changing, (std::vector<std::string>{"https://store.example/a", "market://details?id=b",
-                                                  "wrapper://close/"}));
+    EXPECT_EQ(changing, (std::vector<std::string>{"https://store.example/a",
+                                                  "market://details?id=b", "wrapper://close/"}));
     EXPECT_EQ(view->location(), server.url("/more/"));  // every navigation was cancelled
 }
 

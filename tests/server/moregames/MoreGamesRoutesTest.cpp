@@ -21,12 +21,12 @@ TEST_F(MoreGamesRoutes, PageAnswersItsAddressFormWithThePlatformsStoreLinks) {
          "https://www.amazon.com/gp/mas/dl/android?p=com.quillvane.tarrowind"},
         {"/v/2/nook/com.quillvane.hiddenobjectpack/", 200, "nookdetails://com.quillvane.ossenby"},
         {"/v/2/desktop/com.test.app/", 200, "https://www.quillvane.example/games/velmora"},
-        {"/v/2/desktop/com.test.app", 404, nullptr},          // no final "/"
-        {"/v/2/desktop/", 404, nullptr},                      // no app id
-        {"/v/2/desktop/a/b/c/", 404, nullptr},                // one segment too many
-        {"/v/2/desktop/%2e%2e/", 404, nullptr},               // not a plain segment
+        {"/v/2/desktop/com.test.app", 404, nullptr},  // no final "/"
+        {"/v/2/desktop/", 404, nullptr},              // no app id
+        {"/v/2/desktop/a/b/c/", 404, nullptr},        // one segment too many
+        {"/v/2/desktop/%2e%2e/", 404, nullptr},       // not a plain segment
         {"/v/2/desk top/com.test.app/", 404, nullptr},
-        {"/v/1/desktop/com.test.app/", 404, nullptr},         // another version
+        {"/v/1/desktop/com.test.app/", 404, nullptr},  // another version
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
