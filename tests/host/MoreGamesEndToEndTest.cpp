@@ -129,3 +129,23 @@ TEST_F(MoreGamesEndToEndTest, NewsletterOptInShowsOverTheCategoryScreen) {
 
 }  // namespace
 }  // namespace host::testing
+
+namespace host::testing {
+namespace {
+
+// The host's sign-up only opens a mail; a game's own sign-up form reaches the server's
+// subscriptions through the direct call.
+TEST_F(MoreGamesEndToEndTest, GamesSubscriptionReachesTheServer) {
+    startPack({{"eml", ""}});
+    hostServices().gamedataSubscribeEmail("ann@example.com", "Ann");
+});
+ASSERT_TRUE(pumpUntil([&] { return !storage_->latestSubscriptions(1).empty(); }));
+const auto row = storage_->latestSubscriptions(1).at(0);
+EXPECT_EQ(row.email, "ann@example.com");
+EXPECT_EQ(row.name, "Ann");
+EXPECT_EQ(row.gameId, "com.test.app");
+EXPECT_TRUE(runtime::recordedUrls().empty());  // no mail opened
+}
+
+}  // namespace
+}  // namespace host::testing
