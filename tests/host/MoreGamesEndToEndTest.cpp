@@ -138,13 +138,12 @@ namespace {
 TEST_F(MoreGamesEndToEndTest, GamesSubscriptionReachesTheServer) {
     startPack({{"eml", ""}});
     hostServices().gamedataSubscribeEmail("ann@example.com", "Ann");
-});
-ASSERT_TRUE(pumpUntil([&] { return !storage_->latestSubscriptions(1).empty(); }));
-const auto row = storage_->latestSubscriptions(1).at(0);
-EXPECT_EQ(row.email, "ann@example.com");
-EXPECT_EQ(row.name, "Ann");
-EXPECT_EQ(row.gameId, "com.test.app");
-EXPECT_TRUE(runtime::recordedUrls().empty());  // no mail opened
+    ASSERT_TRUE(pumpUntil([&] { return !storage_->latestSubscriptions(1).empty(); }));
+    const auto row = storage_->latestSubscriptions(1).at(0);
+    EXPECT_EQ(row.email, "ann@example.com");
+    EXPECT_EQ(row.name, "Ann");
+    EXPECT_EQ(row.gameId, "com.test.app");
+    EXPECT_TRUE(runtime::recordedUrls().empty());  // no mail opened
 }
 
 }  // namespace
