@@ -2,6 +2,7 @@
 // the links it hands to the store's link handler and the ones it cancels.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,11 +15,13 @@
 #include "hostbase/ui/InlineCommand.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Stage.h"
+#include "runtime/render/Snapshot.h"
 #include "runtime/text/TextField.h"
 #include "runtime/webview/WebView.h"
 #include "services/QVGameDataAPI.h"
 #include "testing/FakeWebViewBackend.h"
 #include "testing/StageHarness.h"
+#include "testing/TestOutput.h"
 
 namespace ads {
 namespace {
@@ -147,6 +150,10 @@ TEST_F(MoreGamesShimTest, LoadErrorShowsItsTextAndAClickCloses) {
     EXPECT_TRUE(page->hadError());
     EXPECT_EQ(page->statusText()->text(), MoreGamesShim::kErrorText);
     EXPECT_TRUE(logged("load error on more games page."));
+    // For a person to look at: the message over the page's fill.
+    const auto folder = runtime::testing::testOutputFolder("ads");
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(runtime::snapshot(*page, 1024, 600).writePng(folder / "more_games_offline.png"));
     web->completeLoad("late");  // a completion after the error leaves the view hidden
     EXPECT_FALSE(web->shown());
     harness_.tap(500, 300);
