@@ -34,6 +34,7 @@
 #include "runtime/app/NativeWindow.h"
 #include "services/DeviceSharedObject.h"
 #include "services/JUTO.h"
+#include "services/ServiceAddresses.h"
 
 namespace host {
 
@@ -152,11 +153,13 @@ void ImmediateStartup::setContext() {
     for (const auto& choice : kContexts) {
         if (value == choice.key) {
             ctx = choice.factory();
+            ctx->moreGamesBaseURL = services::moreGamesBaseUrl();
             main_.textDebug(choice.line);
             return;
         }
     }
     ctx = AppContext::desktopContext();
+    ctx->moreGamesBaseURL = services::moreGamesBaseUrl();
     if (value == "desktop") {
         const auto width = windowSide("wid");
         const auto height = windowSide("hei");

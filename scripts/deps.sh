@@ -6,7 +6,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev libcairo2-dev libpango1.0-dev
   libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev libcli11-dev
-  zlib1g-dev libssl-dev clang libclang-rt-14-dev
+  zlib1g-dev libssl-dev libturbojpeg0-dev clang libclang-rt-14-dev
   libcpp-httplib-dev libsqlite3-dev libpq-dev postgresql
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 fonts-comic-neue fonts-noto-color-emoji fonts-sil-gentium-basic
 )

@@ -1,6 +1,7 @@
 #include "server/ServerRoutes.h"
 
 #include "server/gamedata/GameDataRoutes.h"
+#include "server/moregames/MoreGamesRoutes.h"
 #include "server/store/StoreRoutes.h"
 
 namespace server {
@@ -10,6 +11,7 @@ RoutesTable makeServerRoutes(Storage& storage, WallClock clock) {
     addStatRoutes(table, storage, clock);
     addInstallRoutes(table, storage, clock);
     addStoreRoutes(table, storage, clock);
+    addMoreGamesRoutes(table);
     return table;
 }
 

@@ -12,6 +12,7 @@ namespace {
 constexpr const char* kShippedGameData = "https://data.quillvane.example/";
 constexpr const char* kShippedStore = "https://store.quillvane.example/";
 constexpr const char* kShippedPartner = "https://www.appebee.example/";
+constexpr const char* kShippedMoreGames = "https://games.quillvane.example/";
 constexpr const char* kStorePathBelowBase = "dso/";
 
 struct Bases {
@@ -74,6 +75,11 @@ std::string storeBaseUrl() {
 
 std::string storeUrl(std::string_view path) {
     return joinUrl(storeBaseUrl(), path);
+}
+
+std::string moreGamesBaseUrl() {
+    const auto& b = bases().services;
+    return b ? joinUrl(*b, "") : std::string(kShippedMoreGames);
 }
 
 bool setReferralPartnerBaseUrl(std::string_view url) {

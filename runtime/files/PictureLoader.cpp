@@ -1,5 +1,6 @@
 #include "runtime/files/PictureLoader.h"
 
+#include "runtime/art/JpegData.h"
 #include "runtime/art/PngData.h"
 #include "runtime/files/PackagedLoad.h"
 #include "runtime/storage/AppStorage.h"
@@ -23,7 +24,9 @@ void PictureLoader::unload() {
 void PictureLoader::finish() {
     pending_ = 0;
     const auto path = PackageFiles::pathOf(url_, "PictureLoader");
-    const auto data = path ? loadPngData(*path) : nullptr;
+    const auto data = !path                  ? nullptr
+                      : looksLikeJpeg(*path) ? loadJpegData(*path)
+                                             : loadPngData(*path);
     if (!data)
         return files::reportFailure(*this, "PictureLoader", "cannot load the picture " + url_);
     content_ = std::make_shared<Bitmap>(data);

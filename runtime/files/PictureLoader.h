@@ -1,7 +1,7 @@
 #pragma once
-// Loads a picture (a PNG) that ships with the app on a later turn of the loop, as a Bitmap:
-// "complete" when content() holds it, else "ioError" (a LoadErrorEvent). One load at a time:
-// a new load, unload() and purging the owner that started the load drop the one under way.
+// Loads a picture (a PNG or a JPEG) that ships with the app on a later turn of the loop, as a
+// Bitmap: "complete" when content() holds it, else "ioError" (a LoadErrorEvent). One load at a
+// time: a new load, unload() and purging the owner that started the load drop the one under way.
 #include <memory>
 #include <string>
 #include <string_view>

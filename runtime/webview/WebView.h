@@ -62,6 +62,8 @@ class WebView : public EventDispatcher {
     // Hides the view and releases its back-end and listeners; later calls do nothing.
     void dispose();
     bool disposed() const { return disposed_; }
+    // What shows the pages; null once disposed.
+    const std::shared_ptr<WebViewBackend>& backend() const { return backend_; }
     OwnerId owner() const { return owner_; }
 
   private:

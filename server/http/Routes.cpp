@@ -25,20 +25,21 @@ std::optional<std::string> ServerRequest::header(std::string_view name) const {
 }
 
 void RoutesTable::add(Route route) {
-    if (find(route.method, route.path))
-        throw std::logic_error("a route is added twice: " + route.path);
+    for (const auto& r : routes_)
+        if (r.method == route.method && r.path == route.path && r.prefix == route.prefix)
+            throw std::logic_error("a route is added twice: " + route.path);
     routes_.push_back(std::move(route));
 }
 
 const Route* RoutesTable::find(Method method, std::string_view path) const {
     for (const auto& r : routes_)
-        if (r.method == method && r.path == path) return &r;
+        if (r.method == method && r.matches(path)) return &r;
     return nullptr;
 }
 
 bool RoutesTable::hasPath(std::string_view path) const {
     for (const auto& r : routes_)
-        if (r.path == path) return true;
+        if (r.matches(path)) return true;
     return false;
 }
 

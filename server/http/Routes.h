@@ -44,11 +44,18 @@ using Handler = std::function<Reply(const ServerRequest&)>;
 
 struct Route {
     Method method = Method::Get;
-    std::string path;  // matched exactly
+    std::string path;  // matched exactly, or as the beginning of the path with `prefix`
     // Longer bodies are not read into the request: onOversize answers them, or a plain 413.
     std::size_t maxBodyBytes = 0;
     Handler handler;
     Handler onOversize;
+    // A path ending in "/" that every path below it matches (the handler reads the rest).
+    bool prefix = false;
+
+    bool matches(std::string_view requested) const {
+        return prefix ? requested.size() > path.size() && requested.starts_with(path)
+                      : requested == path;
+    }
 };
 
 class RoutesTable {

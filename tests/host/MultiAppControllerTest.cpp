@@ -346,25 +346,27 @@ TEST_F(MultiGameTest, MoreGamesHidesTheNewsFeedAndClosingShowsItAgain) {
     tapPicker("page_1/btn_showpage_2");
     const auto reviews = binding().reviews();
     ASSERT_EQ(reviews.size(), 1u);
-    runtime::FakeWebViewBackend::last()->completeLoad();
-    EXPECT_TRUE(runtime::FakeWebViewBackend::last()->shown());
+    // The news feed's view; the more-games page makes one of its own.
+    const auto feed = runtime::FakeWebViewBackend::last();
+    feed->completeLoad();
+    EXPECT_TRUE(feed->shown());
     for (const char* button :
          {"page_2/btn_moregames", "page_2/btn_moregamescategory_hiddenobject"}) {
         SCOPED_TRACE(button);
         tapPicker(button);
         EXPECT_TRUE(multi().showingMoreGames());
-        EXPECT_FALSE(runtime::FakeWebViewBackend::last()->shown());
+        EXPECT_FALSE(feed->shown());
         EXPECT_TRUE(binding().showingReview());  // still wanted
         multi().closeMoreGames();
-        EXPECT_TRUE(runtime::FakeWebViewBackend::last()->shown());
+        EXPECT_TRUE(feed->shown());
     }
     // Closed while a game runs: the panel waits for the picker.
     multi().hidePicker();
     multi().showMoreGames();
     multi().closeMoreGames();
-    EXPECT_FALSE(runtime::FakeWebViewBackend::last()->shown());
+    EXPECT_FALSE(feed->shown());
     multi().showPicker();
-    EXPECT_TRUE(runtime::FakeWebViewBackend::last()->shown());
+    EXPECT_TRUE(feed->shown());
 }
 
 }  // namespace

@@ -17,12 +17,12 @@ class IURLHandler {
 class StandardURLHandler : public IURLHandler {
   public:
     void handleURL(const SimpleURL& url) override;
+    // http, https or a store's scheme: the links a handler opens.
+    static bool openableScheme(const SimpleURL& url);
 
   protected:
     static void logLinkStat(const SimpleURL& url);
     static void openInSystem(const SimpleURL& url);
-    // http, https or a store's scheme.
-    static bool openableScheme(const SimpleURL& url);
 };
 
 }  // namespace hostbase

@@ -12,7 +12,11 @@
 #include "runtime/webview/DesktopWebViewBackend.h"
 #include "runtime/webview/LocationChangeEvent.h"
 #include "runtime/webview/WebView.h"
+#include "runtime/webview/WebViewErrorEvent.h"
 #include "runtime/webview/WebViewPanel.h"
+#include "testing/LoopPump.h"
+#include "testing/LoopbackServer.h"
+#include "testing/StageHarness.h"
 
 using runtime::DesktopWebViewBackend;
 using runtime::Event;
@@ -58,19 +62,69 @@ class DesktopWebView : public ::testing::Test {
     std::shared_ptr<WebView> view;
 };
 
-TEST_F(DesktopWebView, LoadCompletesOnTheNextTurnWithTheAddressAsTitle) {
+TEST_F(DesktopWebView, StoreLinkCompletesOnTheNextTurnWithTheAddressAsTitle) {
+    constexpr const char* kStore = "market://details?id=com.example.game";
     int completions = 0;
     view->addEventListener(Event::COMPLETE, [&](Event&) { ++completions; });
-    view->loadURL(kPage);
+    view->loadURL(kStore);
     EXPECT_EQ(completions, 0);
     runtime::Loop::current().advance(1);
     EXPECT_EQ(completions, 1);
-    EXPECT_EQ(view->title(), kPage);
+    EXPECT_EQ(view->title(), kStore);
 
-    view->loadURL("https://other.example/");
+    view->loadURL("amzn://apps/android?p=com.example.game");
     view->stop();  // drops the pending completion
     runtime::Loop::current().advance(1);
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(DesktopWebView, WebPageIsFetchedAndShownWithItsLinksAsEntries) {
+    qvtest::LoopbackServer server;
+    server.script("/more/", qvtest::ScriptedReply::text(
+                                "<html><head><title>Our games</title></head><body>"
+                                "<h1>Pick one</h1><p>Two games &amp; a way back.</p>"
+                                "<a href=\"https://store.example/a\">Game A</a>"
+                                "<a href=\"market://details?id=b\">Game B</a>"
+                                "<a href=\"wrapper://close/\">Back</a></body></html>"));
+    std::vector<std::string> changing;
+    int completions = 0, errors = 0;
+    view->addEventListener(Event::COMPLETE, [&](Event&) { ++completions; });
+    view->addEventListener("error", [&](Event&) { ++errors; });
+    view->addEventListener(LocationChangeEvent::LOCATION_CHANGING, [&](Event& e) {
+        changing.push_back(static_cast<LocationChangeEvent&>(e).location());
+        e.preventDefault();
+    });
+    view->loadURL(server.url("/more/"));
+    view->setStage(stage);
+    ASSERT_TRUE(pumpUntil([&] { return completions + errors > 0; }));
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(view->title(), "Our games");
+    const auto& content = *backend->panel()->pageContent();
+    ASSERT_EQ(content.numChildren(), 5);  // heading, text and three entries
+    for (const int i : {0, 1, 2}) {
+        const auto entry =
+            runtime::testing::StageHarness::find(content, "link" + std::to_string(i));
+        ASSERT_TRUE(entry) << i;
+        tap(static_cast<runtime::Sprite&>(*entry));
+    }
+    EXPECT_EQ(changing, (std::vector<std::string>{"https://store.example/a",
+                                                  "market://details?id=b", "wrapper://close/"}));
+    EXPECT_EQ(view->location(), server.url("/more/"));  // every navigation was cancelled
+}
+
+TEST_F(DesktopWebView, PageThatCannotBeFetchedIsAnError) {
+    qvtest::LoopbackServer server;
+    server.script("/gone/", qvtest::ScriptedReply::text("not here", 404));
+    std::vector<std::string> errors;
+    int completions = 0;
+    view->addEventListener(Event::COMPLETE, [&](Event&) { ++completions; });
+    view->addEventListener("error", [&](Event& e) {
+        errors.push_back(static_cast<runtime::WebViewErrorEvent&>(e).location());
+    });
+    view->loadURL(server.url("/gone/"));
+    ASSERT_TRUE(pumpUntil([&] { return !errors.empty(); }));
+    EXPECT_EQ(errors, std::vector<std::string>{server.url("/gone/")});
+    EXPECT_EQ(completions, 0);
 }
 
 TEST_F(DesktopWebView, PanelCoversTheViewPortOnTopOfTheStage) {
