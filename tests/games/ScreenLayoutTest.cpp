@@ -39,6 +39,7 @@ struct LayoutGame {
     FlowGame flow;
     std::vector<std::string> apartParts;  // panel parts that must not touch one another
     std::vector<std::string> hudFaces;    // the fonts whose families the panel's texts are drawn in
+    std::string textPanel;                // the dialogue's panel behind its lines
 };
 
 class ScreenLayout : public FlowRun {
@@ -148,14 +149,68 @@ TEST_P(Layout, FirstSceneTipClearOfThePanelAndClosedByATap) {
     EXPECT_FALSE(has(name));
 }
 
+TEST_P(Layout, DialogueLinesAndContinueInsideTheirPanel) {
+    const LayoutGame& g = game(GetParam());
+    if (!g.flow.story) GTEST_SKIP() << "no story";
+    open(g.flow.name);
+    tap("Menu/0");
+    harness->advance(40);
+    tap("GameModeScreen/StoryMode");
+    harness->advance(1800);
+    ASSERT_TRUE(shown("BaseCutScene"));
+    const auto player =
+        std::dynamic_pointer_cast<runtime::DisplayObjectContainer>(find("BaseCutScene"));
+    const auto panel = find("BaseCutScene/" + g.textPanel);
+    const auto button = find("BaseCutScene/0");
+    ASSERT_TRUE(player && panel && button);
+    const runtime::Rectangle on = panel->getBounds(nullptr);
+    const runtime::Rectangle b = button->getBounds(nullptr);
+    EXPECT_TRUE(inside(b, on)) << "Continue " << describe(b) << " off its panel " << describe(on);
+    for (int line = 0; line < g.flow.firstLines; ++line) {
+        const auto texts = textsOf(*player);
+        ASSERT_EQ(texts.size(), 1u);
+        const runtime::Rectangle t = texts.front()->getBounds(nullptr);
+        EXPECT_TRUE(inside(t, on)) << "line " << line << " " << describe(t) << " off its panel";
+        EXPECT_FALSE(t.intersects(b)) << "line " << line << " " << describe(t) << " under Continue";
+        EXPECT_LE(texts.front()->textWidth(), texts.front()->width());
+        tap("BaseCutScene/0");
+        harness->advance(100);
+    }
+}
+
+TEST_P(Layout, ClosedPlacesOfTheDarkMapShowAPadlockOverTheirPicture) {
+    const LayoutGame& g = game(GetParam());
+    if (!g.flow.boxes) GTEST_SKIP() << "closed places are hidden";
+    open(g.flow.name);
+    newArcadeRun("Normal");
+    const auto map = std::dynamic_pointer_cast<runtime::DisplayObjectContainer>(find("Mapa"));
+    ASSERT_TRUE(map);
+    picture("map_locks");
+    std::vector<runtime::Point> locks;
+    for (const auto& child : map->children())
+        if (child->name() == "map_lock") locks.push_back({child->x(), child->y()});
+    std::size_t closed = 0;
+    for (int n = 1; const auto b = find("Mapa/ho" + std::to_string(n)); ++n) {
+        const bool hasLock = std::any_of(locks.begin(), locks.end(), [&](const runtime::Point& p) {
+            return p.x == b->x() && p.y == b->y();
+        });
+        EXPECT_EQ(hasLock, !b->mouseEnabled()) << b->name();
+        closed += !b->mouseEnabled();
+    }
+    EXPECT_EQ(closed, 13u);
+    EXPECT_EQ(locks.size(), closed);
+}
+
 const std::vector<LayoutGame> kLayoutGames = {
     {{"velmora", true, false, 3, 4, 462},
      {"clock_bg", "hint_btn", "map_btn"},
-     {"_TraceMe", "_AdobeHebrew"}},
+     {"_TraceMe", "_AdobeHebrew"},
+     "text_bg"},
     {{"tarrowind", true, false, 4, 4, 476},
      {"hint_btn", "map_btn", "menu_btn"},
-     {"_TektonProBoldCond"}},
-    {{"ossenby", false, true, 3, 0, 430}, {"kropki", "hint_btn", "menu_btn"}, {"_Komix"}},
+     {"_TektonProBoldCond"},
+     "podtekst"},
+    {{"ossenby", false, true, 3, 0, 430}, {"kropki", "hint_btn", "menu_btn"}, {"_Komix"}, ""},
 };
 
 const LayoutGame& game(const FlowGame& g) {
