@@ -139,9 +139,15 @@ TEST_P(Layout, FirstSceneTipClearOfThePanelAndClosedByATap) {
             EXPECT_FALSE(b.intersects(r))
                 << "tip " << describe(b) << " over " << part->name() << " " << describe(r);
     }
+    // Its texts on its board, the largest of its pictures.
+    runtime::Rectangle board = tipBoxes.front();
+    for (const runtime::Rectangle& b : tipBoxes)
+        if (b.width * b.height > board.width * board.height) board = b;
     for (const auto& t : textsOf(*tip)) {
-        const auto lines = 1 + std::count(t->text().begin(), t->text().end(), '\n');
-        EXPECT_LE(t->numLines(), lines + 1) << "\"" << t->text() << "\"";
+        const runtime::Rectangle r = t->getBounds(nullptr);
+        EXPECT_TRUE(inside(r, board))
+            << "\"" << t->text() << "\" " << describe(r) << " off " << describe(board);
+        EXPECT_LE(t->textWidth(), t->width()) << "\"" << t->text() << "\"";
     }
     // A tap anywhere on the scene, far from the board, closes it.
     harness->tap({40, 40});
