@@ -501,9 +501,13 @@ void ossenbyFlow(json& s, const ButtonStyle& b) {
                          {circle(15, 15, 13, solid("#6cc551"), stroke(3, "#3b1f5c")),
                           text(15, 3, "\u2713", "DejaVu Sans", 18, "#ffffff", true)},
                          true);
+    // To play: a target, ring and bull's eye, whose outline still reads when a closed place
+    // darkens it.
     s["red"] = graphic(30, 30,
-                       {circle(15, 15, 13, solid("#e63946"), stroke(3, "#3b1f5c")),
-                        circle(15, 15, 5, solid("#ffffff"))},
+                       {circle(15, 15, 13.5, nullptr, stroke(1.5, "#3b1f5c")),
+                        circle(15, 15, 10.5, nullptr, stroke(5, "#e63946")),
+                        circle(15, 15, 7.5, nullptr, stroke(1.5, "#3b1f5c")),
+                        circle(15, 15, 4, solid("#e63946"), stroke(1.5, "#3b1f5c"))},
                        true);
     s["mapa_menu_btn"] = button(150, 56, "MENU", 24, b);
 }
