@@ -78,7 +78,7 @@ engine::GameVariant make() {
                   .labelBeside = true,
                   .scoreFont = kTextFont,
                   .scoreSize = 36,
-                  .scoreAt = {190, 530},
+                  .scoreAt = {182, 530},
                   .scoreColour = 0xFBE9B7,
                   .modeButtons = {{"menu_btn", true, false},
                                   {"map_btn", false, true},
