@@ -15,11 +15,14 @@ struct FontSubstitute {
 struct GameFonts {
     std::vector<std::string_view> carried{};  // the first one stands in for any other font
     std::vector<FontSubstitute> substitutes{};
+    // Carried fonts drawn in the face of another carried font, so that the game's texts keep
+    // one family of type.
+    std::vector<FontSubstitute> faces{};
 };
 
 bool carriesFont(const GameFonts& fonts, std::string_view font);
 // The font itself when the game carries it (or carries no fonts at all), else its substitute,
-// else the first carried one.
+// else the first carried one; then the face it is drawn in, when the game names one.
 std::string_view carriedFontFor(const GameFonts& fonts, std::string_view font);
 
 }  // namespace engine

@@ -198,15 +198,18 @@ void PanelHo::layOutScore() {
     scoreTextField->setName("scoreTextField");
     scoreTextField->setMouseEnabled(false);
     scoreTextField->setPosition(s.scoreAt.x, s.scoreAt.y);
-    scoreTextField->updateText(std::string(Constants::rules().scorePrefix) +
-                               twoDigits(Constants::scorePoints));
+    showScore(twoDigits(Constants::scorePoints));
     addChild(scoreTextField);
 }
 
 void PanelHo::writeScore(int score) {
-    if (scoreTextField)
-        scoreTextField->updateText(std::string(Constants::rules().scorePrefix) +
-                                   std::to_string(score));
+    if (scoreTextField) showScore(std::to_string(score));
+}
+
+void PanelHo::showScore(const std::string& digits) {
+    scoreTextField->updateText(std::string(Constants::rules().scorePrefix) + digits);
+    // A number beside its label grows away from it, never back over it.
+    if (style().labelBeside) scoreTextField->setX(style().scoreAt.x);
 }
 
 PanelHo::Fit PanelHo::fitPicture(double w, double h) {

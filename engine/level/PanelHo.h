@@ -89,6 +89,7 @@ class PanelHo : public BaseScene {
     void startCountdown();
     void onTick();
     void layOutScore();
+    void showScore(const std::string& digits);
     void drawStrike(const Text& field);
     void writeWord(Text& field, std::string_view word) const;
     runtime::Point slotPosition(std::uint32_t k) const;

@@ -29,7 +29,7 @@ struct PanelStyle {
     bool labelBeside = false;  // labelAt is the label's left edge (else the middle of its top)
     std::string_view scoreFont{};
     unsigned scoreSize = 0;
-    runtime::Point scoreAt{};
+    runtime::Point scoreAt{};  // beside a label: the number's left edge (else its first centre)
     std::uint32_t scoreColour = 0;
     std::vector<ModeButton> modeButtons{};  // the other parts keep the visibility of the table
 };

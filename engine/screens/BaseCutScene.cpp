@@ -16,6 +16,10 @@ namespace {
 constexpr double kPanelHidden = 648;
 constexpr double kPanelHigh = 444;
 constexpr double kPanelRest = 478;
+// The line on the panel's left, the continue button in its lower right corner, apart.
+constexpr double kLineX = 100;
+constexpr unsigned kLineWidth = 660;
+constexpr double kContinueX = 866;
 
 const Dialogues& dialoguesOf(const Dialogues* given) {
     static const Dialogues none;
@@ -29,10 +33,10 @@ std::string tableOf(bool intro) {
     if (intro)
         return assetXml("g", "dialog_bg", "", 0, 0) + assetXml("g", "postac", "", 250, 250) +
                assetXml("g", "text_bg", "", 512, kPanelRest) + assetXml("g", "black", "", 0, 0) +
-               assetXml("sb_btn", "butt_continue", "0", 905, 548);
+               assetXml("sb_btn", "butt_continue", "0", kContinueX, 536);
     return assetXml("g", "dialog_bg", "", 0, 0) + assetXml("g", "w2", "", 270, 250, 0.75) +
            assetXml("g", "phone", "", 770, 240) + assetXml("g", "podtekst", "", 512, 492) +
-           assetXml("sb_btn", "butt_continue", "0", 905, 550);
+           assetXml("sb_btn", "butt_continue", "0", kContinueX, 536);
 }
 
 }  // namespace
@@ -50,12 +54,12 @@ BaseCutScene::BaseCutScene(const Dialogues* dialogues,
     if (intro_)
         if (const auto b = part("0")) b->setAlpha(0);
     const CutSceneStyle& look = Constants::variant().screens.cutScene;
-    tf_1 = std::make_shared<Text>("", look.lineFont, look.lineSize, 760, look.lineColour);
+    tf_1 = std::make_shared<Text>("", look.lineFont, look.lineSize, kLineWidth, look.lineColour);
     if (intro_) {
-        tf_1->setPosition(512 - 380, kPanelRest - 62);
+        tf_1->setPosition(kLineX, kPanelRest - 62);
         tf_1->setVisible(false);
     } else {
-        tf_1->setPosition(512 - 380, 452);
+        tf_1->setPosition(kLineX, 442);
     }
     tf_1->setMouseEnabled(false);
     addChild(tf_1);

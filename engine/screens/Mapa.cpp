@@ -98,6 +98,13 @@ void Mapa::setUpMap(const std::vector<SceneInfo>& sceneInfo) {
         closed_.push_back(payload);
         if (boxes) {
             lockButton(*button, 1, kDark);
+            // A padlock over the dark ring, when the map's art draws one.
+            if (const LibraryClass lock(library(), "map_lock"); lock.exists()) {
+                auto badge = lock.create();
+                badge->setPosition(button->x(), button->y());
+                badge->setMouseEnabled(false);
+                addChild(badge);
+            }
         } else {
             button->setVisible(false);
         }

@@ -39,10 +39,26 @@ MsgBox::MsgBox(std::string_view title, std::uint32_t type, std::string_view text
     setName("MsgBox");
     bg = LibraryClass(this->library(), std::string(look().board)).create();
     const runtime::Rectangle box = bg->getBounds(bg.get());
-    boardW_ = box.width;
-    boardH_ = box.height;
+    const bool small = _msgType == kDifficulty;
+    const unsigned titleSize = small ? 26 : 28, textSize = small ? 14 : 18;
+    constexpr double kGap = 16;
+    const auto build = [&](double width) {
+        const auto w = static_cast<unsigned>(std::max(20.0, width));
+        tf_1 = std::make_shared<Text>(txt_1, look().titleFont, titleSize, w, look().boxTitleInk);
+        tf_2 = txt_2.empty()
+                   ? nullptr
+                   : std::make_shared<Text>(txt_2, look().textFont, textSize, w, look().ink);
+        return tf_1->height() + (tf_2 ? kGap + tf_2->height() : 0);
+    };
+    // A message is drawn on a board as small as its texts allow, so that a tip leaves the scene
+    // and the item panel in view; the boards with buttons keep their size.
+    const double scale =
+        _msgType == kClickToClose ? boardScaleFor(box.width, box.height, 5, 40, 0.6, build) : 1;
+    bg->setScale(scale);
+    boardW_ = box.width * scale;
+    boardH_ = box.height * scale;
     // The board's top-left corner at the box's origin, whatever its registration.
-    bg->setPosition(-box.x, -box.y);
+    bg->setPosition(-box.x * scale, -box.y * scale);
     bg->setMouseEnabled(false);
     const double left = Constants::SCENE_WIDTH / 2 - boardW_ / 2;
     const double top = Constants::SCENE_HEIGHT / 2 - boardH_ / 2;
@@ -62,16 +78,12 @@ MsgBox::MsgBox(std::string_view title, std::uint32_t type, std::string_view text
     } else {
         setTable("<data>\n" + tableOf() + "</data>");
     }
-    const bool small = _msgType == kDifficulty;
-    const unsigned width = static_cast<unsigned>(std::max(20.0, boardW_ - 10));
-    tf_1 =
-        std::make_shared<Text>(txt_1, look().titleFont, small ? 26 : 28, width, look().boxTitleInk);
-    tf_1->setPosition(5, _msgType == kClickToClose ? 60 : 24);
+    const double content = build(boardW_ - 10);
+    tf_1->setPosition(5, _msgType == kClickToClose ? (boardH_ - content) / 2 : 24);
     tf_1->setMouseEnabled(false);
     addChild(tf_1);
-    if (!txt_2.empty()) {
-        tf_2 = std::make_shared<Text>(txt_2, look().textFont, small ? 14 : 18, width, look().ink);
-        tf_2->setPosition(5, tf_1->y() + tf_1->height() + (small ? 6 : 16));
+    if (tf_2) {
+        tf_2->setPosition(5, tf_1->y() + tf_1->height() + (small ? 6 : kGap));
         tf_2->setMouseEnabled(false);
         addChild(tf_2);
     }

@@ -9,8 +9,8 @@ constexpr const char* kPanel = R"(<data>
   <asset type="sb_btn" name="map_btn" btnName="menu_btn" pX="970" pY="552" sX="1" sY="1" alpha="1" rot="0"/>
   <asset type="sb_btn" name="hint_btn" btnName="hint_btn" active="0" pX="878" pY="552" sX="1" sY="1" alpha="1" rot="0"/>
   <asset type="mc" name="hint_UNACTIVE_btn" active="0" pX="878" pY="552" sX="1" sY="1" alpha="1" rot="0"/>
-  <asset type="g" name="kropki" pX="170" pY="592" sX="1" sY="1" alpha="1" rot="0"/>
-  <asset type="g" name="MC_progress_bar" pX="170" pY="592" sX="1" sY="1" alpha="1" rot="0"/>
+  <asset type="g" name="kropki" pX="170" pY="582" sX="1" sY="1" alpha="1" rot="0"/>
+  <asset type="g" name="MC_progress_bar" pX="170" pY="582" sX="1" sY="1" alpha="1" rot="0"/>
 </data>)";
 
 constexpr const char* kFace = "_Komix";
@@ -111,7 +111,10 @@ engine::GameVariant make() {
                                 .labelBold = true},
                     .zoomTip = {"TUTORIAL", "TAP TWICE ANYWHERE ON THE SCENE\nTO ZOOM IN."},
                     .dragTip = {"TUTORIAL", "AFTER ZOOMING IN YOU CAN DRAG\nTHE SCREEN AROUND."}},
-        .fonts = {.carried = {kFace, kWordFace}, .substitutes = {{"_LuckiestGuy", kFace}}},
+        // One family of type: the words and the score are drawn in the comic face too.
+        .fonts = {.carried = {kFace, kWordFace},
+                  .substitutes = {{"_LuckiestGuy", kFace}},
+                  .faces = {{kWordFace, kFace}}},
     };
 }
 

@@ -12,17 +12,17 @@ using engine::assetXml;
 
 constexpr const char* kPanel = R"(<data>
   <asset type="g" name="panel_deco" pX="0" pY="500" sX="1" sY="1" alpha="1" rot="0"/>
-  <asset type="mc" name="hint_UNACTIVE_btn" active="0" pX="870" pY="552" sX="1" sY="1" alpha="1" rot="0"/>
+  <asset type="mc" name="hint_UNACTIVE_btn" active="0" pX="870" pY="548" sX="0.95" sY="0.95" alpha="1" rot="0"/>
   <asset type="sb_btn" name="menu_btn_hud" btnName="menu_btn" pX="976" pY="527" sX="1" sY="1" alpha="1" rot="0"/>
   <asset type="sb_btn" name="map_btn" btnName="map_btn" pX="976" pY="577" sX="1" sY="1" alpha="1" rot="0"/>
   <asset type="g" name="clock_bg" pX="14" pY="586" sX="1" sY="1" alpha="1" rot="0"/>
   <asset type="g" name="MC_progress_bar" pX="44" pY="586" sX="1" sY="1" alpha="1" rot="0"/>
   <asset type="g" name="timeBorder" pX="44" pY="586" sX="1" sY="1" alpha="1" rot="0"/>
-  <asset type="sb_btn" name="hint_btn" btnName="hint_btn" active="0" pX="870" pY="552" sX="1" sY="1" alpha="1" rot="0"/>
+  <asset type="sb_btn" name="hint_btn" btnName="hint_btn" active="0" pX="870" pY="548" sX="0.95" sY="0.95" alpha="1" rot="0"/>
 </data>)";
 
-// One condensed face for every text of the boards; the bold face for the numbers of the map
-// and the panel.
+// One condensed face for every text of the boards; the bold face, named for the numbers of the
+// map and the panel, is drawn in it too.
 constexpr const char* kFace = "_TektonProBoldCond";
 constexpr const char* kBoldFace = "_TektonProBold";
 constexpr std::uint32_t kLight = 0xF4F1DE;  // light text on the night boards
@@ -173,8 +173,10 @@ engine::GameVariant make() {
                  {.intro = false, .lineFont = kBoldFace, .lineSize = 26, .lineColour = 0x0B2545},
              .zoomTip = {"", "Tap twice anywhere on the scene to zoom in."},
              .dragTip = {"", "After zooming in you can drag the screen around."}},
+        // One family of type: the bold and the pop-ups' serif are drawn condensed.
         .fonts = {.carried = {kBoldFace, kFace, "_AdobeHebrewBold"},
-                  .substitutes = {{"_AdobeHebrew", "_AdobeHebrewBold"}}},
+                  .substitutes = {{"_AdobeHebrew", "_AdobeHebrewBold"}},
+                  .faces = {{kBoldFace, kFace}, {"_AdobeHebrewBold", kFace}}},
     };
 }
 

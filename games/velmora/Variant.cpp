@@ -14,13 +14,13 @@ using engine::assetXml;
 
 constexpr const char* kPanel = R"(<data>
   <asset type="g" name="panel_deco" pX="0" pY="500" sX="1" sY="1" alpha="1" rot="0"/>
-  <asset type="g" name="clock_bg" pX="838" pY="552" sX="1" sY="1" alpha="1" rot="0"/>
-  <asset type="g" name="red_clock" pX="838" pY="552" sX="1" sY="1" alpha="0" rot="0"/>
-  <asset type="g" name="MC_progress_bar" pX="838" pY="552" sX="1" sY="1" alpha="1" rot="0"/>
+  <asset type="g" name="clock_bg" pX="836" pY="552" sX="0.85" sY="0.85" alpha="1" rot="0"/>
+  <asset type="g" name="red_clock" pX="836" pY="552" sX="0.85" sY="0.85" alpha="0" rot="0"/>
+  <asset type="g" name="MC_progress_bar" pX="836" pY="552" sX="0.85" sY="0.85" alpha="1" rot="0"/>
   <asset type="sb_btn" name="map_btn" btnName="map_btn" pX="986" pY="527" sX="1" sY="1" alpha="1" rot="0"/>
   <asset type="sb_btn" name="menu_btn_hud" btnName="menu_btn" pX="986" pY="552" sX="1" sY="1" alpha="1" rot="0"/>
-  <asset type="mc" name="hint_UNACTIVE_btn" active="0" pX="918" pY="552" sX="0.8" sY="0.8" alpha="1" rot="0"/>
-  <asset type="sb_btn" name="hint_btn" btnName="hint_btn" active="0" pX="918" pY="552" sX="0.8" sY="0.8" alpha="1" rot="0"/>
+  <asset type="mc" name="hint_UNACTIVE_btn" active="0" pX="910" pY="552" sX="0.72" sY="0.72" alpha="1" rot="0"/>
+  <asset type="sb_btn" name="hint_btn" btnName="hint_btn" active="0" pX="910" pY="552" sX="0.72" sY="0.72" alpha="1" rot="0"/>
   <asset type="sb_btn" name="butt_menu_arcade" btnName="menu_btn_arcade" pX="986" pY="577" sX="1" sY="1" alpha="1" rot="0"/>
 </data>)";
 
@@ -78,7 +78,7 @@ engine::GameVariant make() {
                   .labelBeside = true,
                   .scoreFont = kTextFont,
                   .scoreSize = 36,
-                  .scoreAt = {203, 530},
+                  .scoreAt = {182, 530},
                   .scoreColour = 0xFBE9B7,
                   .modeButtons = {{"menu_btn", true, false},
                                   {"map_btn", false, true},

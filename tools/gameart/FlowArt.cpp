@@ -77,7 +77,7 @@ MapPlan planOf(const std::string& game) {
         m.art = {4, 1, 3, 6, 7, 13, 2, 5, 14, 8, 12, 9, 10, 11};
         m.places = {{150, 105}, {390, 118}, {630, 100}, {880, 120}, {900, 262},
                     {660, 250}, {420, 262}, {180, 250}, {170, 392}, {410, 402},
-                    {650, 388}, {890, 402}, {720, 505}, {470, 515}};
+                    {650, 388}, {890, 402}, {690, 515}, {470, 515}};
         m.cRows = {{55, 62, -8}, {69, 55, -3}, {80, 29, 12}, {73, 48, 3},  {79, 39, 7},
                    {69, 57, -2}, {76, 45, 2},  {76, 46, 3},  {60, 67, -7}, {68, 58, -1},
                    {84, 25, 11}, {59, 67, -6}, {71, 57, -2}, {79, 32, 6}};
@@ -213,7 +213,58 @@ json medallion(double r, const std::string& glyph, const std::string& fill,
         true);
 }
 
+// Game C's enter button: a ring around a window that is all but clear, so that the place's
+// picture drawn on the map shows through it, the dark tint of a closed place included; the
+// window still takes the taps.
+json pinRing(double r, const std::string& ring) {
+    return graphic(2 * r, 2 * r,
+                   {circle(r, r, r - 3, solid("#ffffff", 0.02), stroke(6, ring)),
+                    circle(r, r, r - 8, nullptr, stroke(2, "#ffb347"))},
+                   true);
+}
+
 std::string upper(std::string s);
+
+// A face for the dialogue's portraits: head, ears, hair, eyes with their whites, brows, nose
+// and a smile. (x, y) is the top-left corner of the head, w x h its size.
+json face(double x, double y, double w, double h, const std::string& skin, const std::string& hair,
+          const std::string& iris) {
+    const double cx = x + w / 2, ey = y + h * 0.46;
+    const std::string shade = "#8a5a3c";
+    json d = json::array();
+    d.push_back(rect(cx - w * 0.16, y + h * 0.86, w * 0.32, h * 0.3, solid(skin)));  // the neck
+    d.push_back(ellipse(x - w * 0.07, ey - h * 0.08, w * 0.18, h * 0.22, solid(skin)));
+    d.push_back(ellipse(x + w * 0.89, ey - h * 0.08, w * 0.18, h * 0.22, solid(skin)));
+    d.push_back(ellipse(x, y, w, h, solid(skin)));
+    // The hair over the brow, parted at one side.
+    d.push_back(polygon(
+        {x - w * 0.04, y + h * 0.42, x + w * 0.02, y + h * 0.1, cx - w * 0.1, y - h * 0.06,
+         cx + w * 0.3, y - h * 0.02, x + w * 1.04, y + h * 0.3, x + w * 1.02, y + h * 0.44,
+         x + w * 0.86, y + h * 0.22, cx - w * 0.05, y + h * 0.2, x + w * 0.12, y + h * 0.26},
+        solid(hair)));
+    for (const double side : {-1.0, 1.0}) {
+        const double ex = cx + side * w * 0.2;
+        d.push_back(ellipse(ex - w * 0.11, ey - h * 0.06, w * 0.22, h * 0.12, solid("#ffffff")));
+        d.push_back(circle(ex, ey, w * 0.055, solid(iris)));
+        d.push_back(circle(ex, ey, w * 0.027, solid("#1a1014")));
+        d.push_back(circle(ex + w * 0.02, ey - h * 0.02, w * 0.013, solid("#ffffff")));
+        d.push_back(
+            polyline({ex - w * 0.12, ey - h * 0.1, ex, ey - h * 0.14, ex + w * 0.12, ey - h * 0.1},
+                     stroke(w * 0.035, hair)));
+        d.push_back(circle(ex + side * w * 0.06, ey + h * 0.2, w * 0.07, solid("#e8837a", 0.35)));
+    }
+    d.push_back(
+        polyline({cx, ey + h * 0.04, cx - w * 0.05, ey + h * 0.22, cx + w * 0.03, ey + h * 0.24},
+                 stroke(w * 0.025, shade, 0.8)));
+    d.push_back(polyline({cx - w * 0.16, ey + h * 0.32, cx - w * 0.06, ey + h * 0.38, cx + w * 0.06,
+                          ey + h * 0.38, cx + w * 0.16, ey + h * 0.32},
+                         stroke(w * 0.035, "#8e2a37")));
+    return d;
+}
+
+void append(json& to, const json& more) {
+    for (const auto& c : more) to.push_back(c);
+}
 
 json mapBackdrop(const std::string& game, const MapPlan& m) {
     json draw = json::array();
@@ -262,7 +313,11 @@ json mapBackdrop(const std::string& game, const MapPlan& m) {
         draw.push_back(polyline({770, 0, 770, 600}, stroke(22, "#f4e1b0")));
         for (int i = 0; i < 18; ++i) {
             const double x = 40 + (i * 211) % 960, y = 60 + (i * 131) % 500;
-            draw.push_back(circle(x, y, 9, solid("#3f8f3a"), stroke(2, "#3b1f5c")));
+            // Bushes stand clear of the places, their names and their marks.
+            const bool clear = std::none_of(m.places.begin(), m.places.end(), [&](const Place& p) {
+                return std::abs(p.x - x) < 110 && y > p.y - 100 && y < p.y + 90;
+            });
+            if (clear) draw.push_back(circle(x, y, 9, solid("#3f8f3a"), stroke(2, "#3b1f5c")));
         }
         labelColour = "#3b1f5c";
         font = "_Komix";
@@ -277,11 +332,25 @@ json mapBackdrop(const std::string& game, const MapPlan& m) {
                 circle(p.x, p.y, 28, solid(labelColour, 0.18), stroke(2, labelColour, 0.5)));
             draw.push_back(emoji(p.x, p.y, "\U0001F512", 24));
         }
-        double top = c ? p.y - 64 - labelSize : p.y + 68;
-        if (!c && i < m.marks.size())
+        if (c) {
+            // The place's picture in the window of its pin, and its name on a plaque beside the
+            // pin's head, clear of the marks, which lie to the left below each pin.
+            draw.push_back(circle(p.x, p.y, 27, solid("#fff6d8")));
+            draw.push_back(emoji(p.x, p.y, glyphOf(title), 34));
+            const double w = 0.64 * labelSize * static_cast<double>(title.size()) + 18;
+            // At the right edge the plaque stands above the pin, against the edge.
+            const bool right = p.x + 14 + w <= W - 8;
+            const double mid = right ? p.x + 14 + w / 2 : W - 8 - w / 2;
+            const double top = right ? p.y - 54 - labelSize / 2 : p.y - 62 - labelSize;
+            draw.push_back(roundRect(mid - w / 2, top - 3, w, labelSize + 8, 7,
+                                     solid("#fff6d8", 0.92), stroke(2, labelColour)));
+            draw.push_back(text(mid, top, upper(title), font, labelSize, labelColour, true));
+            continue;
+        }
+        double top = p.y + 68;
+        if (i < m.marks.size())
             for (const auto& mark : m.marks[i]) top = std::max(top, mark[1] + 16);
-        draw.push_back(
-            text(p.x, top, c ? upper(title) : title, font, labelSize, labelColour, true));
+        draw.push_back(text(p.x, top, title, font, labelSize, labelColour, true));
     }
     return graphic(W, H, draw, false);
 }
@@ -344,15 +413,13 @@ void velmoraFlow(json& s, const ButtonStyle& b) {
                             solid(i % 2 ? "#8e2a37" : "#b8862b")));
     room.push_back(rect(30, 240, 220, 10, solid("#4e2a14")));
     s["dialog_bg"] = graphic(W, H, room, false);
-    s["postac"] = graphic(
-        240, 300,
-        {roundRect(0, 0, 240, 300, 20, vertical({"#f7d774", "#b8862b"}), stroke(5, "#5a3510")),
-         rect(16, 16, 208, 268, vertical({"#6a3a5a", "#2b1640"})),
-         ellipse(75, 70, 90, 104, solid("#f1c9a5")),
-         polygon({70, 100, 120, 40, 170, 100, 160, 60, 120, 30, 80, 60}, solid("#6b3a1f")),
-         polygon({40, 284, 60, 190, 120, 170, 180, 190, 200, 284}, solid("#8e2a37")),
-         circle(105, 118, 5, solid("#2b1640")), circle(135, 118, 5, solid("#2b1640"))},
-        true);
+    json narrator = {
+        roundRect(0, 0, 240, 300, 20, vertical({"#f7d774", "#b8862b"}), stroke(5, "#5a3510")),
+        rect(16, 16, 208, 268, vertical({"#6a3a5a", "#2b1640"})),
+        polygon({40, 284, 60, 200, 120, 184, 180, 200, 200, 284}, solid("#8e2a37")),
+        polygon({100, 186, 120, 214, 140, 186}, solid("#f7e3b0"))};
+    append(narrator, face(75, 64, 90, 112, "#f1c9a5", "#6b3a1f", "#3f6e4a"));
+    s["postac"] = graphic(240, 300, narrator, true);
     s["text_bg"] =
         graphic(900, 190,
                 {roundRect(0, 0, 900, 190, 24, solid("#2b1018", 0.92), stroke(4, "#e8c15a")),
@@ -398,15 +465,12 @@ void tarrowindFlow(json& s, const ButtonStyle& b) {
     coast.push_back(polygon({860, 330, 885, 150, 915, 150, 940, 330}, solid("#eef4ed")));
     coast.push_back(rect(872, 118, 56, 34, solid("#f4d35e")));
     s["dialog_bg"] = graphic(W, H, coast, false);
-    s["w2"] =
-        graphic(260, 320,
-                {roundRect(0, 0, 260, 320, 16, solid("#f4f1de"), stroke(5, "#1b998b")),
-                 rect(12, 12, 236, 296, vertical({"#8da9c4", "#13315c"})),
-                 ellipse(85, 60, 90, 104, solid("#e0b48c")),
-                 polygon({80, 80, 130, 40, 180, 80, 175, 55, 130, 34, 85, 55}, solid("#3a2a1a")),
-                 polygon({40, 308, 56, 200, 130, 176, 204, 200, 220, 308}, solid("#f4d35e")),
-                 rect(124, 190, 12, 118, solid("#c1121f"))},
-                true);
+    json keeper = {roundRect(0, 0, 260, 320, 16, solid("#f4f1de"), stroke(5, "#1b998b")),
+                   rect(12, 12, 236, 296, vertical({"#8da9c4", "#13315c"})),
+                   polygon({40, 308, 56, 208, 130, 190, 204, 208, 220, 308}, solid("#f4d35e")),
+                   rect(124, 200, 12, 108, solid("#c1121f"))};
+    append(keeper, face(85, 62, 90, 112, "#e0b48c", "#3a2a1a", "#2f5d8a"));
+    s["w2"] = graphic(260, 320, keeper, true);
     s["phone"] = graphic(
         200, 320,
         {roundRect(0, 0, 200, 320, 28, solid("#1e1e24"), stroke(4, "#8da9c4")),
@@ -437,9 +501,13 @@ void ossenbyFlow(json& s, const ButtonStyle& b) {
                          {circle(15, 15, 13, solid("#6cc551"), stroke(3, "#3b1f5c")),
                           text(15, 3, "\u2713", "DejaVu Sans", 18, "#ffffff", true)},
                          true);
+    // To play: a target, ring and bull's eye, whose outline still reads when a closed place
+    // darkens it.
     s["red"] = graphic(30, 30,
-                       {circle(15, 15, 13, solid("#e63946"), stroke(3, "#3b1f5c")),
-                        circle(15, 15, 5, solid("#ffffff"))},
+                       {circle(15, 15, 13.5, nullptr, stroke(1.5, "#3b1f5c")),
+                        circle(15, 15, 10.5, nullptr, stroke(5, "#e63946")),
+                        circle(15, 15, 7.5, nullptr, stroke(1.5, "#3b1f5c")),
+                        circle(15, 15, 4, solid("#e63946"), stroke(1.5, "#3b1f5c"))},
                        true);
     s["mapa_menu_btn"] = button(150, 56, "MENU", 24, b);
 }
@@ -461,15 +529,22 @@ void addFlowArt(const std::string& game, json& s) {
     const std::string ring = game == "velmora" ? "#8e2a37" : c ? "#3b1f5c" : "#1b998b";
     for (std::size_t i = 0; i < m.art.size(); ++i)
         s[enterName(m.art[i])] =
-            medallion(c ? 32 : 30, glyphOf(titleOf(game, m.art[i])), fill, ring);
+            c ? pinRing(32, ring) : medallion(30, glyphOf(titleOf(game, m.art[i])), fill, ring);
     if (c) {
+        // Each place's ring pinned to the map at its top.
         json pins = json::array();
         for (const Place& p : m.places) {
-            pins.push_back(
-                polyline({p.x + 22, p.y - 40, p.x + 22, p.y - 24}, stroke(3, "#3b1f5c")));
-            pins.push_back(circle(p.x + 22, p.y - 42, 7, solid("#e63946"), stroke(2, "#3b1f5c")));
+            pins.push_back(polyline({p.x, p.y - 40, p.x, p.y - 28}, stroke(3, "#3b1f5c")));
+            pins.push_back(circle(p.x, p.y - 42, 6, solid("#e63946"), stroke(2, "#3b1f5c")));
+            pins.push_back(circle(p.x - 2, p.y - 44, 2, solid("#ffffff", 0.8)));
         }
         s["pins"] = graphic(W, H, pins, false);
+        // Over a closed place: its picture veiled, and a padlock.
+        s["map_lock"] = graphic(64, 64,
+                                {circle(32, 32, 27, solid("#1e1030", 0.45)),
+                                 circle(50, 48, 13, solid("#fff6d8"), stroke(2.5, "#3b1f5c")),
+                                 emoji(50, 48, "\U0001F512", 17)},
+                                true);
     }
 }
 

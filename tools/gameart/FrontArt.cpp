@@ -113,7 +113,8 @@ json tarrowind() {
     sea.push_back(rect(140, 290, 60, 24, solid("#c1121f")));
     sea.push_back(rect(132, 200, 76, 34, solid("#f4d35e")));
     sea.push_back(polygon({126, 200, 170, 170, 214, 200}, solid("#c1121f")));
-    sea.push_back(polygon({170, 216, 620, 236, 620, 316}, solid("#f4d35e", 0.18)));
+    // The lamp's beam, fading out over the sea.
+    sea.push_back(polygon({170, 216, 660, 226, 660, 336}, horizontalFade("#f4d35e", 0.3, 0)));
     sea.push_back(text(360, 70, "Tarrowind", "_TektonProBold", 86, "#0b2545", true));
     sea.push_back(text(356, 66, "Tarrowind", "_TektonProBold", 86, "#f4f1de", true));
     sea.push_back(

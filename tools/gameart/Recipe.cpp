@@ -21,6 +21,14 @@ json vertical(const std::vector<std::string>& colours) {
             {"angle", 90}};
 }
 
+json horizontalFade(const std::string& colour, double from, double to) {
+    return {{"type", "linear"},
+            {"colors", {colour, colour}},
+            {"alphas", {from, to}},
+            {"ratios", {0, 255}},
+            {"angle", 0}};
+}
+
 json stroke(double width, const std::string& colour, double alpha) {
     return {{"width", width}, {"color", colour}, {"alpha", alpha}};
 }

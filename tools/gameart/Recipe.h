@@ -12,6 +12,8 @@ using nlohmann::json;
 json solid(const std::string& colour, double alpha = 1);
 // A vertical gradient, top colour first.
 json vertical(const std::vector<std::string>& colours);
+// One colour fading from left to right, from alpha `from` to alpha `to`.
+json horizontalFade(const std::string& colour, double from, double to);
 json stroke(double width, const std::string& colour, double alpha = 1);
 
 json rect(double x, double y, double w, double h, json fill, json line = nullptr);

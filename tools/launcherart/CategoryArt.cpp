@@ -120,24 +120,27 @@ bool writeTiles(const std::filesystem::path& folder) {
 // --- the small pictures ------------------------------------------------------------------------
 
 json packLogo() {
-    return {roundRect(0, 0, 220, 150, 18, solid(kPlum, 0.92), stroke(4, kGold)),
-            roundRect(8, 8, 204, 134, 12, nullptr, stroke(1.5, kGold, 0.6)),
-            text(110, 16, "Corvale", "Cooper Black", 44, kGold, true),
-            polyline({44, 84, 176, 84}, stroke(2, kGold)),
-            circle(110, 84, 5, solid("#ff7f11")),
-            circle(92, 84, 4, solid("#1b998b")),
-            circle(128, 84, 4, solid("#e8c15a")),
-            text(110, 94, "HIDDEN OBJECT", "Arial", 17, "#ffffff", true),
-            text(110, 116, "COLLECTION", "Arial", 13, "#d9c9f0", true)};
+    return {roundRect(0, 0, 220, 136, 18, solid(kPlum, 0.92), stroke(4, kGold)),
+            roundRect(8, 8, 204, 120, 12, nullptr, stroke(1.5, kGold, 0.6)),
+            text(110, 14, "Corvale", "Cooper Black", 42, kGold, true),
+            polyline({44, 76, 176, 76}, stroke(2, kGold)),
+            circle(110, 76, 5, solid("#ff7f11")),
+            circle(92, 76, 4, solid("#1b998b")),
+            circle(128, 76, 4, solid("#e8c15a")),
+            text(110, 84, "HIDDEN OBJECT", "Arial", 17, "#ffffff", true),
+            text(110, 105, "COLLECTION", "Arial", 13, "#d9c9f0", true)};
 }
 
+// A sign hanging from the top of the stage on two cords, whole inside its picture.
 json moreGamesBadge() {
-    return {roundRect(4, -24, 246, 122, 22, solid("#000000", 0.35)),
-            roundRect(0, -28, 246, 122, 22, vertical({"#3b2160", "#24123d"}), stroke(4, kGold)),
-            text(123, 16, "MORE GAMES", "Arial", 25, "#ffffff", true),
-            circle(103, 68, 6, solid("#ff7f11")),
-            circle(123, 68, 6, solid("#1b998b")),
-            circle(143, 68, 6, solid("#e8c15a"))};
+    return {polyline({40, 0, 40, 16}, stroke(4, kGold)),
+            polyline({206, 0, 206, 16}, stroke(4, kGold)),
+            roundRect(4, 18, 244, 80, 18, solid("#000000", 0.35)),
+            roundRect(2, 14, 242, 80, 18, vertical({"#3b2160", "#24123d"}), stroke(4, kGold)),
+            text(123, 26, "MORE GAMES", "Arial", 25, "#ffffff", true),
+            circle(103, 74, 6, solid("#ff7f11")),
+            circle(123, 74, 6, solid("#1b998b")),
+            circle(143, 74, 6, solid("#e8c15a"))};
 }
 
 // --- the intro ---------------------------------------------------------------------------------
@@ -222,7 +225,7 @@ json categoryLayout() {
 }
 
 bool writeCategoryPictures(const std::filesystem::path& folder) {
-    return writeTiles(folder) && writeDrawing(packLogo(), 220, 150, folder / "logo.png") &&
+    return writeTiles(folder) && writeDrawing(packLogo(), 220, 136, folder / "logo.png") &&
            writeDrawing(playMarker(), 208, 68, folder / "play.png") &&
            writeDrawing(moreGamesBadge(), 252, 100, folder / "moreGames.png");
 }

@@ -42,8 +42,8 @@ json ossenby() {
     d.push_back(ellipse(96, 408, 440, 300, solid("#4fa83d")));
     house(d, 26, 376);
     house(d, 176, 404);
-    d.push_back(text(148, 206, "OSSENBY", "_Komix", 54, "#3b1f5c", true));
-    d.push_back(text(144, 202, "OSSENBY", "_Komix", 54, "#ff7f11", true));
+    d.push_back(text(148, 226, "OSSENBY", "_Komix", 52, "#3b1f5c", true));
+    d.push_back(text(144, 222, "OSSENBY", "_Komix", 52, "#ff7f11", true));
     return d;
 }
 
@@ -55,7 +55,7 @@ json tarrowind() {
         const double x = 290 + (i * 97) % 380, y = 18 + (i * 53) % 190;
         d.push_back(circle(x, y, i % 3 == 0 ? 2.2 : 1.4, solid("#eef4ed", 0.8)));
     }
-    d.push_back(polygon({420, 228, 720, 176, 720, 300}, solid("#f4d35e", 0.18)));
+    d.push_back(polygon({420, 228, 700, 180, 700, 296}, horizontalFade("#f4d35e", 0.32, 0)));
     d.push_back(rect(0, 430, kStageW, 170, vertical({"#134074", "#0b2545"})));
     for (int i = 0; i < 6; ++i)
         d.push_back(ellipse(250 + i * 90, 446 + (i % 3) * 34, 150, 14, solid("#8da9c4", 0.35)));

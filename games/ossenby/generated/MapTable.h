@@ -20,7 +20,7 @@ inline constexpr const char* kMapTable = R"(<data>
   <asset type="sp_btn" name="enter_game_8_btn" btnName="ho10" pX="410" pY="402" sX="1" sY="1" alpha="1" rot="0"/>
   <asset type="sp_btn" name="enter_game_12_btn" btnName="ho11" pX="650" pY="388" sX="1" sY="1" alpha="1" rot="0"/>
   <asset type="sp_btn" name="enter_game_9_btn" btnName="ho12" pX="890" pY="402" sX="1" sY="1" alpha="1" rot="0"/>
-  <asset type="sp_btn" name="enter_game_10_btn" btnName="ho13" pX="720" pY="505" sX="1" sY="1" alpha="1" rot="0"/>
+  <asset type="sp_btn" name="enter_game_10_btn" btnName="ho13" pX="690" pY="515" sX="1" sY="1" alpha="1" rot="0"/>
   <asset type="sp_btn" name="enter_game_11_btn" btnName="ho14" pX="470" pY="515" sX="1" sY="1" alpha="1" rot="0"/>
   <asset type="g" name="pins" pX="0" pY="0" sX="1" sY="1" alpha="1" rot="0"/>
 </data>)";

@@ -90,15 +90,17 @@ struct FontRow {
     const char* drawn;
 };
 
-TEST_F(TextTest, FontsAGameDoesNotCarryUseItsNearestCarriedFont) {
+TEST_F(TextTest, FontsAGameDoesNotCarryUseItsNearestCarriedFontInTheGamesFace) {
     const FontRow rows[] = {
         {Game::Velmora, "_TraceMe", "_TraceMe"},
         {Game::Velmora, "_AdobeHebrew", "_AdobeHebrew"},
         {Game::Velmora, "_Brad", "_TraceMe"},
-        {Game::Tarrowind, "_AdobeHebrew", "_AdobeHebrewBold"},
+        {Game::Tarrowind, "_AdobeHebrew", "_TektonProBoldCond"},
         {Game::Tarrowind, "_TektonProBoldCond", "_TektonProBoldCond"},
-        {Game::Tarrowind, "_TraceMe", "_TektonProBold"},
-        {Game::Ossenby, "_Gentium", "_Gentium"},
+        {Game::Tarrowind, "_TektonProBold", "_TektonProBoldCond"},
+        {Game::Tarrowind, "_TraceMe", "_TektonProBoldCond"},
+        {Game::Ossenby, "_Gentium", "_Komix"},
+        {Game::Ossenby, "_Komix", "_Komix"},
         {Game::Ossenby, "_LuckiestGuy", "_Komix"},
         {Game::Ossenby, "_Brad", "_Komix"},
     };

@@ -100,6 +100,23 @@ TEST_F(PanelTest, NewPanelShowsDoubleZeroScore) {
     }
 }
 
+TEST_F(PanelTest, ANumberBesideItsLabelGrowsAwayFromIt) {
+    start({Game::Velmora, GameMode::ARCADE, HoType::IMAGES, DifficultLevel::CASUAL});
+    const Text& label = *panel().scoreLabel;
+    std::string word(label.text());
+    while (!word.empty() && word.back() == ' ') word.pop_back();
+    const Text glyphs(word, label.requestedFont(), 70);
+    const double labelEnd = label.x() + glyphs.width();
+    const double left = panel().scoreTextField->x();
+    for (const int score : {0, 10, 120, 1200, 12000}) {
+        SCOPED_TRACE(score);
+        panel().writeScore(score);
+        EXPECT_DOUBLE_EQ(panel().scoreTextField->x(), left);
+        EXPECT_GE(panel().scoreTextField->x() + 2, labelEnd);
+    }
+    level->destroy();
+}
+
 TEST_F(PanelTest, ButtonsByPlayMode) {
     struct Row {
         Game game;

@@ -1,6 +1,7 @@
 // The dialog screens of games A and B over the game's art on a headless stage: a tap beside a
 // dialog's board never reaches what lies beneath it (only the message screen and game A's end
-// screen act on it), and game B writes every dialog text in its condensed face.
+// screen act on it), game B writes every dialog text in its condensed face, and every message
+// of each game fits its board.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,11 +11,14 @@
 
 #include "LevelFixture.h"
 #include "engine/core/CustomEvents.h"
+#include "engine/core/GameVariant.h"
+#include "engine/flow/FlowRules.h"
 #include "engine/screens/ContinueNewGameScreen.h"
 #include "engine/screens/DifficultLevelScreen.h"
 #include "engine/screens/EndScreen.h"
 #include "engine/screens/GameModeScreen.h"
 #include "engine/screens/MessageTextScreeen.h"
+#include "engine/screens/Messages.h"
 #include "engine/screens/ModeSelectScreen.h"
 #include "engine/screens/TimeUpScreen.h"
 #include "runtime/events/MouseEvent.h"
@@ -124,6 +128,51 @@ TEST_F(DialogScreens, GameBWritesEveryDialogTextInItsCondensedFace) {
         }
         EXPECT_GT(texts, 0);
         dialog->destroy();
+    }
+}
+
+// Every message and tip of every game, as its flow shows it: each text on the board, each line
+// inside its field, and a tip's board clear of the item panel (the bottom 100 px).
+TEST_F(DialogScreens, EveryMessageFitsItsBoardAndTipsClearThePanel) {
+    for (const Game game : {Game::Velmora, Game::Tarrowind, Game::Ossenby}) {
+        useStage(game);
+        const MapMessages& m = flowRules().messages;
+        const ScreenStyles& look = Constants::variant().screens;
+        const std::vector<std::pair<Message, bool>> messages{
+            {m.gateOpen, false},   {m.gateTutorial, false}, {m.casualDone, false},
+            {m.normalDone, false}, {m.expertDone, false},   {look.zoomTip, true},
+            {look.dragTip, true}};
+        for (const auto& [message, tip] : messages) {
+            SCOPED_TRACE(std::string(nameOf(game)) + " " + std::string(message.text));
+            const std::string text = fillIn(message.text, 4800, 12345);
+            const auto box = makeMessage(message.title, text, tip);
+            harness->stage().addChild(box);
+            runtime::Rectangle board{};
+            std::vector<const Text*> texts;
+            for (const auto& child : box->children()) {
+                if (const auto* t = dynamic_cast<const Text*>(child.get())) {
+                    texts.push_back(t);
+                    continue;
+                }
+                const runtime::Rectangle r = child->getBounds(nullptr);
+                if (r.width < Constants::SCENE_WIDTH &&
+                    r.width * r.height > board.width * board.height)
+                    board = r;
+            }
+            ASSERT_FALSE(texts.empty());
+            for (const Text* t : texts) {
+                const runtime::Rectangle r = t->getBounds(nullptr);
+                EXPECT_TRUE(r.x >= board.x && r.y >= board.y && r.right() <= board.right() &&
+                            r.bottom() <= board.bottom())
+                    << "\"" << t->text() << "\" off the board";
+                EXPECT_LE(t->textWidth(), t->width()) << t->text();
+            }
+            if (tip) {
+                EXPECT_LE(board.bottom(), Constants::SCENE_HEIGHT - 100);
+            }
+            box->destroy();
+            Constants::isTutorial = false;
+        }
     }
 }
 
