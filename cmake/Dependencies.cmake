@@ -9,6 +9,8 @@ find_package(CLI11 CONFIG REQUIRED)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 pkg_check_modules(PANGO REQUIRED IMPORTED_TARGET pangocairo pango fontconfig)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
+# Shared pictures are JPEG files.
+pkg_check_modules(TURBOJPEG REQUIRED IMPORTED_TARGET libturbojpeg)
 # qvserver: HTTP(S) with cpp-httplib, storage in SQLite or PostgreSQL.
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 # httplib.h pulls in <regex>, where GCC 12 with the sanitizers warns falsely of an uninitialised
