@@ -7,7 +7,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-mixer-dev libcairo2-dev libpango1.0-dev
   libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev libcli11-dev
   zlib1g-dev libssl-dev clang libclang-rt-14-dev
-  libcpp-httplib-dev libsqlite3-dev libpq-dev postgresql
+  libcpp-httplib-dev libsqlite3-dev libpq-dev postgresql libturbojpeg0-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 fonts-comic-neue fonts-noto-color-emoji fonts-sil-gentium-basic
 )
 missing=()

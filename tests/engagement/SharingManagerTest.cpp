@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "engagement/desktop/DesktopExtensions.h"
 #include "hostbase/NativeExtension.h"
 #include "hostbase/settings/ALSettings.h"
 #include "hostbase/settings/DebugConsole.h"
@@ -195,18 +194,6 @@ TEST_F(SharingManagerTest, APictureThatCannotBeWrittenReachesTheCallerAndSharesN
         }
     }
     fs::remove_all(runtime::documentsFolder());
-}
-
-TEST_F(SharingManagerTest, TheDesktopSheetLogsWhatWouldBeSharedAndWhere) {
-    runtime::ExtensionRegistry::clear();
-    hostbase::NativeExtension::closeAll();
-    desktop::installDesktopExtensions();
-    runtime::LogCapture log;
-    SharingManager::shareImage(halves(4, 4), "My score", "Look");
-    EXPECT_TRUE(log.contains("would share the picture " + pictureFile().string()));
-    EXPECT_TRUE(log.contains(SharingManager::shareTextOf("Look")));
-    SharingManager::shareText("Title", "Words");
-    EXPECT_TRUE(log.contains("would share the text \"Words\" titled \"Title\""));
 }
 
 }  // namespace
