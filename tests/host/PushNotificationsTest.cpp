@@ -23,15 +23,9 @@ class PushNotificationsTest : public HostFixture {
     PushNotificationsTest() {
         runtime::clearRecordedUrls();
         push_ = DesktopPush::install("device-token-1");
-        services::QVGameDataAPI::setTransport(
-            [this](const services::QVGameDataAPI::Request& r, auto, auto) {
-                std::string stat, data;
-                for (const auto& [k, v] : r.fields) {
-                    if (k == "stat") stat = v;
-                    if (k == "data") data = v;
-                }
-                stats_.push_back(stat + ":" + data);
-            });
+        recordStats([this](const std::string& stat, const std::string& data) {
+            stats_.push_back(stat + ":" + data);
+        });
     }
     ~PushNotificationsTest() override { runtime::clearRecordedUrls(); }
     void start() {
