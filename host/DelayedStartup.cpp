@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "engagement/EasyPushNotificationManager.h"
 #include "engagement/OverlayManager.h"
+#include "engagement/PushNotificationManager.h"
 #include "engagement/QuickLaunchManager.h"
 #include "host/AppController.h"
 #include "host/DeviceComponents.h"
@@ -131,7 +131,7 @@ void DelayedStartup::run() {
     }
 
     setupGameServices();
-    optionalStep("Push", [] { engagement::EasyPushNotificationManager::create(); });
+    optionalStep("Push", [] { engagement::PushNotificationManager::create(); });
     services::QVGameDataAPI::logStat(1);
     setupPollServices();
 }

@@ -1,5 +1,6 @@
 #include "host/QVGameWrapper.h"
 
+#include "engagement/PushNotificationManager.h"
 #include "engagement/RetentionManager.h"
 #include "engagement/SharingManager.h"
 #include "host/AppController.h"
@@ -185,6 +186,7 @@ void QVGameWrapper::resetForTests() {
     instance = nullptr;
     ImmediateStartup::setAdManagerFactory(nullptr);
     services::DeviceSharedObject::resetForTests();
+    engagement::PushNotificationManager::INSTANCE.reset();
 }
 
 }  // namespace host

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "engagement/desktop/DesktopExtensions.h"
 #include "host/HostApp.h"
 #include "runtime/app/ApplicationDescriptor.h"
 #include "runtime/app/NativeWindow.h"
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
     // The device's native extensions as this machine stands in for them, before the start-up
     // asks for them.
     services::desktop::installDesktopExtensions();
+    engagement::desktop::installDesktopExtensions();
 
     auto& loop = runtime::Loop::current();
     headless ? loop.useManualClock() : loop.useRealClock();

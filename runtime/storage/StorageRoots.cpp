@@ -32,6 +32,11 @@ std::optional<fs::path>& storageOverride() {
     return root;
 }
 
+std::optional<fs::path>& documentsOverride() {
+    static std::optional<fs::path> folder;
+    return folder;
+}
+
 std::optional<fs::path>& packageOverride() {
     static std::optional<fs::path> root;
     return root;
@@ -51,6 +56,26 @@ fs::path storageRoot() {
     std::lock_guard lock(rootsMutex());
     if (storageOverride()) return *storageOverride();
     return defaultStorageRoot();
+}
+
+void setDocumentsFolder(const fs::path& folder) {
+    std::lock_guard lock(rootsMutex());
+    if (folder.empty())
+        documentsOverride().reset();
+    else
+        documentsOverride() = folder;
+}
+
+fs::path documentsFolder() {
+    {
+        std::lock_guard lock(rootsMutex());
+        if (documentsOverride()) return *documentsOverride();
+    }
+    if (const char* xdg = std::getenv("XDG_DOCUMENTS_DIR");
+        xdg && *xdg && fs::path(xdg).is_absolute())
+        return fs::path(xdg);
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / "Documents";
+    return storageRoot() / "Documents";
 }
 
 void setPackageRoot(const fs::path& root) {

@@ -11,6 +11,12 @@ namespace runtime {
 void setStorageRoot(const std::filesystem::path& root);
 std::filesystem::path storageRoot();
 
+// The user's documents folder, where files meant for other apps go (a picture to share).
+// Default: $XDG_DOCUMENTS_DIR when absolute, else ~/Documents, else the storage folder's
+// "Documents". Setting a folder replaces it; an empty path restores the default.
+void setDocumentsFolder(const std::filesystem::path& folder);
+std::filesystem::path documentsFolder();
+
 // The packaged files. Default: the executable's folder, then ../share/quillvane beside it.
 // Setting a root replaces both; an empty path restores the default.
 void setPackageRoot(const std::filesystem::path& root);

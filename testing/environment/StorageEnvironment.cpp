@@ -1,5 +1,5 @@
-// Tests keep the app's data in a fresh temporary folder, removed after the last test, so that
-// no test reads or writes the player's own saves.
+// Tests keep the app's data (and its documents folder) in a fresh temporary folder, removed after
+// the last test, so that no test reads or writes the player's own saves.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -19,9 +19,11 @@ class StorageEnvironment : public ::testing::Environment {
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << "no temporary storage folder";
         folder_ = pattern;
         runtime::setStorageRoot(folder_);
+        runtime::setDocumentsFolder(folder_ / "Documents");
     }
     void TearDown() override {
         runtime::setStorageRoot({});
+        runtime::setDocumentsFolder({});
         std::error_code ec;
         if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
     }

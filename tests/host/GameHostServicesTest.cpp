@@ -2,6 +2,7 @@
 // result and its effect, installed packages, achievements, notifications and failures.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,9 +10,12 @@
 #include "HostingFixture.h"
 #include "Recorders.h"
 #include "ads/MoreGamesShim.h"
+#include "engagement/SharingManager.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/module/ClassInfo.h"
+#include "runtime/storage/AtomicFile.h"
+#include "runtime/storage/StorageRoots.h"
 #include "services/QVCoinsAPI.h"
 #include "services/QVGameDataAPI.h"
 
@@ -187,6 +191,37 @@ TEST_F(GameHostServicesTest, AThrowingOperationGivesNullAndIsReportedUnderFailed
     const auto picture = std::make_shared<runtime::BitmapData>(2, 2);
     EXPECT_TRUE(call("shareImage", {V(picture), V("t"), V("m")}).isNullish());
     EXPECT_TRUE(consoleHas("GameWrapper: Sharing Image"));
+}
+
+TEST_F(GameHostServicesTest, ASharedPictureIsWrittenThenHandedToTheShareSheet) {
+    startRecording();
+    const auto sheet = runtime::FakeExtension::install(engagement::SharingManager::kExtensionId);
+    const auto file = runtime::documentsFolder() / engagement::SharingManager::kPictureFile;
+    std::filesystem::remove(file);
+    const auto picture = std::make_shared<runtime::BitmapData>(6, 4);
+    EXPECT_TRUE(call("shareImage", {V(picture), V("t"), V("m")}).isNullish());
+    std::string bytes;
+    ASSERT_EQ(runtime::readWholeFile(file, bytes), runtime::ReadStatus::Read);
+    EXPECT_EQ(bytes.substr(0, 3), "\xFF\xD8\xFF");  // a JPEG
+    ASSERT_EQ(sheet->callCount("shareImage"), 1);
+    EXPECT_EQ(sheet->calls().back().args.at(0).toString(), file.string());
+    EXPECT_EQ(sheet->calls().back().args.at(2).toString(),
+              engagement::SharingManager::shareTextOf("m"));
+
+    // A disk that is full: the game's call fails and nothing is shared.
+    runtime::setWriteFailureHook(
+        [](runtime::WriteStage s) { return s == runtime::WriteStage::Write; });
+    const auto before = trace_.lines().size();
+    EXPECT_TRUE(call("shareImage", {V(picture), V("t"), V("m")}).isNullish());
+    runtime::setWriteFailureHook(nullptr);
+    bool reported = false;
+    for (std::size_t i = before; i < trace_.lines().size(); ++i)
+        reported |= trace_.lines()[i].find("API log:failed api call of:shareImage message:") == 0;
+    EXPECT_TRUE(reported);
+    EXPECT_EQ(sheet->callCount("shareImage"), 1);
+    call("shareText", {V("Title"), V("Words")});
+    ASSERT_EQ(sheet->callCount("shareText"), 1);
+    EXPECT_EQ(sheet->calls().back().args.at(1).toString(), "Words");
 }
 
 TEST_F(GameHostServicesTest, InstalledPackages) {

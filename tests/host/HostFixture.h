@@ -3,6 +3,7 @@
 // static of the host back at its start. startWith() builds a descriptor from settings.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -98,6 +99,21 @@ class HostFixture : public ::testing::Test {
     std::shared_ptr<runtime::FakeExtension> deviceLog_;
     std::shared_ptr<QVGameWrapper> wrapper_;
 };
+
+// Every statistic the game-data client sends goes to `sink` (its stat and data fields) instead
+// of a server.
+inline void recordStats(
+    std::function<void(const std::string& stat, const std::string& data)> sink) {
+    services::QVGameDataAPI::setTransport(
+        [sink = std::move(sink)](const services::QVGameDataAPI::Request& r, auto, auto) {
+            std::string stat, data;
+            for (const auto& [k, v] : r.fields) {
+                if (k == "stat") stat = v;
+                if (k == "data") data = v;
+            }
+            sink(stat, data);
+        });
+}
 
 // True when `expected` appears in `lines` in this order (other lines may come between).
 inline bool inOrder(const std::vector<std::string>& lines,

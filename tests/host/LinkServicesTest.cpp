@@ -21,15 +21,9 @@ class LinkServicesTest : public HostFixture {
   protected:
     LinkServicesTest() {
         runtime::clearRecordedUrls();
-        services::QVGameDataAPI::setTransport(
-            [this](const services::QVGameDataAPI::Request& r, auto, auto) {
-                std::string stat, data;
-                for (const auto& [k, v] : r.fields) {
-                    if (k == "stat") stat = v;
-                    if (k == "data") data = v;
-                }
-                if (stat == "6") links_.push_back(data);
-            });
+        recordStats([this](const std::string& stat, const std::string& data) {
+            if (stat == "6") links_.push_back(data);
+        });
     }
     ~LinkServicesTest() override { runtime::clearRecordedUrls(); }
     void open(const char* link) {
