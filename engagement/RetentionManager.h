@@ -15,6 +15,8 @@ class RetentionManager {
     static std::shared_ptr<RetentionManager> create();  // constructs and becomes INSTANCE
 
     static void receiveGameState(const std::string& state);
+    // True when the opt-in is now on screen (or already was): the caller shows no advert.
+    static bool showEmailSignUpAd();
 
     bool enabled() const { return enabled_; }
     bool buttonShown() const { return buttonShown_; }

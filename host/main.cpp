@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "ads/desktop/DesktopAdNetworks.h"
 #include "host/HostApp.h"
 #include "runtime/app/ApplicationDescriptor.h"
 #include "runtime/app/NativeWindow.h"
@@ -68,6 +69,8 @@ int main(int argc, char** argv) {
     auto& loop = runtime::Loop::current();
     headless ? loop.useManualClock() : loop.useRealClock();
     const auto stage = runtime::Stage::create(host::kDesignWidth, host::kDesignHeight);
+    // The desktop has none of the ad networks' SDKs: their stand-ins take their place.
+    ads::desktop::installDesktopAdNetworks();
     const auto wrapper = host::startHost(*stage, xml);
 
     if (headless) {

@@ -1,5 +1,6 @@
 #include "server/ServerRoutes.h"
 
+#include "server/ads/AdRoutes.h"
 #include "server/gamedata/GameDataRoutes.h"
 #include "server/store/StoreRoutes.h"
 
@@ -10,6 +11,7 @@ RoutesTable makeServerRoutes(Storage& storage, WallClock clock) {
     addStatRoutes(table, storage, clock);
     addInstallRoutes(table, storage, clock);
     addStoreRoutes(table, storage, clock);
+    addAdRoutes(table, storage);
     return table;
 }
 
