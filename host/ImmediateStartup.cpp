@@ -28,6 +28,7 @@
 #include "ads/adapters/VungleAd.h"
 #include "ads/adapters/XplodeAd.h"
 #include "host/AppController.h"
+#include "host/GameHostServices.h"
 #include "host/GameWrapper.h"
 #include "host/QVGameWrapper.h"
 #include "host/StoreAnswers.h"
