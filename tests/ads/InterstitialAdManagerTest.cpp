@@ -80,6 +80,7 @@ TEST_F(InterstitialAdManagerTest, GatingOrderAtItsEdges) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ALSettings::clear();
+        ALSettings::applicationId = "com.quillvane.pack";
         for (const auto& [k, v] : c.settings) ALSettings::setSetting(k, v);
         services::DeviceSharedObject::resetForTests();
         if (!c.adsOff.isUndefined()) {

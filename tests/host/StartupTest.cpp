@@ -272,8 +272,8 @@ TEST_F(StartupTest, FailedAdManagersLeaveDoNothingManagers) {
     EXPECT_TRUE(
         inOrder(lines, {"Error initializing ad managers!!", "no ad service",
                         "Error setting up admob newtork", "Error setting up vungle newtork"}));
-    // The MoPub postitial registers with nobody, so it does not fail.
-    EXPECT_FALSE(consoleHas("Error setting up MoPub Poststitial"));
+    // The MoPub postitial registers with nobody; it fails only for its missing SDK.
+    EXPECT_TRUE(consoleHas("Error setting up MoPub Poststitial"));
     ASSERT_TRUE(QVGameWrapper::interstitialAdManager);
     ASSERT_TRUE(QVGameWrapper::rewardAdManager);
     finishStartup();
