@@ -34,44 +34,42 @@ TestAdvert::TestAdvert(const std::string& network, double stageWidth, double sta
     g.drawRect(0, 0, stageWidth, stageHeight);
     g.endFill();
 
+    // The panel fits its text and the button below it, centred on the stage.
     const double panelW = std::min(560.0, stageWidth - 40);
-    const double panelH = std::min(320.0, stageHeight - 40);
+    const double textW = panelW - 40;
+    auto caption = centredText("TEST ADVERT", 18, 0xF2C14E, true, textW);
+    auto title = centredText(network, 44, 0xFFFFFF, true, textW);
+    auto note = centredText("A stand-in of this network's SDK: no real advert is shown.", 16,
+                            0xC8D0E0, false, textW);
+    constexpr double kPad = 24, kGap = 12, kButtonW = 160, kButtonH = 48;
+    const double panelH = kPad + caption->height() + kGap + title->height() + kGap +
+                          note->height() + 2 * kGap + kButtonH + kPad;
     const double px = (stageWidth - panelW) / 2;
-    const double py = (stageHeight - panelH) / 2;
+    const double py = std::max(10.0, (stageHeight - panelH) / 2);
     g.lineStyle(3, 0xF2C14E, 1.0);
     g.beginFill(0x1F2A44, 1.0);
     g.drawRoundRect(px, py, panelW, panelH, 24);
     g.endFill();
-
-    const double textW = panelW - 40;
-    auto caption = centredText("TEST ADVERT", 18, 0xF2C14E, true, textW);
-    caption->setPosition(px + 20, py + 24);
+    caption->setPosition(px + 20, py + kPad);
+    title->setPosition(px + 20, caption->y() + caption->height() + kGap);
+    note->setPosition(px + 20, title->y() + title->height() + kGap);
     addChild(caption);
-    auto title = centredText(network, 44, 0xFFFFFF, true, textW);
-    title->setPosition(px + 20, caption->y() + caption->height() + 12);
     addChild(title);
-    auto note = centredText("A stand-in of this network's SDK: no real advert is shown.", 16,
-                            0xC8D0E0, false, textW);
-    note->setPosition(px + 20, title->y() + title->height() + 12);
     addChild(note);
 
-    // The close button sits below the text, inside the panel.
     auto button = std::make_shared<runtime::Sprite>();
     button->setName(kCloseButtonName);
-    const double bw = 160;
-    const double bh = 48;
     auto& bg = button->graphics();
     bg.lineStyle(2, 0xFFFFFF, 1.0);
     bg.beginFill(0xC0392B, 1.0);
-    bg.drawRoundRect(0, 0, bw, bh, 16);
+    bg.drawRoundRect(0, 0, kButtonW, kButtonH, 16);
     bg.endFill();
-    auto label = centredText("Close", 22, 0xFFFFFF, true, bw);
-    label->setPosition(0, (bh - label->height()) / 2);
+    auto label = centredText("Close", 22, 0xFFFFFF, true, kButtonW);
+    label->setPosition(0, (kButtonH - label->height()) / 2);
     button->addChild(label);
     button->setMouseChildren(false);
     button->setButtonMode(true);
-    const double below = note->y() + note->height() + 16;
-    button->setPosition(px + (panelW - bw) / 2, std::max(below, py + panelH - bh - 24));
+    button->setPosition(px + (panelW - kButtonW) / 2, note->y() + note->height() + 2 * kGap);
     button->addEventListener(runtime::MouseEvent::CLICK, [this](runtime::Event&) { close(); });
     addChild(button);
 }
