@@ -85,7 +85,8 @@ InterstitialAdManager::InterstitialAdManager() {
         [this](const runtime::WebResponse& reply) { readWeights(reply.body); },
         [](const std::string&) { textDebug("error receiving json data"); });
 
-    if (const auto ask = ALSettings::getSetting("ask")) adSkipCount_ = runtime::Value::parseNumber(*ask);
+    if (const auto ask = ALSettings::getSetting("ask"))
+        adSkipCount_ = runtime::Value::parseNumber(*ask);
     if (ALSettings::is("qui", "true") && adSkipCount_ == 0) adSkipCount_ = 1;
     if (const auto gta = ALSettings::getSetting("gta")) {
         hasAutoStates_ = true;
@@ -109,7 +110,7 @@ void InterstitialAdManager::readWeights(const std::string& text) {
         const auto reply = nlohmann::json::parse(text);
         const auto network = reply.find("network");
         networkMode_ = network != reply.end() && network->is_string() ? network->get<std::string>()
-                                                                       : std::string();
+                                                                      : std::string();
         const auto counts = [this](const std::string& name) {
             return name == "default" || hasAdapterNamed(name);
         };

@@ -14,7 +14,8 @@ using nlohmann::json;
 
 json entries(const NetworkWeights& weights) {
     json list = json::array();
-    for (const auto& w : weights.weights) list.push_back({{"network", w.network}, {"weight", w.weight}});
+    for (const auto& w : weights.weights)
+        list.push_back({{"network", w.network}, {"weight", w.weight}});
     return list;
 }
 
@@ -43,8 +44,8 @@ Reply networkWeights(const ServerRequest& request, Storage& storage) {
 }  // namespace
 
 const std::vector<std::string>& rewardedAdOrder() {
-    static const std::vector<std::string> order = {"mediabrix", "hyprmx", "supersonic",
-                                                   "inmobi", "adcolony", "testRewardVideoAd"};
+    static const std::vector<std::string> order = {"mediabrix", "hyprmx",   "supersonic",
+                                                   "inmobi",    "adcolony", "testRewardVideoAd"};
     return order;
 }
 

@@ -51,8 +51,14 @@ TEST_F(InterstitialAdManagerTest, GatingOrderAtItsEdges) {
          10,
          {3, 4, 5, 6, 7, 8, 9, 10},
          10},
-        {"ask 2 with the newsletter showing", {{"ask", "2"}}, 11, {3, 4, 5, 6, 7, 8, 9, 11}, 10,
-         false, false, true},
+        {"ask 2 with the newsletter showing",
+         {{"ask", "2"}},
+         11,
+         {3, 4, 5, 6, 7, 8, 9, 11},
+         10,
+         false,
+         false,
+         true},
         {"qui true skips one", {{"qui", "true"}}, 2, {2}},
         {"ask 0 with qui skips one", {{"ask", "0"}, {"qui", "true"}}, 2, {2}},
         {"ask abc skips none", {{"ask", "abc"}}, 2, {1, 2}},
@@ -62,19 +68,66 @@ TEST_F(InterstitialAdManagerTest, GatingOrderAtItsEdges) {
         {"a vetoed eighth offers no newsletter", {}, 9, {}, 0, true},
         {"a forced request passes the veto", {}, 2, {1, 2}, 0, true, true},
         {"forced still meets the skip count", {{"ask", "1"}}, 2, {2}, 0, true, true},
-        {"the request that makes the rating prompt due shows none", {}, 4, {1, 2, 4}, 0, false,
-         false, false, 3},
-        {"the newsletter showing takes the eighth", {}, 9, {1, 2, 3, 4, 5, 6, 7, 9}, 8, false,
-         false, true},
-        {"the newsletter not showing: the eighth shows an advert", {}, 8,
-         {1, 2, 3, 4, 5, 6, 7, 8}, 8},
-        {"the eighth making the rating due offers no newsletter", {}, 9,
-         {1, 2, 3, 4, 5, 6, 7, 9}, 0, false, false, true, 8},
-        {"ads off: none shown, the newsletter still offered", {}, 8, {}, 8, false, false, false,
-         0, Value("true")},
-        {"ads off in upper case does not stop", {}, 1, {1}, 0, false, false, false, 0,
+        {"the request that makes the rating prompt due shows none",
+         {},
+         4,
+         {1, 2, 4},
+         0,
+         false,
+         false,
+         false,
+         3},
+        {"the newsletter showing takes the eighth",
+         {},
+         9,
+         {1, 2, 3, 4, 5, 6, 7, 9},
+         8,
+         false,
+         false,
+         true},
+        {"the newsletter not showing: the eighth shows an advert",
+         {},
+         8,
+         {1, 2, 3, 4, 5, 6, 7, 8},
+         8},
+        {"the eighth making the rating due offers no newsletter",
+         {},
+         9,
+         {1, 2, 3, 4, 5, 6, 7, 9},
+         0,
+         false,
+         false,
+         true,
+         8},
+        {"ads off: none shown, the newsletter still offered",
+         {},
+         8,
+         {},
+         8,
+         false,
+         false,
+         false,
+         0,
+         Value("true")},
+        {"ads off in upper case does not stop",
+         {},
+         1,
+         {1},
+         0,
+         false,
+         false,
+         false,
+         0,
          Value("TRUE")},
-        {"ads off as a JSON true does not stop", {}, 1, {1}, 0, false, false, false, 0,
+        {"ads off as a JSON true does not stop",
+         {},
+         1,
+         {1},
+         0,
+         false,
+         false,
+         false,
+         0,
          Value(true)},
     };
     for (const auto& c : cases) {
@@ -85,8 +138,8 @@ TEST_F(InterstitialAdManagerTest, GatingOrderAtItsEdges) {
         services::DeviceSharedObject::resetForTests();
         if (!c.adsOff.isUndefined()) {
             services::DeviceSharedObject::prefetch("dev-1", "pkg", "desktop");
-            services::DeviceSharedObject::instance->data().set(
-                "air.com.quillvane.pack_disableAds", c.adsOff);
+            services::DeviceSharedObject::instance->data().set("air.com.quillvane.pack_disableAds",
+                                                               c.adsOff);
         }
         auto services = std::make_shared<Services>();
         services->veto = c.veto;
@@ -146,9 +199,9 @@ TEST_F(InterstitialAdManagerTest, TheWeightsRequestEncodesItsValues) {
 }
 
 TEST_F(InterstitialAdManagerTest, TheWeightsReplyArrivesOnceAndBuildsTheBags) {
-    server_.script("/api/network", qvtest::ScriptedReply::text(
-                                       R"({"network":"heyzap","packageNetworkWeights":[)"
-                                       R"({"network":"heyzap","weight":100}]})"));
+    server_.script("/api/network",
+                   qvtest::ScriptedReply::text(R"({"network":"heyzap","packageNetworkWeights":[)"
+                                               R"({"network":"heyzap","weight":100}]})"));
     auto& manager = makeManager();
     add("heyzap");
     ASSERT_TRUE(pumpUntil([&] { return manager.weightsReady(); }));
@@ -203,8 +256,8 @@ TEST_F(InterstitialAdManagerTest, AReplyOfManyEntriesKeepsOneCountPerName) {
     for (int i = 0; i < 20000; ++i) entries.push_back({{"network", "heyzap"}, {"weight", 100}});
     auto& manager = makeManager();
     add("heyzap");
-    manager.readWeights(nlohmann::json{{"network", "heyzap"}, {"packageNetworkWeights", entries}}
-                            .dump());
+    manager.readWeights(
+        nlohmann::json{{"network", "heyzap"}, {"packageNetworkWeights", entries}}.dump());
     ASSERT_TRUE(manager.packageBag());
     EXPECT_EQ(manager.packageBag()->counts().size(), 1u);
     EXPECT_EQ(manager.packageBag()->size(), 2000000);
@@ -242,9 +295,9 @@ TEST_F(InterstitialAdManagerTest, WeightedDrawWithASeededSource) {
         const char* shown;
     };
     const Draw cases[] = {
-        {{0.1}, "heyzap x"},          // index 0 of 4: heyzap
-        {{0.5, 0.2}, "fusebox x"},    // "default": the default bag, index 0 of 2
-        {{0.99, 0.75}, "admob x"},    // "default", then index 1 of 2
+        {{0.1}, "heyzap x"},        // index 0 of 4: heyzap
+        {{0.5, 0.2}, "fusebox x"},  // "default": the default bag, index 0 of 2
+        {{0.99, 0.75}, "admob x"},  // "default", then index 1 of 2
     };
     for (const auto& c : cases) {
         shows_.clear();

@@ -16,8 +16,8 @@
 #include "services/DeviceSharedObject.h"
 #include "services/JUTO.h"
 #include "services/ServiceAddresses.h"
-#include "testing/TestOutput.h"
 #include "testing/LoopPump.h"
+#include "testing/TestOutput.h"
 #include "tests/server/support/ServerFixture.h"
 
 namespace host::testing {
@@ -87,8 +87,8 @@ class AdvertisingEndToEndTest : public HostingFixture {
         findEverything();
     }
     std::shared_ptr<runtime::DisplayObjectContainer> scene() {
-        const auto m = std::dynamic_pointer_cast<runtime::DisplayObjectContainer>(
-            find("MainApp/Main"));
+        const auto m =
+            std::dynamic_pointer_cast<runtime::DisplayObjectContainer>(find("MainApp/Main"));
         if (!m) return nullptr;
         for (const auto& child : m->children())
             if (child->name().rfind("scenaHO_", 0) == 0)
@@ -179,11 +179,11 @@ TEST_F(AdvertisingEndToEndTest, BeforeTheWeightsAFailingHeyzapIsAskedFiveTimesMo
 
 TEST_F(AdvertisingEndToEndTest, TheServersAdsOffKeyStopsEveryRequest) {
     std::ostringstream out, err;
-    ASSERT_EQ(server::runCommandLine({"set-store-key", "--db",
-                                      "sqlite:" + (dir_ / "server.db").string(), "--device",
-                                      kDevice, "air.com.test.app_disableAds", "true"},
-                                     out, err),
-              0)
+    ASSERT_EQ(
+        server::runCommandLine({"set-store-key", "--db", "sqlite:" + (dir_ / "server.db").string(),
+                                "--device", kDevice, "air.com.test.app_disableAds", "true"},
+                               out, err),
+        0)
         << err.str();
     storage_->setNetworkWeights("com.test.app", {std::nullopt, {{"heyzap", 100}}});
     startHosting();

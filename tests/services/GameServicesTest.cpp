@@ -27,14 +27,18 @@ class RecordingProvider : public hostapi::IGameServicesAPI {
     void initialize() override { log_.push_back(name_ + " initialize"); }
     std::string getName() override { return name_; }
     void openOverlay() override { log_.push_back(name_ + " overlay"); }
-    void displayScoreboard(const std::string& id) override { log_.push_back(name_ + " board " + id); }
+    void displayScoreboard(const std::string& id) override {
+        log_.push_back(name_ + " board " + id);
+    }
     void hideScoreboard() override { log_.push_back(name_ + " hide"); }
     void submitScore(const std::string& id, double score, const std::string& extra) override {
         log_.push_back(name_ + " score " + id + " " + std::to_string(int(score)) + " [" + extra +
                        "]");
     }
     void displayAchievements() override { log_.push_back(name_ + " achievements"); }
-    void grantAchievement(const std::string& id) override { log_.push_back(name_ + " grant " + id); }
+    void grantAchievement(const std::string& id) override {
+        log_.push_back(name_ + " grant " + id);
+    }
     bool hasAchievement(const std::string& id) override {
         log_.push_back(name_ + " has " + id);
         return answers_;
@@ -78,7 +82,8 @@ TEST_F(GameServicesTest, EveryCallReachesEveryProviderInRegistrationOrder) {
         {[&] { manager.openOverlay(); }, {"lootsie overlay", "google overlay"}},
         {[&] { manager.displayScoreboard("b1"); }, {"lootsie board b1", "google board b1"}},
         {[&] { manager.hideScoreboard(); }, {"lootsie hide", "google hide"}},
-        {[&] { manager.submitScore("b1", 42); }, {"lootsie score b1 42 []", "google score b1 42 []"}},
+        {[&] { manager.submitScore("b1", 42); },
+         {"lootsie score b1 42 []", "google score b1 42 []"}},
         {[&] { manager.submitScore("b1", 7, "x"); },
          {"lootsie score b1 7 [x]", "google score b1 7 [x]"}},
         {[&] { manager.displayAchievements(); }, {"lootsie achievements", "google achievements"}},

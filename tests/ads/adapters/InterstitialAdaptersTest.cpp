@@ -75,7 +75,8 @@ const std::vector<AdapterCase>& adapterCases() {
          [] { return createAdapter<HeyzapAd>(); },
          "heyzap",
          "heyzap",
-         {"Created Ad Provider:heyzap", "Trying to start Heyzap instance with publisherKey:********",
+         {"Created Ad Provider:heyzap",
+          "Trying to start Heyzap instance with publisherKey:********",
           "Heyzap Instance created succesfully", "Setting up Heyzap Events"},
          {"Heyzap showAd()", "Heyzap showAd() completed",
           "Showing ad in location:level using provider:heyzap"},
@@ -187,8 +188,8 @@ const std::vector<AdapterCase>& adapterCases() {
          "loopme",
          "loopme",
          {"Starting LoopMe Instance with app key:********", "LoopMe - load success "},
-         {"LoopMe - ad is ready.  Showing it.", "Showing ad in location:level using provider:appnext",
-          "LoopMe - show ad "},
+         {"LoopMe - ad is ready.  Showing it.",
+          "Showing ad in location:level using provider:appnext", "LoopMe - show ad "},
          {"LoopMe - hide ad"},
          6,
          {"LoopMe - ad is not ready.  Showing backup.", "Unable to show an ad"}},
@@ -345,7 +346,8 @@ TEST_F(InterstitialAdaptersTest, MobileCoreShowsTheStickeezAtGameEndAndHidesThem
     auto mobilecore = createAdapter<MobileCoreAd>();
     manager.receiveGameState("game_end");
     manager.receiveGameState("main_menu");
-    EXPECT_TRUE(inOrder({"Showing stickee", "Checking for visible stickeze", "Hiding the Stickeez"}));
+    EXPECT_TRUE(
+        inOrder({"Showing stickee", "Checking for visible stickeze", "Hiding the Stickeez"}));
     EXPECT_FALSE(debugHas("Stickeez is enabled, checking game state"));
     EXPECT_EQ(MobileCoreAd::developerHash(), "");
 }

@@ -18,10 +18,9 @@ class AdRoutes : public qvtest::ServerFixture {
   protected:
     json weightsFor(const std::string& package) {
         const auto r = running->client().Get(
-            "/api/network?" + runtime::buildQuery({{"c", "googleplay"},
-                                                   {"o", "landscape"},
-                                                   {"p", package},
-                                                   {"d", "JUTO-1"}}));
+            "/api/network?" +
+            runtime::buildQuery(
+                {{"c", "googleplay"}, {"o", "landscape"}, {"p", package}, {"d", "JUTO-1"}}));
         EXPECT_TRUE(r);
         if (!r) return {};
         EXPECT_EQ(r->status, 200);
@@ -97,9 +96,9 @@ TEST_F(AdRoutes, SetWeightsReplacesAPackagesWeights) {
         return server::runCommandLine(args, out, err);
     };
     EXPECT_EQ(run({"set-weights", "--package", "com.a", "admob:10", "heyzap:100"}), 0);
-    EXPECT_EQ(run({"set-weights", "--package", "com.a", "--mode", "heyzap", "heyzap:100",
-                   "default:2.5"}),
-              0);
+    EXPECT_EQ(
+        run({"set-weights", "--package", "com.a", "--mode", "heyzap", "heyzap:100", "default:2.5"}),
+        0);
     EXPECT_EQ(run({"set-weights", "admob:1"}), 0);
     for (const char* bad : {"heyzap", "heyzap:", ":5", "heyzap:many", "heyzap:1e999"})
         EXPECT_NE(run({"set-weights", "--package", "com.a", bad}), 0) << bad;
