@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -21,143 +22,95 @@ struct Event {
 
 // What one network's SDK answers and raises, as its adapter expects.
 struct Profile {
-    std::string sdk;
-    std::string title;                      // the name on the advert
-    std::vector<std::string> showCalls;     // show an advert now
-    std::vector<Event> shown, closed;       // raised when it shows, when it is closed
-    std::optional<Event> failed;            // raised once per failed show (none: silent)
-    std::string shownAnswer, failedAnswer;  // the show call's result (empty: true)
-    std::string readyCall;                  // answers whether an advert is ready
-    std::string availabilityCall;           // answers later with "<available>,<code>"
-    std::map<std::string, std::vector<Event>> callEvents;  // raised by other calls
-    std::map<std::string, std::vector<Event>> failingCallEvents;
+    std::string sdk{};
+    std::string title{};                   // the name on the advert
+    std::vector<std::string> showCalls{};  // show an advert now
+    std::vector<Event> shown{};            // raised when it shows
+    std::vector<Event> closed{};           // raised when it is closed
+    std::optional<Event> failed{};         // raised once per failed show (none: silent)
+    std::string shownAnswer{};             // the show call's result (empty: true)
+    std::string failedAnswer{};            // ...and a failed one's (empty: false)
+    std::string readyCall{};               // answers whether an advert is ready
+    std::string availabilityCall{};        // answers later with "<available>,<code>"
+    std::map<std::string, std::vector<Event>> callEvents{};  // raised by other calls
+    std::map<std::string, std::vector<Event>> failingCallEvents{};
 };
 
 std::vector<Profile> profiles() {
     return {
-        {"heyzap",
-         "heyzap",
-         {"showInterstitial"},
-         {{"show", ""}},
-         {{"hide", ""}},
-         Event{"failed", ""},
-         "",
-         "",
-         "",
-         "",
-         {{"start", {{"available", ""}}}},
-         {{"start", {{"fetch_failed", ""}}}}},
-        {"admob",
-         "admob",
-         {"loadInterstitial"},
-         {{"RECEIVED_AD", ""}, {"SCREEN_PRESENTED", ""}},
-         {{"SCREEN_DISMISSED", ""}},
-         Event{"FAILED_TO_RECEIVE_AD", "No fill"},
-         "",
-         "",
-         "",
-         "",
-         {},
-         {}},
-        {"adbudiz",
-         "adbuddiz",
-         {"showAd"},
-         {{"didShowAd", ""}},
-         {{"didHideAd", ""}},
-         Event{"didFailToShowAd", "NO_MORE_AVAILABLE_ADS"},
-         "",
-         "",
-         "",
-         "",
-         {},
-         {}},
-        {"huale", "huale", {"showAd"}, {}, {}, std::nullopt, "", "", "", "", {}, {}},
-        {"chartboost",
-         "chartboost",
-         {"showInterstitial"},
-         {{"didDisplayInterstitial", ""}},
-         {{"didDismissInterstitial", ""}},
-         Event{"didFailToLoadInterstitial", "NO_AD_FOUND"},
-         "",
-         "",
-         "",
-         "",
-         {},
-         {}},
-        {"xplode",
-         "xplode",
-         {"presentPromotion"},
-         {{"didPresent", ""}},
-         {{"didDismiss", ""}},
-         std::nullopt,
-         "",
-         "",
-         "",
-         "",
-         {{"init", {{"didStart", ""}}}},
-         {}},
-        {"appsponsor",
-         "appsponsor",
-         {"presentAd"},
-         {{"AppSponsorEvent.AD_WILLAPPEAR", ""}},
-         {{"AppSponsorEvent.AD_WILLDISAPPEAR", ""}},
-         std::nullopt,
-         "",
-         "",
-         "isReady",
-         "",
-         {{"load", {{"AppSponsorEvent.AD_CACHED", ""}}}},
-         {{"load", {{"AppSponsorEvent.LOAD_FAILED", ""}}}}},
-        {"mobilecore",
-         "mobilecore",
-         {"showOfferWall"},
-         {{"OFFERWALL", "OFFERWALL_SHOWN"}},
-         {{"OFFERWALL", "OFFERWALL_CLOSED"}},
-         Event{"OFFERWALL", "OFFERWALL_SHOW_ERROR"},
-         "",
-         "",
-         "",
-         "",
-         {},
-         {}},
-        {"gamehouse",
-         "gamehouse",
-         {"presentInterstitial"},
-         {{"AD_OPENED", ""}},
-         {{"AD_CLOSED", ""}},
-         Event{"AD_FAILED", ""},
-         "Presented",
-         "NotPresented",
-         "",
-         "",
-         {{"beginInterstitialRequests", {{"AD_RECEIVED", ""}}}},
-         {}},
-        {"appnext", "appnext", {"showPopup"}, {}, {}, std::nullopt, "", "", "", "", {}, {}},
-        {"loopme",
-         "loopme",
-         {"show"},
-         {{"onLoopMeInterstitialShow", ""}},
-         {{"onLoopMeInterstitialHide", ""}},
-         std::nullopt,
-         "",
-         "",
-         "isReady",
-         "",
-         {{"load", {{"onLoopMeInterstitialLoadSuccess", ""}}}},
-         {{"load", {{"onLoopMeInterstitialLoadFail", ""}}}}},
-        {"fusebox",
-         "fusebox",
-         {"showAd"},
-         {},
-         {{"DidCloseInterstitial", ""}, {"AdDisplayCompleted", ""}},
-         std::nullopt,
-         "",
-         "",
-         "",
-         "checkAdAvailable",
-         {{"startSession", {{"SessionStartReceived", ""}, {"AppConfigurationReceived", ""}}}},
-         {}},
-        {"iqzone", "iqzone", {}, {}, {}, std::nullopt, "", "", "", "", {}, {}},
+        {.sdk = "heyzap",
+         .title = "heyzap",
+         .showCalls = {"showInterstitial"},
+         .shown = {{"show", ""}},
+         .closed = {{"hide", ""}},
+         .failed = Event{"failed", ""},
+         .callEvents = {{"start", {{"available", ""}}}},
+         .failingCallEvents = {{"start", {{"fetch_failed", ""}}}}},
+        {.sdk = "admob",
+         .title = "admob",
+         .showCalls = {"loadInterstitial"},
+         .shown = {{"RECEIVED_AD", ""}, {"SCREEN_PRESENTED", ""}},
+         .closed = {{"SCREEN_DISMISSED", ""}},
+         .failed = Event{"FAILED_TO_RECEIVE_AD", "No fill"}},
+        {.sdk = "adbudiz",
+         .title = "adbuddiz",
+         .showCalls = {"showAd"},
+         .shown = {{"didShowAd", ""}},
+         .closed = {{"didHideAd", ""}},
+         .failed = Event{"didFailToShowAd", "NO_MORE_AVAILABLE_ADS"}},
+        {.sdk = "huale", .title = "huale", .showCalls = {"showAd"}},
+        {.sdk = "chartboost",
+         .title = "chartboost",
+         .showCalls = {"showInterstitial"},
+         .shown = {{"didDisplayInterstitial", ""}},
+         .closed = {{"didDismissInterstitial", ""}},
+         .failed = Event{"didFailToLoadInterstitial", "NO_AD_FOUND"}},
+        {.sdk = "xplode",
+         .title = "xplode",
+         .showCalls = {"presentPromotion"},
+         .shown = {{"didPresent", ""}},
+         .closed = {{"didDismiss", ""}},
+         .callEvents = {{"init", {{"didStart", ""}}}}},
+        {.sdk = "appsponsor",
+         .title = "appsponsor",
+         .showCalls = {"presentAd"},
+         .shown = {{"AppSponsorEvent.AD_WILLAPPEAR", ""}},
+         .closed = {{"AppSponsorEvent.AD_WILLDISAPPEAR", ""}},
+         .readyCall = "isReady",
+         .callEvents = {{"load", {{"AppSponsorEvent.AD_CACHED", ""}}}},
+         .failingCallEvents = {{"load", {{"AppSponsorEvent.LOAD_FAILED", ""}}}}},
+        {.sdk = "mobilecore",
+         .title = "mobilecore",
+         .showCalls = {"showOfferWall"},
+         .shown = {{"OFFERWALL", "OFFERWALL_SHOWN"}},
+         .closed = {{"OFFERWALL", "OFFERWALL_CLOSED"}},
+         .failed = Event{"OFFERWALL", "OFFERWALL_SHOW_ERROR"}},
+        {.sdk = "gamehouse",
+         .title = "gamehouse",
+         .showCalls = {"presentInterstitial"},
+         .shown = {{"AD_OPENED", ""}},
+         .closed = {{"AD_CLOSED", ""}},
+         .failed = Event{"AD_FAILED", ""},
+         .shownAnswer = "Presented",
+         .failedAnswer = "NotPresented",
+         .callEvents = {{"beginInterstitialRequests", {{"AD_RECEIVED", ""}}}}},
+        {.sdk = "appnext", .title = "appnext", .showCalls = {"showPopup"}},
+        {.sdk = "loopme",
+         .title = "loopme",
+         .showCalls = {"show"},
+         .shown = {{"onLoopMeInterstitialShow", ""}},
+         .closed = {{"onLoopMeInterstitialHide", ""}},
+         .readyCall = "isReady",
+         .callEvents = {{"load", {{"onLoopMeInterstitialLoadSuccess", ""}}}},
+         .failingCallEvents = {{"load", {{"onLoopMeInterstitialLoadFail", ""}}}}},
+        {.sdk = "fusebox",
+         .title = "fusebox",
+         .showCalls = {"showAd"},
+         .closed = {{"DidCloseInterstitial", ""}, {"AdDisplayCompleted", ""}},
+         .availabilityCall = "checkAdAvailable",
+         .callEvents = {{"startSession",
+                         {{"SessionStartReceived", ""}, {"AppConfigurationReceived", ""}}}}},
+        {.sdk = "iqzone", .title = "iqzone"},
     };
 }
 
@@ -180,7 +133,7 @@ class DesktopAdNetwork : public runtime::ExtensionBackend,
   public:
     explicit DesktopAdNetwork(Profile profile) : profile_(std::move(profile)) {}
 
-    runtime::Value call(std::string_view function, const runtime::ValueList& args) override {
+    runtime::Value call(std::string_view function, const runtime::ValueList&) override {
         const bool fails = isFailing(profile_.sdk);
         if (function == "isSupported") return true;
         if (!profile_.readyCall.empty() && function == profile_.readyCall) return !fails;
@@ -197,7 +150,6 @@ class DesktopAdNetwork : public runtime::ExtensionBackend,
         const auto& events = fails ? profile_.failingCallEvents : profile_.callEvents;
         if (const auto found = events.find(std::string(function)); found != events.end())
             for (const auto& e : found->second) emitStatus(e.code, e.level);
-        (void)args;
         return true;
     }
 
