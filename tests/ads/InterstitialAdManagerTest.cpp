@@ -343,6 +343,35 @@ TEST_F(InterstitialAdManagerTest, AtMostFiveBackupsThenUnableToShow) {
     EXPECT_EQ(countOf("Unable to show an ad"), 2);
 }
 
+// When every draw names a failed network, the backups go by index from 1, never taking the
+// adapter at index 0, and pass over the primary network.
+TEST_F(InterstitialAdManagerTest, TheIndexFallbackSkipsIndexZeroAndThePrimary) {
+    struct Case {
+        const char* mode;
+        Lines shows;
+        int primaryLines;
+    };
+    const Case cases[] = {
+        {"admob", {"a x", "a x"}, 0},  // index 1 is "a" again; then no more
+        {"a", {"a x"}, 1},             // index 1 is the primary: the backup runs again
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        shows_.clear();
+        debugLines_.clear();
+        auto& manager = makeManager();
+        add("a", true);
+        add("b");  // two adapters are always swapped: the list is b, a
+        ASSERT_EQ(manager.adProviders()[1]->getName(), "a");
+        manager.readWeights(std::string(R"({"network":")") + c.mode +
+                            R"(","packageNetworkWeights":[{"network":"a","weight":1}]})");
+        manager.showAd("x");
+        EXPECT_EQ(shows_, c.shows);
+        EXPECT_EQ(countOf("This the primary network.  Selecting another."), c.primaryLines);
+        EXPECT_EQ(countOf("no more backup ad providers."), 1);
+    }
+}
+
 TEST_F(InterstitialAdManagerTest, AFailureReportBeforeAnyRequestIsIgnored) {
     auto& manager = makeManager();
     add("admob");
