@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engagement/Overlay.h"
+#include "engagement/XMLOverlay.h"
 
 namespace engagement {
 
@@ -15,7 +15,7 @@ class OverlayManager {
     static void checkOverlaysWithGameLocation(const std::string& location);
     static void onActivate() {}
 
-    static const std::vector<std::shared_ptr<Overlay>>& overlays();
+    static const std::vector<std::shared_ptr<XMLOverlay>>& overlays();
     static void resetForTests();
 };
 

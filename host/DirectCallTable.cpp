@@ -72,10 +72,10 @@ runtime::Value directCallTable(const std::weak_ptr<GameHostServices>& services) 
         w.coinsSpend(text(a), whole(a, 1), text(a, 2), text(a, 3), callback(a, 4), callback(a, 5));
     });
     act("gamedataSubscribeEmail", [](S& w, const L& a) {
-        w.gamedataSubscribeEmail(text(a), text(a, 1), callback(a, 2), callback(a, 3));
+        w.gamedataSubscribeEmail(text(a), text(a, 1), valueCallback(a, 2), valueCallback(a, 3));
     });
     act("gamedataLogStat", [](S& w, const L& a) {
-        w.gamedataLogStat(whole(a, 0), text(a, 1), callback(a, 2), callback(a, 3));
+        w.gamedataLogStat(whole(a, 0), text(a, 1), valueCallback(a, 2), valueCallback(a, 3));
     });
     act("requestRewardedVideoFiltered",
         [](S& w, const L& a) { w.requestRewardedVideoFiltered(text(a), text(a, 1)); });

@@ -271,12 +271,12 @@ void GameHostServices::coinsSpend(const std::string& currency, int amount,
 }
 
 void GameHostServices::gamedataSubscribeEmail(const std::string& email, const std::string& name,
-                                              Callback onSuccess, Callback onFailure) {
+                                              ValueCallback onSuccess, ValueCallback onFailure) {
     services::QVGameDataAPI::subscribe(email, name, std::move(onSuccess), std::move(onFailure));
 }
 
-void GameHostServices::gamedataLogStat(int stat, const std::string& data, Callback onSuccess,
-                                       Callback onFailure) {
+void GameHostServices::gamedataLogStat(int stat, const std::string& data, ValueCallback onSuccess,
+                                       ValueCallback onFailure) {
     services::QVGameDataAPI::logStat(stat, data, std::move(onSuccess), std::move(onFailure));
 }
 

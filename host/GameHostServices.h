@@ -33,6 +33,8 @@ class GameWrapper;
 class GameHostServices {
   public:
     using Callback = std::function<void(const std::string& reply)>;
+    // Takes the parsed reply or the error record as it is.
+    using ValueCallback = std::function<void(const runtime::Value& reply)>;
     // The rewards programme's more-games page.
     static constexpr const char* kRewardsMoreGamesAddress =
         "https://rewards.quillvane.example/moregames/";
@@ -78,9 +80,10 @@ class GameHostServices {
                     const std::string& trigger, Callback onSuccess = nullptr,
                     Callback onFailure = nullptr);
     void gamedataSubscribeEmail(const std::string& email, const std::string& name = "",
-                                Callback onSuccess = nullptr, Callback onFailure = nullptr);
-    void gamedataLogStat(int stat, const std::string& data = "", Callback onSuccess = nullptr,
-                         Callback onFailure = nullptr);
+                                ValueCallback onSuccess = nullptr,
+                                ValueCallback onFailure = nullptr);
+    void gamedataLogStat(int stat, const std::string& data = "", ValueCallback onSuccess = nullptr,
+                         ValueCallback onFailure = nullptr);
     // Rewarded video: each goes to the global rewarded manager.
     void requestRewardedVideoFiltered(const std::string& videoType,
                                       const std::string& filterName = "");

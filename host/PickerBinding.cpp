@@ -20,6 +20,7 @@
 #include "runtime/text/TextField.h"
 #include "services/JUTO.h"
 #include "services/QVGameDataAPI.h"
+#include "services/ServiceAddresses.h"
 
 namespace host {
 
@@ -138,7 +139,7 @@ std::shared_ptr<ICommand> PickerBinding::command(const std::string& label,
 
 std::string PickerBinding::newsFeedAddress(const std::string& feed) const {
     const std::string platform = context_ ? context_->getPlatformName() : "unknown";
-    return std::string(services::QVGameDataAPI::kBaseAddress) + "newsfeed/" + platform + "/" + feed;
+    return services::gameDataUrl("newsfeed/" + platform + "/" + feed);
 }
 
 void PickerBinding::walk(const runtime::DisplayObjectContainer& container) {

@@ -1,6 +1,7 @@
 // qvhost: the host app. Reads its launch settings from the application descriptor (the one
 // shipped beside the executable, or --descriptor FILE, which must be there and be one) and
-// starts.
+// starts. --services URL moves the maker's servers below one base address (a local qvserver);
+// without it they stay at their shipped https addresses.
 #include <CLI/CLI.hpp>
 
 #include <fstream>
@@ -17,6 +18,8 @@
 #include "runtime/display/UtilityWindow.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/time/Loop.h"
+#include "services/ServiceAddresses.h"
+#include "services/desktop/DesktopExtensions.h"
 
 namespace {
 
@@ -40,13 +43,23 @@ int main(int argc, char** argv) {
     bool headless = false;
     int frames = 120;
     std::string snapshot;
+    std::string servicesUrl;
     cli.add_option(runtime::ApplicationDescriptor::kCommandLineOption, descriptor,
                    "application descriptor to start from (default: qvhost-app.xml beside "
                    "the executable)");
     cli.add_flag("--headless", headless, "run without a window on a manual clock");
     cli.add_option("--frames", frames, "frames to run headless")->check(CLI::Range(0, 100000));
     cli.add_option("--snapshot", snapshot, "PNG of the last headless frame");
+    const auto* servicesOption =
+        cli.add_option("--services", servicesUrl,
+                       "base address of the maker's servers (https, or http to this machine)");
     CLI11_PARSE(cli, argc, argv);
+
+    // The address itself is not printed: it may carry a login.
+    if (servicesOption->count() > 0 && !services::setServicesBaseUrl(servicesUrl)) {
+        runtime::logError("host", "not started: the --services address is refused");
+        return 1;
+    }
 
     std::optional<std::string> xml;
     if (descriptor.empty()) {
@@ -66,11 +79,15 @@ int main(int argc, char** argv) {
         xml = loaded->xml;
     }
 
+    // The device's native extensions as this machine stands in for them, before the start-up
+    // asks for them.
+    services::desktop::installDesktopExtensions();
+    // Nor has it the ad networks' SDKs: their stand-ins show test adverts.
+    ads::desktop::installDesktopAdNetworks();
+
     auto& loop = runtime::Loop::current();
     headless ? loop.useManualClock() : loop.useRealClock();
     const auto stage = runtime::Stage::create(host::kDesignWidth, host::kDesignHeight);
-    // The desktop has none of the ad networks' SDKs: their stand-ins take their place.
-    ads::desktop::installDesktopAdNetworks();
     const auto wrapper = host::startHost(*stage, xml);
 
     if (headless) {

@@ -53,9 +53,7 @@ class QVGameDataAPI {
     using Transport = std::function<void(const Request&, Callback onSuccess, Callback onError)>;
 
     static constexpr const char* kNotInitialized = "GameData API not initialized";
-    // The shipped game-data address, which the picker's news-feed pages share; baseAddress()
-    // is the one in use.
-    static constexpr const char* kBaseAddress = "https://data.quillvane.example/";
+    // The game-data server's base address in use (gameDataBaseUrl).
     static std::string baseAddress();
 
     static void init(std::string gameId, std::string deviceId, std::string context,

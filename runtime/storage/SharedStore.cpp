@@ -184,17 +184,23 @@ FlushStatus SharedStore::flush(std::uint64_t minDiskSpace) {
                            " bytes free");
         return FlushStatus::Failed;
     }
+    std::error_code ec;
+    if (onDisk_ && *onDisk_ == bytes && fs::file_size(file_, ec) == bytes.size() && !ec)
+        return FlushStatus::Flushed;
     std::string error;
     if (!writeFileAtomically(file_, bytes, &error)) {
+        onDisk_.reset();
         logError(kTag, "store " + name_ + " not written: " + error);
         return FlushStatus::Failed;
     }
+    onDisk_ = std::move(bytes);
     return FlushStatus::Flushed;
 }
 
 bool SharedStore::clear() {
     if (auto* map = data_.asMap()) map->clear();
     maybeUnresolved_ = false;
+    onDisk_.reset();
     if (!readFailure_.empty()) {
         logError(kTag, "store " + name_ + " cleared in memory only: its file could not be read");
         return false;

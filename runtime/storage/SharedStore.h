@@ -74,6 +74,9 @@ class SharedStore {
     bool maybeUnresolved_ = false;
     bool closed_ = false;
     std::string readFailure_;
+    // The bytes this run last wrote to file_ (or read from it): a flush of the same bytes to a
+    // file still there skips the write and its syncs.
+    std::optional<std::string> onDisk_;
 };
 
 }  // namespace runtime

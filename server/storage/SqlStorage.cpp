@@ -215,6 +215,9 @@ std::unique_ptr<Storage> openStorage(const std::string& address, std::size_t con
         const std::string path = address.substr(7);
         if (path.empty()) throw StorageError("sqlite: no database file given (sqlite:PATH)");
         factory = [path] { return std::make_unique<SqliteConnection>(path); };
+        // SQLite has one writer at a time: writers on more connections only meet in its busy
+        // handler, which sleeps; one connection makes them queue on the pool instead.
+        connections = 1;
     } else if (address.rfind("postgresql://", 0) == 0 || address.rfind("postgres://", 0) == 0) {
         factory = [address] { return std::make_unique<PostgresConnection>(address); };
     } else {

@@ -36,14 +36,15 @@ TEST_F(EngagementTest, OverlaysKeepTheirLocationUntilLoaded) {
     OverlayManager::checkOverlaysWithGameLocation("level_end");
     ASSERT_EQ(OverlayManager::overlays().size(), 2u);
     const auto& promo = *OverlayManager::overlays()[0];
-    EXPECT_EQ(promo.name(), "promo");
-    EXPECT_EQ(promo.verticalAlign(), "bottom");
-    EXPECT_EQ(promo.horizontalAlign(), "right");
-    EXPECT_EQ(promo.pendingLocation(), "level_end");
-    EXPECT_EQ(lines_, (std::vector<std::string>{"Check overlay with location of:main_menu",
-                                                "registering overlay:promo,bottom,right",
-                                                "registering overlay:news",
-                                                "Check overlay with location of:level_end"}));
+    EXPECT_EQ(promo.overlayName, "promo");
+    EXPECT_FALSE(promo.assetsLoaded());
+    EXPECT_EQ(promo.currentGameLocation(), "level_end");
+    EXPECT_EQ(lines_, (std::vector<std::string>{
+                          "Check overlay with location of:main_menu",
+                          "registering overlay:promo,bottom,right", "Loading:promo.pack",
+                          "registering overlay:news", "Loading:news.pack",
+                          "Check overlay with location of:level_end", "game location:level_end",
+                          "game location:level_end"}));
 }
 
 TEST_F(EngagementTest, QuickLaunchStaysOffWithoutItsExtension) {

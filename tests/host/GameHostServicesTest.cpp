@@ -139,6 +139,38 @@ TEST_F(GameHostServicesTest, EachDirectCallWithItsResultAndEffect) {
     EXPECT_EQ(replies, Calls{"ok"});
 }
 
+TEST_F(GameHostServicesTest, GameDataCallbacksGetTheParsedReplyOrTheErrorRecord) {
+    startRecording();
+    // The statistic succeeds, the subscription fails, each with an object.
+    services::QVGameDataAPI::setTransport(
+        [](const services::QVGameDataAPI::Request& r, auto onSuccess, auto onError) {
+            V reply = V::map();
+            if (r.kind == "logStat") {
+                reply.set("success", true);
+                onSuccess(reply);
+            } else {
+                reply.set("error", "invalid address");
+                onError(reply);
+            }
+        });
+    std::vector<std::pair<std::string, V>> got;
+    const auto recorder = [&](const char* which) {
+        return V(runtime::ValueFunction([&got, which](const L& a) {
+            got.emplace_back(which, a.empty() ? V() : a[0]);
+            return V();
+        }));
+    };
+    call("gamedataLogStat", {V(4), V(""), recorder("success"), recorder("failure")});
+    call("gamedataSubscribeEmail", {V("a@b"), V(""), recorder("success"), recorder("failure")});
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].first, "success");
+    ASSERT_TRUE(got[0].second.isMap()) << got[0].second.toString();
+    EXPECT_TRUE(got[0].second.get("success").deepEquals(V(true)));
+    EXPECT_EQ(got[1].first, "failure");
+    ASSERT_TRUE(got[1].second.isMap()) << got[1].second.toString();
+    EXPECT_EQ(got[1].second.get("error").toString(), "invalid address");
+}
+
 TEST_F(GameHostServicesTest, AThrowingOperationGivesNullAndIsReportedUnderFailed) {
     startRecording();
     Calls commands;

@@ -13,6 +13,7 @@
 #include "runtime/net/OpenUrl.h"
 #include "runtime/storage/SharedStore.h"
 #include "services/QVGameDataAPI.h"
+#include "services/ServiceAddresses.h"
 #include "testing/FakeExtension.h"
 
 namespace host::testing {
@@ -375,6 +376,16 @@ TEST_F(PickerBindingTest, NewsFeedRectangleFollowsTheVerticalOffset) {
     tapPicker("page_1/btn_showpage_2");
     ASSERT_EQ(binding().reviews().size(), 1u);
     EXPECT_EQ(binding().reviews()[0]->rect(), (runtime::Rectangle{50, 91, 500, 301}));
+}
+
+TEST_F(PickerBindingTest, NewsFeedPagesAreBelowTheServicesBase) {
+    ASSERT_TRUE(services::setServicesBaseUrl("http://127.0.0.1:8123/local/"));
+    startMulti(contractPicker());
+    tapPicker("page_1/btn_showpage_2");
+    const auto page = runtime::FakeWebViewBackend::last();
+    services::resetServicesBaseUrl();
+    EXPECT_EQ(page->loads(),
+              std::vector<std::string>{"http://127.0.0.1:8123/local/newsfeed/desktop/news"});
 }
 
 TEST_F(PickerBindingTest, NewsFeedLinksGoToTheLinkHandler) {

@@ -46,7 +46,7 @@ TEST_F(StoreAnswersTest, AnswerAt200MsWaitsForTheDelayedStartup) {
     EXPECT_TRUE(stored("b") == runtime::Value("5"));
     EXPECT_TRUE(stored(messageKey_) == runtime::Value("complete"));
     ASSERT_EQ(engagement::OverlayManager::overlays().size(), 1u);
-    EXPECT_EQ(engagement::OverlayManager::overlays()[0]->pendingLocation(), "spring.xml");
+    EXPECT_EQ(engagement::OverlayManager::overlays()[0]->currentGameLocation(), "spring.xml");
     EXPECT_TRUE(gameHost()->services().dsoReady());
     EXPECT_TRUE(inOrder(
         consoleLines(),
@@ -73,7 +73,7 @@ TEST_F(StoreAnswersTest, LaterRunsPassCompleteToTheOverlays) {
     finishStartup();
     EXPECT_TRUE(consoleHas("Message of:complete"));
     EXPECT_FALSE(consoleHas("No Message Found"));
-    EXPECT_EQ(engagement::OverlayManager::overlays()[0]->pendingLocation(), "complete");
+    EXPECT_EQ(engagement::OverlayManager::overlays()[0]->currentGameLocation(), "complete");
     EXPECT_TRUE(stored(messageKey_) == runtime::Value("complete"));
 }
 

@@ -1,6 +1,6 @@
-// The committed data of the games, the launcher and the picker is what their generators write
-// today: each generator writes into a temporary folder, and every file of the modules'
-// generated/ folders must match it byte for byte, none missing and none left over.
+// The committed data of the games, the launcher, the picker and the overlay packs is what their
+// generators write today: each generator writes into a temporary folder, and every file of the
+// modules' generated/ folders must match it byte for byte, none missing and none left over.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -26,6 +26,7 @@ const Generator kGenerators[] = {
     {QV_GAMEART_TOOL, "games"},
     {QV_LAUNCHERART_TOOL, "launcher"},
     {QV_PICKERART_TOOL, "picker"},
+    {QV_OVERLAYART_TOOL, "engagement"},
 };
 
 std::string bytesOf(const fs::path& file) {

@@ -119,6 +119,30 @@ TEST_F(StorageTest, InjectedWriteFailureLeavesOldDataIntact) {
     EXPECT_EQ(SharedStore::getLocal("Velmora")->data().get("saveData").toString(), "old");
 }
 
+// A flush of what the file already holds writes nothing (no syncs); a change, or a file gone
+// from under the store, is written again.
+TEST_F(StorageTest, FlushOfUnchangedDataSkipsTheWrite) {
+    auto store = SharedStore::getLocal("Velmora");
+    store->data().set("saveData", "a");
+    ASSERT_EQ(store->flush(), FlushStatus::Flushed);
+    int writes = 0;
+    setWriteFailureHook([&](WriteStage s) {
+        if (s == WriteStage::Open) ++writes;
+        return false;
+    });
+    EXPECT_EQ(store->flush(), FlushStatus::Flushed);
+    EXPECT_EQ(writes, 0);
+    store->data().set("saveData", "b");
+    EXPECT_EQ(store->flush(), FlushStatus::Flushed);
+    EXPECT_EQ(writes, 1);
+    fs::remove(store->file());
+    EXPECT_EQ(store->flush(), FlushStatus::Flushed);
+    EXPECT_EQ(writes, 2);
+    setWriteFailureHook({});
+    SharedStore::resetForTests();
+    EXPECT_EQ(SharedStore::getLocal("Velmora")->data().get("saveData").toString(), "b");
+}
+
 TEST_F(StorageTest, NotEnoughDiskSpaceFailsTheFlush) {
     auto store = SharedStore::getLocal("s");
     store->data().set("a", 1);

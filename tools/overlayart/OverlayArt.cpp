@@ -1,0 +1,150 @@
+#include "overlayart/OverlayArt.h"
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "gameart/Recipe.h"
+#include "launcherart/TileArt.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/render/Snapshot.h"
+
+namespace overlayart {
+
+namespace {
+
+using namespace gameart;  // the recipe builders
+using launcherart::kGold;
+using launcherart::kPlum;
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+constexpr const char* kSample = "sampleOverlay";
+constexpr double kPanelW = 450, kPanelH = 135;
+
+// The sample overlay: a reminder toggle at the top right of the design stage. A tap on the
+// panel flips the answer and stores it under the store key that the game config variable
+// reminderKey names; the close button takes the panel away.
+constexpr const char* kSampleDefinition = R"(<?xml version="1.0" encoding="utf-8"?>
+<promotion>
+  <config type="overlay" visibleOn="main_menu,game_end" width="450" height="135" alignX="right" alignY="top">
+    <background type="none"/>
+    <initialMenu type="determinedByVariable" varName="{reminderKey}" ifTrue="on" ifFalse="off"/>
+  </config>
+  <menu id="on" name="reminderYes">
+    <item type="static" medium="bitmap" source="panel.png" x="0" y="0"/>
+    <item type="static" medium="bitmap" source="smallSmoke.png" x="14" y="24"/>
+    <item type="static" medium="bitmap" source="smallHappy.png" x="318" y="22"/>
+    <item type="static" medium="text" x="96" y="14" width="230" height="54" color="0xF2C14E" fontsize="17" align="center" text="Remind me when new\n{channelName} levels arrive?"/>
+    <item type="static" medium="text" x="96" y="58" width="230" height="50" color="16777215" fontsize="38" align="center" text="Yes!">
+      <filter type="dropShadow" color="0x000000" alpha="0.6" distance="3" blurX="4" blurY="4"/>
+    </item>
+    <item type="static" medium="text" x="96" y="100" width="230" height="22" color="0xD9C9F0" fontsize="13" align="center" text="Tap to toggle"/>
+    <item type="button" medium="rect" x="0" y="0" width="450" height="135" action="showMenu,off;setVar,{reminderKey},false"/>
+    <item type="button" medium="bitmap" source="closeButton.png" x="404" y="12" action="closeOverlay,sampleOverlay">
+      <filter type="dropShadow" color="0x000000" alpha="0.5" distance="2" blurX="3" blurY="3">
+        <rollover color="0xF2C14E" alpha="0.9" distance="0" blurX="8" blurY="8"/>
+      </filter>
+    </item>
+  </menu>
+  <menu id="off" name="reminderNo">
+    <item type="static" medium="bitmap" source="panel.png" x="0" y="0"/>
+    <item type="static" medium="bitmap" source="smallSmoke.png" x="14" y="24"/>
+    <item type="static" medium="bitmap" source="smallSad.png" x="318" y="22"/>
+    <item type="static" medium="text" x="96" y="14" width="230" height="54" color="0xF2C14E" fontsize="17" align="center" text="Remind me when new\n{channelName} levels arrive?"/>
+    <item type="static" medium="text" x="96" y="58" width="230" height="50" color="16777215" fontsize="38" align="center" text="No">
+      <filter type="dropShadow" color="0x000000" alpha="0.6" distance="3" blurX="4" blurY="4"/>
+    </item>
+    <item type="static" medium="text" x="96" y="100" width="230" height="22" color="0xD9C9F0" fontsize="13" align="center" text="Tap to toggle"/>
+    <item type="button" medium="rect" x="0" y="0" width="450" height="135" action="showMenu,on;setVar,{reminderKey},true"/>
+    <item type="button" medium="bitmap" source="closeButton.png" x="404" y="12" action="closeOverlay,sampleOverlay">
+      <filter type="dropShadow" color="0x000000" alpha="0.5" distance="2" blurX="3" blurY="3">
+        <rollover color="0xF2C14E" alpha="0.9" distance="0" blurX="8" blurY="8"/>
+      </filter>
+    </item>
+  </menu>
+</promotion>
+)";
+
+bool writePicture(const json& draw, double w, double h, const fs::path& file) {
+    const auto picture = launcherart::build(draw);
+    const runtime::Surface s =
+        runtime::snapshot(*picture, static_cast<int>(w), static_cast<int>(h), 0);
+    return launcherart::write(s, file);
+}
+
+// The plum plate with a gold rim that the pack's panels stand on, and the pack's three gems.
+json panel() {
+    json d = json::array();
+    // A margin of 6 keeps the plate off the stage's edges and leaves room for its shadow.
+    const double w = kPanelW - 12, h = kPanelH - 14;
+    d.push_back(roundRect(9, 11, w, h, 18, solid("#000000", 0.35)));
+    d.push_back(roundRect(6, 6, w, h, 18, vertical({"#2e1c50", kPlum}), stroke(3, kGold)));
+    d.push_back(roundRect(12, 12, w - 12, h - 12, 13, nullptr, stroke(1.2, kGold, 0.5)));
+    for (int i = 0; i < 3; ++i) {
+        const double cx = 56 + (i - 1) * 14, cy = 110;
+        d.push_back(polygon({cx, cy - 5, cx + 5, cy, cx, cy + 5, cx - 5, cy},
+                            solid(launcherart::kGemColours[i]), stroke(1, kPlum)));
+    }
+    return d;
+}
+
+// An emoji glyph on a soft gold halo, as the pack's badges are drawn.
+json badge(const std::string& glyph, double size) {
+    json d = json::array();
+    const double c = size / 2;
+    d.push_back(circle(c, c, c - 2,
+                       {{"type", "radial"},
+                        {"colors", {kGold, kGold}},
+                        {"alphas", {0.35, 0}},
+                        {"ratios", {0, 255}}}));
+    d.push_back({{"op", "emoji"}, {"x", c}, {"y", c}, {"size", size * 0.7}, {"text", glyph}});
+    return d;
+}
+
+// A round plum button with a gold rim and a gold cross.
+json closeButton() {
+    json d = json::array();
+    d.push_back(circle(16, 16, 14, vertical({"#3a2463", kPlum}), stroke(2.5, kGold)));
+    d.push_back(polyline({10, 10, 22, 22}, stroke(3.5, kGold)));
+    d.push_back(polyline({22, 10, 10, 22}, stroke(3.5, kGold)));
+    return d;
+}
+
+bool writeSample(const fs::path& packs) {
+    const fs::path folder = packs / kSample;
+    fs::create_directories(folder);
+    {
+        std::ofstream xml(folder / (std::string(kSample) + ".xml"), std::ios::trunc);
+        xml << kSampleDefinition;
+        if (!xml) return false;
+    }
+    if (!writePicture(panel(), kPanelW, kPanelH, folder / "panel.png") ||
+        !writePicture(badge("😊", 100), 100, 100, folder / "smallHappy.png") ||
+        !writePicture(badge("😞", 100), 100, 100, folder / "smallSad.png") ||
+        !writePicture(badge("💨", 84), 84, 84, folder / "smallSmoke.png") ||
+        !writePicture(closeButton(), 32, 32, folder / "closeButton.png"))
+        return false;
+
+    const std::vector<std::pair<std::string, std::string>> assets = {
+        {std::string(kSample) + ".xml", "data"}, {"panel.png", "picture"},
+        {"smallHappy.png", "picture"},           {"smallSad.png", "picture"},
+        {"smallSmoke.png", "picture"},           {"closeButton.png", "picture"}};
+    json list = json::array();
+    for (const auto& [name, kind] : assets)
+        list.push_back(
+            {{"name", name}, {"kind", kind}, {"file", std::string(kSample) + "/" + name}});
+    std::ofstream pack(packs / (std::string(kSample) + ".pack"), std::ios::trunc);
+    pack << json{{"assets", list}}.dump(1) << '\n';
+    return static_cast<bool>(pack);
+}
+
+}  // namespace
+
+bool writePacks(const fs::path& packs) {
+    return writeSample(packs);
+}
+
+}  // namespace overlayart

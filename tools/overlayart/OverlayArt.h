@@ -1,0 +1,11 @@
+#pragma once
+// The host's own overlay packs: each pack's definition and pictures, drawn in the pack's plum
+// and gold, and its pack file listing them.
+#include <filesystem>
+
+namespace overlayart {
+
+// Writes every pack into `packs`: "<name>.pack" and the folder "<name>/" it names.
+bool writePacks(const std::filesystem::path& packs);
+
+}  // namespace overlayart
