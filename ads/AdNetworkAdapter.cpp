@@ -7,9 +7,11 @@
 
 namespace ads {
 
-AdNetworkAdapter::AdNetworkAdapter(std::string name, std::string settingKey, Registers registers)
-    : sdk_("com.adnetwork." + name, ""),
-      name_(std::move(name)),
+AdNetworkAdapter::AdNetworkAdapter(std::string name, std::string settingKey, Registers registers,
+                                   const std::string& sdkName)
+    : AdNetworkBase(name),
+      sdk_("com.adnetwork." + (sdkName.empty() ? name : sdkName), ""),
+      sdkId_("com.adnetwork." + (sdkName.empty() ? name : sdkName)),
       setting_(hostbase::ALSettings::getSetting(settingKey)),
       registers_(registers) {}
 
@@ -18,14 +20,41 @@ void AdNetworkAdapter::registerWithManagers() {
     const bool interstitial =
         registers_ == Registers::Interstitial || registers_ == Registers::Both;
     const bool reward = registers_ == Registers::Reward || registers_ == Registers::Both;
+    auto self = sharedAs<AdNetworkAdapter>();
     if (interstitial) {
         if (!S::interstitialAdManager) throw std::runtime_error("no interstitial ad manager");
-        S::interstitialAdManager->includeAdProvider(shared_from_this());
+        S::interstitialAdManager->includeAdProvider(self);
     }
     if (reward) {
         if (!S::rewardAdManager) throw std::runtime_error("no reward ad manager");
-        S::rewardAdManager->includeAdProvider(shared_from_this());
+        S::rewardAdManager->includeAdProvider(self);
     }
+}
+
+runtime::Value AdNetworkAdapter::startSdk(std::string_view function,
+                                          const runtime::ValueList& args) {
+    auto result = sdk_.call(function, args);
+    if (!result) throw std::runtime_error(sdkId_ + " is not available");
+    return *result;
+}
+
+void AdNetworkAdapter::onSdkEvents(SdkEventHandler handler) {
+    auto* context = sdk_.context();
+    if (!context) return;
+    context->addEventListener(runtime::StatusEvent::STATUS,
+                              [handler = std::move(handler)](runtime::Event& e) {
+                                  if (const auto* s = dynamic_cast<runtime::StatusEvent*>(&e))
+                                      handler(*s);
+                              });
+}
+
+void AdNetworkAdapter::showBackupAd() {
+    if (const auto& manager = hostbase::QVGameWrapperStatics::interstitialAdManager)
+        manager->showBackupAd();
+}
+
+std::string maskedKey(const std::string& key) {
+    return key.empty() ? std::string() : std::string("********");
 }
 
 }  // namespace ads

@@ -1,35 +1,46 @@
 #pragma once
-// What every ad-network adapter shares: its name, its launch setting, its network's SDK (an
-// extension, absent on the desktop) and the managers it registers with. An adapter without
-// its SDK registers all the same and never has an advert to show.
+// What every adapter of this build shares besides AdNetworkBase: its launch setting, its
+// network's SDK (a native extension "com.adnetwork.<sdk>", absent on a desktop without the
+// stand-ins) and the managers it registers with.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "hostapi/IAdProvider.h"
+#include "ads/AdNetworkBase.h"
 #include "hostbase/NativeExtension.h"
+#include "runtime/extensions/StatusEvent.h"
 
 namespace ads {
 
-class AdNetworkAdapter : public hostapi::IAdProvider,
-                         public std::enable_shared_from_this<AdNetworkAdapter> {
+class AdNetworkAdapter : public AdNetworkBase {
   public:
     enum class Registers { None, Interstitial, Reward, Both };
 
-    AdNetworkAdapter(std::string name, std::string settingKey, Registers registers);
+    // sdkName names the extension; empty: the network name.
+    AdNetworkAdapter(std::string name, std::string settingKey, Registers registers,
+                     const std::string& sdkName = "");
 
-    std::string getName() const override { return name_; }
     const std::optional<std::string>& setting() const { return setting_; }
     bool sdkAvailable() { return sdk_.available(); }
+    const std::string& sdkId() const { return sdkId_; }
 
     // Registers with the managers of QVGameWrapper; throws when one cannot take it.
-    void registerWithManagers();
+    virtual void registerWithManagers();
 
   protected:
+    using SdkEventHandler = std::function<void(const runtime::StatusEvent&)>;
+    // Calls the SDK; a missing SDK or a failing call throws (start-up's guarded step logs it).
+    runtime::Value startSdk(std::string_view function, const runtime::ValueList& args = {});
+    // The SDK's events (status events, the event's name as the code); nothing when absent.
+    void onSdkEvents(SdkEventHandler handler);
+    // Tells the interstitial manager that this request failed here.
+    static void showBackupAd();
+
     hostbase::NativeExtension sdk_;
 
   private:
-    std::string name_;
+    std::string sdkId_;
     std::optional<std::string> setting_;
     Registers registers_;
 };
@@ -41,5 +52,8 @@ std::shared_ptr<T> createAdapter() {
     adapter->registerWithManagers();
     return adapter;
 }
+
+// Keys in debug lines keep their words; the value is masked.
+std::string maskedKey(const std::string& key);
 
 }  // namespace ads

@@ -12,6 +12,7 @@ class NullInterstitialAdManager : public hostapi::IInterstitialAdManager {
     void receiveGameState(const std::string&) override {}
     void gameEnd() override {}
     void includeAdProvider(std::shared_ptr<hostapi::IAdProvider>) override;
+    void showBackupAd() override {}
 };
 
 class NullRewardAdManager : public hostapi::IRewardAdManager {

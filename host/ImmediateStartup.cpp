@@ -27,6 +27,9 @@
 #include "ads/adapters/TestRewardVideoAd.h"
 #include "ads/adapters/VungleAd.h"
 #include "ads/adapters/XplodeAd.h"
+#include "host/AppController.h"
+#include "host/GameHostServices.h"
+#include "host/GameWrapper.h"
 #include "host/QVGameWrapper.h"
 #include "host/StoreAnswers.h"
 #include "hostbase/settings/ALSettings.h"
@@ -57,16 +60,16 @@ ImmediateStartup::AdManagers defaultAdManagers() {
 
 struct AdapterStep {
     const char* setting;
-    std::shared_ptr<hostapi::IAdProvider> (*create)();
+    std::shared_ptr<void> (*create)();
     const char* failure;
 };
 
 template <class T>
-std::shared_ptr<hostapi::IAdProvider> make() {
+std::shared_ptr<void> make() {
     return ads::createAdapter<T>();
 }
 
-std::shared_ptr<hostapi::IAdProvider> makeMediaBrix() {
+std::shared_ptr<void> makeMediaBrix() {
     auto a = ads::createAdapter<ads::MediaBrixAd>();
     a->init();
     return a;
@@ -185,6 +188,13 @@ void ImmediateStartup::setupImmediateAdNetworks() {
         interstitialAdManager = std::make_shared<ads::NullInterstitialAdManager>();
         rewardAdManager = std::make_shared<ads::NullRewardAdManager>();
     }
+    ads::InterstitialAdManager::setHooks(
+        {[]() -> std::shared_ptr<hostapi::IGameServicesAPI> {
+             const auto& controller = QVGameWrapper::appController;
+             return controller ? controller->gameWrapper()->services().gameServicesAPI : nullptr;
+         },
+         [] { return QVGameWrapper::instance && QVGameWrapper::instance->useRatingPrompt; },
+         {}});
     setupAdapters();
 }
 

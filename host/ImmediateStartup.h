@@ -40,7 +40,7 @@ class ImmediateStartup {
 
     QVGameWrapper& main_;
     StoreAnswers& answers_;
-    std::vector<std::shared_ptr<hostapi::IAdProvider>> adapters_;
+    std::vector<std::shared_ptr<void>> adapters_;
 };
 
 }  // namespace host

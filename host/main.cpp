@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "ads/desktop/DesktopAdNetworks.h"
 #include "engagement/desktop/DesktopExtensions.h"
 #include "host/HostApp.h"
 #include "runtime/app/ApplicationDescriptor.h"
@@ -83,6 +84,8 @@ int main(int argc, char** argv) {
     // asks for them.
     services::desktop::installDesktopExtensions();
     engagement::desktop::installDesktopExtensions();
+    // Nor has it the ad networks' SDKs: their stand-ins show test adverts.
+    ads::desktop::installDesktopAdNetworks();
 
     auto& loop = runtime::Loop::current();
     headless ? loop.useManualClock() : loop.useRealClock();

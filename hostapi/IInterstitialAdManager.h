@@ -16,6 +16,8 @@ class IInterstitialAdManager {
     virtual void receiveGameState(const std::string& state) = 0;
     virtual void gameEnd() = 0;
     virtual void includeAdProvider(std::shared_ptr<IAdProvider> provider) = 0;
+    // The adapter asked last could not show its interstitial.
+    virtual void showBackupAd() = 0;
 };
 
 }  // namespace hostapi

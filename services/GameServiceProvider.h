@@ -16,18 +16,21 @@ class GameServiceProvider : public hostapi::IGameServicesAPI {
     GameServiceProvider(std::string name, std::string settingKey, std::string extensionId,
                         std::string label = "");
 
+    void initialize() override {}
     std::string getName() override { return name_; }
+    void openOverlay() override {}
     bool supported() { return extension_.available(); }
     const std::optional<std::string>& setting() const { return setting_; }
 
     void displayScoreboard(const std::string& scoreboardId) override;
     void hideScoreboard() override;
     void submitScore(const std::string& scoreboardId, double score,
-                     const std::string& extra) override;
+                     const std::string& extra = "") override;
     void displayAchievements() override;
     void grantAchievement(const std::string& achievementId) override;
     bool hasAchievement(const std::string& achievementId) override;
     void receiveGameState(const std::string& state) override;
+    bool disableAds() override { return false; }
 
   protected:
     // Writes "<what>, but <label> service is not supported" when the extension is absent.

@@ -1,12 +1,13 @@
 #pragma once
-// The adbuddiz network (setting `adb`).
+// The AdBuddiz network (setting `adb`, presence only: the key is "air." + the application id).
 #include "ads/AdNetworkAdapter.h"
 
 namespace ads {
 
 class AdBudizAd : public AdNetworkAdapter {
   public:
-    AdBudizAd() : AdNetworkAdapter("adbuddiz", "adb", Registers::Interstitial) {}
+    AdBudizAd();
+    void showAd(const std::string& location) override;
 };
 
 }  // namespace ads

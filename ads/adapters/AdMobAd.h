@@ -1,12 +1,17 @@
 #pragma once
-// The admob network (setting `adm`).
+// The AdMob network (setting `adm`: the interstitial ad unit id). It registers even where its
+// SDK is not supported; a failed load hands over from the SDK's event.
 #include "ads/AdNetworkAdapter.h"
 
 namespace ads {
 
 class AdMobAd : public AdNetworkAdapter {
   public:
-    AdMobAd() : AdNetworkAdapter("admob", "adm", Registers::Interstitial) {}
+    AdMobAd();
+    void showAd(const std::string& location) override;
+
+  private:
+    std::string adUnitId_;
 };
 
 }  // namespace ads

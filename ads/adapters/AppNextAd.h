@@ -1,12 +1,13 @@
 #pragma once
-// The appnext network (setting `apn`).
+// The Appnext network (setting `apn`: the placement id). It never hands over.
 #include "ads/AdNetworkAdapter.h"
 
 namespace ads {
 
 class AppNextAd : public AdNetworkAdapter {
   public:
-    AppNextAd() : AdNetworkAdapter("appnext", "apn", Registers::Interstitial) {}
+    AppNextAd();
+    void showAd(const std::string& location) override;
 };
 
 }  // namespace ads

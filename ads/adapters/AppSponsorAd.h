@@ -1,12 +1,14 @@
 #pragma once
-// The appsponsor network (setting `aps`).
+// The AppSponsor network (setting `aps`: the zone id). Its unit loads once; a request that finds
+// it not ready hands over at once.
 #include "ads/AdNetworkAdapter.h"
 
 namespace ads {
 
 class AppSponsorAd : public AdNetworkAdapter {
   public:
-    AppSponsorAd() : AdNetworkAdapter("appsponsor", "aps", Registers::Interstitial) {}
+    AppSponsorAd();
+    void showAd(const std::string& location) override;
 };
 
 }  // namespace ads

@@ -1,12 +1,13 @@
 #pragma once
-// The heyzap network (setting `zap`).
+// The Heyzap network (setting `zap`: the publisher key). Its SDK reports a failed show later.
 #include "ads/AdNetworkAdapter.h"
 
 namespace ads {
 
 class HeyzapAd : public AdNetworkAdapter {
   public:
-    HeyzapAd() : AdNetworkAdapter("heyzap", "zap", Registers::Interstitial) {}
+    HeyzapAd();
+    void showAd(const std::string& location) override;
 };
 
 }  // namespace ads

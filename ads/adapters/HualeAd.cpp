@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "hostbase/settings/DebugConsole.h"
 #include "runtime/app/NativeApplication.h"
 #include "runtime/core/Log.h"
 #include "runtime/events/KeyboardEvent.h"
@@ -11,6 +12,7 @@ namespace ads {
 HualeAd* HualeAd::active_ = nullptr;
 
 HualeAd::HualeAd() : AdNetworkAdapter("huale", "hua", Registers::Interstitial) {
+    hostbase::textDebug("Huale Ad System Created");
     active_ = this;
     keyListener_ = runtime::NativeApplication::instance()->addEventListener(
         runtime::KeyboardEvent::KEY_DOWN, [this](runtime::Event& e) {
@@ -27,6 +29,12 @@ HualeAd::~HualeAd() {
     if (active_ == this) active_ = nullptr;
     if (keyListener_ != 0)
         (void)runtime::NativeApplication::instance()->removeEventListener(keyListener_);
+}
+
+void HualeAd::showAd(const std::string& location) {
+    hostbase::textDebug("Showing HualeAd.");
+    AdNetworkBase::showAd(location);
+    (void)sdk_.tryCall("showAd", {runtime::Value(2), runtime::Value(102)});
 }
 
 bool HualeAd::showMoreGame() {

@@ -16,6 +16,9 @@ class HualeAd : public AdNetworkAdapter {
     HualeAd(const HualeAd&) = delete;
     HualeAd& operator=(const HualeAd&) = delete;
 
+    // An interstitial (mode 2) at the level-passed position (102); it never hands over.
+    void showAd(const std::string& location) override;
+
     // The network's more-games screen through the adapter of the run; false when there is
     // none, its SDK is absent or the call fails.
     [[nodiscard]] static bool showMoreGame();

@@ -1,12 +1,14 @@
 #pragma once
-// The loopme network (setting `loo`).
+// The LoopMe network (setting `loo`: the app key), named "appnext" like the Appnext adapter.
+// Its interstitial loads once; a request that finds it not ready hands over at once.
 #include "ads/AdNetworkAdapter.h"
 
 namespace ads {
 
 class LoopMeAd : public AdNetworkAdapter {
   public:
-    LoopMeAd() : AdNetworkAdapter("loopme", "loo", Registers::Interstitial) {}
+    LoopMeAd();
+    void showAd(const std::string& location) override;
 };
 
 }  // namespace ads

@@ -1,6 +1,8 @@
 #include "server/cli/Commands.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
@@ -22,6 +24,20 @@ std::string storedValue(const std::string& value, bool isJson) {
 
 void requireText(const std::string& what, const std::string& value) {
     if (!isCleanText(value)) throw CLI::ValidationError(what, "not UTF-8 text");
+}
+
+// "NAME:WEIGHT", the weight a number; the name may hold ":" but not end the entry.
+NetworkWeight weightEntry(const std::string& entry) {
+    const auto colon = entry.rfind(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 == entry.size())
+        throw CLI::ValidationError("weights", "not NAME:WEIGHT: " + entry);
+    NetworkWeight w{entry.substr(0, colon), 0};
+    requireText("weights", w.network);
+    const std::string number = entry.substr(colon + 1);
+    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), w.weight);
+    if (ec != std::errc{} || end != number.data() + number.size() || !std::isfinite(w.weight))
+        throw CLI::ValidationError("weights", "the weight is no number: " + entry);
+    return w;
 }
 
 }  // namespace
@@ -83,6 +99,14 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     storeKey->add_option("key", name, "key name")->required();
     storeKey->add_option("value", value, "its value")->required();
 
+    std::string mode;
+    auto* setWeights = app.add_subcommand(
+        "set-weights",
+        "the interstitial network weights of a package, or of every app (replaces them)");
+    setWeights->add_option("--package", scope, "the package (default: every app's weights)");
+    setWeights->add_option("--mode", mode, "the network mode: a network name or \"all\"");
+    setWeights->add_option("weights", names, "NAME:WEIGHT entries in order (\"default\" too)");
+
     auto* showDevice = app.add_subcommand("show-device", "the keys a device posted last");
     showDevice->add_option("device", device, "the device id")->required();
 
@@ -122,6 +146,13 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
             if (name.empty() || isServerOwnedKey(name))
                 throw CLI::ValidationError("key", "empty, or a server setting's name (s. or s:)");
             storage->setPendingKey(device, name, storedValue(value, isJson));
+        } else if (setWeights->parsed()) {
+            requireText("--package", scope);
+            requireText("--mode", mode);
+            NetworkWeights weights;
+            if (!mode.empty()) weights.mode = mode;
+            for (const auto& entry : names) weights.weights.push_back(weightEntry(entry));
+            storage->setNetworkWeights(scope, weights);
         } else if (showDevice->parsed()) {
             const auto data = storage->deviceData(device);
             if (!data) {

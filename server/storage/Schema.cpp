@@ -35,6 +35,11 @@ CREATE TABLE server_settings (scope TEXT NOT NULL, name TEXT NOT NULL, value TEX
     PRIMARY KEY (scope, name));
 CREATE TABLE package_names (position BIGINT PRIMARY KEY, name TEXT NOT NULL);
 )"},
+    {"network weights", R"(
+CREATE TABLE network_weight_sets (scope TEXT PRIMARY KEY, mode TEXT);
+CREATE TABLE network_weights (scope TEXT NOT NULL, position BIGINT NOT NULL,
+    network TEXT NOT NULL, weight TEXT NOT NULL, PRIMARY KEY (scope, position));
+)"},
 };
 
 std::string forDialect(std::string_view sql, SqlDialect dialect) {

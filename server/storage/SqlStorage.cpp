@@ -1,5 +1,7 @@
 #include "server/storage/SqlStorage.h"
 
+#include <charconv>
+
 #include "server/storage/PostgresConnection.h"
 #include "server/storage/Schema.h"
 #include "server/storage/SqliteConnection.h"
@@ -222,6 +224,45 @@ std::unique_ptr<Storage> openStorage(const std::string& address, std::size_t con
         throw StorageError("unknown database address (use sqlite:PATH or postgresql://...)");
     }
     return std::make_unique<SqlStorage>(std::make_unique<ConnectionPool>(factory, connections));
+}
+
+void SqlStorage::setNetworkWeights(const std::string& scope, const NetworkWeights& weights) {
+    auto connection = pool_->acquire();
+    SqlTransaction transaction(*connection);
+    connection->query("DELETE FROM network_weights WHERE scope = $1", {scope});
+    connection->query(
+        "INSERT INTO network_weight_sets (scope, mode) VALUES ($1, $2) "
+        "ON CONFLICT (scope) DO UPDATE SET mode = excluded.mode",
+        {scope, optionalText(weights.mode)});
+    std::int64_t position = 0;
+    for (const auto& w : weights.weights) {
+        // Kept as the shortest text that reads back as the same number.
+        char buffer[32];
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, w.weight).ptr;
+        connection->query(
+            "INSERT INTO network_weights (scope, position, network, weight) "
+            "VALUES ($1, $2, $3, $4)",
+            {scope, position++, w.network, std::string(buffer, end)});
+    }
+    transaction.commit();
+}
+
+std::optional<NetworkWeights> SqlStorage::networkWeights(const std::string& scope) {
+    auto connection = pool_->acquire();
+    const auto set =
+        connection->query("SELECT mode FROM network_weight_sets WHERE scope = $1", {scope});
+    if (set.empty()) return std::nullopt;
+    NetworkWeights weights;
+    weights.mode = set[0][0];
+    for (auto& row : connection->query(
+             "SELECT network, weight FROM network_weights WHERE scope = $1 ORDER BY position",
+             {scope})) {
+        double weight = 0;
+        const std::string t = text(row[1]);
+        std::from_chars(t.data(), t.data() + t.size(), weight);
+        weights.weights.push_back({text(row[0]), weight});
+    }
+    return weights;
 }
 
 }  // namespace server

@@ -31,6 +31,8 @@ class SqlStorage final : public Storage {
     void setPendingKey(const std::string& device, const std::string& name,
                        const std::string& json) override;
     std::optional<StoredDevice> deviceData(const std::string& device) override;
+    void setNetworkWeights(const std::string& scope, const NetworkWeights& weights) override;
+    std::optional<NetworkWeights> networkWeights(const std::string& scope) override;
     StorageTotals totals() override;
     std::vector<StatRecord> latestStats(std::size_t limit) override;
     std::vector<SubscriptionRecord> latestSubscriptions(std::size_t limit) override;

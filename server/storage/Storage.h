@@ -57,6 +57,18 @@ struct StoreSettings {
     std::vector<std::string> packageNames;
 };
 
+// One entry of the interstitial network weights: a network name (or "default") and its weight.
+struct NetworkWeight {
+    std::string network;
+    double weight = 0;
+};
+
+// What an operator set for one scope (a package, or '' for every app): the mode and the list.
+struct NetworkWeights {
+    std::optional<std::string> mode;
+    std::vector<NetworkWeight> weights;  // in the order given
+};
+
 struct StorageTotals {
     std::int64_t statRows = 0, subscriptions = 0, installs = 0, devices = 0, storeEvents = 0;
     std::vector<std::pair<std::int64_t, std::int64_t>> statsByCode;  // code, rows; by code
@@ -94,6 +106,10 @@ class Storage {
     virtual void setPendingKey(const std::string& device, const std::string& name,
                                const std::string& json) = 0;
     virtual std::optional<StoredDevice> deviceData(const std::string& device) = 0;
+    // Replaces a scope's network weights (an empty scope: the default weights of every app).
+    virtual void setNetworkWeights(const std::string& scope, const NetworkWeights& weights) = 0;
+    // Nothing when none were set for the scope.
+    virtual std::optional<NetworkWeights> networkWeights(const std::string& scope) = 0;
     virtual StorageTotals totals() = 0;
     // The newest rows first.
     virtual std::vector<StatRecord> latestStats(std::size_t limit) = 0;

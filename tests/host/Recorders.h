@@ -20,6 +20,7 @@ struct RecordingAds : hostapi::IInterstitialAdManager {
     void receiveGameState(const std::string& s) override { calls.push_back("ads " + s); }
     void gameEnd() override { calls.push_back("gameEnd"); }
     void includeAdProvider(std::shared_ptr<hostapi::IAdProvider>) override {}
+    void showBackupAd() override {}
     Calls& calls;
 };
 
@@ -58,7 +59,9 @@ struct RecordingRewarded : hostapi::IRewardAdManager {
 
 struct RecordingServices : hostapi::IGameServicesAPI {
     explicit RecordingServices(Calls& c) : calls(c) {}
+    void initialize() override {}
     std::string getName() override { return "Recorder"; }
+    void openOverlay() override {}
     void displayScoreboard(const std::string& id) override { calls.push_back("board " + id); }
     void hideScoreboard() override {}
     void submitScore(const std::string&, double, const std::string&) override {}
@@ -69,6 +72,7 @@ struct RecordingServices : hostapi::IGameServicesAPI {
         return id == "granted";
     }
     void receiveGameState(const std::string& s) override { calls.push_back("services " + s); }
+    bool disableAds() override { return false; }
     Calls& calls;
 };
 

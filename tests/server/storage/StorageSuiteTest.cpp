@@ -227,6 +227,28 @@ TEST_P(StorageSuite, ReopeningKeepsEverythingAndTheSchemaStepsRunOnce) {
     EXPECT_EQ(storage->storeSettings("").serverSettings.size(), 1u);
 }
 
+TEST_P(StorageSuite, NetworkWeightsAreReplacedPerScopeAndKeptInOrder) {
+    EXPECT_FALSE(storage->networkWeights("com.a"));
+    storage->setNetworkWeights("com.a", {"all", {{"heyzap", 100}, {"admob", 2.5}}});
+    storage->setNetworkWeights("", {std::nullopt, {{"default", 1}}});
+    storage->setNetworkWeights("com.a", {std::nullopt, {{"fusebox", 0.125}, {"heyzap", 150}}});
+    storage = reopen();
+    const auto own = storage->networkWeights("com.a");
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->mode, std::nullopt);
+    ASSERT_EQ(own->weights.size(), 2u);
+    EXPECT_EQ(own->weights[0].network, "fusebox");
+    EXPECT_EQ(own->weights[0].weight, 0.125);
+    EXPECT_EQ(own->weights[1].weight, 150);
+    const auto shared = storage->networkWeights("");
+    ASSERT_TRUE(shared);
+    ASSERT_EQ(shared->weights.size(), 1u);
+    EXPECT_EQ(shared->weights[0].network, "default");
+    storage->setNetworkWeights("com.b", {"heyzap", {}});
+    EXPECT_EQ(storage->networkWeights("com.b")->mode, "heyzap");
+    EXPECT_TRUE(storage->networkWeights("com.b")->weights.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, StorageSuite,
                          ::testing::Values(Backend::Sqlite, Backend::Postgres),
                          [](const auto& info) {

@@ -1,0 +1,231 @@
+#include "ads/desktop/DesktopAdNetworks.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <utility>
+
+#include "ads/desktop/TestAdvert.h"
+#include "runtime/display/Stage.h"
+#include "runtime/extensions/ExtensionBackend.h"
+#include "runtime/extensions/ExtensionRegistry.h"
+
+namespace ads::desktop {
+
+namespace {
+
+struct Event {
+    std::string code;
+    std::string level;
+};
+
+// What one network's SDK answers and raises, as its adapter expects.
+struct Profile {
+    std::string sdk{};
+    std::string title{};                   // the name on the advert
+    std::vector<std::string> showCalls{};  // show an advert now
+    std::vector<Event> shown{};            // raised when it shows
+    std::vector<Event> closed{};           // raised when it is closed
+    std::optional<Event> failed{};         // raised once per failed show (none: silent)
+    std::string shownAnswer{};             // the show call's result (empty: true)
+    std::string failedAnswer{};            // ...and a failed one's (empty: false)
+    std::string readyCall{};               // answers whether an advert is ready
+    std::string availabilityCall{};        // answers later with "<available>,<code>"
+    std::map<std::string, std::vector<Event>> callEvents{};  // raised by other calls
+    std::map<std::string, std::vector<Event>> failingCallEvents{};
+};
+
+std::vector<Profile> profiles() {
+    return {
+        {.sdk = "heyzap",
+         .title = "heyzap",
+         .showCalls = {"showInterstitial"},
+         .shown = {{"show", ""}},
+         .closed = {{"hide", ""}},
+         .failed = Event{"failed", ""},
+         .callEvents = {{"start", {{"available", ""}}}},
+         .failingCallEvents = {{"start", {{"fetch_failed", ""}}}}},
+        {.sdk = "admob",
+         .title = "admob",
+         .showCalls = {"loadInterstitial"},
+         .shown = {{"RECEIVED_AD", ""}, {"SCREEN_PRESENTED", ""}},
+         .closed = {{"SCREEN_DISMISSED", ""}},
+         .failed = Event{"FAILED_TO_RECEIVE_AD", "No fill"}},
+        {.sdk = "adbudiz",
+         .title = "adbuddiz",
+         .showCalls = {"showAd"},
+         .shown = {{"didShowAd", ""}},
+         .closed = {{"didHideAd", ""}},
+         .failed = Event{"didFailToShowAd", "NO_MORE_AVAILABLE_ADS"}},
+        {.sdk = "huale", .title = "huale", .showCalls = {"showAd"}},
+        {.sdk = "chartboost",
+         .title = "chartboost",
+         .showCalls = {"showInterstitial"},
+         .shown = {{"didDisplayInterstitial", ""}},
+         .closed = {{"didDismissInterstitial", ""}},
+         .failed = Event{"didFailToLoadInterstitial", "NO_AD_FOUND"}},
+        {.sdk = "xplode",
+         .title = "xplode",
+         .showCalls = {"presentPromotion"},
+         .shown = {{"didPresent", ""}},
+         .closed = {{"didDismiss", ""}},
+         .callEvents = {{"init", {{"didStart", ""}}}}},
+        {.sdk = "appsponsor",
+         .title = "appsponsor",
+         .showCalls = {"presentAd"},
+         .shown = {{"AppSponsorEvent.AD_WILLAPPEAR", ""}},
+         .closed = {{"AppSponsorEvent.AD_WILLDISAPPEAR", ""}},
+         .readyCall = "isReady",
+         .callEvents = {{"load", {{"AppSponsorEvent.AD_CACHED", ""}}}},
+         .failingCallEvents = {{"load", {{"AppSponsorEvent.LOAD_FAILED", ""}}}}},
+        {.sdk = "mobilecore",
+         .title = "mobilecore",
+         .showCalls = {"showOfferWall"},
+         .shown = {{"OFFERWALL", "OFFERWALL_SHOWN"}},
+         .closed = {{"OFFERWALL", "OFFERWALL_CLOSED"}},
+         .failed = Event{"OFFERWALL", "OFFERWALL_SHOW_ERROR"}},
+        {.sdk = "gamehouse",
+         .title = "gamehouse",
+         .showCalls = {"presentInterstitial"},
+         .shown = {{"AD_OPENED", ""}},
+         .closed = {{"AD_CLOSED", ""}},
+         .failed = Event{"AD_FAILED", ""},
+         .shownAnswer = "Presented",
+         .failedAnswer = "NotPresented",
+         .callEvents = {{"beginInterstitialRequests", {{"AD_RECEIVED", ""}}}}},
+        {.sdk = "appnext", .title = "appnext", .showCalls = {"showPopup"}},
+        {.sdk = "loopme",
+         .title = "loopme",
+         .showCalls = {"show"},
+         .shown = {{"onLoopMeInterstitialShow", ""}},
+         .closed = {{"onLoopMeInterstitialHide", ""}},
+         .readyCall = "isReady",
+         .callEvents = {{"load", {{"onLoopMeInterstitialLoadSuccess", ""}}}},
+         .failingCallEvents = {{"load", {{"onLoopMeInterstitialLoadFail", ""}}}}},
+        {.sdk = "fusebox",
+         .title = "fusebox",
+         .showCalls = {"showAd"},
+         .closed = {{"DidCloseInterstitial", ""}, {"AdDisplayCompleted", ""}},
+         .availabilityCall = "checkAdAvailable",
+         .callEvents = {{"startSession",
+                         {{"SessionStartReceived", ""}, {"AppConfigurationReceived", ""}}}}},
+        {.sdk = "iqzone", .title = "iqzone"},
+    };
+}
+
+std::set<std::string, std::less<>>& failing() {
+    static std::set<std::string, std::less<>> names;
+    return names;
+}
+
+std::vector<std::string>& shownList() {
+    static std::vector<std::string> list;
+    return list;
+}
+
+bool isFailing(std::string_view sdk) {
+    return failing().count(sdk) > 0;
+}
+
+class DesktopAdNetwork : public runtime::ExtensionBackend,
+                         public std::enable_shared_from_this<DesktopAdNetwork> {
+  public:
+    explicit DesktopAdNetwork(Profile profile) : profile_(std::move(profile)) {}
+
+    runtime::Value call(std::string_view function, const runtime::ValueList&) override {
+        const bool fails = isFailing(profile_.sdk);
+        if (function == "isSupported") return true;
+        if (!profile_.readyCall.empty() && function == profile_.readyCall) return !fails;
+        if (!profile_.availabilityCall.empty() && function == profile_.availabilityCall) {
+            // One answer per request: a failing network reports it unavailable once.
+            emitStatus("AdAvailabilityResponse", fails ? "false,1" : "true,0");
+            return true;
+        }
+        for (const auto& show : profile_.showCalls)
+            if (function == show) return this->show(fails);
+        if (function == "isStickeeShowing") return stickeeShowing_;
+        if (function == "showStickee") stickeeShowing_ = true;
+        if (function == "hideStickee") stickeeShowing_ = false;
+        const auto& events = fails ? profile_.failingCallEvents : profile_.callEvents;
+        if (const auto found = events.find(std::string(function)); found != events.end())
+            for (const auto& e : found->second) emitStatus(e.code, e.level);
+        return true;
+    }
+
+    void dispose() override {
+        if (advert_) advert_->close();
+    }
+
+  private:
+    runtime::Value show(bool fails) {
+        if (fails) {
+            if (profile_.failed) emitStatus(profile_.failed->code, profile_.failed->level);
+            return profile_.failedAnswer.empty() ? runtime::Value(false)
+                                                 : runtime::Value(profile_.failedAnswer);
+        }
+        const auto stage = runtime::Stage::current();
+        if (stage && !advert_) {
+            std::weak_ptr<DesktopAdNetwork> self = weak_from_this();
+            advert_ = std::make_shared<TestAdvert>(profile_.title, stage->stageWidth(),
+                                                   stage->stageHeight(), [self] {
+                                                       if (const auto network = self.lock())
+                                                           network->closed();
+                                                   });
+            stage->addChild(advert_);
+        }
+        shownList().push_back(profile_.sdk);
+        for (const auto& e : profile_.shown) emitStatus(e.code, e.level);
+        return profile_.shownAnswer.empty() ? runtime::Value(true)
+                                            : runtime::Value(profile_.shownAnswer);
+    }
+
+    void closed() {
+        advert_.reset();
+        for (const auto& e : profile_.closed) emitStatus(e.code, e.level);
+    }
+
+    Profile profile_;
+    std::shared_ptr<TestAdvert> advert_;
+    bool stickeeShowing_ = false;
+};
+
+}  // namespace
+
+std::vector<std::string> standInNetworks() {
+    std::vector<std::string> names;
+    for (const auto& p : profiles()) names.push_back(p.sdk);
+    return names;
+}
+
+void installDesktopAdNetworks() {
+    for (auto& profile : profiles()) {
+        const std::string id = "com.adnetwork." + profile.sdk;
+        runtime::ExtensionRegistry::add(
+            id, [profile](std::string_view) -> std::shared_ptr<runtime::ExtensionBackend> {
+                return std::make_shared<DesktopAdNetwork>(profile);
+            });
+    }
+}
+
+void setNetworkFailing(std::string_view sdk, bool fails) {
+    if (fails) {
+        failing().emplace(sdk);
+    } else if (const auto found = failing().find(sdk); found != failing().end()) {
+        failing().erase(found);
+    }
+}
+
+void clearNetworkFailures() {
+    failing().clear();
+}
+
+const std::vector<std::string>& advertsShown() {
+    return shownList();
+}
+
+void clearAdvertsShown() {
+    shownList().clear();
+}
+
+}  // namespace ads::desktop
