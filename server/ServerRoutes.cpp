@@ -1,5 +1,7 @@
 #include "server/ServerRoutes.h"
 
+#include "server/coins/CoinsRoutes.h"
+#include "server/daily/DailyLevelRoutes.h"
 #include "server/gamedata/GameDataRoutes.h"
 #include "server/store/StoreRoutes.h"
 
@@ -10,6 +12,8 @@ RoutesTable makeServerRoutes(Storage& storage, WallClock clock) {
     addStatRoutes(table, storage, clock);
     addInstallRoutes(table, storage, clock);
     addStoreRoutes(table, storage, clock);
+    addCoinsRoutes(table, storage, clock);
+    addDailyLevelRoutes(table, storage);
     return table;
 }
 

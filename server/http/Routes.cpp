@@ -16,6 +16,10 @@ bool sameName(std::string_view a, std::string_view b) {
     return true;
 }
 
+bool matches(const Route& r, std::string_view path) {
+    return r.prefix ? path.starts_with(r.path) : r.path == path;
+}
+
 }  // namespace
 
 std::optional<std::string> ServerRequest::header(std::string_view name) const {
@@ -25,20 +29,21 @@ std::optional<std::string> ServerRequest::header(std::string_view name) const {
 }
 
 void RoutesTable::add(Route route) {
-    if (find(route.method, route.path))
-        throw std::logic_error("a route is added twice: " + route.path);
+    for (const auto& r : routes_)
+        if (r.method == route.method && r.path == route.path && r.prefix == route.prefix)
+            throw std::logic_error("a route is added twice: " + route.path);
     routes_.push_back(std::move(route));
 }
 
 const Route* RoutesTable::find(Method method, std::string_view path) const {
     for (const auto& r : routes_)
-        if (r.method == method && r.path == path) return &r;
+        if (r.method == method && matches(r, path)) return &r;
     return nullptr;
 }
 
 bool RoutesTable::hasPath(std::string_view path) const {
     for (const auto& r : routes_)
-        if (r.path == path) return true;
+        if (matches(r, path)) return true;
     return false;
 }
 

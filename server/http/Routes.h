@@ -44,11 +44,12 @@ using Handler = std::function<Reply(const ServerRequest&)>;
 
 struct Route {
     Method method = Method::Get;
-    std::string path;  // matched exactly
+    std::string path;  // matched exactly, or as the start of the path when `prefix`
     // Longer bodies are not read into the request: onOversize answers them, or a plain 413.
     std::size_t maxBodyBytes = 0;
     Handler handler;
     Handler onOversize;
+    bool prefix = false;
 };
 
 class RoutesTable {
