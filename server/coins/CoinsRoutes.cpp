@@ -112,14 +112,15 @@ Reply transfer(const ServerRequest& request, Storage& storage, const WallClock& 
         case TransferOutcome::Done:
             // The client counts an "error" of null as a success.
             return jsonReply({{"error", nullptr}, {"success", true}});
+        // A refused transfer is an answer, not a bad request: the client shows its error.
         case TransferOutcome::UnknownCurrency:
-            return errorReply("unknown currency");
+            return errorReply("unknown currency", 200);
         case TransferOutcome::Insufficient:
-            return errorReply("insufficient balance");
+            return errorReply("insufficient balance", 200);
         case TransferOutcome::OverCap:
-            return errorReply("balance limit reached");
+            return errorReply("balance limit reached", 200);
     }
-    return errorReply("transfer refused");
+    return errorReply("transfer refused", 200);
 }
 
 Reply installedApps(const ServerRequest& request, Storage& storage) {
