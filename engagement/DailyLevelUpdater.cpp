@@ -46,6 +46,7 @@ DailyLevelUpdater::DailyLevelUpdater(runtime::Stage& stage, std::string gameName
             cleanUp();
             complete();
         });
+    screen_->fitTo(stage.stageWidth(), stage.stageHeight());
     stage.addChild(screen_);
     manifestRequest_->onComplete = [this](const runtime::WebResponse& r) { onManifest(r.text()); };
     manifestRequest_->onIoError = [this](const std::string& message, const runtime::WebResponse&) {

@@ -23,6 +23,9 @@ std::shared_ptr<runtime::TextField> label(const std::string& text, double size, 
     return field;
 }
 
+constexpr double kDesignWidth = 600;
+constexpr double kDesignHeight = 1024;
+
 }  // namespace
 
 DailyLevelUpdaterUI::DailyLevelUpdaterUI()
@@ -30,15 +33,9 @@ DailyLevelUpdaterUI::DailyLevelUpdaterUI()
       bar_(std::make_shared<runtime::Shape>()),
       skip_(std::make_shared<runtime::Sprite>()) {
     setName("dailyLevelUpdate");
-    // The background picture: a night-blue screen with a title board.
-    auto& g = background_->graphics();
-    g.beginFill(0x1B2A4A);
-    g.drawRect(0, 0, 600, 1024);
-    g.endFill();
-    g.beginFill(0x2E4A7D);
-    g.drawRoundRect(60, 640, 480, 200, 24);
-    g.endFill();
+    drawBackground(0, 0, kDesignWidth, kDesignHeight);
     addChild(background_);
+    addChild(label("Daily Levels", 60, 128, 450));
     addChild(label("New levels are on their way", 26, 110, 680));
 
     auto& s = skip_->graphics();
@@ -60,6 +57,40 @@ DailyLevelUpdaterUI::DailyLevelUpdaterUI()
     bar_->setY(PROGRESSBAR_Y);
     addChild(bar_);
     setProgress(0);
+}
+
+// The background picture: a night-blue screen with a title board around the bar.
+void DailyLevelUpdaterUI::drawBackground(double x, double y, double width, double height) {
+    auto& g = background_->graphics();
+    g.clear();
+    g.beginFill(0x1B2A4A);
+    g.drawRect(x, y, width, height);
+    g.endFill();
+    // A day-calendar leaf above the title.
+    g.beginFill(0xFFFFFF);
+    g.drawRoundRect(220, 260, 160, 150, 20);
+    g.endFill();
+    g.beginFill(0xD9493B);
+    g.drawRoundRect(220, 260, 160, 44, 20);
+    g.drawRect(220, 284, 160, 20);
+    g.endFill();
+    g.beginFill(0x2E4A7D);
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 4; ++col) g.drawRect(238 + col * 34, 318 + row * 28, 22, 18);
+    g.endFill();
+    g.beginFill(0x2E4A7D);
+    g.drawRoundRect(60, 640, 480, 200, 24);
+    g.endFill();
+}
+
+void DailyLevelUpdaterUI::fitTo(double stageWidth, double stageHeight) {
+    if (stageWidth <= 0 || stageHeight <= 0) return;
+    const double scale = std::min(stageWidth / kDesignWidth, stageHeight / kDesignHeight);
+    setScaleX(scale);
+    setScaleY(scale);
+    setX((stageWidth - kDesignWidth * scale) / 2);
+    setY((stageHeight - kDesignHeight * scale) / 2);
+    drawBackground(-x() / scale, -y() / scale, stageWidth / scale, stageHeight / scale);
 }
 
 void DailyLevelUpdaterUI::setProgress(double progress) {

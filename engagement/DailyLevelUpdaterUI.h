@@ -23,6 +23,9 @@ class DailyLevelUpdaterUI : public runtime::Sprite {
 
     DailyLevelUpdaterUI();
 
+    // Fits the 600 x 1024 design into a stage of that size, centred, the background widened
+    // to cover all of it: on a landscape stage the bar and the button would lie below its edge.
+    void fitTo(double stageWidth, double stageHeight);
     // progress from 0 to 1.
     void setProgress(double progress);
     double progress() const { return progress_; }
@@ -31,6 +34,8 @@ class DailyLevelUpdaterUI : public runtime::Sprite {
     const std::shared_ptr<runtime::Sprite>& skipButton() const { return skip_; }
 
   private:
+    void drawBackground(double x, double y, double width, double height);
+
     std::shared_ptr<runtime::Shape> background_;
     std::shared_ptr<runtime::Shape> bar_;
     std::shared_ptr<runtime::Sprite> skip_;
