@@ -1,9 +1,6 @@
 #include "server/cli/Commands.h"
 
-#include <openssl/evp.h>
-
 #include <CLI/CLI.hpp>
-#include <array>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -14,6 +11,7 @@
 #include "server/daily/DailyLevelRoutes.h"
 #include "server/storage/SqlStorage.h"
 #include "server/store/StoreRoutes.h"
+#include "server/text/Hex.h"
 #include "server/text/TextChecks.h"
 
 namespace server {
@@ -30,20 +28,6 @@ std::string storedValue(const std::string& value, bool isJson) {
 
 void requireText(const std::string& what, const std::string& value) {
     if (!isCleanText(value)) throw CLI::ValidationError(what, "not UTF-8 text");
-}
-
-std::string md5Hex(const std::string& bytes) {
-    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
-    unsigned int size = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &size, EVP_md5(), nullptr) != 1)
-        throw std::runtime_error("MD5 failed");
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string out;
-    for (unsigned int i = 0; i < size; ++i) {
-        out += kDigits[digest[i] >> 4];
-        out += kDigits[digest[i] & 15];
-    }
-    return out;
 }
 
 std::string readFile(const std::string& path) {

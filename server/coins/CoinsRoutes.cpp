@@ -1,6 +1,5 @@
 #include "server/coins/CoinsRoutes.h"
 
-#include <openssl/evp.h>
 #include <openssl/rand.h>
 
 #include <array>
@@ -9,6 +8,7 @@
 
 #include "server/http/QueryFields.h"
 #include "server/http/Replies.h"
+#include "server/text/Hex.h"
 
 namespace server {
 
@@ -17,21 +17,11 @@ namespace {
 using L = CoinsLimits;
 using nlohmann::json;
 
-std::string hex(const unsigned char* bytes, std::size_t size) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string out;
-    for (std::size_t i = 0; i < size; ++i) {
-        out += kDigits[bytes[i] >> 4];
-        out += kDigits[bytes[i] & 15];
-    }
-    return out;
-}
-
 std::string randomHex(std::size_t bytes) {
     std::array<unsigned char, 32> buffer{};
     if (bytes > buffer.size() || RAND_bytes(buffer.data(), static_cast<int>(bytes)) != 1)
         throw std::runtime_error("no random bytes for a credential");
-    return hex(buffer.data(), bytes);
+    return toHex({reinterpret_cast<const char*>(buffer.data()), bytes});
 }
 
 Reply refusedAuth() {
@@ -155,11 +145,7 @@ Reply currencySchemas(Storage& storage) {
 }  // namespace
 
 std::string credentialDigest(const std::string& auth) {
-    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
-    unsigned int size = 0;
-    if (EVP_Digest(auth.data(), auth.size(), digest.data(), &size, EVP_sha256(), nullptr) != 1)
-        throw std::runtime_error("SHA-256 failed");
-    return hex(digest.data(), size);
+    return sha256Hex(auth);
 }
 
 void addCoinsRoutes(RoutesTable& table, Storage& storage, WallClock clock) {

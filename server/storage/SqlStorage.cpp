@@ -3,6 +3,7 @@
 #include "server/storage/PostgresConnection.h"
 #include "server/storage/Schema.h"
 #include "server/storage/SqliteConnection.h"
+#include "server/text/Hex.h"
 
 namespace server {
 
@@ -24,26 +25,6 @@ SqlValue optionalText(const std::optional<std::string>& value) {
 SqlValue limitValue(std::size_t limit) {
     constexpr std::size_t kMax = 1'000'000'000;
     return static_cast<std::int64_t>(limit < kMax ? limit : kMax);
-}
-
-// File bytes go into a TEXT column as hexadecimal: PostgreSQL's texts hold no NUL byte.
-std::string toHexText(const std::string& bytes) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(bytes.size() * 2);
-    for (const unsigned char c : bytes) {
-        out += kDigits[c >> 4];
-        out += kDigits[c & 15];
-    }
-    return out;
-}
-
-std::string fromHexText(const std::string& hex) {
-    const auto digit = [](char c) { return c <= '9' ? c - '0' : c - 'a' + 10; };
-    std::string out(hex.size() / 2, '\0');
-    for (std::size_t i = 0; i < out.size(); ++i)
-        out[i] = static_cast<char>(digit(hex[2 * i]) * 16 + digit(hex[2 * i + 1]));
-    return out;
 }
 
 // Adds `amount` to one balance unless it would leave [0, cap]; false when refused.
@@ -341,12 +322,13 @@ std::vector<DailyFileEntry> SqlStorage::dailyFiles(const std::string& game) {
     return out;
 }
 
+// File bytes are held as hexadecimal in a TEXT column: PostgreSQL's texts hold no NUL byte.
 std::optional<std::string> SqlStorage::dailyFileBytes(const std::string& game,
                                                       const std::string& name) {
     const auto rows = pool_->acquire()->query(
         "SELECT content_hex FROM daily_files WHERE game = $1 AND name = $2", {game, name});
     if (rows.empty()) return std::nullopt;
-    return fromHexText(text(rows[0][0]));
+    return fromHex(text(rows[0][0]));
 }
 
 void SqlStorage::putDailyFile(const std::string& game, const DailyFileEntry& e,
@@ -355,7 +337,7 @@ void SqlStorage::putDailyFile(const std::string& game, const DailyFileEntry& e,
         "INSERT INTO daily_files (game, name, md5, size, content_hex) VALUES ($1, $2, $3, $4, $5) "
         "ON CONFLICT (game, name) DO UPDATE SET md5 = excluded.md5, size = excluded.size, "
         "content_hex = excluded.content_hex",
-        {game, e.name, e.md5, e.size, toHexText(bytes)});
+        {game, e.name, e.md5, e.size, toHex(bytes)});
 }
 
 std::unique_ptr<Storage> openStorage(const std::string& address, std::size_t connections) {
