@@ -243,5 +243,25 @@ TEST_F(DailyLevelUpdaterTest, SkipStopsTheDownloadsAndKeepsTheFilesAlreadyWritte
     EXPECT_EQ(stored("slow.xml.md5"), "<none>");
 }
 
+TEST_F(DailyLevelUpdaterTest, AFileCutOffMidwayIsNotKept) {
+    const std::string whole(4096, 'w');
+    qvtest::LoopbackServer scripted;
+    scripted.script("/daily_level/fhw/",
+                    qvtest::ScriptedReply::text("<d><file name='cut.xml' md5='" +
+                                                runtime::md5Hex(whole) + "' size='4096'/></d>"));
+    auto cut = qvtest::ScriptedReply::text(whole.substr(0, 1000));
+    cut.sendLength = false;
+    cut.headers = {{"Content-Length", "4096"}};  // the connection closes after 1000 bytes
+    scripted.script("/daily_level/fhw/cut.xml", cut);
+    ASSERT_TRUE(services::setServicesBaseUrl(scripted.url("/")));
+    store("cut.xml", "<old/>");
+
+    const auto updater = run();
+    EXPECT_EQ(calls_, 1);
+    EXPECT_TRUE(traced("[DailyUpdater] Load complete"));
+    EXPECT_EQ(stored("cut.xml"), "<old/>");
+    EXPECT_EQ(stored("cut.xml.md5"), "<none>");
+}
+
 }  // namespace
 }  // namespace engagement
