@@ -242,7 +242,7 @@ void GameHostServices::showMoreCoinlarkGames() {
 
 void GameHostServices::coinsInit(const std::string& appId, int gameId) {
     services::QVCoinsAPI::getCurrencySchemas();
-    services::QVCoinsAPI::loginFromDevice(getDeviceId(), std::to_string(gameId));
+    services::QVCoinsAPI::loginFromDevice(getDeviceId(), gameId);
     services::QVCoinsAPI::onAuth = [appId] { services::QVCoinsAPI::grantAppInstall(appId); };
     coinsAppId_ = appId;
     coinsGameId_ = gameId;

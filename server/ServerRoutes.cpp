@@ -1,6 +1,8 @@
 #include "server/ServerRoutes.h"
 
 #include "server/ads/AdRoutes.h"
+#include "server/coins/CoinsRoutes.h"
+#include "server/daily/DailyLevelRoutes.h"
 #include "server/gamedata/GameDataRoutes.h"
 #include "server/moregames/MoreGamesRoutes.h"
 #include "server/store/StoreRoutes.h"
@@ -14,6 +16,8 @@ RoutesTable makeServerRoutes(Storage& storage, WallClock clock) {
     addStoreRoutes(table, storage, clock);
     addMoreGamesRoutes(table);
     addAdRoutes(table, storage);
+    addCoinsRoutes(table, storage, clock);
+    addDailyLevelRoutes(table, storage);
     return table;
 }
 

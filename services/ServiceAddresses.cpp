@@ -14,6 +14,8 @@ constexpr const char* kShippedStore = "https://store.quillvane.example/";
 constexpr const char* kShippedPartner = "https://www.appebee.example/";
 constexpr const char* kShippedMoreGames = "https://games.quillvane.example/";
 constexpr const char* kStorePathBelowBase = "dso/";
+constexpr const char* kShippedCoins = "https://coins.quillvane.example/";
+constexpr const char* kCoinsPathBelowBase = "coins/";
 
 struct Bases {
     std::optional<std::string> services;  // set by setServicesBaseUrl
@@ -80,6 +82,19 @@ std::string storeUrl(std::string_view path) {
 std::string moreGamesBaseUrl() {
     const auto& b = bases().services;
     return b ? joinUrl(*b, "") : std::string(kShippedMoreGames);
+}
+
+std::string coinsBaseUrl() {
+    const auto& b = bases().services;
+    return b ? joinUrl(*b, kCoinsPathBelowBase) : std::string(kShippedCoins);
+}
+
+std::string coinsUrl(std::string_view path) {
+    return joinUrl(coinsBaseUrl(), path);
+}
+
+std::string dailyLevelBaseUrl() {
+    return gameDataUrl("daily_level/");
 }
 
 bool setReferralPartnerBaseUrl(std::string_view url) {

@@ -6,11 +6,15 @@
 //   store      https://store.quillvane.example/  the synced device store: fetch and data posts
 //                                                at "/", event posts at "/event"
 //   more games https://games.quillvane.example/  the more-games page at "v/2/<platform>/..."
+//   coins      https://coins.quillvane.example/  the coins calls "api/<call>"
+//   daily      the game-data server's "daily_level/": manifests "<game>/", files "<game>/<name>"
 // setServicesBaseUrl moves every maker server below one base address B (a local qvserver, a
 // test server), each at its own path:
 //   game data  B/api/logStat?..., B/api/subscribe?..., B/api/logInstall
 //   store      B/dso/ (fetch and data posts), B/dso/event
 //   more games B/v/2/<platform>/<app id>/...
+//   coins      B/coins/api/<call>
+//   daily      B/daily_level/<game>/...
 // The install referral's store partner is not the maker's and has a setter of its own.
 //
 // A base is https, or plain http to this machine only (127.0.0.0/8, localhost, ::1); any
@@ -35,6 +39,11 @@ std::string storeUrl(std::string_view path);
 
 // The more-games server's base address (the store context's moreGamesBaseURL).
 std::string moreGamesBaseUrl();
+// The coins server's base address, and a path below it.
+std::string coinsBaseUrl();
+std::string coinsUrl(std::string_view path);
+// The daily-level files' base address (the game-data server's "daily_level/").
+std::string dailyLevelBaseUrl();
 
 // The install referral partner's server (shipped: https://www.appebee.example/). False when
 // refused; an empty url restores the shipped one.

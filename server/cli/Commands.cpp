@@ -3,11 +3,17 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cmath>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <sstream>
 
+#include "server/coins/CoinsRoutes.h"
+
+#include "server/daily/DailyLevelRoutes.h"
 #include "server/storage/SqlStorage.h"
 #include "server/store/StoreRoutes.h"
+#include "server/text/Hex.h"
 #include "server/text/TextChecks.h"
 
 namespace server {
@@ -40,10 +46,18 @@ NetworkWeight weightEntry(const std::string& entry) {
     return w;
 }
 
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (!in) throw CLI::ValidationError("file", "cannot read " + path);
+    return bytes.str();
+}
+
 }  // namespace
 
 int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    CLI::App app{"qvserver: the game-data server and the synced device store's server"};
+    CLI::App app{"qvserver: the game-data, synced device store, coins and daily-level server"};
     app.name("qvserver");
     ServeSettings serving;
     serving.database = "sqlite:qvserver.db";
@@ -116,6 +130,28 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         ->check(CLI::IsMember({"stats", "subscriptions", "installs", "events"}));
     list->add_option("--limit", limit, "rows at most")->check(CLI::Range(1, 1000000));
 
+    CurrencySchema currency;
+    auto* setCurrency =
+        app.add_subcommand("set-currency", "a coins currency: its schema and its install grant");
+    setCurrency->add_option("currency", currency.currency, "currency name (its id)")->required();
+    setCurrency->add_option("--prefix", currency.prefix, "text before an amount");
+    setCurrency->add_option("--suffix", currency.suffix, "text after an amount");
+    setCurrency
+        ->add_option("--install-grant", currency.installGrant,
+                     "paid once per device and app at its first install grant")
+        ->check(CLI::Range(std::int64_t(0), CoinsLimits::kMaxTransfer));
+
+    std::string game = "fhw", file;
+    auto* addDailyFile = app.add_subcommand(
+        "add-daily-file", "publishes a file in a game's daily-level manifest (md5 and size taken)");
+    addDailyFile->add_option("--game", game, "the game name of the manifest")
+        ->capture_default_str();
+    addDailyFile->add_option("name", name, "its name in the manifest (a relative path)")
+        ->required();
+    addDailyFile->add_option("file", file, "the file to publish")
+        ->required()
+        ->check(CLI::ExistingFile);
+
     try {
         std::vector<std::string> reversed(args.rbegin(), args.rend());
         app.parse(reversed);
@@ -168,6 +204,26 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
                 << "\n";
         } else if (list->parsed()) {
             printLatest(*storage, table, limit, out);
+        } else if (setCurrency->parsed()) {
+            requireText("currency", currency.currency);
+            requireText("--prefix", currency.prefix);
+            requireText("--suffix", currency.suffix);
+            if (currency.currency.empty() || currency.currency.size() > CoinsLimits::kIdBytes)
+                throw CLI::ValidationError("currency", "empty or too long");
+            storage->setCurrency(currency);
+        } else if (addDailyFile->parsed()) {
+            if (!isDailyGameName(game))
+                throw CLI::ValidationError("--game", "letters, digits, _ and - only");
+            if (!isDailyFileName(name))
+                throw CLI::ValidationError("name",
+                                           "a relative name inside its folder, not ending .md5");
+            const std::string bytes = readFile(file);
+            if (bytes.size() > DailyLevelLimits::kFileBytes)
+                throw CLI::ValidationError("file", "larger than 32 MiB");
+            const DailyFileEntry entry{name, md5Hex(bytes),
+                                       static_cast<std::int64_t>(bytes.size())};
+            storage->putDailyFile(game, entry, bytes);
+            out << entry.name << " md5 " << entry.md5 << " size " << entry.size << "\n";
         }
         return 0;
     } catch (const CLI::ParseError& e) {

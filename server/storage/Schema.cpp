@@ -40,6 +40,23 @@ CREATE TABLE network_weight_sets (scope TEXT PRIMARY KEY, mode TEXT);
 CREATE TABLE network_weights (scope TEXT NOT NULL, position BIGINT NOT NULL,
     network TEXT NOT NULL, weight TEXT NOT NULL, PRIMARY KEY (scope, position));
 )"},
+    {"coins", R"(
+CREATE TABLE coins_accounts (device TEXT PRIMARY KEY, username TEXT NOT NULL,
+    auth_digest TEXT NOT NULL, created_at BIGINT NOT NULL, login_at BIGINT NOT NULL);
+CREATE TABLE coins_currencies (currency TEXT PRIMARY KEY, prefix TEXT NOT NULL,
+    suffix TEXT NOT NULL, install_grant BIGINT NOT NULL);
+CREATE TABLE coins_balances (device TEXT NOT NULL, currency TEXT NOT NULL,
+    amount BIGINT NOT NULL CHECK (amount >= 0), PRIMARY KEY (device, currency));
+CREATE TABLE coins_transfers (id {id}, at BIGINT NOT NULL, device TEXT NOT NULL,
+    currency TEXT NOT NULL, amount BIGINT NOT NULL, reason TEXT NOT NULL, trigger_name TEXT NOT NULL,
+    game_id TEXT NOT NULL);
+CREATE TABLE coins_installs (id {id}, at BIGINT NOT NULL, device TEXT NOT NULL,
+    app_id TEXT NOT NULL, game_id TEXT NOT NULL, UNIQUE (device, app_id));
+)"},
+    {"daily levels", R"(
+CREATE TABLE daily_files (id {id}, game TEXT NOT NULL, name TEXT NOT NULL, md5 TEXT NOT NULL,
+    size BIGINT NOT NULL, content_hex TEXT NOT NULL, UNIQUE (game, name));
+)"},
 };
 
 std::string forDialect(std::string_view sql, SqlDialect dialect) {

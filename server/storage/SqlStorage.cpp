@@ -5,6 +5,7 @@
 #include "server/storage/PostgresConnection.h"
 #include "server/storage/Schema.h"
 #include "server/storage/SqliteConnection.h"
+#include "server/text/Hex.h"
 
 namespace server {
 
@@ -26,6 +27,20 @@ SqlValue optionalText(const std::optional<std::string>& value) {
 SqlValue limitValue(std::size_t limit) {
     constexpr std::size_t kMax = 1'000'000'000;
     return static_cast<std::int64_t>(limit < kMax ? limit : kMax);
+}
+
+// Adds `amount` to one balance unless it would leave [0, cap]; false when refused.
+bool addToBalance(SqlConnection& c, const std::string& device, const std::string& currency,
+                  std::int64_t amount, std::int64_t cap) {
+    c.query(
+        "INSERT INTO coins_balances (device, currency, amount) VALUES ($1, $2, 0) "
+        "ON CONFLICT (device, currency) DO NOTHING",
+        {device, currency});
+    return !c.query(
+                 "UPDATE coins_balances SET amount = amount + $3 WHERE device = $1 AND "
+                 "currency = $2 AND amount + $3 >= 0 AND amount + $3 <= $4 RETURNING amount",
+                 {device, currency, amount, cap})
+                .empty();
 }
 
 }  // namespace
@@ -207,6 +222,124 @@ std::vector<StoreEventRecord> SqlStorage::latestStoreEvents(std::size_t limit) {
              {limitValue(limit)}))
         out.push_back({{text(r[1]), text(r[2]), text(r[3])}, text(r[4]), text(r[5]), number(r[0])});
     return out;
+}
+
+CoinsAccount SqlStorage::coinsLogin(const std::string& device, const std::string& authDigest,
+                                    const std::string& newUsername, std::int64_t at) {
+    const auto rows = pool_->acquire()->query(
+        "INSERT INTO coins_accounts (device, username, auth_digest, created_at, login_at) "
+        "VALUES ($1, $2, $3, $4, $4) ON CONFLICT (device) DO UPDATE SET "
+        "auth_digest = excluded.auth_digest, login_at = excluded.login_at RETURNING username",
+        {device, newUsername, authDigest, at});
+    return {device, text(rows.at(0)[0])};
+}
+
+bool SqlStorage::coinsAuthMatches(const std::string& device, const std::string& authDigest) {
+    const auto rows = pool_->acquire()->query(
+        "SELECT auth_digest FROM coins_accounts WHERE device = $1", {device});
+    return !rows.empty() && text(rows[0][0]) == authDigest;
+}
+
+std::vector<std::pair<std::string, std::int64_t>> SqlStorage::coinsBalance(
+    const std::string& device) {
+    std::vector<std::pair<std::string, std::int64_t>> out;
+    for (auto& r : pool_->acquire()->query(
+             "SELECT currency, amount FROM coins_balances WHERE device = $1 ORDER BY currency",
+             {device}))
+        out.emplace_back(text(r[0]), number(r[1]));
+    return out;
+}
+
+TransferOutcome SqlStorage::coinsTransfer(const CoinsTransfer& t, std::int64_t cap) {
+    auto connection = pool_->acquire();
+    SqlTransaction transaction(*connection);
+    if (connection->query("SELECT currency FROM coins_currencies WHERE currency = $1", {t.currency})
+            .empty())
+        return TransferOutcome::UnknownCurrency;
+    if (!addToBalance(*connection, t.device, t.currency, t.amount, cap))
+        return t.amount < 0 ? TransferOutcome::Insufficient : TransferOutcome::OverCap;
+    connection->query(
+        "INSERT INTO coins_transfers (at, device, currency, amount, reason, trigger_name, "
+        "game_id) VALUES ($1, $2, $3, $4, $5, $6, $7)",
+        {t.at, t.device, t.currency, t.amount, t.reason, t.trigger, t.gameId});
+    transaction.commit();
+    return TransferOutcome::Done;
+}
+
+std::vector<std::string> SqlStorage::coinsInstalledApps(const std::string& device) {
+    std::vector<std::string> out;
+    for (auto& r : pool_->acquire()->query(
+             "SELECT app_id FROM coins_installs WHERE device = $1 ORDER BY id", {device}))
+        out.push_back(text(r[0]));
+    return out;
+}
+
+bool SqlStorage::coinsGrantInstall(const std::string& device, const std::string& appId,
+                                   const std::string& gameId, std::int64_t cap, std::int64_t at) {
+    auto connection = pool_->acquire();
+    SqlTransaction transaction(*connection);
+    if (connection
+            ->query("INSERT INTO coins_installs (at, device, app_id, game_id) VALUES ($1, $2, $3, "
+                    "$4) ON CONFLICT (device, app_id) DO NOTHING RETURNING id",
+                    {at, device, appId, gameId})
+            .empty())
+        return false;
+    for (auto& r : connection->query(
+             "SELECT currency, install_grant FROM coins_currencies WHERE install_grant > 0 "
+             "ORDER BY currency")) {
+        const std::string currency = text(r[0]);
+        const std::int64_t amount = number(r[1]);
+        // A balance at its cap keeps it; the install still counts as granted.
+        if (!addToBalance(*connection, device, currency, amount, cap)) continue;
+        connection->query(
+            "INSERT INTO coins_transfers (at, device, currency, amount, reason, trigger_name, "
+            "game_id) VALUES ($1, $2, $3, $4, 'app install', $5, $6)",
+            {at, device, currency, amount, appId, gameId});
+    }
+    transaction.commit();
+    return true;
+}
+
+std::vector<CurrencySchema> SqlStorage::currencySchemas() {
+    std::vector<CurrencySchema> out;
+    for (auto& r : pool_->acquire()->query("SELECT currency, prefix, suffix, install_grant FROM "
+                                           "coins_currencies ORDER BY currency"))
+        out.push_back({text(r[0]), text(r[1]), text(r[2]), number(r[3])});
+    return out;
+}
+
+void SqlStorage::setCurrency(const CurrencySchema& c) {
+    pool_->acquire()->query(
+        "INSERT INTO coins_currencies (currency, prefix, suffix, install_grant) VALUES ($1, $2, "
+        "$3, $4) ON CONFLICT (currency) DO UPDATE SET prefix = excluded.prefix, "
+        "suffix = excluded.suffix, install_grant = excluded.install_grant",
+        {c.currency, c.prefix, c.suffix, c.installGrant});
+}
+
+std::vector<DailyFileEntry> SqlStorage::dailyFiles(const std::string& game) {
+    std::vector<DailyFileEntry> out;
+    for (auto& r : pool_->acquire()->query(
+             "SELECT name, md5, size FROM daily_files WHERE game = $1 ORDER BY id", {game}))
+        out.push_back({text(r[0]), text(r[1]), number(r[2])});
+    return out;
+}
+
+// File bytes are held as hexadecimal in a TEXT column: PostgreSQL's texts hold no NUL byte.
+std::optional<std::string> SqlStorage::dailyFileBytes(const std::string& game,
+                                                      const std::string& name) {
+    const auto rows = pool_->acquire()->query(
+        "SELECT content_hex FROM daily_files WHERE game = $1 AND name = $2", {game, name});
+    if (rows.empty()) return std::nullopt;
+    return fromHex(text(rows[0][0]));
+}
+
+void SqlStorage::putDailyFile(const std::string& game, const DailyFileEntry& e,
+                              const std::string& bytes) {
+    pool_->acquire()->query(
+        "INSERT INTO daily_files (game, name, md5, size, content_hex) VALUES ($1, $2, $3, $4, $5) "
+        "ON CONFLICT (game, name) DO UPDATE SET md5 = excluded.md5, size = excluded.size, "
+        "content_hex = excluded.content_hex",
+        {game, e.name, e.md5, e.size, toHex(bytes)});
 }
 
 std::unique_ptr<Storage> openStorage(const std::string& address, std::size_t connections) {

@@ -24,6 +24,21 @@ class SqlStorage final : public Storage {
     std::map<std::string, std::string> takePendingKeys(const std::string& device) override;
     StoreSettings storeSettings(const std::string& packageName) override;
 
+    CoinsAccount coinsLogin(const std::string& device, const std::string& authDigest,
+                            const std::string& newUsername, std::int64_t at) override;
+    bool coinsAuthMatches(const std::string& device, const std::string& authDigest) override;
+    std::vector<std::pair<std::string, std::int64_t>> coinsBalance(
+        const std::string& device) override;
+    TransferOutcome coinsTransfer(const CoinsTransfer& transfer, std::int64_t cap) override;
+    std::vector<std::string> coinsInstalledApps(const std::string& device) override;
+    bool coinsGrantInstall(const std::string& device, const std::string& appId,
+                           const std::string& gameId, std::int64_t cap, std::int64_t at) override;
+    std::vector<CurrencySchema> currencySchemas() override;
+
+    std::vector<DailyFileEntry> dailyFiles(const std::string& game) override;
+    std::optional<std::string> dailyFileBytes(const std::string& game,
+                                              const std::string& name) override;
+
     void setServerSetting(const std::string& scope, const std::string& name,
                           const std::string& json) override;
     bool removeServerSetting(const std::string& scope, const std::string& name) override;
@@ -33,6 +48,9 @@ class SqlStorage final : public Storage {
     std::optional<StoredDevice> deviceData(const std::string& device) override;
     void setNetworkWeights(const std::string& scope, const NetworkWeights& weights) override;
     std::optional<NetworkWeights> networkWeights(const std::string& scope) override;
+    void setCurrency(const CurrencySchema& currency) override;
+    void putDailyFile(const std::string& game, const DailyFileEntry& entry,
+                      const std::string& bytes) override;
     StorageTotals totals() override;
     std::vector<StatRecord> latestStats(std::size_t limit) override;
     std::vector<SubscriptionRecord> latestSubscriptions(std::size_t limit) override;

@@ -69,6 +69,34 @@ struct NetworkWeights {
     std::vector<NetworkWeight> weights;  // in the order given
 };
 
+// A coins account: one per device.
+struct CoinsAccount {
+    std::string device, username;
+};
+
+// One currency the coins server knows: its schema as replies give it, and what an app's first
+// install on a device grants of it.
+struct CurrencySchema {
+    std::string currency, prefix, suffix;
+    std::int64_t installGrant = 0;
+};
+
+// A grant (amount > 0) or a spend (amount < 0) of one currency.
+struct CoinsTransfer {
+    std::string device, currency;
+    std::int64_t amount = 0;
+    std::string reason, trigger, gameId;
+    std::int64_t at = 0;
+};
+
+enum class TransferOutcome { Done, UnknownCurrency, Insufficient, OverCap };
+
+// One file of a game's daily-level manifest.
+struct DailyFileEntry {
+    std::string name, md5;
+    std::int64_t size = 0;
+};
+
 struct StorageTotals {
     std::int64_t statRows = 0, subscriptions = 0, installs = 0, devices = 0, storeEvents = 0;
     std::vector<std::pair<std::int64_t, std::int64_t>> statsByCode;  // code, rows; by code
@@ -98,6 +126,31 @@ class Storage {
     // Settings for every package, those of this package in their place; the package names.
     virtual StoreSettings storeSettings(const std::string& packageName) = 0;
 
+    // Coins. A login keeps the device's account (made at its first login) and replaces its
+    // credential, held only as its digest.
+    virtual CoinsAccount coinsLogin(const std::string& device, const std::string& authDigest,
+                                    const std::string& newUsername, std::int64_t at) = 0;
+    virtual bool coinsAuthMatches(const std::string& device, const std::string& authDigest) = 0;
+    // currency, amount; by currency.
+    virtual std::vector<std::pair<std::string, std::int64_t>> coinsBalance(
+        const std::string& device) = 0;
+    // In one transaction: a balance never goes below 0 nor above `cap`.
+    virtual TransferOutcome coinsTransfer(const CoinsTransfer& transfer, std::int64_t cap) = 0;
+    // The apps granted on the device, in grant order.
+    virtual std::vector<std::string> coinsInstalledApps(const std::string& device) = 0;
+    // False when the app was granted on the device before; else records it and pays each
+    // currency's install grant, in one transaction.
+    virtual bool coinsGrantInstall(const std::string& device, const std::string& appId,
+                                   const std::string& gameId, std::int64_t cap,
+                                   std::int64_t at) = 0;
+    // By name.
+    virtual std::vector<CurrencySchema> currencySchemas() = 0;
+
+    // Daily-level files: the manifest's entries in the order first added, and a file's bytes.
+    virtual std::vector<DailyFileEntry> dailyFiles(const std::string& game) = 0;
+    virtual std::optional<std::string> dailyFileBytes(const std::string& game,
+                                                      const std::string& name) = 0;
+
     // Admin. An empty scope is every package.
     virtual void setServerSetting(const std::string& scope, const std::string& name,
                                   const std::string& json) = 0;
@@ -110,6 +163,10 @@ class Storage {
     virtual void setNetworkWeights(const std::string& scope, const NetworkWeights& weights) = 0;
     // Nothing when none were set for the scope.
     virtual std::optional<NetworkWeights> networkWeights(const std::string& scope) = 0;
+    virtual void setCurrency(const CurrencySchema& currency) = 0;
+    // A file already held under the name is replaced and keeps its place.
+    virtual void putDailyFile(const std::string& game, const DailyFileEntry& entry,
+                              const std::string& bytes) = 0;
     virtual StorageTotals totals() = 0;
     // The newest rows first.
     virtual std::vector<StatRecord> latestStats(std::size_t limit) = 0;

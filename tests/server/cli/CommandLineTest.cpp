@@ -163,3 +163,21 @@ TEST_F(CommandLine, StatsAndListsShowWhatIsHeld) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CommandLine, CurrenciesAreSetBySubcommand) {
+    EXPECT_EQ(run({"set-currency", "gold", "--suffix", " gold", "--install-grant", "25"}), 0)
+        << err.str();
+    EXPECT_EQ(run({"set-currency", "gold", "--prefix", "G"}), 0);  // replaced whole
+    EXPECT_NE(run({"set-currency", "gems", "--install-grant", "-1"}), 0);
+    EXPECT_NE(run({"set-currency", ""}), 0);
+    const auto storage = server::openStorage(database, 1);
+    const auto schemas = storage->currencySchemas();
+    ASSERT_EQ(schemas.size(), 1u);
+    EXPECT_EQ(schemas[0].prefix, "G");
+    EXPECT_EQ(schemas[0].suffix, "");
+    EXPECT_EQ(schemas[0].installGrant, 0);
+}
+
+}  // namespace

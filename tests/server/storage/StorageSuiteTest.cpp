@@ -249,6 +249,92 @@ TEST_P(StorageSuite, NetworkWeightsAreReplacedPerScopeAndKeptInOrder) {
     EXPECT_TRUE(storage->networkWeights("com.b")->weights.empty());
 }
 
+// Coins: a login keeps the account and replaces the credential; a balance stays within
+// [0, cap]; the install grant is paid once per device and app; all of it survives a reopen.
+TEST_P(StorageSuite, CoinsBalancesStayWithinTheirBoundsAndInstallsPayOnce) {
+    storage->setCurrency({"gold", "", " gold", 25});
+    storage->setCurrency({"gems", "$", "", 0});
+    const auto account = storage->coinsLogin("dev-1", "digest-1", "Player-a", 100);
+    EXPECT_EQ(account.username, "Player-a");
+    EXPECT_EQ(storage->coinsLogin("dev-1", "digest-2", "Player-b", 101).username, "Player-a");
+    EXPECT_FALSE(storage->coinsAuthMatches("dev-1", "digest-1"));
+    EXPECT_TRUE(storage->coinsAuthMatches("dev-1", "digest-2"));
+    EXPECT_FALSE(storage->coinsAuthMatches("dev-2", "digest-2"));
+
+    const auto move = [&](const char* currency, std::int64_t amount) {
+        return storage->coinsTransfer({"dev-1", currency, amount, "r", "t", "1", 102}, 100);
+    };
+    struct Case {
+        const char* currency;
+        std::int64_t amount;
+        TransferOutcome outcome;
+    };
+    const Case cases[] = {
+        {"gold", 40, TransferOutcome::Done},
+        {"gold", -41, TransferOutcome::Insufficient},
+        {"gold", -40, TransferOutcome::Done},
+        {"gold", -1, TransferOutcome::Insufficient},
+        {"gold", 101, TransferOutcome::OverCap},
+        {"silver", 1, TransferOutcome::UnknownCurrency},
+        {"gems", -1, TransferOutcome::Insufficient},
+        {"gold", 60, TransferOutcome::Done},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.currency) + " " + std::to_string(c.amount));
+        EXPECT_EQ(move(c.currency, c.amount), c.outcome);
+    }
+    EXPECT_TRUE(storage->coinsGrantInstall("dev-1", "com.app", "1", 100, 103));
+    EXPECT_FALSE(storage->coinsGrantInstall("dev-1", "com.app", "1", 100, 104));
+    EXPECT_TRUE(storage->coinsGrantInstall("dev-1", "com.other", "1", 100, 105));
+
+    storage = reopen();
+    using Balance = std::vector<std::pair<std::string, std::int64_t>>;
+    // 60 + 25, then the second app's grant would pass the cap: its install counts, unpaid. A
+    // refused spend leaves no row behind.
+    EXPECT_EQ(storage->coinsBalance("dev-1"), (Balance{{"gold", 85}}));
+    EXPECT_EQ(storage->coinsInstalledApps("dev-1"),
+              (std::vector<std::string>{"com.app", "com.other"}));
+    EXPECT_TRUE(storage->coinsBalance("dev-2").empty());
+    ASSERT_EQ(storage->currencySchemas().size(), 2u);
+    EXPECT_EQ(storage->currencySchemas()[1].suffix, " gold");
+}
+
+TEST_P(StorageSuite, ConcurrentSpendsOfOneBalanceNeverOverdrawIt) {
+    storage->setCurrency({"gold", "", "", 0});
+    ASSERT_EQ(storage->coinsTransfer({"dev-1", "gold", 50, "r", "t", "1", 1}, 1000),
+              TransferOutcome::Done);
+    std::atomic<int> done{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 8; ++i)
+        threads.emplace_back([&] {
+            if (storage->coinsTransfer({"dev-1", "gold", -20, "r", "t", "1", 2}, 1000) ==
+                TransferOutcome::Done)
+                ++done;
+        });
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(done.load(), 2);
+    EXPECT_EQ(storage->coinsBalance("dev-1")[0].second, 10);
+}
+
+// Daily files keep every byte (NUL included) and their first place when replaced.
+TEST_P(StorageSuite, DailyFilesKeepTheirBytesAndTheirPlace) {
+    const std::string bytes("\0\x01\xff\x89PNG", 7);
+    storage->putDailyFile("fhw", {"b.png", "m1", 7}, bytes);
+    storage->putDailyFile("fhw", {"a/x.xml", "m2", 3}, "abc");
+    storage->putDailyFile("fhw", {"b.png", "m3", 1}, "z");
+    storage->putDailyFile("other", {"c", "m4", 1}, "c");
+    storage = reopen();
+    const auto files = storage->dailyFiles("fhw");
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[0].name, "b.png");
+    EXPECT_EQ(files[0].md5, "m3");
+    EXPECT_EQ(files[1].size, 3);
+    EXPECT_EQ(storage->dailyFileBytes("fhw", "b.png"), "z");
+    storage->putDailyFile("fhw", {"b.png", "m1", 7}, bytes);
+    EXPECT_EQ(storage->dailyFileBytes("fhw", "b.png"), bytes);
+    EXPECT_EQ(storage->dailyFileBytes("fhw", "c"), std::nullopt);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, StorageSuite,
                          ::testing::Values(Backend::Sqlite, Backend::Postgres),
                          [](const auto& info) {
