@@ -11,6 +11,7 @@
 #include "hostapi/IGameHost.h"
 #include "hostbase/GameHost.h"
 #include "runtime/core/Log.h"
+#include "runtime/storage/SharedStore.h"
 
 namespace engagement::testing {
 namespace {
@@ -64,6 +65,9 @@ class OverlayManagerTest : public OverlayFixture {
     }
     ~OverlayManagerTest() override {
         OverlayManager::resetForTests();
+        services::DeviceSharedObject::resetForTests();
+        // The store's local copy goes too, so no later test finds these keys.
+        if (const auto local = runtime::SharedStore::getLocal(kDevice)) (void)local->clear();
         hostbase::setGameHost(previousHost_);
     }
     // Registers the items and waits for their packs.
@@ -77,9 +81,10 @@ class OverlayManagerTest : public OverlayFixture {
         for (const auto& o : OverlayManager::overlays()) out += o->shown() ? '1' : '0';
         return out;
     }
+    static constexpr const char* kDevice = "dev-overlay-manager";
     static void startStore() {
         services::DeviceSharedObject::setTransport([](auto&&...) {});
-        services::DeviceSharedObject::prefetch("dev-overlay", "pkg", "desktop");
+        services::DeviceSharedObject::prefetch(kDevice, "pkg", "desktop");
     }
 
     Calls calls_;
@@ -215,7 +220,7 @@ TEST_F(OverlayManagerTest, SetVarStoresAndFlushesTheSyncedStore) {
     services::DeviceSharedObject::setTransport([&](const auto& request, auto&&...) {
         if (request.method == "POST") ++posts;
     });
-    services::DeviceSharedObject::prefetch("dev-overlay", "pkg", "googleplay");
+    services::DeviceSharedObject::prefetch(kDevice, "pkg", "googleplay");
     OverlayManager::checkOverlaysWithGameLocation("playing");  // makes the manager
     const int before = posts;
     ActionManager::doAction("setVar,notifyHiddenObject,true");
