@@ -122,8 +122,8 @@ std::shared_ptr<hostapi::IAdProvider> RewardAdManager::getRewardedVideoProvider(
             if (adapterName != name) continue;
             track("rewardStats-check-" + name);
             auto* rewarded = rewardedOf(adapter);
-            if (rewarded && rewarded->isRewardedVideoAvailable(videoType_, videoTitle_,
-                                                               bonusOffer_, bonusConfirmation_)) {
+            if (rewarded && rewarded->isRewardedVideoAvailable(videoType_, videoTitle_, bonusOffer_,
+                                                               bonusConfirmation_)) {
                 track("rewardStats-" + name + "-success");
                 textDebug("found:" + name);
                 return adapter;

@@ -82,7 +82,7 @@ class RewardAdManager : public hostapi::IRewardAdManager {
     static void notifyGame(const std::string& message);
 
     std::vector<std::shared_ptr<hostapi::IAdProvider>> adProviders;
-    std::vector<std::string> rewardedAdPriorityList{"mediabrix", "hyprmx",  "supersonic",
+    std::vector<std::string> rewardedAdPriorityList{"mediabrix", "hyprmx",   "supersonic",
                                                     "inmobi",    "adcolony", "testRewardVideoAd"};
     std::shared_ptr<hostapi::IAdProvider> rewardedVideoProvider;
     ShowRewardUI showOptInFunction;

@@ -108,7 +108,9 @@ class RewardAdManagerTest : public ::testing::Test {
     bool logged(const std::string& line) const {
         return std::find(debug_.begin(), debug_.end(), line) != debug_.end();
     }
-    bool check() { return manager().isRewardedVideoAvailable("help", "replace", "replace", "replace"); }
+    bool check() {
+        return manager().isRewardedVideoAvailable("help", "replace", "replace", "replace");
+    }
 
     runtime::testing::StageHarness harness_;
     qvtest::LoopbackServer server_;
@@ -139,7 +141,9 @@ TEST_F(RewardAdManagerTest, TheFirstReadyProviderByThePriorityListIsChosen) {
         {"of two of one name the first ready one",
          {{"adcolony", false}, {"adcolony", true}, {"testRewardVideoAd", true}},
          1},
-        {"a name the order does not hold is never chosen", {{"vungle", true}, {"applovin", true}}, -1},
+        {"a name the order does not hold is never chosen",
+         {{"vungle", true}, {"applovin", true}},
+         -1},
         {"a network without rewarded video is never ready",
          {{"adcolony", true, false}, {"testRewardVideoAd", true}},
          1},
@@ -303,12 +307,11 @@ TEST_F(RewardAdManagerTest, TheGamesOwnOptInDecidesTheVideo) {
     EXPECT_EQ(adcolony->shown, 1);
     EXPECT_EQ(messages_, Calls{"rewardVideoFail"});
     const auto all = events();
-    for (const char* e : {"rewardStats-showCustomOptIn-adcolony",
-                          "rewardStats-showCustomOptIn-help-adcolony",
-                          "rewardStats-customOptOut-adcolony",
-                          "rewardStats-customOptOut-help-adcolony",
-                          "rewardStats-customOptIn-adcolony", "rewardStats-customOptIn-help-adcolony",
-                          "ShowRewardedVideoCalled-adcolony", "rewardStats-customOptIn-null"})
+    for (const char* e :
+         {"rewardStats-showCustomOptIn-adcolony", "rewardStats-showCustomOptIn-help-adcolony",
+          "rewardStats-customOptOut-adcolony", "rewardStats-customOptOut-help-adcolony",
+          "rewardStats-customOptIn-adcolony", "rewardStats-customOptIn-help-adcolony",
+          "ShowRewardedVideoCalled-adcolony", "rewardStats-customOptIn-null"})
         EXPECT_NE(std::find(all.begin(), all.end(), e), all.end()) << e;
 }
 
@@ -372,7 +375,7 @@ TEST_F(RewardAdManagerTest, TheOwnModeLeavesTheFilteredAndCurrencyCallsAlone) {
 }
 
 TEST_F(RewardAdManagerTest, TheRewardedOrderIsReadButNotApplied) {
-    const std::vector<std::string> builtIn = {"mediabrix", "hyprmx",  "supersonic",
+    const std::vector<std::string> builtIn = {"mediabrix", "hyprmx",   "supersonic",
                                               "inmobi",    "adcolony", "testRewardVideoAd"};
     const std::vector<std::string> fallback = {"mediabrix", "hyprmx", "supersonic", "inmobi",
                                                "adcolony"};
@@ -382,7 +385,9 @@ TEST_F(RewardAdManagerTest, TheRewardedOrderIsReadButNotApplied) {
         bool read;
         std::vector<std::string> order;
     } cases[] = {
-        {"an array", qvtest::ScriptedReply::text(R"(["testRewardVideoAd","adcolony",7])"), true,
+        {"an array",
+         qvtest::ScriptedReply::text(R"(["testRewardVideoAd","adcolony",7])"),
+         true,
          {"testRewardVideoAd", "adcolony", "7"}},
         {"no JSON", qvtest::ScriptedReply::text("<html>oops</html>"), true, fallback},
         {"an object", qvtest::ScriptedReply::text(R"({"order":["adcolony"]})"), true, {}},

@@ -206,7 +206,8 @@ TEST_F(OverlayManagerTest, OverlayActions) {
         ActionManager::doAction(c.action);
         EXPECT_EQ(calls_, c.calls);
         EXPECT_EQ(shownPattern(), c.shownAfter);
-        for (const auto& [key, value] : c.stored) EXPECT_EQ(store->data().get(key).toString(), value);
+        for (const auto& [key, value] : c.stored)
+            EXPECT_EQ(store->data().get(key).toString(), value);
         if (c.debugLine) {
             EXPECT_NE(std::find(debug_.begin(), debug_.end(), c.debugLine), debug_.end());
         }

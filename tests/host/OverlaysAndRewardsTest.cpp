@@ -46,9 +46,8 @@ class OverlaysAndRewardsTest : public HostingFixture {
   protected:
     // The pack hosted, past the launcher's intro, with the sample overlay as `ovr` gives it.
     void startWithOverlays(const std::string& ovr) {
-        startWith({{"spl", "false"},
-                   {"ovr", ovr},
-                   {"var", "reminderKey,remindMe|channelName,Velmora"}});
+        startWith(
+            {{"spl", "false"}, {"ovr", ovr}, {"var", "reminderKey,remindMe|channelName,Velmora"}});
         finishStartup();
         harness_.advance(2);
         ASSERT_TRUE(gameHost().apiProxy) << hostLog();
@@ -149,9 +148,9 @@ TEST_F(OverlaysAndRewardsTest, TheGamesOwnOptInGetsTheVideoTypeAndTitle) {
     QVGameWrapper::rewardAdManager = rewarded;
     L got;
     call("supplyRewardUI", {V(runtime::ValueFunction([&got](const L& a) {
-                             got = a;
-                             return V();
-                         }))});
+             got = a;
+             return V();
+         }))});
     ASSERT_TRUE(rewarded->kept);
     rewarded->kept("help", "Good job!");
     ASSERT_EQ(got.size(), 2u);
