@@ -1,6 +1,7 @@
 #include "host/DirectCallTable.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "host/CallArguments.h"
 #include "host/GameHostServices.h"
@@ -95,7 +96,14 @@ runtime::Value directCallTable(const std::weak_ptr<GameHostServices>& services) 
         return V(w.isRewardedVideoAvailable(text(a, 0, "replace"), text(a, 1, "replace"),
                                             text(a, 2, "replace"), text(a, 3, "replace")));
     });
-    act("supplyRewardUI", [](S& w, const L& a) { w.supplyRewardUI(valueCallback(a, 0)); });
+    act("supplyRewardUI", [](S& w, const L& a) {
+        hostapi::IRewardAdManager::ShowRewardUI show;
+        if (!a.empty() && a[0].asFunction())
+            show = [fn = a[0]](const std::string& type, const std::string& title) {
+                (void)fn.call({V(type), V(title)});
+            };
+        w.supplyRewardUI(std::move(show));
+    });
     act("customOptIn", [](S& w, const L& a) { w.customOptIn(flag(a, 0)); });
     act("logEvent", [](S& w, const L& a) { w.logEvent(text(a), a.size() > 1 ? a[1] : V::map()); });
     return V(std::move(ops));

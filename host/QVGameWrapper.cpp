@@ -4,7 +4,9 @@
 #include "engagement/RetentionManager.h"
 #include "engagement/SharingManager.h"
 #include "host/AppController.h"
+#include "host/GameHostLink.h"
 #include "host/LinkServices.h"
+#include "hostbase/GameHost.h"
 #include "hostbase/context/urlHandlers/LinkServices.h"
 #include "hostbase/settings/ALSettings.h"
 #include "hostbase/settings/DebugConsole.h"
@@ -46,6 +48,7 @@ QVGameWrapper::QVGameWrapper() {
         if (instance) instance->textDebug(line);
     });
     hostbase::setLinkServices(std::make_shared<LinkServices>());
+    hostbase::setGameHost(std::make_shared<GameHostLink>());
     // A new object is never on the stage yet: init runs once it is added.
     auto listener = std::make_shared<runtime::ListenerId>(0);
     *listener = addEventListener(runtime::Event::ADDED_TO_STAGE, [this, listener](runtime::Event&) {

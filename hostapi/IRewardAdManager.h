@@ -12,7 +12,9 @@ namespace hostapi {
 
 class IRewardAdManager {
   public:
-    using ShowRewardUI = std::function<void(const runtime::Value&)>;
+    // The game's own opt-in: called with the video type and the video title.
+    using ShowRewardUI =
+        std::function<void(const std::string& videoType, const std::string& videoTitle)>;
     using CurrencyListener = std::function<void(const runtime::Value&)>;
 
     virtual ~IRewardAdManager() = default;
@@ -33,6 +35,10 @@ class IRewardAdManager {
     virtual void customOptInFiltered(bool optIn, const std::string& filterName) = 0;
     virtual void showCurrencyOffer() = 0;
     virtual void includeAdProvider(std::shared_ptr<IAdProvider> provider) = 0;
+    // A rewarded video's outcome, from a network without screens of its own or from the test
+    // overlay's actions. The connector's manager takes its results from the connector instead.
+    virtual void videoSuccess() {}
+    virtual void videoFail() {}
 };
 
 }  // namespace hostapi
