@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "ads/desktop/DesktopKestrom.h"
 #include "host/HostApp.h"
 #include "runtime/app/ApplicationDescriptor.h"
 #include "runtime/app/NativeWindow.h"
@@ -85,6 +86,8 @@ int main(int argc, char** argv) {
     auto& loop = runtime::Loop::current();
     headless ? loop.useManualClock() : loop.useRealClock();
     const auto stage = runtime::Stage::create(host::kDesignWidth, host::kDesignHeight);
+    // The ad connector draws its test adverts on the stage; only connector mode opens it.
+    ads::desktop::DesktopKestrom::install(stage);
     const auto wrapper = host::startHost(*stage, xml);
 
     if (headless) {
