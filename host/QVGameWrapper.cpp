@@ -1,5 +1,6 @@
 #include "host/QVGameWrapper.h"
 
+#include "ads/Kestrom.h"
 #include "engagement/RetentionManager.h"
 #include "engagement/SharingManager.h"
 #include "host/AppController.h"
@@ -178,6 +179,7 @@ void QVGameWrapper::stageResize(runtime::Event&) {
 void QVGameWrapper::resetStatics() {
     QVGameWrapperStatics::resetStatics();
     appController.reset();
+    ads::Kestrom::resetInstance();  // after the managers that use it
 }
 
 void QVGameWrapper::resetForTests() {
