@@ -128,6 +128,7 @@ void DesktopKestrom::showAdvert(const std::string& title, std::string closedPref
     const double w = stage ? stage->stageWidth() : 1024;
     const double h = stage ? stage->stageHeight() : 600;
     advert_ = board(0, 0, w, h, title, 40);
+    advert_->setName("kestromAdvert");
     auto close = std::make_shared<runtime::Sprite>();
     auto& g = close->graphics();
     g.beginFill(0xC03030);
@@ -178,6 +179,7 @@ void DesktopKestrom::showOverlay(const runtime::ValueList& args) {
     const double y1 = args[1].toNumber() * h;
     overlay_ = board(x1, y1, args[2].toNumber() * w - x1, args[3].toNumber() * h - y1,
                      "Test native advert", 20);
+    overlay_->setName("kestromNativeAd");
     overlay_->setMouseChildren(false);
     stage->addChild(overlay_);
 }

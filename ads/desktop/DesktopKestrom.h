@@ -47,7 +47,8 @@ class DesktopKestrom : public runtime::ExtensionBackend {
         emitStatus(std::move(code), std::move(level));
     }
 
-    // The advert up now, if any, and its close button (what a tap on it does).
+    // The advert up now ("kestromAdvert" on the stage, its button "close"); closeAdvert does
+    // what a tap on the button does.
     bool advertShowing() const { return advert_ != nullptr; }
     void closeAdvert();
 

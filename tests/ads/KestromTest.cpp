@@ -37,8 +37,9 @@ TEST_F(KestromTest, OneInstanceInitializedOnceAndNoSecondConstruction) {
         Kestrom second;
         FAIL() << "a second connector was made";
     } catch (const std::logic_error& e) {
-        EXPECT_STREQ(e.what(),
-                     "This is a singleton, use getInstance(), do not call the constructor directly.");
+        EXPECT_STREQ(
+            e.what(),
+            "This is a singleton, use getInstance(), do not call the constructor directly.");
     }
     EXPECT_EQ(native->callCount("initialize"), 1);
 }
@@ -88,8 +89,11 @@ TEST_F(KestromTest, AnswersAreReadByTheirKind) {
         native->reply(c.function, c.answer);
         c.check();
     }
-    for (const auto& [answer, expected] : std::vector<std::pair<Value, int>>{
-             {Value(42), 42}, {Value(1.5), 0}, {Value(3e9), 0}, {Value(-7), -7}, {Value(true), 0}}) {
+    for (const auto& [answer, expected] : std::vector<std::pair<Value, int>>{{Value(42), 42},
+                                                                             {Value(1.5), 0},
+                                                                             {Value(3e9), 0},
+                                                                             {Value(-7), -7},
+                                                                             {Value(true), 0}}) {
         native->reply("getAppVersionCode", answer);
         EXPECT_EQ(k.getAppVersionCode(), expected) << answer.toString();
     }
