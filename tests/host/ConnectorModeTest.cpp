@@ -151,6 +151,15 @@ TEST_F(ConnectorModeTest, HostServicesThatCallTheConnectorDirectly) {
     EXPECT_TRUE(notification.at(2) == Value(90));
 }
 
+TEST_F(ConnectorModeTest, ALevelEndGivesOneInterstitial) {
+    startConnector({{"vyk", ""}});
+    hostServices().reportGameState("level_end");
+    hostServices().showAdvertisement("level_end");  // the game's request after the level
+    hostServices().reportGameState("game_end");
+    EXPECT_EQ(kestrom_->functions(),
+              (Strings{"enterGameScreen", "showInterstitialAd", "enterGameScreen"}));
+}
+
 TEST_F(ConnectorModeTest, AResultBeforeTheAppControllerIsDroppedWithADebugLine) {
     startWith({{"dbg", "true"}, {"vyk", ""}, {"ctx", "amazon"}});
     ASSERT_FALSE(QVGameWrapper::appController);
