@@ -1,17 +1,29 @@
 #include "ads/InterstitialAdManagerKestrom.h"
 
 #include "ads/Kestrom.h"
-#include "runtime/core/Log.h"
+#include "hostbase/settings/DebugConsole.h"
 
 namespace ads {
 
-InterstitialAdManagerKestrom::InterstitialAdManagerKestrom() {
-    if (!Kestrom::getInstance().available())
-        runtime::logInfo("InterstitialAdManagerKestrom", "the ad connector is not present");
+using hostbase::textDebug;
+
+InterstitialAdManagerKestrom::InterstitialAdManagerKestrom(GameNotifier notifyGame)
+    : kestrom_((textDebug("InterstitialAdManagerKestrom:: constructor"), Kestrom::getInstance())),
+      notifyGame_(std::move(notifyGame)) {}
+
+void InterstitialAdManagerKestrom::showAd(const std::string&, bool) {
+    textDebug("InterstitialAdManagerKestrom:: showAd");
+    kestrom_.showInterstitialAd();
 }
 
-void InterstitialAdManagerKestrom::showAd(const std::string& location, bool) {
-    Kestrom::getInstance().call("showInterstitial", {runtime::Value(location)});
+void InterstitialAdManagerKestrom::onInterstitialAdDismissed(runtime::Event&) {
+    textDebug("InterstitialAdManagerKestrom:: onInterstitialAdDismissed");
+    if (notifyGame_) notifyGame_("interstitialDismissed");
+}
+
+void InterstitialAdManagerKestrom::onInterstitialAdFailed(runtime::Event&) {
+    textDebug("InterstitialAdManagerKestrom:: onInterstitialAdFailed");
+    if (notifyGame_) notifyGame_("interstitialFailed");
 }
 
 }  // namespace ads

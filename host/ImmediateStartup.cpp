@@ -33,6 +33,7 @@
 #include "host/QVGameWrapper.h"
 #include "host/StoreAnswers.h"
 #include "hostbase/settings/ALSettings.h"
+#include "hostbase/settings/DebugConsole.h"
 #include "hostbase/settings/WholeNumber.h"
 #include "runtime/app/NativeWindow.h"
 #include "services/DeviceSharedObject.h"
@@ -50,10 +51,25 @@ ImmediateStartup::AdManagerFactory& adManagerFactory() {
     return factory;
 }
 
+// The connector's results for the hosted game; one that comes before the app controller or
+// its game exists is dropped.
+void notifyHostedGame(const std::string& message) {
+    const auto& controller = QVGameWrapper::appController;
+    if (!controller || !controller->gameWrapper()) {
+        hostbase::textDebug("No app controller yet, dropped: " + message);
+        return;
+    }
+    controller->notifyGame(message);
+}
+
 ImmediateStartup::AdManagers defaultAdManagers() {
-    if (ALSettings::has("vyk"))
-        return {std::make_shared<ads::InterstitialAdManagerKestrom>(),
-                std::make_shared<ads::RewardAdManagerKestrom>()};
+    if (ALSettings::has("vyk")) {
+        // The rewarded manager binds the interstitial manager's handlers: this order.
+        auto interstitial = std::make_shared<ads::InterstitialAdManagerKestrom>(notifyHostedGame);
+        auto rewarded =
+            std::make_shared<ads::RewardAdManagerKestrom>(interstitial, notifyHostedGame);
+        return {std::move(interstitial), std::move(rewarded)};
+    }
     return {std::make_shared<ads::InterstitialAdManager>(),
             std::make_shared<ads::RewardAdManager>()};
 }

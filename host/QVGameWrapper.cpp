@@ -1,5 +1,6 @@
 #include "host/QVGameWrapper.h"
 
+#include "ads/Kestrom.h"
 #include "engagement/PushNotificationManager.h"
 #include "engagement/RetentionManager.h"
 #include "engagement/SharingManager.h"
@@ -182,6 +183,7 @@ void QVGameWrapper::stageResize(runtime::Event&) {
 void QVGameWrapper::resetStatics() {
     QVGameWrapperStatics::resetStatics();
     appController.reset();
+    ads::Kestrom::resetInstance();  // after the managers that use it
 }
 
 void QVGameWrapper::resetForTests() {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ads/desktop/DesktopAdNetworks.h"
+#include "ads/desktop/DesktopKestrom.h"
 #include "engagement/desktop/DesktopExtensions.h"
 #include "host/HostApp.h"
 #include "runtime/app/ApplicationDescriptor.h"
@@ -90,6 +91,8 @@ int main(int argc, char** argv) {
     auto& loop = runtime::Loop::current();
     headless ? loop.useManualClock() : loop.useRealClock();
     const auto stage = runtime::Stage::create(host::kDesignWidth, host::kDesignHeight);
+    // The ad connector draws its test adverts on the stage; only connector mode opens it.
+    ads::desktop::DesktopKestrom::install(stage);
     const auto wrapper = host::startHost(*stage, xml);
 
     if (headless) {

@@ -311,11 +311,12 @@ TEST_F(GameHostServicesTest, InConnectorModeNotificationsEventsAndZonesGoToTheCo
     auto& host = hostServices();
     host.scheduleLocalNotification(60, "Back soon", "More scenes");
     host.logEvent("scene_done", V::map());
-    host.changeMediabrixZone("p", "t", "x", true, "z");
+    host.changeMediabrixZone("achievement", "t", "x", true, "z");
     const auto called = [&](const char* f) { return connector->callCount(f); };
     EXPECT_EQ(called("enableLocalNotificationWithDelay"), 1);
     EXPECT_EQ(called("reportGameEvent"), 1);
-    EXPECT_EQ(called("changeMediabrixZone"), 1);
+    EXPECT_EQ(called("setSuccessAdsAutoMode"), 1);
+    EXPECT_EQ(called("setSuccessAdsVars"), 1);
     EXPECT_EQ(device->callCount("schedule"), 0);
 }
 
