@@ -140,7 +140,7 @@ void Painter::room(const std::string& top, const std::string& bottom, Wall wall,
         for (double y = floorY + 10; y < kH; y += 18) line({0, y, kW, y}, 1, seam, 0.15);
     }
     rect(0, floorY - 12, kW, 14, solid(mix(floorA, "#000000", 0.3)), false);
-    ledge(0, kW, floorY + 30, std::max(0.0, 490 - floorY - 30));
+    ledge(0, kW, floorY + 14, std::max(0.0, 490 - floorY - 14));
 }
 
 void Painter::beams(const std::string& wood, int count) {
@@ -159,8 +159,9 @@ void Painter::window(double x, double y, double w, double h, const std::string& 
          vertical(night                      ? std::vector<std::string>{"#0b1a3a", "#2a4a7a"}
                   : style_.vignetteAlpha > 0 ? std::vector<std::string>{"#4a2a6a", "#e0905a"}
                                              : std::vector<std::string>{"#7ec8f0", "#d8f2ff"}));
-    if (night) {
+    if (night && !moonShown_) {
         circle(x + w * 0.75, y + h * 0.25, std::min(w, h) * 0.1, solid("#f4f1de"), false);
+        moonShown_ = true;
     }
     const std::string far = night ? "#101828" : mix("#3a2a4a", "#7a6a8a", 0.5);
     if (view == "town" || view == "night") {
@@ -385,6 +386,7 @@ void Painter::sun(double x, double y, double r) {
 }
 
 void Painter::moon(double x, double y, double r) {
+    moonShown_ = true;
     circle(x, y, r * 2.5, radial("#f4f1de", 0.35, 0), false);
     circle(x, y, r, solid("#f4f1de"), false);
     circle(x + r * 0.3, y - r * 0.2, r * 0.25, solid("#d8d4c0"), false);
@@ -416,6 +418,8 @@ void Painter::hills(double y, const std::string& colour, double amp) {
 
 void Painter::sea(double y, double bottom, const std::string& top, const std::string& deep) {
     rect(0, y, kW, bottom - y, vertical({top, deep}), false);
+    // nothing stands on water: a floor that the sea covers is no floor
+    std::erase_if(ledges_, [&](const Ledge& l) { return l.y >= y - 20 && l.y <= bottom; });
     for (int i = 0; i < 30; ++i) {
         const double wy = rng_.real(y + 6, bottom - 6);
         const double wx = rng_.real(-20, kW);
@@ -507,6 +511,7 @@ void Painter::boat(double x, double y, double w, const std::string& hull) {
     rect(x, y - 6, w, 8, solid("#eef4ed"));
     rect(x + w * 0.48, y - w * 0.7, 6, w * 0.7, solid("#6b4226"));
     poly({x + w * 0.5, y - w * 0.68, x + w * 0.9, y - 12, x + w * 0.5, y - 12}, solid("#f4f1de"));
+    ledge(x + w * 0.06, x + w * 0.44, y - 6);
 }
 
 void Painter::lighthouse(double x, double y, double h) {
@@ -525,6 +530,7 @@ void Painter::rocks(double x, double y, double w, const std::string& colour) {
     for (double rx = x; rx < x + w; rx += rng_.real(40, 70)) {
         const double r = rng_.real(22, 44);
         ellipse(rx, y - r, r * 2.2, r * 1.6, solid(mix(colour, "#000000", rng_.real(0, 0.25))));
+        if (r > 30) ledge(rx + r * 0.5, rx + r * 1.7, y - r + 6);
     }
 }
 
@@ -532,6 +538,351 @@ void Painter::lampPost(double x, double y, double h) {
     rect(x - 4, y - h, 8, h, solid("#2a2a2a"));
     circle(x, y - h, 60, radial(style_.light, 0.4, 0), false);
     round(x - 12, y - h - 14, 24, 28, 6, solid(style_.light));
+}
+
+// ---- signature props
+
+void Painter::woodGrain(double x, double y, double w, double h, const std::string& wood) {
+    const std::string dark = mix(wood, "#000000", 0.3), pale = mix(wood, "#ffffff", 0.12);
+    for (double gy = y + rng_.real(3, 8); gy < y + h - 2; gy += rng_.real(5, 11)) {
+        std::vector<double> pts;
+        const double phase = rng_.real(0, 6.28), amp = rng_.real(0.4, 1.6);
+        for (double gx = x; gx <= x + w; gx += std::max(6.0, w / 12))
+            pts.insert(pts.end(), {gx, gy + amp * std::sin(gx / 23 + phase)});
+        line(pts, rng_.real(0.6, 1.3), rng_.chance(0.5) ? dark : pale, rng_.real(0.25, 0.5));
+    }
+}
+
+void Painter::keepClear(double x0, double x1, double y0, double y1) {
+    std::vector<Ledge> kept;
+    for (const Ledge& l : ledges_) {
+        if (l.y + l.depth < y0 || l.y > y1 || l.x1 <= x0 || l.x0 >= x1) {
+            kept.push_back(l);
+            continue;
+        }
+        if (l.x0 < x0) kept.push_back({l.x0, x0, l.y, l.depth});
+        if (l.x1 > x1) kept.push_back({x1, l.x1, l.y, l.depth});
+        // a floor keeps what lies behind the box and in front of it
+        const double a = std::max(l.x0, x0), b = std::min(l.x1, x1);
+        if (l.depth > 0 && l.y < y0) kept.push_back({a, b, l.y, std::min(l.depth, y0 - l.y)});
+        if (l.depth > 0 && l.y + l.depth > y1)
+            kept.push_back({a, b, std::max(l.y, y1), l.y + l.depth - std::max(l.y, y1)});
+    }
+    ledges_ = kept;
+}
+
+void Painter::contactShadow(double x, double y, double halfW, double size) {
+    ellipse(x - halfW * 0.95, y - size * 0.07, halfW * 1.9, std::max(6.0, size * 0.16),
+            {{"type", "radial"},
+             {"colors", {"#000000", "#000000"}},
+             {"alphas", {0.42, 0}},
+             {"ratios", {0, 255}}});
+}
+
+void Painter::anvil(double x, double floorY, double w) {
+    const double h = w * 0.75;
+    const std::string iron = "#3a3c42", edge = "#6a6e78";
+    keepClear(x - 10, x + w + 10, floorY - h, floorY + 40);
+    poly({x + w * 0.3, floorY, x + w * 0.36, floorY - h * 0.45, x + w * 0.64, floorY - h * 0.45,
+          x + w * 0.7, floorY},
+         vertical({"#5a4030", "#2a1e16"}));  // the stump
+    poly({x, floorY - h * 0.78, x + w * 0.2, floorY - h, x + w, floorY - h, x + w, floorY - h * 0.8,
+          x + w * 0.72, floorY - h * 0.72, x + w * 0.66, floorY - h * 0.45, x + w * 0.34,
+          floorY - h * 0.45, x + w * 0.3, floorY - h * 0.7},
+         vertical({edge, iron}));
+    line({x + w * 0.22, floorY - h + 2, x + w - 2, floorY - h + 2}, 3, "#9aa0aa", 0.8);
+    ledge(x + w * 0.25, x + w - 4, floorY - h);
+}
+
+void Painter::bellows(double x, double y, double w) {
+    const double h = w * 0.45;
+    poly({x, y, x + w * 0.75, y - h / 2, x + w * 0.75, y + h / 2},
+         vertical({"#8a5a3a", "#4a2a18"}));
+    for (int f = 1; f < 5; ++f)
+        line({x + w * 0.15 * f, y - h * 0.1 * f, x + w * 0.15 * f, y + h * 0.1 * f}, 2, "#2a1a10",
+             0.7);
+    rect(x + w * 0.75, y - 5, w * 0.25, 10, solid("#6a6e78"));
+    line({x - 30, y - h * 0.2, x, y}, 6, "#5a3a1a");
+}
+
+void Painter::dressForm(double x, double floorY, double h, const std::string& cloth) {
+    const double w = h * 0.36;
+    keepClear(x - w * 0.6, x + w * 0.6, floorY - h, floorY + 40);
+    line({x, floorY - 4, x, floorY - h * 0.42}, 6, "#3a2a1a");
+    poly({x - w * 0.35, floorY, x, floorY - 14, x + w * 0.35, floorY}, solid("#3a2a1a"));
+    // the bust, waist and skirt of the form
+    poly({x - w * 0.5, floorY - h, x + w * 0.5, floorY - h, x + w * 0.42, floorY - h * 0.8,
+          x + w * 0.3, floorY - h * 0.68, x + w * 0.5, floorY - h * 0.42, x - w * 0.5,
+          floorY - h * 0.42, x - w * 0.3, floorY - h * 0.68, x - w * 0.42, floorY - h * 0.8},
+         vertical({mix(cloth, "#ffffff", 0.2), cloth}));
+    line({x - w * 0.3, floorY - h * 0.68, x + w * 0.3, floorY - h * 0.68}, 3, "#e8c15a");
+    circle(x, floorY - h - 8, 8, solid("#3a2a1a"), false);
+    line({x, floorY - h, x, floorY - h * 0.42}, 1.5, "#ffffff", 0.5);
+}
+
+void Painter::sewingMachine(double x, double y, double w) {
+    const double h = w * 0.62;
+    rect(x, y - 10, w, 10, solid("#2a2a2a"));
+    poly({x + w * 0.1, y - 10, x + w * 0.1, y - h, x + w * 0.9, y - h, x + w * 0.9, y - h * 0.62,
+          x + w * 0.3, y - h * 0.62, x + w * 0.3, y - 10},
+         vertical({"#3a3a3a", "#111111"}));
+    line({x + w * 0.14, y - h * 0.8, x + w * 0.86, y - h * 0.8}, 3, "#e8c15a", 0.9);
+    circle(x + w * 0.96, y - h * 0.82, w * 0.12, solid("#8a8a8a"));
+    rect(x + w * 0.82, y - h * 0.62, 4, h * 0.45, solid("#c0c0c0"), false);
+    ledge(x + w * 0.32, x + w * 0.8, y - 10);
+}
+
+void Painter::clothBolts(double x, double y, double w, double h) {
+    static const char* cloth[] = {"#8e2a37", "#2f5d8a", "#e8c15a", "#3f7a4a", "#6a3a7a", "#d98a6a"};
+    for (double bx = x; bx + 20 < x + w; bx += 26) {
+        const std::string c = cloth[rng_.whole(0, 5)];
+        const double bh = h * rng_.real(0.7, 1);
+        round(bx, y - bh, 22, bh, 4, vertical({mix(c, "#ffffff", 0.2), c}));
+        line({bx + 4, y - bh + 6, bx + 4, y - 6}, 1.5, "#ffffff", 0.3);
+    }
+}
+
+void Painter::wineRack(double x, double y, double w, double h, const std::string& wood) {
+    rect(x, y, w, h, solid(mix(wood, "#000000", 0.55)));
+    const int cols = std::max(3, static_cast<int>(w / 34)), rows = std::max(3, int(h / 34));
+    const double cw = w / cols, ch = h / rows;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            const double cx = x + (c + 0.5) * cw, cy = y + (r + 0.5) * ch;
+            if (rng_.chance(0.8)) {
+                circle(cx, cy, std::min(cw, ch) * 0.34,
+                       solid(rng_.chance(0.5) ? "#1e3a20" : "#2a1a2e"), false);
+                circle(cx - 2, cy - 2, std::min(cw, ch) * 0.12, solid("#c8b060", 0.7), false);
+            }
+        }
+    for (int c = 0; c <= cols; ++c) rect(x + c * cw - 3, y, 6, h, solid(wood), false);
+    for (int r = 0; r <= rows; ++r) rect(x, y + r * ch - 3, w, 6, solid(wood), false);
+    rect(x - 6, y - 10, w + 12, 12, solid(mix(wood, "#ffffff", 0.1)));
+    woodGrain(x - 6, y - 10, w + 12, 12, wood);
+    ledge(x, x + w, y - 10);
+}
+
+void Painter::rails(double y0, double y1, const std::string& colour) {
+    for (double t = 0; t < 1; t += 0.09) {
+        const double y = y0 + (y1 - y0) * t * t;
+        rect(0, y, kW, 4 + 10 * t, solid("#4a3424"), false);
+    }
+    line({0, y0, kW, y0 - 10}, 5, colour);
+    line({0, y1, kW, y1 - 30}, 7, colour);
+}
+
+void Painter::mineCart(double x, double y, double w) {
+    const double h = w * 0.5;
+    keepClear(x - 10, x + w + 10, y - h, y + 40);
+    poly({x, y - h, x + w, y - h, x + w * 0.9, y - h * 0.2, x + w * 0.1, y - h * 0.2},
+         vertical({"#7a5a3a", "#3a2a1a"}));
+    for (double f : {0.3, 0.7}) line({x + w * f, y - h, x + w * f, y - h * 0.2}, 3, "#2a2a2a");
+    rect(x - 4, y - h - 6, w + 8, 8, solid("#5a5a5a"));
+    for (double f : {0.25, 0.75}) {
+        circle(x + w * f, y - h * 0.12, h * 0.2, solid("#2a2a2a"));
+        circle(x + w * f, y - h * 0.12, h * 0.07, solid("#8a8a8a"), false);
+    }
+    // ore heaped inside
+    poly({x + w * 0.08, y - h, x + w * 0.3, y - h * 1.3, x + w * 0.55, y - h * 1.15, x + w * 0.8,
+          y - h * 1.32, x + w * 0.92, y - h},
+         solid("#4a4450"), false);
+}
+
+void Painter::pitProps(double spacing, double floorY, const std::string& wood) {
+    for (double x = 60; x < kW; x += spacing) {
+        rect(x, 40, 26, floorY - 40, vertical({wood, mix(wood, "#000000", 0.4)}));
+        woodGrain(x, 40, 26, floorY - 40, wood);
+        poly({x - 20, 40, x + 46, 40, x + 36, 62, x - 10, 62}, solid(mix(wood, "#000000", 0.2)));
+    }
+    rect(0, 20, kW, 24, vertical({wood, mix(wood, "#000000", 0.4)}));
+    woodGrain(0, 20, kW, 24, wood);
+}
+
+void Painter::barn(double x, double y, double w, double h, const std::string& wall) {
+    const std::string dark = mix(wall, "#000000", 0.3);
+    poly({x, y + h, x, y + h * 0.3, x + w * 0.2, y, x + w * 0.8, y, x + w, y + h * 0.3, x + w,
+          y + h},
+         vertical({wall, dark}));
+    for (double bx = x + 18; bx < x + w - 8; bx += 22)
+        line({bx, y + h * 0.3, bx, y + h}, 1.5, dark, 0.6);
+    poly({x - 10, y + h * 0.32, x + w * 0.2, y - 10, x + w * 0.8, y - 10, x + w + 10, y + h * 0.32},
+         nullptr);
+    line({x - 10, y + h * 0.32, x + w * 0.2, y - 10, x + w * 0.8, y - 10, x + w + 10, y + h * 0.32},
+         10, "#ffffff");
+    // the big doors with their white cross braces, the hay loft above
+    const double dx = x + w * 0.3, dw = w * 0.4, dy = y + h * 0.45;
+    rect(dx, dy, dw, y + h - dy, solid(dark));
+    for (double f : {0.0, 0.5}) {
+        const double px = dx + dw * f;
+        rect(px, dy, dw / 2, y + h - dy, nullptr);
+        line({px, dy, px + dw / 2, y + h}, 6, "#ffffff");
+        line({px + dw / 2, dy, px, y + h}, 6, "#ffffff");
+    }
+    rect(x + w * 0.4, y + h * 0.12, w * 0.2, h * 0.2, solid("#3a2a1a"));
+    poly({x + w * 0.42, y + h * 0.32, x + w * 0.46, y + h * 0.2, x + w * 0.5, y + h * 0.3,
+          x + w * 0.54, y + h * 0.19, x + w * 0.58, y + h * 0.32},
+         solid("#f2c84b"), false);
+}
+
+void Painter::haystack(double x, double y, double w, double h) {
+    poly({x, y, x + w * 0.1, y - h * 0.7, x + w * 0.5, y - h, x + w * 0.9, y - h * 0.7, x + w, y},
+         vertical({"#f6d56a", "#d0a030"}));
+    for (int i = 0; i < 14; ++i) {
+        const double sx = rng_.real(x + w * 0.1, x + w * 0.9), sy = rng_.real(y - h * 0.8, y - 6);
+        line({sx, sy, sx + rng_.real(-10, 10), sy + 12}, 1.5, "#a07820", 0.7);
+    }
+    ledge(x + w * 0.25, x + w * 0.75, y - h * 0.9);
+}
+
+void Painter::trough(double x, double y, double w) {
+    poly({x, y - 40, x + w, y - 40, x + w - 12, y, x + 12, y}, vertical({"#a0a8b0", "#6a7078"}));
+    rect(x + 6, y - 40, w - 12, 8, solid("#5ab0e0"), false);
+    ledge(x + 4, x + w - 4, y - 40);
+}
+
+void Painter::barometer(double x, double y, double h) {
+    const double r = h * 0.22;
+    round(x - r * 0.6, y, r * 1.2, h, r * 0.6, vertical({"#8a5a2a", "#4a2a10"}));
+    woodGrain(x - r * 0.6, y + r, r * 1.2, h - 2 * r, "#7a4a20");
+    circle(x, y + h - r * 1.1, r, solid("#b8862b"));
+    circle(x, y + h - r * 1.1, r * 0.82, solid("#f4efe0"), false);
+    for (int i = 0; i < 9; ++i) {
+        const double a = kPi * (0.8 + 1.4 * i / 8);
+        line({x + std::cos(a) * r * 0.62, y + h - r * 1.1 + std::sin(a) * r * 0.62,
+              x + std::cos(a) * r * 0.78, y + h - r * 1.1 + std::sin(a) * r * 0.78},
+             1.5, "#2a2a2a");
+    }
+    line({x, y + h - r * 1.1, x + r * 0.5, y + h - r * 1.5}, 2, "#8a1a1a");
+    circle(x, y + r * 0.9, r * 0.45, solid("#f4efe0"));  // the thermometer's bulb above
+    rect(x - 3, y + r * 0.9, 6, h * 0.35, solid("#f4efe0"), false);
+    rect(x - 1.5, y + r * 1.2, 3, h * 0.3, solid("#c1121f"), false);
+}
+
+void Painter::windVane(double x, double y, double h) {
+    line({x, y, x, y - h}, 4, "#2a2a2a");
+    poly({x - 40, y - h * 0.8, x + 30, y - h * 0.8, x + 40, y - h * 0.8 - 12, x + 46, y - h * 0.8,
+          x + 40, y - h * 0.8 + 12},
+         solid("#2a2a2a"));
+    for (int i = 0; i < 4; ++i) {
+        const double a = i * kPi / 2;
+        line({x, y - h * 0.5, x + std::cos(a) * 24, y - h * 0.5 + std::sin(a) * 10}, 2, "#2a2a2a");
+    }
+}
+
+void Painter::cave(double floorY, const std::string& rock, const std::string& mouthSea) {
+    const std::string dark = mix(rock, "#000000", 0.5), pale = mix(rock, "#ffffff", 0.15);
+    rect(0, 0, kW, floorY, vertical({dark, rock}), false);
+    // the mouth of the cave onto the night sea
+    std::vector<double> mouth{330, floorY};
+    for (int i = 0; i <= 20; ++i) {
+        const double a = kPi + i * kPi / 20;
+        mouth.push_back(512 + std::cos(a) * 180 + rng_.real(-10, 10));
+        mouth.push_back(floorY - 30 + std::sin(a) * 260 + rng_.real(-8, 8));
+    }
+    mouth.insert(mouth.end(), {694, floorY});
+    poly(mouth, vertical({"#0b1a3a", "#2a4a7a"}), false);
+    rect(330, floorY - 90, 364, 90, vertical({mouthSea, "#0b2545"}), false);
+    for (int i = 0; i < 8; ++i) {
+        const double wx = rng_.real(340, 640), wy = rng_.real(floorY - 80, floorY - 10);
+        line({wx, wy, wx + 18, wy - 3, wx + 36, wy}, 2, "#ffffff", 0.25);
+    }
+    line(std::vector<double>(mouth.begin() + 2, mouth.end() - 2), 12, pale, 0.6);
+    // rough rock: blotches of light and dark
+    for (int i = 0; i < 60; ++i) {
+        const double bx = rng_.real(0, kW), by = rng_.real(0, floorY);
+        if (bx > 320 && bx < 704 && by > floorY - 300) continue;
+        ellipse(bx, by, rng_.real(30, 90), rng_.real(16, 40),
+                solid(rng_.chance(0.5) ? pale : dark, rng_.real(0.2, 0.45)));
+    }
+    // stalactites hanging from the roof
+    for (double sx = rng_.real(0, 30); sx < kW; sx += rng_.real(40, 90)) {
+        const double len = rng_.real(30, 110), half = rng_.real(8, 18);
+        poly({sx - half, 0, sx + half, 0, sx + rng_.real(-3, 3), len}, vertical({rock, dark}));
+    }
+}
+
+void Painter::rockShelf(double x, double y, double w, const std::string& rock) {
+    const std::string dark = mix(rock, "#000000", 0.4), pale = mix(rock, "#ffffff", 0.2);
+    poly({x, y, x + w, y, x + w - 10, y + 26, x + w * 0.6, y + 40, x + w * 0.2, y + 34, x + 8,
+          y + 20},
+         vertical({pale, dark}));
+    line({x + 4, y + 1, x + w - 4, y + 1}, 3, pale, 0.8);
+    ledge(x + 6, x + w - 6, y);
+}
+
+void Painter::glassware(double x, double y, double w) {
+    // a flask on a burner, its tube coiling into a retort
+    const double h = w * 0.6;
+    rect(x + w * 0.12, y - h * 0.25, w * 0.16, h * 0.25, solid("#3a3a3a"));
+    ellipse(x + w * 0.13, y - h * 0.38, w * 0.14, h * 0.14, radial("#7ad0ff", 0.9, 0));
+    circle(x + w * 0.2, y - h * 0.6, w * 0.13, solid("#6ae08a", 0.75));
+    rect(x + w * 0.18, y - h * 1.05, w * 0.04, h * 0.35, solid("#cfe8ff", 0.8), false);
+    line({x + w * 0.2, y - h * 1.05, x + w * 0.45, y - h * 1.1, x + w * 0.6, y - h * 0.7,
+          x + w * 0.66, y - h * 0.5},
+         3, "#cfe8ff", 0.9);
+    circle(x + w * 0.74, y - h * 0.32, w * 0.14, solid("#e06a8a", 0.7));
+    rect(x + w * 0.6, y - 4, w * 0.28, 4, solid("#3a3a3a"), false);
+    for (double f : {0.9, 0.97})
+        rect(x + w * f - 6, y - h * 0.5, 12, h * 0.5, solid("#cfe8ff", 0.6));
+}
+
+void Painter::stocks(double x, double floorY, double w, const std::string& hull) {
+    // a hull on its building stocks: keel blocks under it, ribs still showing at one end
+    const double h = w * 0.26, top = floorY - 40 - h;
+    keepClear(x, x + w, top, floorY + 10);
+    for (double bx = x + w * 0.1; bx < x + w * 0.9; bx += w * 0.16) {
+        rect(bx, floorY - 40, 30, 40, vertical({"#6a4a30", "#3a2a1a"}));
+        line({bx - 30, floorY, bx + 15, top + h * 0.7}, 6, "#5a4030");
+    }
+    poly({x, top, x + w, top, x + w * 0.86, top + h, x + w * 0.12, top + h},
+         vertical({hull, mix(hull, "#000000", 0.4)}));
+    woodGrain(x + w * 0.1, top + 4, w * 0.75, h - 8, hull);
+    for (double rx = x + w * 0.72; rx < x + w; rx += 18)
+        line({rx, top - 60, rx - 8, top + h * 0.9}, 5, "#8a6a40");
+    rect(x - 8, top - 8, w * 0.7, 8, solid("#eef4ed"));
+    ledge(x + 10, x + w * 0.65, top - 8);
+}
+
+void Painter::slipway(double x, double floorY, double w, const std::string& hull) {
+    // a lifeboat on its cradle at the head of the slipway down to the water
+    poly({x - 60, floorY, x + w + 80, floorY, x + w + 40, floorY - 26, x - 30, floorY - 26},
+         vertical({"#6a6a70", "#3a3a40"}));
+    for (double rx = x - 20; rx < x + w + 40; rx += 46)
+        line({rx, floorY - 24, rx + 6, floorY - 2}, 3, "#2a2a30", 0.7);
+    const double h = w * 0.22, keel = floorY - 60;
+    keepClear(x - 30, x + w + 40, keel - h, floorY + 30);
+    for (double f : {0.2, 0.5, 0.8}) {
+        poly({x + w * f - 30, floorY - 26, x + w * f + 30, floorY - 26, x + w * f + 14, keel,
+              x + w * f - 14, keel},
+             solid("#2a3a4a"));
+    }
+    poly({x, keel - h, x + w, keel - h, x + w * 0.88, keel, x + w * 0.12, keel},
+         vertical({hull, mix(hull, "#000000", 0.35)}));
+    rect(x, keel - h - 8, w, 10, solid("#eef4ed"));
+    line({x + w * 0.1, keel - h * 0.5, x + w * 0.9, keel - h * 0.5}, 3, "#eef4ed", 0.8);
+    rect(x + w * 0.35, keel - h - 60, w * 0.3, 54, solid("#eef4ed"));
+    for (double f : {0.4, 0.5, 0.6})
+        rect(x + w * f - 8, keel - h - 50, 16, 16, solid("#4a6a8a"), false);
+    ledge(x + 10, x + w * 0.33, keel - h - 8);
+    ledge(x + w * 0.67, x + w - 10, keel - h - 8);
+}
+
+void Painter::flowerBuckets(double x, double y, int count, const std::vector<std::string>& glyphs) {
+    static const char* tin[] = {"#8fb8d8", "#e0a0b0", "#a0c890", "#f0d070"};
+    for (int i = 0; i < count; ++i) {
+        const double bx = x + i * 84;
+        int shown = 0;
+        for (std::size_t g = 0; g < glyphs.size() && shown < 3; ++g) {
+            const std::string& glyph =
+                glyphs[(g + static_cast<std::size_t>(i) * 2) % glyphs.size()];
+            if (!allowed(glyph)) continue;
+            emoji(glyph, bx + 16 + shown * 14, y - 34 - (shown % 2) * 16, 38, shown * 12 - 12, 0.1);
+            ++shown;
+        }
+        poly({bx, y - 20, bx + 60, y - 20, bx + 54, y + 50, bx + 6, y + 50},
+             vertical({tin[i % 4], mix(tin[i % 4], "#000000", 0.3)}));
+        rect(bx - 3, y - 24, 66, 8, solid(mix(tin[i % 4], "#ffffff", 0.3)));
+    }
 }
 
 void Painter::scenery(const std::string& glyph, double x, double y, double size, double tint) {

@@ -85,7 +85,7 @@ std::vector<Theme> velmora() {
              p.hangingLamp(620, 40, 120);
          },
          420,
-         {beamTop(dark), curtainR("#8e2a37")}},
+         {curtainR("#8e2a37"), beamTop(dark)}},
         {"Kitchen",
          {"kitchen", "vegetables", "fruit", "bakery"},
          {"kitchen", "vegetables", "fruit"},
@@ -119,7 +119,8 @@ std::vector<Theme> velmora() {
          [=](P& p) {
              p.room("#3a3a4a", "#5a5060", W::Stone, 420, "#4a4040", "#2a2428", F::Stone);
              p.shelves(40, 110, 340, 3, 100, wood);
-             p.arch(430, 150, 160, 270, "#7a7080");
+             p.table(410, 330, 210, 90, wood);
+             p.glassware(420, 330, 190);
              p.fireplace(640, 260, 200, 160, "#6a6070");
              p.shelves(860, 150, 150, 2, 120, wood);
              p.hangingLamp(540, 0, 80);
@@ -133,7 +134,8 @@ std::vector<Theme> velmora() {
              p.room("#3a2418", "#5a3a28", W::Bricks, 430, "#4a3a30", "#2a201a", F::Stone);
              p.arch(380, 100, 260, 330, "#6a5040");
              for (int i = 0; i < 3; ++i) p.barrel(40 + i * 110, 320, 100, 110);
-             p.shelves(680, 120, 320, 3, 100, wood);
+             p.shelves(680, 110, 320, 1, 0, wood);
+             p.wineRack(680, 210, 320, 210, wood);
              p.hangingLamp(512, 0, 70);
          },
          430,
@@ -146,8 +148,11 @@ std::vector<Theme> velmora() {
              p.shelves(40, 100, 300, 3, 100, wood);
              p.window(420, 70, 200, 180, "town", dark);
              p.curtains(420, 60, 200, 220, gold);
+             p.clothBolts(50, 100, 260, 70);
              p.cabinet(700, 260, 280, 160, wood);
+             p.sewingMachine(740, 250, 140);
              p.painting(720, 90, 140, 110, gold);
+             p.dressForm(650, 420, 250, "#c89a9a");
          },
          420,
          {counterF("#6a3a2a"), curtainL("#4e0f19")}},
@@ -213,13 +218,15 @@ std::vector<Theme> velmora() {
              p.stars(40, 200);
              p.house(620, 150, 160, 140, "#6a4a5a", "#3a1e2a");
              p.house(800, 130, 200, 160, "#7a5060", "#3a1e2a");
-             p.sea(280, 600, "#3a3060", "#101028");
-             p.boat(80, 300, 200, "#6a2a2a");
-             p.pier(300, 1024, 380, "#6a4a3a");
-             p.lampPost(700, 360, 170);
-             p.crate(860, 300, 100, 60, "#8a6a4a");
+             p.sea(280, 400, "#3a3060", "#101028");
+             p.boat(80, 330, 200, "#6a2a2a");
+             p.ground(390, "#7a6a70", "#4a3a44", F::Stone);
+             p.rect(0, 384, 1024, 14, vertical({"#9a8a90", "#5a4a54"}));
+             p.lampPost(700, 420, 190);
+             p.barrel(420, 330, 80, 70);
+             p.crate(860, 340, 100, 60, "#8a6a4a");
          },
-         360,
+         390,
          {cratesR("#7a5a3a")}},
         {"Forge",
          {"tools", "accessories", "household"},
@@ -229,7 +236,8 @@ std::vector<Theme> velmora() {
              p.fireplace(360, 200, 300, 230, "#5a4a44");
              p.shelves(40, 120, 280, 3, 100, wood);
              p.shelves(720, 120, 280, 2, 120, wood);
-             p.barrel(760, 330, 100, 100);
+             p.bellows(690, 400, 90);
+             p.anvil(110, 440, 140);
          },
          430,
          {tableFront("#3a3a3a"), barrelsR("#6a4a2a")}},
@@ -245,17 +253,17 @@ std::vector<Theme> velmora() {
          420,
          {counterF("#8a5a3a")}},
         {"Old mine",
-         {"tools", "science", "accessories"},
+         {"tools", "household", "accessories"},
          {"tools", "science"},
          [=](P& p) {
              p.room("#2a2420", "#4a3a30", W::Stone, 440, "#3a3028", "#1a1410", F::Stone);
-             p.arch(360, 120, 300, 320, "#6a5a40");
-             for (double x = 0; x < 1024; x += 220) p.rect(x, 0, 30, 440, solid("#6a4a2a"));
-             p.rect(0, 0, 1024, 40, solid("#6a4a2a"));
-             p.line({0, 520, 1024, 500}, 6, "#7a7a7a");
-             p.line({0, 560, 1024, 540}, 6, "#7a7a7a");
-             p.crate(60, 360, 120, 80, "#7a5a3a");
-             p.lampPost(800, 440, 160);
+             p.ellipse(380, 150, 260, 300, vertical({"#0a0806", "#1a1410"}));
+             p.pitProps(300, 440, "#6a4a2a");
+             p.rails(452, 492, "#8a8a90");
+             p.mineCart(560, 470, 200);
+             p.crate(120, 360, 120, 80, "#7a5a3a");
+             p.hangingLamp(240, 40, 60);
+             p.hangingLamp(840, 40, 60);
          },
          440,
          {}},
@@ -290,7 +298,7 @@ std::vector<Theme> velmora() {
          {{"leaves_left", 0, 290, 1024, 210, "#4a7a3a"},
           {"leaves_right", 0, 290, 1024, 210, "#3f6f33"}}},
         {"Forest at night",
-         {"critters", "wild", "garden"},
+         {"critters", "woodland", "garden"},
          {"garden", "critters"},
          [=](P& p) {
              p.sky("#0a0a20", "#2a3050", 320);
@@ -349,7 +357,7 @@ std::vector<Theme> tarrowind() {
          420,
          {railF("#c1121f")}},
         {"Harbour dock",
-         {"sea", "transport", "tools"},
+         {"sea", "tools", "household"},
          {"sea", "tools"},
          [=](P& p) {
              p.sky("#0b2545", "#3a5a8a", 260);
@@ -358,11 +366,13 @@ std::vector<Theme> tarrowind() {
              p.sea(260, 600, "#1b4f72", "#0b2545");
              p.boat(520, 250, 220, "#c1121f");
              p.boat(800, 270, 160, "#1b998b");
-             p.pier(0, 1024, 380, "#6a5040");
+             p.ground(340, "#7a5a40", "#4a3424", F::Boards);
+             for (double bx = 90; bx < 1024; bx += 300)
+                 p.round(bx, 318, 26, 30, 8, solid("#2a2a30"));
              for (int i = 0; i < 3; ++i) p.crate(60 + i * 130, 280, 110, 80, "#8a6a4a");
              p.lampPost(700, 360, 160);
          },
-         360,
+         340,
          {cratesR("#7a5a3a")}},
         {"Fish market",
          {"sea", "meals", "kitchen"},
@@ -424,7 +434,9 @@ std::vector<Theme> tarrowind() {
              p.boat(300, 420, 420, "#c1121f");
              p.shelves(40, 120, 300, 2, 110, wood);
              p.shelves(700, 120, 300, 2, 110, wood);
+             p.shelves(380, 110, 260, 1, 0, wood);
              p.pier(0, 240, 420, wood);
+             p.pier(760, 1024, 420, wood);
          },
          400,
          {cratesL("#7a5a3a")}},
@@ -473,7 +485,7 @@ std::vector<Theme> tarrowind() {
          {"tools", "sea"},
          [=](P& p) {
              p.room("#2a3a4a", "#4a5a6a", W::Planks, 420, "#5a5a60", "#2a2a30", F::Stone);
-             p.boat(300, 250, 420, "#f37012");
+             p.slipway(300, 420, 400, "#f37012");
              p.shelves(40, 110, 240, 3, 100, wood);
              p.door(780, 180, 180, 240, "#c1121f");
          },
@@ -483,13 +495,15 @@ std::vector<Theme> tarrowind() {
          {"accessories", "science", "tools"},
          {"accessories", "science"},
          [=](P& p) {
-             p.room("#1a2430", "#2a3440", W::Stone, 430, "#2a3440", "#10161e", F::Stone);
-             p.arch(360, 80, 300, 350, "#3a4a5a");
-             p.sea(380, 430, "#1b4f72", "#0b2545");
+             p.room("#1a2380", "#2a3440", W::Plain, 380, "#2a3440", "#10161e", F::Stone);
+             p.cave(380, "#2a3440", "#1b4f72");
+             p.rockShelf(30, 190, 240, "#3a4a5a");
+             p.rockShelf(760, 170, 230, "#3a4a5a");
+             p.rockShelf(720, 290, 280, "#34424f");
              for (int i = 0; i < 2; ++i) p.crate(60 + i * 150, 340, 130, 90, "#6a4a2a");
              p.barrel(800, 320, 100, 110);
          },
-         430,
+         380,
          {rocksF("#2a3440")}},
         {"Pier fair",
          {"games", "meals", "festive"},
@@ -500,20 +514,19 @@ std::vector<Theme> tarrowind() {
              p.scenery("\U0001F3A1", 780, 170, 260, 0.1);
              p.scenery("\U0001F3AA", 240, 200, 220, 0.1);
              p.sea(300, 360, "#1b4f72", "#0b2545");
-             p.pier(0, 1024, 360, "#6a5040");
+             p.ground(350, "#7a5a40", "#4a3424", F::Boards);
              p.stall(380, 200, 280, 160, "#c1121f", "#f4d35e");
          },
-         360,
+         350,
          {railF("#eef4ed")}},
         {"Shipyard",
-         {"tools", "sea", "transport"},
+         {"tools", "sea", "household"},
          {"tools"},
          [=](P& p) {
              p.sky("#0b2545", "#5a7a9a", 300);
              p.moon(880, 80, 26);
-             p.poly({200, 330, 820, 330, 760, 160, 260, 160}, solid("#6a4a30"));
-             for (double x = 270; x < 760; x += 50) p.line({x, 160, x, 330}, 2, "#3a2a1a");
              p.ground(330, "#6a6050", "#3a3428", F::Boards);
+             p.stocks(200, 420, 620, "#6a4a30");
              p.lampPost(120, 440, 180);
              p.crate(860, 330, 120, 90, "#8a6a4a");
          },
@@ -526,7 +539,8 @@ std::vector<Theme> tarrowind() {
              p.room("#2a4a5a", "#3a5a6a", W::Planks, 420, "#4a4a50", "#2a2a30", F::Boards);
              p.window(360, 60, 300, 200, "sea", "#eef4ed");
              p.shelves(40, 100, 280, 3, 100, wood);
-             p.wallClock(840, 130, 60);
+             p.windVane(600, 258, 150);
+             p.barometer(860, 50, 210);
              p.cabinet(700, 280, 280, 140, "#3a5a6a");
          },
          420,
@@ -559,9 +573,12 @@ std::vector<Theme> ossenby() {
              p.sun(120, 80, 40);
              p.clouds(4, 150, "#ffffff");
              p.hills(280, "#6cc551", 40);
-             p.house(560, 120, 300, 210, red, "#8d5524");
              p.ground(330, "#8fd16a", "#5aa83d", F::Plain);
+             p.barn(560, 110, 320, 240, red);
+             p.fence(0, 540, 350, 60, "#ffffff");
              p.tree(120, 360, 240, "#4fa83d");
+             p.haystack(290, 440, 200, 130);
+             p.trough(640, 480, 180);
          },
          330,
          {}},
@@ -610,7 +627,7 @@ std::vector<Theme> ossenby() {
          320,
          {bushR("#4fa83d")}},
         {"Post office",
-         {"stationery", "gadgets", "transport"},
+         {"stationery", "gadgets", "household"},
          {"stationery"},
          [=](P& p) {
              p.room("#bfe3ff", "#9fd0f5", W::Stripes, 410, "#c98a4a", "#a06a34", F::Boards);
@@ -679,7 +696,9 @@ std::vector<Theme> ossenby() {
              p.window(380, 70, 260, 180, "garden", "#ffffff");
              p.shelves(40, 110, 280, 3, 100, wood);
              p.shelves(700, 110, 280, 3, 100, wood);
-             for (int i = 0; i < 4; ++i) p.round(360 + i * 80, 330, 60, 80, 8, solid("#3b82c4"));
+             p.flowerBuckets(352, 350, 4,
+                             {"\U0001F337", "\U0001F339", "\U0001F33B", "\U0001F33C", "\U0001F33A",
+                              "\U0001F338", "\U0001F490"});
          },
          410,
          {leavesL("#4fa83d"), counterF("#ffb347")}},
@@ -709,8 +728,8 @@ std::vector<Theme> ossenby() {
          320,
          {fenceF("#ffffff")}},
         {"Camping site",
-         {"sport", "tools", "wild"},
-         {"wild", "garden"},
+         {"sport", "tools", "woodland"},
+         {"woodland", "garden"},
          [=](P& p) {
              p.sky("#ffb347", "#ffe8a8", 250);
              p.sun(520, 230, 60);
