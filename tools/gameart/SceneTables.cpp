@@ -586,6 +586,12 @@ void SceneMaker::finishBackdrop() {
     // A margin, so the backdrop fills the scene wherever its table sets it.
     shift(draw, kBackW / 2 - form_.backX, kBackH / 2 - form_.backY);
     out_.symbols[backdropName()] = pictureSymbol(draw, kBackW, kBackH, rasterScale());
+    // the surfaces that items stand on, in scene coordinates, for the placement checks
+    json surfaces = json::array();
+    for (const Ledge& l : ledges_)
+        surfaces.push_back(
+            {std::round(l.x0), std::round(l.x1), std::round(l.y), std::round(l.depth)});
+    out_.symbols[backdropName()]["surfaces"] = surfaces;
 }
 
 void SceneMaker::paintPieces() {
