@@ -37,9 +37,12 @@ std::string mix(const std::string& a, const std::string& b, double t) {
 }
 
 Style styleOf(const std::string& game) {
-    if (game == "tarrowind") return {"#0b2545", 1.5, "#f4d35e", "#13315c", "#0b2545", 0.45, true};
-    if (game == "ossenby") return {"#3b1f5c", 3.5, "#ffe08a", "#ffb347", "#3b1f5c", 0.0, false};
-    return {"", 0, "#f6d58e", "#4e0f19", "#2b1640", 0.5, false};  // velmora: dusk, no outlines
+    if (game == "tarrowind")
+        return {"#0b2545", 1.5, "#f4d35e", "#13315c", "#0b2545", 0.45, true, Style::Look::Nautical};
+    if (game == "ossenby")
+        return {"#3b1f5c", 3.5, "#ffe08a", "#ffb347", "#3b1f5c", 0.0, false, Style::Look::Comic};
+    // velmora: dusk, no outlines
+    return {"", 0, "#f6d58e", "#4e0f19", "#2b1640", 0.5, false, Style::Look::Carved};
 }
 
 json Painter::lineOf() const {
@@ -211,9 +214,19 @@ void Painter::shelves(double x, double y, double w, int rows, double gap, const 
     for (int r = 0; r < rows; ++r) {
         const double sy = y + r * gap;
         rect(x, sy, w, 12, solid(wood));
-        poly({x + 14, sy + 12, x + 34, sy + 12, x + 14, sy + 32}, solid(mix(wood, "#000000", 0.3)));
-        poly({x + w - 14, sy + 12, x + w - 34, sy + 12, x + w - 14, sy + 32},
-             solid(mix(wood, "#000000", 0.3)));
+        finish(x, sy, w, 12, wood);
+        if (style_.look == Style::Look::Nautical) {  // planks hung on ropes
+            for (const double rx : {x + 16, x + w - 16})
+                line({rx, r == 0 ? sy - 60 : sy - gap, rx, sy}, 2.5, "#c9b68f");
+        } else if (style_.look == Style::Look::Comic) {  // round pegs
+            for (const double rx : {x + 24, x + w - 24})
+                circle(rx, sy + 18, 7, solid(mix(wood, "#000000", 0.2)));
+        } else {  // carved brackets
+            poly({x + 14, sy + 12, x + 34, sy + 12, x + 14, sy + 32},
+                 solid(mix(wood, "#000000", 0.3)));
+            poly({x + w - 14, sy + 12, x + w - 34, sy + 12, x + w - 14, sy + 32},
+                 solid(mix(wood, "#000000", 0.3)));
+        }
         ledge(x + 10, x + w - 10, sy);
     }
 }
@@ -238,7 +251,19 @@ void Painter::bookcase(double x, double y, double w, double h, const std::string
     rect(x - 6, y - 12, w + 12, 14, solid(wood));
     rect(x - 4, y, 10, h, solid(wood), false);
     rect(x + w - 6, y, 10, h, solid(wood), false);
-    ledge(x, x + w, y - 12);
+    finish(x - 6, y - 12, w + 12, 14, wood);
+    if (style_.look == Style::Look::Carved) {  // a carved crest with a gold rosette
+        poly({x + w * 0.3, y - 12, x + w * 0.5, y - 40, x + w * 0.7, y - 12}, solid(wood));
+        circle(x + w * 0.5, y - 22, 6, solid("#e8c15a"), false);
+        ledge(x, x + w * 0.28, y - 12);
+        ledge(x + w * 0.72, x + w, y - 12);
+    } else {
+        if (style_.look == Style::Look::Nautical)  // a rail of rope on every shelf at sea
+            for (int r = 0; r < rows; ++r)
+                line({x + 4, y + (r + 1) * gap - 24, x + w - 4, y + (r + 1) * gap - 24}, 3,
+                     "#c9b68f", 0.9);
+        ledge(x, x + w, y - 12);
+    }
 }
 
 void Painter::table(double x, double y, double w, double h, const std::string& wood) {
@@ -246,6 +271,7 @@ void Painter::table(double x, double y, double w, double h, const std::string& w
     rect(x + 14, y + 12, 14, h, solid(dark));
     rect(x + w - 28, y + 12, 14, h, solid(dark));
     rect(x, y, w, 16, vertical({mix(wood, "#ffffff", 0.15), wood}));
+    finish(x, y, w, 16, wood);
     ellipse(x + 10, y + h + 4, w - 20, 14, solid("#000000", 0.18));
     ledge(x + 8, x + w - 8, y);
 }
@@ -266,6 +292,8 @@ void Painter::cabinet(double x, double y, double w, double h, const std::string&
     circle(x + w / 2 - 10, y + h / 2, 4, solid("#e8c15a"), false);
     circle(x + w / 2 + 10, y + h / 2, 4, solid("#e8c15a"), false);
     rect(x - 6, y - 10, w + 12, 12, solid(mix(wood, "#ffffff", 0.1)));
+    finish(x + 8, y + 10, w / 2 - 12, h - 20, mix(wood, "#000000", 0.12));
+    finish(x + w / 2 + 4, y + 10, w / 2 - 12, h - 20, mix(wood, "#000000", 0.12));
     ledge(x, x + w, y - 10);
 }
 
@@ -323,8 +351,28 @@ void Painter::barrel(double x, double y, double w, double h) {
 void Painter::crate(double x, double y, double w, double h, const std::string& wood) {
     rect(x, y, w, h, solid(wood));
     const std::string dark = mix(wood, "#000000", 0.35);
-    for (double f = 0.25; f < 1; f += 0.25) line({x, y + h * f, x + w, y + h * f}, 2, dark, 0.7);
-    line({x + 4, y + 4, x + w - 4, y + h - 4}, 5, dark, 0.8);
+    switch (style_.look) {
+        case Style::Look::Carved:  // a chest bound in iron, with its lock
+            woodGrain(x, y, w, h, wood);
+            for (double f : {0.12, 0.88}) rect(x + w * f - 5, y, 10, h, solid("#3a3a40"), false);
+            rect(x, y + h * 0.2, w, 6, solid("#3a3a40"), false);
+            round(x + w / 2 - 9, y + h * 0.2, 18, 22, 4, solid("#c9962f"), false);
+            break;
+        case Style::Look::Nautical:  // a fish box of slats with rope handles
+            for (double f = 0.25; f < 1; f += 0.25)
+                line({x, y + h * f, x + w, y + h * f}, 2, dark, 0.7);
+            woodGrain(x, y, w, h, wood);
+            for (double f : {0.08, 0.92})
+                draw_.push_back(
+                    gameart::circle(x + w * f, y + h * 0.3, 7, nullptr, stroke(3, "#c9b68f")));
+            break;
+        case Style::Look::Comic:  // a fruit crate with a round label
+            for (double f = 0.33; f < 1; f += 0.33)
+                line({x, y + h * f, x + w, y + h * f}, 3, dark, 0.8);
+            circle(x + w / 2, y + h / 2, std::min(w, h) * 0.2, solid("#ffd23f"));
+            circle(x + w / 2, y + h / 2, std::min(w, h) * 0.1, solid("#e63946"), false);
+            break;
+    }
     rect(x, y, w, h, nullptr);
     ledge(x + 4, x + w - 4, y);
 }
@@ -343,12 +391,46 @@ void Painter::arch(double x, double y, double w, double h, const std::string& st
 }
 
 void Painter::stove(double x, double y, double w, double h) {
-    rect(x + w * 0.4, 0, w * 0.2, y, solid("#2f2f2f"));
-    round(x, y, w, h, 10, vertical({"#4a4a4a", "#1f1f1f"}));
-    round(x + w * 0.2, y + h * 0.45, w * 0.6, h * 0.35, 8, solid("#ff8c3a"));
-    for (double f : {0.3, 0.5, 0.7})
-        line({x + w * f - 20, y + h * 0.6, x + w * f + 20, y + h * 0.6}, 3, "#2f2f2f");
-    rect(x - 8, y - 10, w + 16, 12, solid("#5a5a5a"));
+    switch (style_.look) {
+        case Style::Look::Carved:  // a brick range with a copper hood
+            rect(x - 20, y - 120, w + 40, 30, vertical({"#d08a4a", "#8a4a1a"}));
+            poly({x - 20, y - 90, x + w + 20, y - 90, x + w, y - 10, x, y - 10},
+                 vertical({"#b8702a", "#6a3a10"}));
+            line({x - 20, y - 92, x + w + 20, y - 92}, 3, "#f0c080", 0.8);
+            rect(x, y, w, h, solid("#8a4a30"));
+            for (double by = y + 6; by < y + h; by += 18)
+                for (double bx = x + (static_cast<int>((by - y) / 18) % 2) * 15; bx < x + w;
+                     bx += 30)
+                    rect(bx + 1, by, 28, 16, solid(mix("#9a5a3a", "#000000", rng_.real(0, 0.2))),
+                         false);
+            round(x + w * 0.2, y + h * 0.35, w * 0.6, h * 0.45, w * 0.3, solid("#1a0d08"));
+            ellipse(x + w * 0.25, y + h * 0.55, w * 0.5, h * 0.3, radial("#ff9933", 0.9, 0));
+            rect(x - 8, y - 10, w + 16, 12, solid("#5a3a2a"));
+            break;
+        case Style::Look::Nautical: {  // a cast-iron pot-bellied stove with its flue
+            rect(x + w * 0.42, 0, w * 0.16, y, solid("#2a2c30"));
+            for (double ry = 40; ry < y; ry += 70)
+                rect(x + w * 0.4, ry, w * 0.2, 6, solid("#4a4c52"), false);
+            round(x + w * 0.1, y, w * 0.8, h * 0.8, w * 0.35, vertical({"#4a4c52", "#1a1c20"}));
+            circle(x + w * 0.5, y + h * 0.42, w * 0.16, solid("#ff8c3a"));
+            circle(x + w * 0.5, y + h * 0.42, w * 0.16, radial("#ffd080", 0.8, 0), false);
+            for (const double lx : {0.2, 0.8})
+                line({x + w * lx, y + h * 0.75, x + w * (lx < 0.5 ? 0.1 : 0.9), y + h}, 6,
+                     "#1a1c20");
+            rect(x - 8, y - 10, w + 16, 12, solid("#4a4c52"));
+            for (double nx = x; nx < x + w + 8; nx += 24)
+                circle(nx, y - 4, 2, solid("#b8862b"), false);
+            break;
+        }
+        case Style::Look::Comic:  // an enamel cooker with round knobs and a glass door
+            rect(x + w * 0.4, 0, w * 0.2, y, solid("#2f2f2f"));
+            round(x, y, w, h, 18, vertical({"#fff0f4", "#ffc0d0"}));
+            round(x + w * 0.15, y + h * 0.35, w * 0.7, h * 0.5, 14, solid("#3b1f5c"));
+            round(x + w * 0.22, y + h * 0.42, w * 0.56, h * 0.36, 10, solid("#ff9a3a"));
+            for (double f : {0.25, 0.5, 0.75}) circle(x + w * f, y + h * 0.17, 9, solid("#ff7f11"));
+            rect(x - 8, y - 10, w + 16, 12, solid("#ffffff"));
+            break;
+    }
     ledge(x, x + w, y - 10);
 }
 
@@ -569,6 +651,23 @@ void Painter::keepClear(double x0, double x1, double y0, double y1) {
             kept.push_back({a, b, std::max(l.y, y1), l.y + l.depth - std::max(l.y, y1)});
     }
     ledges_ = kept;
+}
+
+void Painter::finish(double x, double y, double w, double h, const std::string& wood) {
+    switch (style_.look) {
+        case Style::Look::Carved:
+            woodGrain(x, y, w, h, wood);
+            line({x, y + 1.5, x + w, y + 1.5}, 1.5, "#e8c15a", 0.55);
+            break;
+        case Style::Look::Nautical:
+            woodGrain(x, y, w, h, wood);
+            for (double nx = x + 8; nx < x + w - 4; nx += 46)
+                circle(nx, y + h / 2, 1.8, solid("#c8c0a0", 0.8), false);
+            break;
+        case Style::Look::Comic:
+            line({x + 6, y + 3, x + w * 0.45, y + 3}, 2.5, "#ffffff", 0.6);
+            break;
+    }
 }
 
 void Painter::contactShadow(double x, double y, double halfW, double size) {
@@ -810,6 +909,26 @@ void Painter::rockShelf(double x, double y, double w, const std::string& rock) {
     ledge(x + 6, x + w - 6, y);
 }
 
+void Painter::fallenLog(double x, double y, double w) {
+    const double h = w * 0.2;
+    round(x, y - h, w, h, h / 2, vertical({"#5a4030", "#2a1a10"}));
+    woodGrain(x + h / 2, y - h + 4, w - h, h - 8, "#4a3020");
+    ellipse(x + w - h * 0.7, y - h, h * 0.7, h, solid("#8a6a40"));
+    ellipse(x + w - h * 0.55, y - h * 0.8, h * 0.4, h * 0.6, solid("#6a4a28"));
+    for (int i = 0; i < 5; ++i)
+        ellipse(x + rng_.real(0, w * 0.7), y - h - 4, rng_.real(18, 34), 10, solid("#3a6a3a", 0.8));
+    ledge(x + h * 0.4, x + w - h, y - h + 3);
+}
+
+void Painter::stump(double x, double y, double w) {
+    const double h = w * 0.7;
+    poly({x - 8, y, x, y - h, x + w, y - h, x + w + 8, y}, vertical({"#5a4030", "#2a1a10"}));
+    woodGrain(x, y - h + 6, w, h - 8, "#4a3020");
+    ellipse(x, y - h - 8, w, 16, solid("#a07a50"));
+    ellipse(x + w * 0.25, y - h - 4, w * 0.5, 8, nullptr);
+    ledge(x + 4, x + w - 4, y - h);
+}
+
 void Painter::glassware(double x, double y, double w) {
     // a flask on a burner, its tube coiling into a retort
     const double h = w * 0.6;
@@ -913,7 +1032,11 @@ void Painter::clutter(const std::vector<std::string>& glyphs, int count, double 
 }
 
 void Painter::atmosphere(double floorY) {
-    (void)floorY;
+    if (style_.look == Style::Look::Nautical) {  // moonlight falling in from the upper left
+        poly({0, 0, 300, 0, 760, floorY, 360, floorY}, solid("#bcd4ff", 0.06), false);
+    } else if (style_.look == Style::Look::Carved) {  // warm light pooled in the middle
+        ellipse(kW * 0.15, floorY - 330, kW * 0.7, 420, radial(style_.light, 0.14, 0));
+    }
     if (style_.vignetteAlpha <= 0) return;
     // light from above, darker corners
     rect(0, 0, kW, kH,

@@ -39,6 +39,10 @@ struct Style {
     std::string vignette;
     double vignetteAlpha = 0;
     bool night = false;
+    // How the game draws beyond its colours: Velmora carved wood and gold under warm lamps,
+    // Tarrowind nailed planks, rope and brass under the moon, Ossenby flat paint with a shine.
+    enum class Look { Carved, Nautical, Comic };
+    Look look = Look::Carved;
 };
 
 Style styleOf(const std::string& game);
@@ -54,6 +58,7 @@ class Painter {
     Painter(const Style& style, Rng& rng) : style_(style), rng_(rng) {}
 
     json& commands() { return draw_; }
+    const Style& style() const { return style_; }
     const std::vector<Ledge>& ledges() const { return ledges_; }
     // Glyphs that must not appear as decoration (the scene's own item pictures).
     void forbid(const std::string& glyph) { forbidden_.insert(glyph); }
@@ -142,10 +147,14 @@ class Painter {
     void cave(double floorY, const std::string& rock, const std::string& mouthSea);
     void glassware(double x, double y, double w);
     void rockShelf(double x, double y, double w, const std::string& rock);
+    void fallenLog(double x, double y, double w);
+    void stump(double x, double y, double w);
     void stocks(double x, double floorY, double w, const std::string& hull);
     void slipway(double x, double floorY, double w, const std::string& hull);
     void flowerBuckets(double x, double y, int count, const std::vector<std::string>& glyphs);
     void woodGrain(double x, double y, double w, double h, const std::string& wood);
+    // The game's finish on a wooden board: grain and gold trim, nail heads, or a shine.
+    void finish(double x, double y, double w, double h, const std::string& wood);
     // Nothing else stands in front of a prop: splits the surfaces that run through its box.
     void keepClear(double x0, double x1, double y0, double y1);
     // A soft shadow where something stands on a surface.

@@ -562,7 +562,8 @@ void SceneMaker::finishBackdrop() {
     int made = 0;
     for (int attempt = 0; attempt < 600 && made < wanted && !deco.empty() && !ledges_.empty();
          ++attempt) {
-        const std::string& g = deco[rng_.next() % deco.size()];
+        const std::size_t at = rng_.next() % deco.size();
+        const std::string g = deco[at];
         const double size = rng_.real(28, 46);
         const Footprint f = footprintOf(g, size);
         const Ledge& l = ledges_[rng_.next() % ledges_.size()];
@@ -577,6 +578,7 @@ void SceneMaker::finishBackdrop() {
             }))
             continue;
         taken.push_back(b);
+        deco.erase(deco.begin() + static_cast<long>(at));  // each piece of decoration once
         p.contactShadow(x + f.centre, base, f.halfW, size);
         p.emoji(g, x, y, size, rng_.real(-8, 8), rng_.real(0.03, 0.12), 1);
         ++made;

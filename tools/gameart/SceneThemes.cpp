@@ -308,6 +308,9 @@ std::vector<Theme> velmora() {
              for (int i = 0; i < 7; ++i) p.tree(70 + i * 150, 360 + (i % 2) * 20, 260, "#2a4a2a");
              p.ground(360, "#2a3a24", "#141c10", F::Plain);
              p.rocks(360, 430, 200, "#4a4a50");
+             p.fallenLog(200, 450, 280);
+             p.stump(640, 455, 90);
+             p.stump(330, 400, 70);
          },
          360,
          {bushL("#1f3a1f"), bushR("#1f3a1f")}},
@@ -410,6 +413,8 @@ std::vector<Theme> tarrowind() {
              p.ground(330, "#d8c090", "#a89060", F::Plain);
              p.rocks(40, 340, 180, "#5a6a7a");
              p.tent(600, 340, 200, 120, "#c1121f", "#eef4ed");
+             p.boat(180, 440, 260, "#1b998b");
+             p.rocks(820, 450, 160, "#5a6a7a");
          },
          330,
          {leavesR("#2a7a5a")}},
@@ -780,12 +785,29 @@ const std::vector<Theme>& themesOf(const std::string& game) {
 
 void drawPiece(Painter& p, const Piece& s) {
     const double w = s.w, h = s.h;
+    const Style::Look look = p.style().look;
     const std::string dark = mix(s.colour, "#000000", 0.35);
     const std::string pale = mix(s.colour, "#ffffff", 0.2);
     if (s.kind == "table" || s.kind == "counter") {
         p.rect(0, 0, w, 18, vertical({pale, s.colour}));
+        p.finish(0, 0, w, 18, s.colour);
         p.rect(10, 18, w - 20, h - 18, vertical({s.colour, dark}));
-        for (double x = 40; x + 80 < w; x += 140) p.round(x, 28, 100, h - 36, 6, solid(dark, 0.35));
+        if (look == Style::Look::Nautical) {  // planks, nailed
+            for (double y = 30; y < h; y += 16) p.line({10, y, w - 10, y}, 1.5, dark, 0.6);
+            p.woodGrain(10, 18, w - 20, h - 18, s.colour);
+        } else if (look == Style::Look::Comic) {  // painted panels with polka dots
+            for (double x = 40; x + 80 < w; x += 140) {
+                p.round(x, 28, 100, h - 36, 12, solid(pale));
+                for (int d = 0; d < 3; ++d)
+                    p.circle(x + 25 + d * 25, 28 + (h - 36) / 2, 5, solid(dark, 0.5), false);
+            }
+        } else {  // carved panels with gold beading
+            for (double x = 40; x + 80 < w; x += 140) {
+                p.round(x, 28, 100, h - 36, 6, solid(dark, 0.35));
+                p.line({x + 6, 32, x + 94, 32}, 1.5, "#e8c15a", 0.6);
+            }
+            p.woodGrain(10, 18, w - 20, h - 18, s.colour);
+        }
     } else if (s.kind == "curtain_left" || s.kind == "curtain_right") {
         const bool left = s.kind == "curtain_left";
         const double x0 = left ? 0 : w, d = left ? 1 : -1;
@@ -793,6 +815,28 @@ void drawPiece(Painter& p, const Piece& s) {
                vertical({s.colour, dark}));
         for (int f = 1; f < 5; ++f) p.line({x0 + d * f * 22, 0, x0 + d * f * 16, h}, 3, dark, 0.5);
         p.rect(left ? 0 : w - 40, h * 0.45, 40, 14, solid("#e8c15a"));
+    } else if ((s.kind == "leaves_left" || s.kind == "leaves_right") &&
+               look == Style::Look::Nautical) {  // marram grass bent by the wind
+        const bool left = s.kind == "leaves_left";
+        for (int i = 0; i < 34; ++i) {
+            const double bx = (left ? 0 : w) + (left ? 1 : -1) * (i % 12) * w / 14;
+            const double len = h * (0.5 + 0.5 * ((i * 37) % 11) / 10.0);
+            const double lean = (left ? 1 : -1) * (20 + (i * 13) % 40);
+            p.poly({bx - 4, h, bx + 4, h, bx + lean, h - len},
+                   solid(mix(s.colour, "#c8b870", (i % 4) * 0.15)));
+        }
+    } else if ((s.kind == "leaves_left" || s.kind == "leaves_right") &&
+               look == Style::Look::Comic) {  // big round cartoon leaves on stalks
+        const bool left = s.kind == "leaves_left";
+        for (int i = 0; i < 7; ++i) {
+            const double a = (-80 + i * 12) * 3.14159265358979 / 180;
+            const double len = h * (0.55 + 0.1 * (i % 3));
+            const double cx = left ? 0 : w, tx = cx + std::cos(a) * len * (left ? 1 : -1),
+                         ty = h + std::sin(a) * len;
+            p.line({cx, h, tx, ty}, 5, mix(s.colour, "#000000", 0.3));
+            p.ellipse(tx - 34, ty - 24, 68, 48, solid(mix(s.colour, "#ffffff", 0.08 * (i % 3))));
+            p.line({tx - 24, ty, tx + 24, ty}, 2.5, mix(s.colour, "#000000", 0.25));
+        }
     } else if (s.kind == "leaves_left" || s.kind == "leaves_right") {
         leaves(p, s, s.kind == "leaves_left");
     } else if (s.kind == "bush_left" || s.kind == "bush_right") {
@@ -813,11 +857,35 @@ void drawPiece(Painter& p, const Piece& s) {
         for (int i = 0; i < 3; ++i)
             p.round(i * w * 0.3, h * (i == 1 ? 0.1 : 0.35), w * 0.42, h * (i == 1 ? 0.9 : 0.65), 30,
                     solid(mix(s.colour, "#000000", 0.08 * i)));
-    } else if (s.kind == "armchair") {
-        p.round(w * 0.1, 0, w * 0.8, h * 0.8, 40, vertical({s.colour, dark}));
-        p.round(0, h * 0.45, w * 0.25, h * 0.55, 20, solid(dark));
-        p.round(w * 0.75, h * 0.45, w * 0.25, h * 0.55, 20, solid(dark));
-        p.rect(w * 0.2, h * 0.75, w * 0.6, h * 0.25, solid(s.colour));
+    } else if (s.kind == "armchair" && look == Style::Look::Carved) {  // a buttoned wing chair
+        p.poly({w * 0.1, h * 0.8, w * 0.05, h * 0.15, w * 0.2, 0, w * 0.8, 0, w * 0.95, h * 0.15,
+                w * 0.9, h * 0.8},
+               vertical({s.colour, dark}));
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 4; ++c)
+                p.circle(w * (0.3 + 0.13 * c), h * (0.15 + 0.15 * r), 3, solid(dark), false);
+        p.round(0, h * 0.45, w * 0.22, h * 0.45, 30, solid(dark));
+        p.round(w * 0.78, h * 0.45, w * 0.22, h * 0.45, 30, solid(dark));
+        p.rect(w * 0.15, h * 0.72, w * 0.7, h * 0.18, solid(s.colour));
+        for (const double lx : {0.12, 0.82})
+            p.poly(
+                {w * lx, h * 0.9, w * (lx + 0.06), h * 0.9, w * (lx + 0.04), h, w * (lx + 0.02), h},
+                solid("#c9962f"));
+    } else if (s.kind == "armchair" && look == Style::Look::Nautical) {  // a riveted club chair
+        p.round(w * 0.08, h * 0.1, w * 0.84, h * 0.6, 14, vertical({s.colour, dark}));
+        p.round(0, h * 0.35, w * 0.24, h * 0.65, 10, vertical({pale, dark}));
+        p.round(w * 0.76, h * 0.35, w * 0.24, h * 0.65, 10, vertical({pale, dark}));
+        for (double x = w * 0.04; x < w * 0.22; x += 10)
+            p.circle(x, h * 0.4, 2, solid("#c9962f"), false);
+        for (double x = w * 0.8; x < w * 0.98; x += 10)
+            p.circle(x, h * 0.4, 2, solid("#c9962f"), false);
+        p.rect(w * 0.2, h * 0.66, w * 0.6, h * 0.34, vertical({s.colour, dark}));
+    } else if (s.kind == "armchair") {  // a puffy comic sofa chair
+        p.round(w * 0.1, 0, w * 0.8, h * 0.8, 60, vertical({pale, s.colour}));
+        p.round(0, h * 0.4, w * 0.3, h * 0.6, 40, solid(s.colour));
+        p.round(w * 0.7, h * 0.4, w * 0.3, h * 0.6, 40, solid(s.colour));
+        p.round(w * 0.2, h * 0.7, w * 0.6, h * 0.3, 24, solid(pale));
+        p.line({w * 0.3, h * 0.12, w * 0.55, h * 0.08}, 5, "#ffffff", 0.6);
     } else if (s.kind == "fence") {
         p.rect(0, h * 0.35, w, 10, solid(s.colour));
         for (double x = 0; x < w; x += 48)
