@@ -929,6 +929,106 @@ void Painter::stump(double x, double y, double w) {
     ledge(x + 4, x + w - 4, y - h);
 }
 
+void Painter::piano(double x, double floorY, double w) {
+    // an upright piano: its case, the keyboard, candle sconces, a lid to put things on
+    const double h = w * 0.72, kb = floorY - h * 0.45;
+    keepClear(x - 6, x + w + 6, floorY - h, floorY + 30);
+    rect(x, floorY - h, w, h, vertical({"#3a1a14", "#1a0a08"}));
+    finish(x, floorY - h, w, 14, "#3a1a14");
+    rect(x + 14, floorY - h + 30, w - 28, h * 0.3, solid("#2a120e"));
+    rect(x - 8, kb, w + 16, 22, solid("#f4efe0"));
+    for (double kx = x - 4; kx < x + w + 6; kx += 14) line({kx, kb, kx, kb + 22}, 1, "#8a8070");
+    for (double kx = x + 4; kx < x + w; kx += 14)
+        if (static_cast<int>((kx - x) / 14) % 7 != 2 && static_cast<int>((kx - x) / 14) % 7 != 6)
+            rect(kx + 5, kb, 8, 13, solid("#1a1a1a"), false);
+    rect(x - 10, kb + 22, w + 20, 10, solid("#2a120e"));
+    for (const double lx : {0.15, 0.85}) {
+        rect(x + w * lx - 3, floorY - 14, 6, 14, solid("#c9962f"), false);
+        line({x + w * lx, floorY - h + 60, x + w * lx + (lx < 0.5 ? -22 : 22), floorY - h + 50}, 3,
+             "#c9962f");
+    }
+    ledge(x + 4, x + w - 4, floorY - h);
+}
+
+void Painter::rockingHorse(double x, double floorY, double w) {
+    const double h = w * 0.8;
+    keepClear(x - 10, x + w + 10, floorY - h, floorY + 30);
+    std::vector<double> rocker;
+    for (int i = 0; i <= 12; ++i) {
+        const double t = i / 12.0;
+        rocker.insert(rocker.end(), {x + w * t, floorY - 4 - 18 * std::pow(2 * t - 1, 2)});
+    }
+    line(rocker, 8, "#7a4a2a");
+    for (const double lx : {0.25, 0.75})
+        line({x + w * lx, floorY - 14, x + w * lx, floorY - h * 0.45}, 7, "#e8dcc0");
+    round(x + w * 0.15, floorY - h * 0.62, w * 0.7, h * 0.22, h * 0.1,
+          vertical({"#f4efe0", "#c8b898"}));
+    poly({x + w * 0.75, floorY - h * 0.6, x + w * 0.9, floorY - h, x + w * 1.05, floorY - h * 0.9,
+          x + w * 0.92, floorY - h * 0.55},
+         solid("#f4efe0"));
+    poly({x + w * 0.78, floorY - h * 0.62, x + w * 0.86, floorY - h * 0.98, x + w * 0.8,
+          floorY - h * 0.7},
+         solid("#8e2a37"));                                                       // mane
+    rect(x + w * 0.35, floorY - h * 0.66, w * 0.25, 8, solid("#8e2a37"));         // saddle
+    line({x + w * 0.15, floorY - h * 0.55, x, floorY - h * 0.35}, 6, "#8e2a37");  // tail
+    circle(x + w * 0.95, floorY - h * 0.88, 3, solid("#1a1a1a"), false);
+}
+
+void Painter::pigeonholes(double x, double y, double w, double h, const std::string& wood) {
+    rect(x, y, w, h, solid(mix(wood, "#000000", 0.2)));
+    const int cols = 6, rows = 3;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            const double cx = x + 6 + c * (w - 12) / cols, cy = y + 6 + r * (h - 12) / rows;
+            rect(cx, cy, (w - 12) / cols - 6, (h - 12) / rows - 6, solid("#5a3a20"), false);
+            if (rng_.chance(0.6))
+                rect(cx + 4, cy + (h - 12) / rows - 20, (w - 12) / cols - 14, 12,
+                     solid(rng_.chance(0.5) ? "#ffffff" : "#fff0b0"));
+        }
+    rect(x - 6, y - 10, w + 12, 12, solid(wood));
+    finish(x - 6, y - 10, w + 12, 12, wood);
+    ledge(x, x + w, y - 10);
+}
+
+void Painter::postbox(double x, double floorY, double h) {
+    const double w = h * 0.42;
+    keepClear(x - w / 2 - 6, x + w / 2 + 6, floorY - h, floorY + 30);
+    round(x - w / 2, floorY - h, w, h, w / 2, vertical({"#ff4a4a", "#b01a1a"}));
+    rect(x - w / 2 - 4, floorY - 14, w + 8, 14, solid("#3b1f5c"));
+    rect(x - w * 0.3, floorY - h * 0.7, w * 0.6, 8, solid("#3b1f5c"));
+    line({x - w * 0.25, floorY - h * 0.85, x + w * 0.1, floorY - h * 0.92}, 3, "#ffffff", 0.6);
+}
+
+void Painter::freezerCounter(double x, double floorY, double w) {
+    // an ice-cream counter: a glass front over tubs of every colour
+    const double h = 120, top = floorY - h;
+    keepClear(x, x + w, top - 20, floorY + 30);
+    round(x, top + 40, w, h - 40, 10, vertical({"#ffffff", "#d0e8f0"}));
+    for (double sx = x + 10; sx < x + w - 20; sx += 40)
+        rect(sx, top + 60, 20, h - 60, solid("#ff9fb6", 0.6), false);
+    poly({x, top + 40, x + 20, top, x + w - 20, top, x + w, top + 40}, solid("#bfe3ff", 0.55));
+    static const char* tubs[] = {"#ffd1dc", "#fff3b0", "#a0522d", "#b8f0a0", "#ffffff", "#c8a0ff"};
+    for (int i = 0; i < 6; ++i)
+        ellipse(x + 30 + i * (w - 60) / 6, top + 18, (w - 60) / 6 - 8, 18, solid(tubs[i]));
+    rect(x - 6, top - 6, w + 12, 8, solid("#ff7f11"));
+    ledge(x + 6, x + w - 6, top - 6);
+}
+
+void Painter::workbench(double x, double floorY, double w, const std::string& wood) {
+    const double top = floorY - 100;
+    keepClear(x, x + w, top, floorY + 20);
+    for (const double lx : {x + 12, x + w - 32})
+        rect(lx, top + 18, 20, 82, solid(mix(wood, "#000000", 0.3)));
+    rect(x + 12, floorY - 34, w - 24, 10, solid(mix(wood, "#000000", 0.3)));
+    rect(x, top, w, 20, vertical({mix(wood, "#ffffff", 0.15), wood}));
+    finish(x, top, w, 20, wood);
+    // the vice at its end
+    rect(x + w - 40, top - 22, 40, 22, solid("#3b82c4"));
+    rect(x + w - 44, top - 30, 12, 30, solid("#3b82c4"));
+    line({x + w - 60, top - 10, x + w - 30, top - 10}, 4, "#5a5a5a");
+    ledge(x + 6, x + w - 50, top);
+}
+
 void Painter::glassware(double x, double y, double w) {
     // a flask on a burner, its tube coiling into a retort
     const double h = w * 0.6;

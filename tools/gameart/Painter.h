@@ -148,6 +148,12 @@ class Painter {
     void glassware(double x, double y, double w);
     void rockShelf(double x, double y, double w, const std::string& rock);
     void fallenLog(double x, double y, double w);
+    void piano(double x, double floorY, double w);
+    void rockingHorse(double x, double floorY, double w);
+    void pigeonholes(double x, double y, double w, double h, const std::string& wood);
+    void postbox(double x, double floorY, double h);
+    void freezerCounter(double x, double floorY, double w);
+    void workbench(double x, double floorY, double w, const std::string& wood);
     void stump(double x, double y, double w);
     void stocks(double x, double floorY, double w, const std::string& hull);
     void slipway(double x, double floorY, double w, const std::string& hull);

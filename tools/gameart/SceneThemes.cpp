@@ -165,6 +165,7 @@ std::vector<Theme> velmora() {
              p.shelves(600, 90, 400, 3, 105, wood);
              p.wallClock(512, 110, 40);
              p.rug(320, 450, 380, 100, "#1b998b", "#e8c15a");
+             p.rockingHorse(450, 470, 130);
          },
          420,
          {}},
@@ -203,6 +204,7 @@ std::vector<Theme> velmora() {
              p.window(60, 70, 200, 220, "town", dark);
              p.curtains(60, 60, 200, 240, "#8e2a37");
              p.shelves(320, 110, 380, 2, 120, wood);
+             p.piano(440, 420, 240);
              p.fireplace(760, 240, 220, 180, "#8a6a5a");
              p.painting(800, 70, 140, 110, gold);
              p.rug(300, 450, 440, 110, "#4e0f19", gold);
@@ -638,8 +640,10 @@ std::vector<Theme> ossenby() {
              p.room("#bfe3ff", "#9fd0f5", W::Stripes, 410, "#c98a4a", "#a06a34", F::Boards);
              p.shelves(40, 90, 360, 3, 100, wood);
              p.painting(460, 70, 140, 110, "#ff7f11");
-             p.shelves(660, 90, 320, 3, 100, wood);
+             p.pigeonholes(660, 110, 320, 160, wood);
+             p.shelves(660, 330, 320, 1, 0, wood);
              p.door(460, 220, 140, 190, red);
+             p.postbox(620, 410, 130);
          },
          410,
          {counterF("#ffb347")}},
@@ -651,6 +655,7 @@ std::vector<Theme> ossenby() {
              p.shelves(40, 80, 940, 2, 110, wood);
              p.window(420, 250, 180, 120, "garden", "#ffffff");
              p.cabinet(60, 300, 240, 110, "#ff7f11");
+             p.workbench(640, 410, 320, wood);
          },
          410,
          {tableFront(wood)}},
@@ -715,6 +720,7 @@ std::vector<Theme> ossenby() {
              p.shelves(40, 90, 400, 2, 120, wood);
              p.window(520, 70, 240, 170, "garden", "#ffffff");
              p.table(80, 330, 240, 80, "#ffffff");
+             p.freezerCounter(360, 410, 300);
              p.table(700, 330, 260, 80, "#ffffff");
          },
          410,
