@@ -540,6 +540,7 @@ void Painter::house(double x, double y, double w, double h, const std::string& w
 }
 
 void Painter::tree(double x, double y, double h, const std::string& leaves) {
+    keepClear(x - h * 0.08, x + h * 0.08, y - h * 0.45, y + 6);
     rect(x - h * 0.05, y - h * 0.45, h * 0.1, h * 0.45, solid("#6b4226"));
     const std::string dark = mix(leaves, "#000000", 0.25);
     circle(x, y - h * 0.65, h * 0.3, solid(dark));
@@ -562,6 +563,7 @@ void Painter::fence(double x0, double x1, double y, double h, const std::string&
 
 void Painter::stall(double x, double y, double w, double h, const std::string& a,
                     const std::string& b) {
+    keepClear(x, x + w, y, y + h + 8);
     rect(x + 6, y, 10, h, solid("#6b4226"));
     rect(x + w - 16, y, 10, h, solid("#6b4226"));
     for (int i = 0; i < 6; ++i)
@@ -573,6 +575,7 @@ void Painter::stall(double x, double y, double w, double h, const std::string& a
 
 void Painter::tent(double x, double y, double w, double h, const std::string& a,
                    const std::string& b) {
+    keepClear(x, x + w, y - h, y + 8);  // nothing stands behind it and shows through
     poly({x, y, x + w / 2, y - h, x + w, y}, solid(a));
     poly({x + w * 0.35, y, x + w / 2, y - h * 0.55, x + w * 0.65, y}, solid(b));
     line({x + w / 2, y - h, x + w / 2, y - h - 20}, 3, "#3a2a1a");
@@ -798,6 +801,7 @@ void Painter::pitProps(double spacing, double floorY, const std::string& wood) {
 }
 
 void Painter::barn(double x, double y, double w, double h, const std::string& wall) {
+    keepClear(x, x + w, y, y + h + 8);
     const std::string dark = mix(wall, "#000000", 0.3);
     poly({x, y + h, x, y + h * 0.3, x + w * 0.2, y, x + w * 0.8, y, x + w, y + h * 0.3, x + w,
           y + h},
@@ -824,6 +828,7 @@ void Painter::barn(double x, double y, double w, double h, const std::string& wa
 }
 
 void Painter::haystack(double x, double y, double w, double h) {
+    keepClear(x, x + w, y - h, y + 8);
     poly({x, y, x + w * 0.1, y - h * 0.7, x + w * 0.5, y - h, x + w * 0.9, y - h * 0.7, x + w, y},
          vertical({"#f6d56a", "#d0a030"}));
     for (int i = 0; i < 14; ++i) {
@@ -834,6 +839,7 @@ void Painter::haystack(double x, double y, double w, double h) {
 }
 
 void Painter::trough(double x, double y, double w) {
+    keepClear(x, x + w, y - 40, y + 8);
     poly({x, y - 40, x + w, y - 40, x + w - 12, y, x + 12, y}, vertical({"#a0a8b0", "#6a7078"}));
     rect(x + 6, y - 40, w - 12, 8, solid("#5ab0e0"), false);
     ledge(x + 4, x + w - 4, y - 40);
