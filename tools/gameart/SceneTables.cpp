@@ -734,16 +734,24 @@ void SceneMaker::place() {
         if (e.type == "it" && static_cast<int>(&e - out_.entries.data()) < lastPiece &&
             !(game_ == "ossenby" && form_.art == 14 && (e.item == 3 || e.item == 20)))
             before.push_back(&e);
-    for (int tries = 0; tries < 60 && !before.empty(); ++tries) {
+    // A few, so that many items hide partly behind something.
+    const std::size_t anchors = std::min<std::size_t>(4, before.size());
+    std::size_t anchored = 0;
+    for (int tries = 0; tries < 120 && anchored < anchors; ++tries) {
         Entry& anchor = *before[rng_.next() % before.size()];
-        if (!placeOne(anchor, 0, true)) continue;
+        if (placed_.contains(anchor.item) || !placeOne(anchor, 0, true)) continue;
         std::vector<Entry> alone;
         for (const Entry& e : out_.entries)
-            if (&e == &anchor || (e.type != "it" && e.shadowOf < 0)) alone.push_back(e);
-        const auto c = engine::testing::measureCoverage(*lib, assetsOf(alone));
-        if (!c.empty() && c[0].underForeground && c[0].visible >= 0.55) {
+            if ((e.type == "it" && (&e == &anchor || placed_.contains(e.item))) ||
+                (e.type != "it" && e.shadowOf < 0))
+                alone.push_back(e);
+        const auto cover = engine::testing::measureCoverage(*lib, assetsOf(alone));
+        const auto c = std::find_if(cover.begin(), cover.end(),
+                                    [&](const auto& m) { return m.name == anchor.name; });
+        if (c != cover.end() && c->underForeground && c->visible >= 0.55 &&
+            c->worstOverlap <= 0.1) {
             placed_.insert(anchor.item);
-            break;
+            ++anchored;
         }
     }
     for (Entry& e : out_.entries) {
