@@ -300,8 +300,8 @@ std::vector<Theme> velmora() {
          {{"leaves_left", 0, 290, 1024, 210, "#4a7a3a"},
           {"leaves_right", 0, 290, 1024, 210, "#3f6f33"}}},
         {"Forest at night",
-         {"critters", "woodland", "garden"},
-         {"garden", "critters"},
+         {"critters", "woodland", "forest"},
+         {"woodland", "critters"},
          [=](P& p) {
              p.sky("#0a0a20", "#2a3050", 320);
              p.moon(820, 90, 30);
@@ -315,7 +315,8 @@ std::vector<Theme> velmora() {
              p.stump(330, 400, 70);
          },
          360,
-         {bushL("#1f3a1f"), bushR("#1f3a1f")}},
+         {{"bush_left", 0, 390, 180, 110, "#1f3a1f"},
+          {"bush_right", 844, 390, 180, 110, "#1f3a1f"}}},
         {"Theatre backstage",
          {"music", "sewing", "accessories", "festive"},
          {"sewing", "music"},
