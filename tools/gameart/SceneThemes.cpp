@@ -500,10 +500,10 @@ std::vector<Theme> tarrowind() {
          420,
          {cratesR("#6a5a3a")}},
         {"Sea cave",
-         {"accessories", "science", "tools"},
-         {"accessories", "science"},
+         {"sea", "accessories", "tools"},
+         {"sea", "tools"},
          [=](P& p) {
-             p.room("#1a2380", "#2a3440", W::Plain, 380, "#2a3440", "#10161e", F::Stone);
+             p.room("#1a2430", "#2a3440", W::Plain, 380, "#2a3440", "#10161e", F::Plain);
              p.cave(380, "#2a3440", "#1b4f72");
              p.rockShelf(30, 190, 240, "#3a4a5a");
              p.rockShelf(760, 170, 230, "#3a4a5a");
