@@ -305,6 +305,29 @@ void Painter::fireplace(double x, double y, double w, double h, const std::strin
           y + h * 0.6, x + w * 0.63, y + h},
          solid("#ffb347"), false);
     rect(x - 14, y - 4, w + 28, 18, solid(mix(stone, "#000000", 0.25)));
+    switch (style_.look) {
+        case Style::Look::Carved:  // a marble mantel on carved corbels, a gilt edge
+            rect(x - 14, y - 4, w + 28, 18, vertical({mix(stone, "#ffffff", 0.35), stone}));
+            line({x - 14, y + 14, x + w + 14, y + 14}, 2, "#e8c15a", 0.7);
+            for (const double cx : {x, x + w - 18})
+                poly({cx, y + 14, cx + 18, y + 14, cx + 12, y + 44, cx + 6, y + 44},
+                     solid(mix(stone, "#ffffff", 0.2)));
+            break;
+        case Style::Look::Nautical:  // blue and white tiles round an iron grate
+            for (double ty = y + 18; ty < y + h - 10; ty += 22)
+                for (const double tx : {x + 4, x + w - 22}) {
+                    rect(tx, ty, 18, 18, solid("#eef4ed"), false);
+                    circle(tx + 9, ty + 9, 5, solid("#3a6a9a"), false);
+                }
+            for (double gx = x + w * 0.3; gx < x + w * 0.7; gx += 12)
+                line({gx, y + h * 0.75, gx, y + h}, 3, "#2a2c30");
+            break;
+        case Style::Look::Comic:  // round bricks under a wavy shelf
+            for (double by = y + 18; by < y + h * 0.3; by += 16)
+                for (double bx = x + 6; bx < x + w - 26; bx += 34)
+                    round(bx, by, 28, 12, 6, solid(mix(stone, "#ffffff", 0.15)), false);
+            break;
+    }
     ledge(x - 10, x + w + 10, y - 4);
 }
 
@@ -326,6 +349,17 @@ void Painter::wallClock(double x, double y, double r) {
 }
 
 void Painter::hangingLamp(double x, double y, double len) {
+    if (style_.look == Style::Look::Nautical) {  // a hurricane lantern on a chain
+        line({x, 0, x, y + len}, 2, "#6a6e78");
+        ellipse(x - 120, y + len - 40, 240, 200, radial(style_.light, 0.35, 0));
+        poly({x - 14, y + len, x + 14, y + len, x + 18, y + len + 8, x - 18, y + len + 8},
+             solid("#2a2c30"));
+        round(x - 14, y + len + 8, 28, 34, 12, solid(style_.light, 0.85));
+        for (const double gx : {x - 14, x + 12})
+            rect(gx, y + len + 8, 2, 34, solid("#2a2c30"), false);
+        rect(x - 18, y + len + 42, 36, 6, solid("#2a2c30"));
+        return;
+    }
     line({x, 0, x, y + len}, 2, "#2a1a10");
     ellipse(x - 120, y + len - 40, 240, 200, radial(style_.light, 0.35, 0));
     poly({x - 26, y + len + 30, x - 12, y + len, x + 12, y + len, x + 26, y + len + 30},
@@ -620,9 +654,22 @@ void Painter::rocks(double x, double y, double w, const std::string& colour) {
 }
 
 void Painter::lampPost(double x, double y, double h) {
-    rect(x - 4, y - h, 8, h, solid("#2a2a2a"));
     circle(x, y - h, 60, radial(style_.light, 0.4, 0), false);
-    round(x - 12, y - h - 14, 24, 28, 6, solid(style_.light));
+    if (style_.look == Style::Look::Nautical) {  // a ship's lantern hung from a davit post
+        rect(x - 5, y - h - 20, 10, h + 20, vertical({"#6a5040", "#3a2a1a"}));
+        line({x, y - h - 20, x + 34, y - h - 20}, 5, "#3a2a1a");
+        round(x + 22, y - h - 10, 24, 30, 8, solid(style_.light));
+        rect(x + 20, y - h + 18, 28, 5, solid("#2a2c30"));
+        return;
+    }
+    rect(x - 4, y - h, 8, h, solid("#2a2a2a"));
+    // a gas lamp with a crown and scrolled arms
+    poly({x - 16, y - h - 16, x + 16, y - h - 16, x + 10, y - h + 14, x - 10, y - h + 14},
+         solid(style_.light));
+    poly({x - 18, y - h - 16, x, y - h - 30, x + 18, y - h - 16}, solid("#2a2a2a"));
+    line({x - 4, y - h + 30, x - 22, y - h + 20, x - 18, y - h + 12}, 2.5, "#2a2a2a");
+    line({x + 4, y - h + 30, x + 22, y - h + 20, x + 18, y - h + 12}, 2.5, "#2a2a2a");
+    rect(x - 10, y - 16, 20, 16, solid("#2a2a2a"));
 }
 
 // ---- signature props
@@ -913,6 +960,22 @@ void Painter::rockShelf(double x, double y, double w, const std::string& rock) {
          vertical({pale, dark}));
     line({x + 4, y + 1, x + w - 4, y + 1}, 3, pale, 0.8);
     ledge(x + 6, x + w - 6, y);
+}
+
+void Painter::fresnelLens(double cx, double top, double w, double floorY) {
+    // the lighthouse's lens: glass prisms in brass rings round the lamp, on its pedestal
+    const double h = (floorY - top) * 0.55, x = cx - w / 2;
+    ellipse(cx - w * 1.3, top - h * 0.3, w * 2.6, h * 1.6, radial(style_.light, 0.4, 0));
+    rect(cx - w * 0.18, top + h, w * 0.36, floorY - top - h, vertical({"#6a6e78", "#2a2c30"}));
+    rect(cx - w * 0.4, floorY - 16, w * 0.8, 16, solid("#2a2c30"));
+    round(x, top, w, h, w * 0.3, vertical({"#fff6c8", "#f4d35e"}));
+    for (double f = 0.12; f < 1; f += 0.13)
+        line({x + 6, top + h * f, x + w - 6, top + h * f}, 3, "#b8862b", 0.9);
+    rect(cx - 4, top, 8, h, solid("#b8862b", 0.9), false);
+    circle(cx, top + h * 0.5, w * 0.16, solid("#ffffff", 0.9), false);
+    rect(x - 8, top - 10, w + 16, 12, solid("#b8862b"));
+    rect(x - 8, top + h - 2, w + 16, 12, solid("#b8862b"));
+    poly({x + 10, top - 10, cx, top - 44, x + w - 10, top - 10}, solid("#2a2c30"));
 }
 
 void Painter::fallenLog(double x, double y, double w) {

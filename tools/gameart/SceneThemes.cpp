@@ -355,8 +355,8 @@ std::vector<Theme> tarrowind() {
          {"sea", "tools"},
          [=](P& p) {
              p.room("#13315c", "#1e4a7a", W::Planks, 420, "#4a3a30", "#2a2018", F::Boards);
-             for (int i = 0; i < 3; ++i) p.window(60 + i * 340, 60, 220, 200, "sea", "#c1121f");
-             p.circle(512, 160, 70, solid("#f4d35e"));
+             for (int i = 0; i < 3; i += 2) p.window(60 + i * 340, 60, 220, 200, "sea", "#c1121f");
+             p.fresnelLens(512, 90, 150, 420);
              p.shelves(40, 320, 300, 1, 0, wood);
              p.cabinet(740, 300, 240, 120, wood);
          },
