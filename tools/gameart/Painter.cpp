@@ -978,6 +978,17 @@ void Painter::fresnelLens(double cx, double top, double w, double floorY) {
     poly({x + 10, top - 10, cx, top - 44, x + w - 10, top - 10}, solid("#2a2c30"));
 }
 
+void Painter::shipWheel(double cx, double cy, double r) {
+    for (int i = 0; i < 8; ++i) {  // the spokes run out into handles
+        const double a = i * kPi / 4;
+        line({cx, cy, cx + std::cos(a) * r * 1.35, cy + std::sin(a) * r * 1.35}, 6, "#7a4a20");
+        circle(cx + std::cos(a) * r * 1.35, cy + std::sin(a) * r * 1.35, 6, solid("#8a5a2a"));
+    }
+    draw_.push_back(gameart::circle(cx, cy, r, nullptr, stroke(12, "#8a5a2a")));
+    draw_.push_back(gameart::circle(cx, cy, r, nullptr, stroke(2, "#c9962f", 0.8)));
+    circle(cx, cy, r * 0.22, solid("#c9962f"));
+}
+
 void Painter::fallenLog(double x, double y, double w) {
     const double h = w * 0.2;
     round(x, y - h, w, h, h / 2, vertical({"#5a4030", "#2a1a10"}));

@@ -149,6 +149,7 @@ class Painter {
     void rockShelf(double x, double y, double w, const std::string& rock);
     void fallenLog(double x, double y, double w);
     void fresnelLens(double cx, double top, double w, double floorY);
+    void shipWheel(double cx, double cy, double r);
     void piano(double x, double floorY, double w);
     void rockingHorse(double x, double floorY, double w);
     void pigeonholes(double x, double y, double w, double h, const std::string& wood);

@@ -403,6 +403,7 @@ std::vector<Theme> tarrowind() {
              p.table(340, 320, 340, 100, wood);
              p.bookcase(420, 60, 180, 200, wood);
              p.hangingLamp(700, 0, 60);
+             p.shipWheel(200, 330, 60);
          },
          420,
          {chairR("#1b5a6b"), tableFront("#6a4a2a")}},
