@@ -25,6 +25,8 @@ namespace engine {
 
 namespace {
 
+constexpr int kScrambleRounds = 24;  // shuffles of a word at most
+
 bool storyPlay() {
     return Constants::settings().hasGameMode && Constants::gameMode == GameMode::STORY;
 }
@@ -56,15 +58,25 @@ std::string BaseHO::anagram(std::string_view name) {
         const std::size_t end = std::min(name.find(' ', start), name.size());
         std::string word = lowerCaseWord(std::string(name.substr(start, end - start)));
         if (word.size() > 3) {
-            std::string middle = word.substr(1, word.size() - 2);
-            std::string shuffled;
-            while (!middle.empty()) {
-                const auto pick = static_cast<std::size_t>(
-                    Constants::getRandom(0, static_cast<double>(middle.size() - 1)));
-                shuffled += middle[pick];
-                middle.erase(pick, 1);
+            // Shuffled again (a few times at most) while most middle letters stay in place,
+            // so a player never gets the word itself to find.
+            const std::string middle = word.substr(1, word.size() - 2);
+            std::string best;
+            std::size_t bestMoved = 0;
+            for (int round = 0; round < kScrambleRounds && bestMoved * 2 <= middle.size();
+                 ++round) {
+                std::string left = middle, shuffled;
+                while (!left.empty()) {
+                    const auto pick = static_cast<std::size_t>(
+                        Constants::getRandom(0, static_cast<double>(left.size() - 1)));
+                    shuffled += left[pick];
+                    left.erase(pick, 1);
+                }
+                std::size_t moved = 0;
+                for (std::size_t i = 0; i < middle.size(); ++i) moved += shuffled[i] != middle[i];
+                if (best.empty() || moved > bestMoved) best = shuffled, bestMoved = moved;
             }
-            word = word.front() + shuffled + word.back();
+            word = word.front() + best + word.back();
         }
         if (!out.empty() || start > 0) out += ' ';
         out += word;

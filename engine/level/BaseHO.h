@@ -49,7 +49,7 @@ class BaseHO : public BaseGameScene {
     // "_" a blank ("Light_bulb_item_14" -> "Light bulb").
     static std::string itemWord(std::string_view symbol);
     // An anagram of a name: each word of four letters or more in lower case, its middle
-    // letters shuffled.
+    // letters shuffled so that most of them move (where the letters allow it).
     static std::string anagram(std::string_view name);
     // The table positions of a search type's pool.
     static std::vector<std::size_t> poolPositions(std::uint32_t hoType, std::size_t itemCount);

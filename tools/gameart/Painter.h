@@ -39,6 +39,10 @@ struct Style {
     std::string vignette;
     double vignetteAlpha = 0;
     bool night = false;
+    // How the game draws beyond its colours: Velmora carved wood and gold under warm lamps,
+    // Tarrowind nailed planks, rope and brass under the moon, Ossenby flat paint with a shine.
+    enum class Look { Carved, Nautical, Comic };
+    Look look = Look::Carved;
 };
 
 Style styleOf(const std::string& game);
@@ -54,6 +58,7 @@ class Painter {
     Painter(const Style& style, Rng& rng) : style_(style), rng_(rng) {}
 
     json& commands() { return draw_; }
+    const Style& style() const { return style_; }
     const std::vector<Ledge>& ledges() const { return ledges_; }
     // Glyphs that must not appear as decoration (the scene's own item pictures).
     void forbid(const std::string& glyph) { forbidden_.insert(glyph); }
@@ -124,6 +129,45 @@ class Painter {
     void rocks(double x, double y, double w, const std::string& colour);
     void lampPost(double x, double y, double h);
 
+    // Signature props that name a place at a glance.
+    void anvil(double x, double floorY, double w);
+    void bellows(double x, double y, double w);
+    void dressForm(double x, double floorY, double h, const std::string& cloth);
+    void sewingMachine(double x, double y, double w);
+    void clothBolts(double x, double y, double w, double h);
+    void wineRack(double x, double y, double w, double h, const std::string& wood);
+    void rails(double y0, double y1, const std::string& colour);
+    void mineCart(double x, double y, double w);
+    void pitProps(double spacing, double floorY, const std::string& wood);
+    void barn(double x, double y, double w, double h, const std::string& wall);
+    void haystack(double x, double y, double w, double h);
+    void trough(double x, double y, double w);
+    void barometer(double x, double y, double h);
+    void windVane(double x, double y, double h);
+    void cave(double floorY, const std::string& rock, const std::string& mouthSea);
+    void glassware(double x, double y, double w);
+    void rockShelf(double x, double y, double w, const std::string& rock);
+    void fallenLog(double x, double y, double w);
+    void fresnelLens(double cx, double top, double w, double floorY);
+    void shipWheel(double cx, double cy, double r);
+    void piano(double x, double floorY, double w);
+    void rockingHorse(double x, double floorY, double w);
+    void pigeonholes(double x, double y, double w, double h, const std::string& wood);
+    void postbox(double x, double floorY, double h);
+    void freezerCounter(double x, double floorY, double w);
+    void workbench(double x, double floorY, double w, const std::string& wood);
+    void stump(double x, double y, double w);
+    void stocks(double x, double floorY, double w, const std::string& hull);
+    void slipway(double x, double floorY, double w, const std::string& hull);
+    void flowerBuckets(double x, double y, int count, const std::vector<std::string>& glyphs);
+    void woodGrain(double x, double y, double w, double h, const std::string& wood);
+    // The game's finish on a wooden board: grain and gold trim, nail heads, or a shine.
+    void finish(double x, double y, double w, double h, const std::string& wood);
+    // Nothing else stands in front of a prop: splits the surfaces that run through its box.
+    void keepClear(double x0, double x1, double y0, double y1);
+    // A soft shadow where something stands on a surface.
+    void contactShadow(double x, double y, double halfW, double size);
+
     // Large emoji that say what the place is (a ferris wheel, a tent), tinted to the light.
     void scenery(const std::string& glyph, double x, double y, double size, double tint = 0.15);
     // Scatters decoration glyphs on the ledges and the floor: varied size, angle and tint.
@@ -139,6 +183,7 @@ class Painter {
     json draw_ = json::array();
     std::vector<Ledge> ledges_;
     std::set<std::string> forbidden_;
+    bool moonShown_ = false;  // one moon to a picture, windows included
 };
 
 // Colour helpers: "#rrggbb" mixed towards another colour by t (0 to 1).

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 
@@ -14,14 +15,17 @@
 #include "gameart/Recipe.h"
 #include "gameart/SceneThemes.h"
 #include "gameart/SceneWords.h"
+#include "runtime/art/EmojiPicture.h"
 #include "runtime/art/SymbolLibrary.h"
+#include "runtime/display/BitmapData.h"
 #include "testing/engine/SceneCoverage.h"
 
 namespace gameart {
 
 namespace {
 
-constexpr double kPanelTop = 500;  // the item panel's strip starts here
+constexpr double kPanelTop = 500;              // the item panel's strip starts here
+constexpr double kBackW = 1056, kBackH = 632;  // a backdrop's picture, a margin all round
 
 // ---- the form of each scene's table
 
@@ -117,7 +121,41 @@ struct Entry {
     int shadowOf = -1;  // shadows: the item they belong to
     int piece = -1;     // foreground pieces and other graphics: which one
     double size = 0;    // items and shadows: picture size
+    double base = 0;    // items: where the picture's lowest opaque row stands
 };
+
+// The opaque part of a glyph's square picture, as fractions of its side.
+struct Extent {
+    double left = 0.1, right = 0.9, top = 0.1, bottom = 0.9;
+};
+
+Extent extentOf(const std::string& glyph) {
+    static std::map<std::string, Extent> cache;
+    if (const auto it = cache.find(glyph); it != cache.end()) return it->second;
+    constexpr int n = 128;
+    Extent e;
+    if (const auto pic = runtime::drawEmojiPicture(glyph, n)) {
+        int x0 = n, x1 = -1, y0 = n, y1 = -1;
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x)
+                if ((pic->getPixel32(x, y) >> 24) >= 128)
+                    x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y),
+                    y1 = std::max(y1, y);
+        if (x1 >= 0)
+            e = {x0 / double(n), (x1 + 1) / double(n), y0 / double(n), (y1 + 1) / double(n)};
+    }
+    return cache[glyph] = e;
+}
+
+// Where a picture of `size` stands: its opaque box around its centre.
+struct Footprint {
+    double halfW, centre, top, bottom;  // centre: opaque middle's offset from the picture's
+};
+Footprint footprintOf(const std::string& glyph, double size) {
+    const Extent e = extentOf(glyph);
+    return {(e.right - e.left) / 2 * size, ((e.left + e.right) / 2 - 0.5) * size,
+            (e.top - 0.5) * size, (e.bottom - 0.5) * size};
+}
 
 std::string fmt(double v) {
     if (v == std::floor(v)) return std::to_string(static_cast<long long>(v));
@@ -156,6 +194,22 @@ std::uint64_t hashOf(const std::string& s) {
 std::string lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
+}
+
+// A word whose every part has a middle of two or more different letters, so a scramble can
+// move most of them.
+bool scramblesWell(const std::string& word) {
+    std::size_t start = 0;
+    while (start < word.size()) {
+        const std::size_t end = std::min(word.find('_', start), word.size());
+        const std::string part = lower(word.substr(start, end - start));
+        if (part.size() < 4) return false;
+        const std::string middle = part.substr(1, part.size() - 2);
+        if (std::count(middle.begin(), middle.end(), middle[0]) == static_cast<long>(middle.size()))
+            return false;
+        start = end + 1;
+    }
+    return true;
 }
 
 // Item picture size by word, the same in every scene of a game.
@@ -309,9 +363,13 @@ class SceneMaker {
     void chooseWords();
     void buildOrder();
     void paintBackdrop();
+    void finishBackdrop();
     void paintPieces();
     void place();
     bool placeOne(Entry& item, int attempt, bool underPiece = false);
+    void placeAnew(Entry& item, int firstAttempt);
+    const std::string& glyphOfItem(const Entry& item) const;
+    bool crowded(const Entry& item, const Footprint& f) const;
     std::string symbolOf(int item) const;
     // Pixels per unit of the large pictures. Between the unzoomed scene (1) and the zoomed one
     // (A and B 2, C 1.5): sharp enough zoomed, quick to draw once (a scene is built in well
@@ -334,6 +392,8 @@ class SceneMaker {
     std::vector<Piece> pieces_;
     Built out_;
     std::vector<Ledge> ledges_;
+    std::unique_ptr<Painter> backdrop_;
+    std::set<int> placed_;  // items that have a place
 };
 
 void SceneMaker::chooseWords() {
@@ -341,18 +401,29 @@ void SceneMaker::chooseWords() {
     std::set<std::string> seen;
     for (const auto& g : theme_.itemGroups)
         for (const auto& w : wordGroup(g))
-            if (std::count(w.word.begin(), w.word.end(), '_') <= 1 &&
+            if (std::count(w.word.begin(), w.word.end(), '_') <= 1 && !plainSilhouette(w.word) &&
                 seen.insert(lower(w.word)).second)
                 pool.push_back(w);
     // Fill from neighbouring groups when a place has fewer words than items.
     for (const std::string g : {"household", "games", "stationery", "garden"})
         for (const auto& w : wordGroup(g))
             if (pool.size() < static_cast<std::size_t>(form_.items) + 12 &&
-                std::count(w.word.begin(), w.word.end(), '_') <= 1 &&
+                std::count(w.word.begin(), w.word.end(), '_') <= 1 && !plainSilhouette(w.word) &&
                 seen.insert(lower(w.word)).second)
                 pool.push_back(w);
     for (std::size_t i = pool.size(); i > 1; --i) std::swap(pool[i - 1], pool[rng_.next() % i]);
-    words_.assign(pool.begin(), pool.begin() + form_.items);
+    // Each slot takes the first word left that fits it: game B's anagram pool (its first
+    // twelve items) only words that scramble well and fit an anagram slot.
+    words_.clear();
+    for (int i = 0; i < form_.items; ++i) {
+        const bool anagram = game_ == "tarrowind" && i < 12;
+        auto fit = std::find_if(pool.begin(), pool.end(), [&](const ItemWord& w) {
+            return w.word.size() <= (anagram ? 10u : 12u) && (!anagram || scramblesWell(w.word));
+        });
+        if (fit == pool.end()) fit = pool.begin();
+        words_.push_back(*fit);
+        pool.erase(fit);
+    }
     // One word of three groups each in games B and C, where no panel shows it as text.
     if (game_ == "tarrowind" && form_.art == 5)
         words_[14] = {"Jack_o_lantern", glyphOf("Jack_o_lantern")};
@@ -451,18 +522,78 @@ void SceneMaker::buildOrder() {
 }
 
 void SceneMaker::paintBackdrop() {
-    Painter p(style_, rng_);
+    backdrop_ = std::make_unique<Painter>(style_, rng_);
+    Painter& p = *backdrop_;
     for (const auto& w : words_) p.forbid(w.glyph);
     theme_.paint(p);
+    // Surfaces that something can stand on, inside the picture and above the panel.
+    for (Ledge l : p.ledges()) {
+        l.x0 = std::max(l.x0, 6.0), l.x1 = std::min(l.x1, 1018.0);
+        l.depth = std::min(l.depth, std::max(0.0, kPanelTop - 6 - l.y));
+        if (l.x1 - l.x0 >= 40 && l.y <= kPanelTop - 6 && l.y >= 40) ledges_.push_back(l);
+    }
+}
+
+// Contact shadows under the items, then decoration between them, then the light.
+void SceneMaker::finishBackdrop() {
+    Painter& p = *backdrop_;
+    for (const Entry& e : out_.entries) {
+        if (e.type != "it" || !placed_.contains(e.item)) continue;
+        const Footprint f = footprintOf(glyphOfItem(e), e.size * e.scale);
+        p.contactShadow(e.x + f.centre, e.base, f.halfW, e.size * e.scale);
+    }
     std::vector<std::string> deco;
     for (const auto& g : theme_.decoGroups)
-        for (const auto& w : wordGroup(g)) deco.push_back(w.glyph);
-    p.clutter(deco, game_ == "tarrowind" ? 70 : 58, 26, 58, theme_.floorY);
+        for (const auto& w : wordGroup(g))
+            if (p.allowed(w.glyph)) deco.push_back(w.glyph);
+    // A few pieces of decoration, each on a surface and clear of the items and of each other,
+    // tinted a little to the scene's light like everything the backdrop draws.
+    struct Box {
+        double x0, x1, y0, y1;
+    };
+    std::vector<Box> taken;
+    for (const Entry& e : out_.entries)
+        if (e.type == "it" && placed_.contains(e.item)) {
+            const Footprint f = footprintOf(glyphOfItem(e), e.size * e.scale);
+            taken.push_back({e.x + f.centre - f.halfW - 6, e.x + f.centre + f.halfW + 6,
+                             e.y + f.top - 6, e.y + f.bottom + 6});
+        }
+    const int wanted = game_ == "tarrowind" ? 30 : 24;
+    int made = 0;
+    for (int attempt = 0; attempt < 600 && made < wanted && !deco.empty() && !ledges_.empty();
+         ++attempt) {
+        const std::size_t at = rng_.next() % deco.size();
+        const std::string g = deco[at];
+        const double size = rng_.real(28, 46);
+        const Footprint f = footprintOf(g, size);
+        const Ledge& l = ledges_[rng_.next() % ledges_.size()];
+        if (l.x1 - l.x0 < 2 * f.halfW + 8) continue;
+        const double x = rng_.real(l.x0 + f.halfW, l.x1 - f.halfW) - f.centre;
+        const double base = l.y + rng_.real(0, l.depth) + 2;
+        const double y = base - f.bottom;
+        if (y + f.top < 4) continue;
+        const Box b{x + f.centre - f.halfW, x + f.centre + f.halfW, y + f.top, base};
+        if (std::any_of(taken.begin(), taken.end(), [&](const Box& o) {
+                return b.x0 < o.x1 && o.x0 < b.x1 && b.y0 < o.y1 && o.y0 < b.y1;
+            }))
+            continue;
+        taken.push_back(b);
+        deco.erase(deco.begin() + static_cast<long>(at));  // each piece of decoration once
+        p.contactShadow(x + f.centre, base, f.halfW, size);
+        p.emoji(g, x, y, size, rng_.real(-8, 8), rng_.real(0.03, 0.12), 1);
+        ++made;
+    }
     p.atmosphere(theme_.floorY);
-    ledges_ = p.ledges();
     json draw = p.commands();
-    shift(draw, 8, 8);  // a margin, so a backdrop set off the centre still fills the scene
-    out_.symbols[backdropName()] = pictureSymbol(draw, 1040, 616, rasterScale());
+    // A margin, so the backdrop fills the scene wherever its table sets it.
+    shift(draw, kBackW / 2 - form_.backX, kBackH / 2 - form_.backY);
+    out_.symbols[backdropName()] = pictureSymbol(draw, kBackW, kBackH, rasterScale());
+    // the surfaces that items stand on, in scene coordinates, for the placement checks
+    json surfaces = json::array();
+    for (const Ledge& l : ledges_)
+        surfaces.push_back(
+            {std::round(l.x0), std::round(l.x1), std::round(l.y), std::round(l.depth)});
+    out_.symbols[backdropName()]["surfaces"] = surfaces;
 }
 
 void SceneMaker::paintPieces() {
@@ -480,6 +611,19 @@ void SceneMaker::paintPieces() {
         out_.symbols[pieceName(static_cast<int>(k))] =
             pictureSymbol(p.commands(), piece.w, piece.h, rasterScale());
     }
+    // A low strip in front (a table, a railing, rocks) hides the floor behind it: nothing
+    // stands deeper than a little way behind its top edge.
+    static const std::set<std::string> strips = {"table", "counter", "railing", "rocks", "fence"};
+    for (const Piece& pc : pieces_) {
+        if (pc.w < 600 || pc.y < 250 || !strips.contains(pc.kind)) continue;
+        std::erase_if(ledges_, [&](Ledge& l) {
+            if (l.x1 < pc.x || l.x0 > pc.x + pc.w) return false;
+            if (l.depth > 0 && l.y > pc.y + 16) l.y = std::max(pc.y, l.y - 16);  // the floor's back
+            if (l.y > pc.y + 16) return true;
+            l.depth = std::min(l.depth, pc.y + 16 - l.y);
+            return false;
+        });
+    }
     for (Entry& e : out_.entries) {
         if (e.piece >= 0 && e.piece < 100 && e.piece < static_cast<int>(pieces_.size())) {
             const Piece& piece = pieces_[static_cast<std::size_t>(e.piece)];
@@ -489,11 +633,31 @@ void SceneMaker::paintPieces() {
     }
 }
 
+const std::string& SceneMaker::glyphOfItem(const Entry& e) const {
+    const bool twin = game_ == "ossenby" && form_.art == 14 && e.item == 20;
+    return words_[static_cast<std::size_t>(twin ? 3 : e.item)].glyph;
+}
+
+// Too close to an item already placed: the pictures would lie in a heap.
+bool SceneMaker::crowded(const Entry& it, const Footprint& f) const {
+    for (const Entry& o : out_.entries) {
+        if (o.type != "it" || &o == &it || !placed_.contains(o.item)) continue;
+        const Footprint g = footprintOf(glyphOfItem(o), o.size * o.scale);
+        const double dx = std::abs((o.x + g.centre) - (it.x + f.centre));
+        const double dy =
+            std::abs((o.y + (g.top + g.bottom) / 2) - (it.y + (f.top + f.bottom) / 2));
+        if (dx < 0.9 * (f.halfW + g.halfW) &&
+            dy < 0.9 * ((f.bottom - f.top) + (g.bottom - g.top)) / 2)
+            return true;
+    }
+    return false;
+}
+
+// Stands the item on one of the surfaces that the backdrop drew: a shelf, a table, a sill,
+// the floor. Now and then on one that runs behind the next foreground piece.
 bool SceneMaker::placeOne(Entry& it, int attempt, bool underPiece) {
-    const double r = it.size * it.scale / 2;
-    const double lx = std::max(form_.x0, r + 4), hx = std::min(form_.x1, 1020 - r);
-    const double ly = std::max(form_.y0, r + 4), hy = std::min(form_.y1, kPanelTop - 3 - r);
-    // Now and then under the edge of a foreground piece that comes later in the table.
+    const double size = it.size * it.scale;
+    const Footprint f = footprintOf(glyphOfItem(it), size);
     int next = -1;
     for (const Entry& e : out_.entries)
         if (e.piece >= 0 && e.piece < 100 && &e > &it) {
@@ -501,44 +665,100 @@ bool SceneMaker::placeOne(Entry& it, int attempt, bool underPiece) {
             break;
         }
     const double roll = rng_.real(0, 1);
-    if (next >= 0 && next < static_cast<int>(pieces_.size()) &&
-        (underPiece || (roll < 0.3 && attempt < 4))) {
-        const Piece& pc = pieces_[static_cast<std::size_t>(next)];
-        if (pc.w > 600 && pc.y > 250) {  // along the top edge of a low piece
-            it.x = rng_.real(pc.x + r, pc.x + pc.w - r);
-            it.y = pc.y + rng_.real(-0.1, 0.35) * it.size;
-        } else if (pc.w > 600) {  // along the bottom edge of a high one
-            it.x = rng_.real(pc.x + r, pc.x + pc.w - r);
-            it.y = pc.y + pc.h + rng_.real(-0.35, 0.1) * it.size;
-        } else {  // somewhere in a side or corner piece's box; the measure keeps what shows
-            it.x = rng_.real(pc.x, pc.x + pc.w);
-            it.y = rng_.real(pc.y, pc.y + pc.h);
+    const bool relaxed = attempt >= 300;  // late tries may stand closer to the others
+    std::vector<const Ledge*> choice;
+    double total = 0;
+    const bool behind = next >= 0 && next < static_cast<int>(pieces_.size()) &&
+                        (underPiece || (roll < 0.3 && attempt < 4));
+    for (int pass = 0; pass < 2 && choice.empty(); ++pass)
+        for (const Ledge& l : ledges_) {
+            if (l.x1 - l.x0 < 2 * f.halfW + 4) continue;
+            if (behind && pass == 0) {
+                const Piece& pc = pieces_[static_cast<std::size_t>(next)];
+                const double height = f.bottom - f.top;
+                if (l.x1 < pc.x + 10 || l.x0 > pc.x + pc.w - 10 ||
+                    l.y + l.depth < pc.y + height * 0.2 || l.y - height * 0.8 > pc.y + pc.h)
+                    continue;
+            }
+            choice.push_back(&l);
+            total += (l.x1 - l.x0) * (l.depth > 0 ? 0.9 : 1);
         }
-    } else if (roll < 0.75 && !ledges_.empty()) {  // on a shelf, table or the floor
-        const Ledge& l = ledges_[rng_.next() % ledges_.size()];
-        it.x = rng_.real(l.x0 + r, std::max(l.x0 + r, l.x1 - r));
-        it.y = l.y + rng_.real(0, l.depth) + 8 - r * 0.8;
-    } else {  // anywhere low enough to stand on something
-        it.x = rng_.real(lx, hx);
-        it.y = rng_.real(std::min(hy, std::max(ly, theme_.floorY - 120)), hy);
+    if (choice.empty()) return false;
+    double pick = rng_.real(0, total);
+    const Ledge* l = choice.back();
+    for (const Ledge* c : choice) {
+        pick -= (c->x1 - c->x0) * (c->depth > 0 ? 0.9 : 1);
+        if (pick <= 0) {
+            l = c;
+            break;
+        }
     }
-    it.x = std::clamp(std::round(it.x), std::ceil(lx), std::floor(hx));
-    it.y = std::clamp(std::round(it.y), std::ceil(ly), std::floor(hy));
-    // keep clear of the items already placed
-    for (const Entry& o : out_.entries) {
-        if (o.type != "it" || &o == &it || o.item > it.item) continue;
-        const double d = std::hypot(o.x - it.x, o.y - it.y);
-        if (d < 0.8 * (r + o.size * o.scale / 2)) return false;
+    double x0 = l->x0 + f.halfW, x1 = l->x1 - f.halfW;
+    if (behind) {  // across an edge of the piece, so part of the item stays in view
+        const Piece& pc = pieces_[static_cast<std::size_t>(next)];
+        const bool leftEdge = rng_.chance(0.5) && pc.x > 20;
+        const double edge = leftEdge || pc.x + pc.w > 1004 ? pc.x : pc.x + pc.w;
+        if (pc.w < 600 && rng_.chance(0.5))
+            x0 = std::max(x0, edge - 2 * f.halfW), x1 = std::min(x1, edge + 2 * f.halfW);
+        else if (pc.w < 600)
+            x0 = std::max(x0, pc.x - f.halfW), x1 = std::min(x1, pc.x + pc.w + f.halfW);
+        if (x1 < x0) return false;
     }
-    return true;
+    it.x = std::round(rng_.real(x0, x1) - f.centre);
+    it.base = l->y + rng_.real(0, l->depth) + 2;
+    it.y = std::round(it.base - f.bottom);
+    it.base = it.y + f.bottom;
+    if (it.x < form_.x0 || it.x > form_.x1 || it.y < form_.y0 || it.y > form_.y1) return false;
+    if (it.y + f.top < 2 || it.base > kPanelTop - 3) return false;
+    if (it.x + f.centre - f.halfW < 2 || it.x + f.centre + f.halfW > 1022) return false;
+    return relaxed || !crowded(it, f);
+}
+
+// A new place for an item; where none is found it keeps the one it had.
+void SceneMaker::placeAnew(Entry& it, int firstAttempt) {
+    const Entry was = it;
+    for (int attempt = firstAttempt; attempt < 400; ++attempt)
+        if (placeOne(it, attempt)) return;
+    if (placed_.contains(it.item)) it = was;
 }
 
 void SceneMaker::place() {
+    auto lib = runtime::SymbolLibrary::fromJson(json{{"symbols", out_.symbols}}.dump(), ".");
+    // First one item partly behind the last foreground piece that follows items, while the
+    // surfaces are still free: measured with the pieces alone.
+    int lastPiece = -1;
+    for (const Entry& e : out_.entries)
+        if (e.piece >= 0 && e.piece < 100) lastPiece = static_cast<int>(&e - out_.entries.data());
+    std::vector<Entry*> before;
+    for (Entry& e : out_.entries)
+        if (e.type == "it" && static_cast<int>(&e - out_.entries.data()) < lastPiece &&
+            !(game_ == "ossenby" && form_.art == 14 && (e.item == 3 || e.item == 20)))
+            before.push_back(&e);
+    // A few, so that many items hide partly behind something.
+    const std::size_t anchors = std::min<std::size_t>(4, before.size());
+    std::size_t anchored = 0;
+    for (int tries = 0; tries < 120 && anchored < anchors; ++tries) {
+        Entry& anchor = *before[rng_.next() % before.size()];
+        if (placed_.contains(anchor.item) || !placeOne(anchor, 0, true)) continue;
+        std::vector<Entry> alone;
+        for (const Entry& e : out_.entries)
+            if ((e.type == "it" && (&e == &anchor || placed_.contains(e.item))) ||
+                (e.type != "it" && e.shadowOf < 0))
+                alone.push_back(e);
+        const auto cover = engine::testing::measureCoverage(*lib, assetsOf(alone));
+        const auto c = std::find_if(cover.begin(), cover.end(),
+                                    [&](const auto& m) { return m.name == anchor.name; });
+        if (c != cover.end() && c->underForeground && c->visible >= 0.55 &&
+            c->worstOverlap <= 0.1) {
+            placed_.insert(anchor.item);
+            ++anchored;
+        }
+    }
     for (Entry& e : out_.entries) {
-        if (e.type != "it") continue;
+        if (e.type != "it" || placed_.contains(e.item)) continue;
         if (game_ == "ossenby" && form_.art == 14 && e.item == 20) continue;
-        int attempt = 0;
-        while (!placeOne(e, attempt) && attempt < 200) ++attempt;
+        placeAnew(e, 0);
+        placed_.insert(e.item);
     }
     const auto follow = [&] {
         std::map<int, const Entry*> byItem;
@@ -546,7 +766,8 @@ void SceneMaker::place() {
             if (e.type == "it") byItem[e.item] = &e;
         if (game_ == "ossenby" && form_.art == 14) {
             for (Entry& e : out_.entries)
-                if (e.type == "it" && e.item == 20) e.x = byItem[3]->x, e.y = byItem[3]->y;
+                if (e.type == "it" && e.item == 20)
+                    e.x = byItem[3]->x, e.y = byItem[3]->y, e.base = byItem[3]->base;
             byItem.clear();
             for (const Entry& e : out_.entries)
                 if (e.type == "it") byItem[e.item] = &e;
@@ -567,7 +788,6 @@ void SceneMaker::place() {
     };
     follow();
     // Measure on the drawn pictures and move what breaks a rule.
-    auto lib = runtime::SymbolLibrary::fromJson(json{{"symbols", out_.symbols}}.dump(), ".");
     for (int round = 0; round < 60; ++round) {
         const auto cover = engine::testing::measureCoverage(*lib, assetsOf(out_.entries));
         std::set<int> bad;
@@ -581,40 +801,36 @@ void SceneMaker::place() {
             if (c.worstOverlap > 0.2) bad.insert(std::max(c.item, c.worstOverlapWith));
         }
         // at least one item partly under a foreground piece that follows items
-        int lastPiece = -1;
-        for (const Entry& e : out_.entries)
-            if (e.piece >= 0 && e.piece < 100)
-                lastPiece = static_cast<int>(&e - out_.entries.data());
         bool under = false;
         for (const auto& c : cover) under |= c.underForeground;
         if (!under && lastPiece > 1 && bad.empty()) {
             // Try places for one item under a piece until one keeps it in view.
-            std::vector<Entry*> before;
-            for (Entry& e : out_.entries)
-                if (e.type == "it" && static_cast<int>(&e - out_.entries.data()) < lastPiece)
-                    before.push_back(&e);
-            Entry& e = *before[rng_.next() % before.size()];
-            const Entry was = e;
-            for (int tries = 0; tries < 60; ++tries) {
-                int attempt = 0;
-                while (!placeOne(e, attempt, true) && attempt < 50) ++attempt;
+            for (int pick = 0; pick < 8; ++pick) {
+                Entry& e = *before[rng_.next() % before.size()];
+                const Entry was = e;
+                for (int tries = 0; tries < 16; ++tries) {
+                    int attempt = 300;  // may stand close to others: the measure below decides
+                    bool ok = false;
+                    while (!(ok = placeOne(e, attempt, true)) && attempt < 350) ++attempt;
+                    if (!ok) continue;
+                    follow();
+                    for (const auto& c :
+                         engine::testing::measureCoverage(*lib, assetsOf(out_.entries)))
+                        if (c.item == e.item && c.underForeground && c.visible >= 0.45 &&
+                            c.worstOverlap <= 0.2 && c.bounds.bottom() <= kPanelTop &&
+                            c.bounds.top() >= 0 && c.bounds.left() >= 0 && c.bounds.right() <= 1024)
+                            return;
+                }
+                e = was;
                 follow();
-                for (const auto& c : engine::testing::measureCoverage(*lib, assetsOf(out_.entries)))
-                    if (c.item == e.item && c.underForeground && c.visible >= 0.45 &&
-                        c.worstOverlap <= 0.2 && c.bounds.bottom() <= kPanelTop &&
-                        c.bounds.top() >= 0 && c.bounds.left() >= 0 && c.bounds.right() <= 1024)
-                        return;
             }
-            e = was;
-            follow();
+            std::fprintf(stderr, "%s scene %d: no item partly under a foreground piece\n",
+                         game_.c_str(), form_.art);
             return;
         }
         if (bad.empty()) return;
         for (Entry& e : out_.entries)
-            if (e.type == "it" && bad.contains(e.item)) {
-                int attempt = 4;
-                while (!placeOne(e, attempt) && attempt < 300) ++attempt;
-            }
+            if (e.type == "it" && bad.contains(e.item)) placeAnew(e, 4);
         follow();
     }
     std::fprintf(stderr, "%s scene %d: some items still break the placement rules\n", game_.c_str(),
@@ -646,6 +862,7 @@ Built SceneMaker::make() {
         }
     }
     place();
+    finishBackdrop();
     return out_;
 }
 

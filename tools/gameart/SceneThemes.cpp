@@ -85,7 +85,7 @@ std::vector<Theme> velmora() {
              p.hangingLamp(620, 40, 120);
          },
          420,
-         {beamTop(dark), curtainR("#8e2a37")}},
+         {curtainR("#8e2a37"), beamTop(dark)}},
         {"Kitchen",
          {"kitchen", "vegetables", "fruit", "bakery"},
          {"kitchen", "vegetables", "fruit"},
@@ -119,7 +119,8 @@ std::vector<Theme> velmora() {
          [=](P& p) {
              p.room("#3a3a4a", "#5a5060", W::Stone, 420, "#4a4040", "#2a2428", F::Stone);
              p.shelves(40, 110, 340, 3, 100, wood);
-             p.arch(430, 150, 160, 270, "#7a7080");
+             p.table(410, 330, 210, 90, wood);
+             p.glassware(420, 330, 190);
              p.fireplace(640, 260, 200, 160, "#6a6070");
              p.shelves(860, 150, 150, 2, 120, wood);
              p.hangingLamp(540, 0, 80);
@@ -133,7 +134,8 @@ std::vector<Theme> velmora() {
              p.room("#3a2418", "#5a3a28", W::Bricks, 430, "#4a3a30", "#2a201a", F::Stone);
              p.arch(380, 100, 260, 330, "#6a5040");
              for (int i = 0; i < 3; ++i) p.barrel(40 + i * 110, 320, 100, 110);
-             p.shelves(680, 120, 320, 3, 100, wood);
+             p.shelves(680, 110, 320, 1, 0, wood);
+             p.wineRack(680, 210, 320, 210, wood);
              p.hangingLamp(512, 0, 70);
          },
          430,
@@ -146,8 +148,11 @@ std::vector<Theme> velmora() {
              p.shelves(40, 100, 300, 3, 100, wood);
              p.window(420, 70, 200, 180, "town", dark);
              p.curtains(420, 60, 200, 220, gold);
+             p.clothBolts(50, 100, 260, 70);
              p.cabinet(700, 260, 280, 160, wood);
+             p.sewingMachine(740, 250, 140);
              p.painting(720, 90, 140, 110, gold);
+             p.dressForm(650, 420, 250, "#c89a9a");
          },
          420,
          {counterF("#6a3a2a"), curtainL("#4e0f19")}},
@@ -160,6 +165,7 @@ std::vector<Theme> velmora() {
              p.shelves(600, 90, 400, 3, 105, wood);
              p.wallClock(512, 110, 40);
              p.rug(320, 450, 380, 100, "#1b998b", "#e8c15a");
+             p.rockingHorse(450, 470, 130);
          },
          420,
          {}},
@@ -198,6 +204,7 @@ std::vector<Theme> velmora() {
              p.window(60, 70, 200, 220, "town", dark);
              p.curtains(60, 60, 200, 240, "#8e2a37");
              p.shelves(320, 110, 380, 2, 120, wood);
+             p.piano(440, 420, 240);
              p.fireplace(760, 240, 220, 180, "#8a6a5a");
              p.painting(800, 70, 140, 110, gold);
              p.rug(300, 450, 440, 110, "#4e0f19", gold);
@@ -213,13 +220,15 @@ std::vector<Theme> velmora() {
              p.stars(40, 200);
              p.house(620, 150, 160, 140, "#6a4a5a", "#3a1e2a");
              p.house(800, 130, 200, 160, "#7a5060", "#3a1e2a");
-             p.sea(280, 600, "#3a3060", "#101028");
-             p.boat(80, 300, 200, "#6a2a2a");
-             p.pier(300, 1024, 380, "#6a4a3a");
-             p.lampPost(700, 360, 170);
-             p.crate(860, 300, 100, 60, "#8a6a4a");
+             p.sea(280, 400, "#3a3060", "#101028");
+             p.boat(80, 330, 200, "#6a2a2a");
+             p.ground(390, "#7a6a70", "#4a3a44", F::Stone);
+             p.rect(0, 384, 1024, 14, vertical({"#9a8a90", "#5a4a54"}));
+             p.lampPost(700, 420, 190);
+             p.barrel(420, 330, 80, 70);
+             p.crate(860, 340, 100, 60, "#8a6a4a");
          },
-         360,
+         390,
          {cratesR("#7a5a3a")}},
         {"Forge",
          {"tools", "accessories", "household"},
@@ -229,7 +238,8 @@ std::vector<Theme> velmora() {
              p.fireplace(360, 200, 300, 230, "#5a4a44");
              p.shelves(40, 120, 280, 3, 100, wood);
              p.shelves(720, 120, 280, 2, 120, wood);
-             p.barrel(760, 330, 100, 100);
+             p.bellows(690, 400, 90);
+             p.anvil(110, 440, 140);
          },
          430,
          {tableFront("#3a3a3a"), barrelsR("#6a4a2a")}},
@@ -245,17 +255,17 @@ std::vector<Theme> velmora() {
          420,
          {counterF("#8a5a3a")}},
         {"Old mine",
-         {"tools", "science", "accessories"},
+         {"tools", "household", "accessories"},
          {"tools", "science"},
          [=](P& p) {
              p.room("#2a2420", "#4a3a30", W::Stone, 440, "#3a3028", "#1a1410", F::Stone);
-             p.arch(360, 120, 300, 320, "#6a5a40");
-             for (double x = 0; x < 1024; x += 220) p.rect(x, 0, 30, 440, solid("#6a4a2a"));
-             p.rect(0, 0, 1024, 40, solid("#6a4a2a"));
-             p.line({0, 520, 1024, 500}, 6, "#7a7a7a");
-             p.line({0, 560, 1024, 540}, 6, "#7a7a7a");
-             p.crate(60, 360, 120, 80, "#7a5a3a");
-             p.lampPost(800, 440, 160);
+             p.ellipse(380, 150, 260, 300, vertical({"#0a0806", "#1a1410"}));
+             p.pitProps(300, 440, "#6a4a2a");
+             p.rails(452, 492, "#8a8a90");
+             p.mineCart(560, 470, 200);
+             p.crate(120, 360, 120, 80, "#7a5a3a");
+             p.hangingLamp(240, 40, 60);
+             p.hangingLamp(840, 40, 60);
          },
          440,
          {}},
@@ -290,8 +300,8 @@ std::vector<Theme> velmora() {
          {{"leaves_left", 0, 290, 1024, 210, "#4a7a3a"},
           {"leaves_right", 0, 290, 1024, 210, "#3f6f33"}}},
         {"Forest at night",
-         {"critters", "wild", "garden"},
-         {"garden", "critters"},
+         {"critters", "woodland", "forest"},
+         {"woodland", "critters"},
          [=](P& p) {
              p.sky("#0a0a20", "#2a3050", 320);
              p.moon(820, 90, 30);
@@ -300,9 +310,13 @@ std::vector<Theme> velmora() {
              for (int i = 0; i < 7; ++i) p.tree(70 + i * 150, 360 + (i % 2) * 20, 260, "#2a4a2a");
              p.ground(360, "#2a3a24", "#141c10", F::Plain);
              p.rocks(360, 430, 200, "#4a4a50");
+             p.fallenLog(200, 450, 280);
+             p.stump(640, 455, 90);
+             p.stump(330, 400, 70);
          },
          360,
-         {bushL("#1f3a1f"), bushR("#1f3a1f")}},
+         {{"bush_left", 0, 390, 180, 110, "#1f3a1f"},
+          {"bush_right", 844, 390, 180, 110, "#1f3a1f"}}},
         {"Theatre backstage",
          {"music", "sewing", "accessories", "festive"},
          {"sewing", "music"},
@@ -341,15 +355,15 @@ std::vector<Theme> tarrowind() {
          {"sea", "tools"},
          [=](P& p) {
              p.room("#13315c", "#1e4a7a", W::Planks, 420, "#4a3a30", "#2a2018", F::Boards);
-             for (int i = 0; i < 3; ++i) p.window(60 + i * 340, 60, 220, 200, "sea", "#c1121f");
-             p.circle(512, 160, 70, solid("#f4d35e"));
+             for (int i = 0; i < 3; i += 2) p.window(60 + i * 340, 60, 220, 200, "sea", "#c1121f");
+             p.fresnelLens(512, 90, 150, 420);
              p.shelves(40, 320, 300, 1, 0, wood);
              p.cabinet(740, 300, 240, 120, wood);
          },
          420,
          {railF("#c1121f")}},
         {"Harbour dock",
-         {"sea", "transport", "tools"},
+         {"sea", "tools", "household"},
          {"sea", "tools"},
          [=](P& p) {
              p.sky("#0b2545", "#3a5a8a", 260);
@@ -358,11 +372,13 @@ std::vector<Theme> tarrowind() {
              p.sea(260, 600, "#1b4f72", "#0b2545");
              p.boat(520, 250, 220, "#c1121f");
              p.boat(800, 270, 160, "#1b998b");
-             p.pier(0, 1024, 380, "#6a5040");
+             p.ground(340, "#7a5a40", "#4a3424", F::Boards);
+             for (double bx = 90; bx < 1024; bx += 300)
+                 p.round(bx, 318, 26, 30, 8, solid("#2a2a30"));
              for (int i = 0; i < 3; ++i) p.crate(60 + i * 130, 280, 110, 80, "#8a6a4a");
              p.lampPost(700, 360, 160);
          },
-         360,
+         340,
          {cratesR("#7a5a3a")}},
         {"Fish market",
          {"sea", "meals", "kitchen"},
@@ -387,6 +403,7 @@ std::vector<Theme> tarrowind() {
              p.table(340, 320, 340, 100, wood);
              p.bookcase(420, 60, 180, 200, wood);
              p.hangingLamp(700, 0, 60);
+             p.shipWheel(200, 330, 60);
          },
          420,
          {chairR("#1b5a6b"), tableFront("#6a4a2a")}},
@@ -400,6 +417,8 @@ std::vector<Theme> tarrowind() {
              p.ground(330, "#d8c090", "#a89060", F::Plain);
              p.rocks(40, 340, 180, "#5a6a7a");
              p.tent(600, 340, 200, 120, "#c1121f", "#eef4ed");
+             p.boat(180, 440, 260, "#1b998b");
+             p.rocks(820, 450, 160, "#5a6a7a");
          },
          330,
          {leavesR("#2a7a5a")}},
@@ -424,7 +443,9 @@ std::vector<Theme> tarrowind() {
              p.boat(300, 420, 420, "#c1121f");
              p.shelves(40, 120, 300, 2, 110, wood);
              p.shelves(700, 120, 300, 2, 110, wood);
+             p.shelves(380, 110, 260, 1, 0, wood);
              p.pier(0, 240, 420, wood);
+             p.pier(760, 1024, 420, wood);
          },
          400,
          {cratesL("#7a5a3a")}},
@@ -473,23 +494,25 @@ std::vector<Theme> tarrowind() {
          {"tools", "sea"},
          [=](P& p) {
              p.room("#2a3a4a", "#4a5a6a", W::Planks, 420, "#5a5a60", "#2a2a30", F::Stone);
-             p.boat(300, 250, 420, "#f37012");
+             p.slipway(300, 420, 400, "#f37012");
              p.shelves(40, 110, 240, 3, 100, wood);
              p.door(780, 180, 180, 240, "#c1121f");
          },
          420,
          {cratesR("#6a5a3a")}},
         {"Sea cave",
-         {"accessories", "science", "tools"},
-         {"accessories", "science"},
+         {"sea", "accessories", "tools"},
+         {"sea", "tools"},
          [=](P& p) {
-             p.room("#1a2430", "#2a3440", W::Stone, 430, "#2a3440", "#10161e", F::Stone);
-             p.arch(360, 80, 300, 350, "#3a4a5a");
-             p.sea(380, 430, "#1b4f72", "#0b2545");
+             p.room("#1a2430", "#2a3440", W::Plain, 380, "#2a3440", "#10161e", F::Plain);
+             p.cave(380, "#2a3440", "#1b4f72");
+             p.rockShelf(30, 190, 240, "#3a4a5a");
+             p.rockShelf(760, 170, 230, "#3a4a5a");
+             p.rockShelf(720, 290, 280, "#34424f");
              for (int i = 0; i < 2; ++i) p.crate(60 + i * 150, 340, 130, 90, "#6a4a2a");
              p.barrel(800, 320, 100, 110);
          },
-         430,
+         380,
          {rocksF("#2a3440")}},
         {"Pier fair",
          {"games", "meals", "festive"},
@@ -500,20 +523,19 @@ std::vector<Theme> tarrowind() {
              p.scenery("\U0001F3A1", 780, 170, 260, 0.1);
              p.scenery("\U0001F3AA", 240, 200, 220, 0.1);
              p.sea(300, 360, "#1b4f72", "#0b2545");
-             p.pier(0, 1024, 360, "#6a5040");
+             p.ground(350, "#7a5a40", "#4a3424", F::Boards);
              p.stall(380, 200, 280, 160, "#c1121f", "#f4d35e");
          },
-         360,
+         350,
          {railF("#eef4ed")}},
         {"Shipyard",
-         {"tools", "sea", "transport"},
+         {"tools", "sea", "household"},
          {"tools"},
          [=](P& p) {
              p.sky("#0b2545", "#5a7a9a", 300);
              p.moon(880, 80, 26);
-             p.poly({200, 330, 820, 330, 760, 160, 260, 160}, solid("#6a4a30"));
-             for (double x = 270; x < 760; x += 50) p.line({x, 160, x, 330}, 2, "#3a2a1a");
              p.ground(330, "#6a6050", "#3a3428", F::Boards);
+             p.stocks(200, 420, 620, "#6a4a30");
              p.lampPost(120, 440, 180);
              p.crate(860, 330, 120, 90, "#8a6a4a");
          },
@@ -526,7 +548,8 @@ std::vector<Theme> tarrowind() {
              p.room("#2a4a5a", "#3a5a6a", W::Planks, 420, "#4a4a50", "#2a2a30", F::Boards);
              p.window(360, 60, 300, 200, "sea", "#eef4ed");
              p.shelves(40, 100, 280, 3, 100, wood);
-             p.wallClock(840, 130, 60);
+             p.windVane(600, 258, 150);
+             p.barometer(860, 50, 210);
              p.cabinet(700, 280, 280, 140, "#3a5a6a");
          },
          420,
@@ -559,9 +582,12 @@ std::vector<Theme> ossenby() {
              p.sun(120, 80, 40);
              p.clouds(4, 150, "#ffffff");
              p.hills(280, "#6cc551", 40);
-             p.house(560, 120, 300, 210, red, "#8d5524");
              p.ground(330, "#8fd16a", "#5aa83d", F::Plain);
+             p.barn(560, 110, 320, 240, red);
+             p.fence(0, 540, 350, 60, "#ffffff");
              p.tree(120, 360, 240, "#4fa83d");
+             p.haystack(290, 440, 200, 130);
+             p.trough(640, 480, 180);
          },
          330,
          {}},
@@ -610,14 +636,16 @@ std::vector<Theme> ossenby() {
          320,
          {bushR("#4fa83d")}},
         {"Post office",
-         {"stationery", "gadgets", "transport"},
+         {"stationery", "gadgets", "household"},
          {"stationery"},
          [=](P& p) {
              p.room("#bfe3ff", "#9fd0f5", W::Stripes, 410, "#c98a4a", "#a06a34", F::Boards);
              p.shelves(40, 90, 360, 3, 100, wood);
              p.painting(460, 70, 140, 110, "#ff7f11");
-             p.shelves(660, 90, 320, 3, 100, wood);
+             p.pigeonholes(660, 110, 320, 160, wood);
+             p.shelves(660, 330, 320, 1, 0, wood);
              p.door(460, 220, 140, 190, red);
+             p.postbox(620, 410, 130);
          },
          410,
          {counterF("#ffb347")}},
@@ -629,6 +657,7 @@ std::vector<Theme> ossenby() {
              p.shelves(40, 80, 940, 2, 110, wood);
              p.window(420, 250, 180, 120, "garden", "#ffffff");
              p.cabinet(60, 300, 240, 110, "#ff7f11");
+             p.workbench(640, 410, 320, wood);
          },
          410,
          {tableFront(wood)}},
@@ -679,7 +708,9 @@ std::vector<Theme> ossenby() {
              p.window(380, 70, 260, 180, "garden", "#ffffff");
              p.shelves(40, 110, 280, 3, 100, wood);
              p.shelves(700, 110, 280, 3, 100, wood);
-             for (int i = 0; i < 4; ++i) p.round(360 + i * 80, 330, 60, 80, 8, solid("#3b82c4"));
+             p.flowerBuckets(352, 350, 4,
+                             {"\U0001F337", "\U0001F339", "\U0001F33B", "\U0001F33C", "\U0001F33A",
+                              "\U0001F338", "\U0001F490"});
          },
          410,
          {leavesL("#4fa83d"), counterF("#ffb347")}},
@@ -691,6 +722,7 @@ std::vector<Theme> ossenby() {
              p.shelves(40, 90, 400, 2, 120, wood);
              p.window(520, 70, 240, 170, "garden", "#ffffff");
              p.table(80, 330, 240, 80, "#ffffff");
+             p.freezerCounter(360, 410, 300);
              p.table(700, 330, 260, 80, "#ffffff");
          },
          410,
@@ -709,8 +741,8 @@ std::vector<Theme> ossenby() {
          320,
          {fenceF("#ffffff")}},
         {"Camping site",
-         {"sport", "tools", "wild"},
-         {"wild", "garden"},
+         {"sport", "tools", "woodland"},
+         {"woodland", "garden"},
          [=](P& p) {
              p.sky("#ffb347", "#ffe8a8", 250);
              p.sun(520, 230, 60);
@@ -761,12 +793,29 @@ const std::vector<Theme>& themesOf(const std::string& game) {
 
 void drawPiece(Painter& p, const Piece& s) {
     const double w = s.w, h = s.h;
+    const Style::Look look = p.style().look;
     const std::string dark = mix(s.colour, "#000000", 0.35);
     const std::string pale = mix(s.colour, "#ffffff", 0.2);
     if (s.kind == "table" || s.kind == "counter") {
         p.rect(0, 0, w, 18, vertical({pale, s.colour}));
+        p.finish(0, 0, w, 18, s.colour);
         p.rect(10, 18, w - 20, h - 18, vertical({s.colour, dark}));
-        for (double x = 40; x + 80 < w; x += 140) p.round(x, 28, 100, h - 36, 6, solid(dark, 0.35));
+        if (look == Style::Look::Nautical) {  // planks, nailed
+            for (double y = 30; y < h; y += 16) p.line({10, y, w - 10, y}, 1.5, dark, 0.6);
+            p.woodGrain(10, 18, w - 20, h - 18, s.colour);
+        } else if (look == Style::Look::Comic) {  // painted panels with polka dots
+            for (double x = 40; x + 80 < w; x += 140) {
+                p.round(x, 28, 100, h - 36, 12, solid(pale));
+                for (int d = 0; d < 3; ++d)
+                    p.circle(x + 25 + d * 25, 28 + (h - 36) / 2, 5, solid(dark, 0.5), false);
+            }
+        } else {  // carved panels with gold beading
+            for (double x = 40; x + 80 < w; x += 140) {
+                p.round(x, 28, 100, h - 36, 6, solid(dark, 0.35));
+                p.line({x + 6, 32, x + 94, 32}, 1.5, "#e8c15a", 0.6);
+            }
+            p.woodGrain(10, 18, w - 20, h - 18, s.colour);
+        }
     } else if (s.kind == "curtain_left" || s.kind == "curtain_right") {
         const bool left = s.kind == "curtain_left";
         const double x0 = left ? 0 : w, d = left ? 1 : -1;
@@ -774,6 +823,28 @@ void drawPiece(Painter& p, const Piece& s) {
                vertical({s.colour, dark}));
         for (int f = 1; f < 5; ++f) p.line({x0 + d * f * 22, 0, x0 + d * f * 16, h}, 3, dark, 0.5);
         p.rect(left ? 0 : w - 40, h * 0.45, 40, 14, solid("#e8c15a"));
+    } else if ((s.kind == "leaves_left" || s.kind == "leaves_right") &&
+               look == Style::Look::Nautical) {  // marram grass bent by the wind
+        const bool left = s.kind == "leaves_left";
+        for (int i = 0; i < 34; ++i) {
+            const double bx = (left ? 0 : w) + (left ? 1 : -1) * (i % 12) * w / 14;
+            const double len = h * (0.5 + 0.5 * ((i * 37) % 11) / 10.0);
+            const double lean = (left ? 1 : -1) * (20 + (i * 13) % 40);
+            p.poly({bx - 4, h, bx + 4, h, bx + lean, h - len},
+                   solid(mix(s.colour, "#c8b870", (i % 4) * 0.15)));
+        }
+    } else if ((s.kind == "leaves_left" || s.kind == "leaves_right") &&
+               look == Style::Look::Comic) {  // big round cartoon leaves on stalks
+        const bool left = s.kind == "leaves_left";
+        for (int i = 0; i < 7; ++i) {
+            const double a = (-80 + i * 12) * 3.14159265358979 / 180;
+            const double len = h * (0.55 + 0.1 * (i % 3));
+            const double cx = left ? 0 : w, tx = cx + std::cos(a) * len * (left ? 1 : -1),
+                         ty = h + std::sin(a) * len;
+            p.line({cx, h, tx, ty}, 5, mix(s.colour, "#000000", 0.3));
+            p.ellipse(tx - 34, ty - 24, 68, 48, solid(mix(s.colour, "#ffffff", 0.08 * (i % 3))));
+            p.line({tx - 24, ty, tx + 24, ty}, 2.5, mix(s.colour, "#000000", 0.25));
+        }
     } else if (s.kind == "leaves_left" || s.kind == "leaves_right") {
         leaves(p, s, s.kind == "leaves_left");
     } else if (s.kind == "bush_left" || s.kind == "bush_right") {
@@ -794,11 +865,35 @@ void drawPiece(Painter& p, const Piece& s) {
         for (int i = 0; i < 3; ++i)
             p.round(i * w * 0.3, h * (i == 1 ? 0.1 : 0.35), w * 0.42, h * (i == 1 ? 0.9 : 0.65), 30,
                     solid(mix(s.colour, "#000000", 0.08 * i)));
-    } else if (s.kind == "armchair") {
-        p.round(w * 0.1, 0, w * 0.8, h * 0.8, 40, vertical({s.colour, dark}));
-        p.round(0, h * 0.45, w * 0.25, h * 0.55, 20, solid(dark));
-        p.round(w * 0.75, h * 0.45, w * 0.25, h * 0.55, 20, solid(dark));
-        p.rect(w * 0.2, h * 0.75, w * 0.6, h * 0.25, solid(s.colour));
+    } else if (s.kind == "armchair" && look == Style::Look::Carved) {  // a buttoned wing chair
+        p.poly({w * 0.1, h * 0.8, w * 0.05, h * 0.15, w * 0.2, 0, w * 0.8, 0, w * 0.95, h * 0.15,
+                w * 0.9, h * 0.8},
+               vertical({s.colour, dark}));
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 4; ++c)
+                p.circle(w * (0.3 + 0.13 * c), h * (0.15 + 0.15 * r), 3, solid(dark), false);
+        p.round(0, h * 0.45, w * 0.22, h * 0.45, 30, solid(dark));
+        p.round(w * 0.78, h * 0.45, w * 0.22, h * 0.45, 30, solid(dark));
+        p.rect(w * 0.15, h * 0.72, w * 0.7, h * 0.18, solid(s.colour));
+        for (const double lx : {0.12, 0.82})
+            p.poly(
+                {w * lx, h * 0.9, w * (lx + 0.06), h * 0.9, w * (lx + 0.04), h, w * (lx + 0.02), h},
+                solid("#c9962f"));
+    } else if (s.kind == "armchair" && look == Style::Look::Nautical) {  // a riveted club chair
+        p.round(w * 0.08, h * 0.1, w * 0.84, h * 0.6, 14, vertical({s.colour, dark}));
+        p.round(0, h * 0.35, w * 0.24, h * 0.65, 10, vertical({pale, dark}));
+        p.round(w * 0.76, h * 0.35, w * 0.24, h * 0.65, 10, vertical({pale, dark}));
+        for (double x = w * 0.04; x < w * 0.22; x += 10)
+            p.circle(x, h * 0.4, 2, solid("#c9962f"), false);
+        for (double x = w * 0.8; x < w * 0.98; x += 10)
+            p.circle(x, h * 0.4, 2, solid("#c9962f"), false);
+        p.rect(w * 0.2, h * 0.66, w * 0.6, h * 0.34, vertical({s.colour, dark}));
+    } else if (s.kind == "armchair") {  // a puffy comic sofa chair
+        p.round(w * 0.1, 0, w * 0.8, h * 0.8, 60, vertical({pale, s.colour}));
+        p.round(0, h * 0.4, w * 0.3, h * 0.6, 40, solid(s.colour));
+        p.round(w * 0.7, h * 0.4, w * 0.3, h * 0.6, 40, solid(s.colour));
+        p.round(w * 0.2, h * 0.7, w * 0.6, h * 0.3, 24, solid(pale));
+        p.line({w * 0.3, h * 0.12, w * 0.55, h * 0.08}, 5, "#ffffff", 0.6);
     } else if (s.kind == "fence") {
         p.rect(0, h * 0.35, w, 10, solid(s.colour));
         for (double x = 0; x < w; x += 48)

@@ -18,6 +18,10 @@ const std::vector<ItemWord>& wordGroup(const std::string& group);
 // Every group name, for checks.
 std::vector<std::string> wordGroupNames();
 
+// Whether a word's picture under a black colour transform is a plain disc, square or bar
+// that no one could name.
+bool plainSilhouette(const std::string& word);
+
 // The glyph of a word in any group; empty when the word is unknown.
 std::string glyphOf(const std::string& word);
 

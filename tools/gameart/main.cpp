@@ -12,6 +12,7 @@
 #include "runtime/art/SymbolLibrary.h"
 #include "testing/engine/SceneCoverage.h"
 
+#include "gameart/ContactSheet.h"
 #include "gameart/FlowArt.h"
 #include "gameart/FrontArt.h"
 #include "gameart/LevelArt.h"
@@ -31,8 +32,11 @@ static int snapshot(char** argv) {
     return engine::testing::drawTable(*lib, entries).writePng(argv[5]) ? 0 : 1;
 }
 
+// qvgameart --sheet <games folder> <game> <out folder>: writes the game's contact sheets.
 int main(int argc, char** argv) {
     if (argc == 6 && std::string(argv[1]) == "--snapshot") return snapshot(argv);
+    if (argc == 5 && std::string(argv[1]) == "--sheet")
+        return gameart::writeContactSheets(argv[2], argv[3], argv[4]) ? 0 : 1;
     if (argc != 2 && argc != 3) {
         std::fprintf(stderr, "usage: qvgameart <games folder> [game]\n");
         return 2;

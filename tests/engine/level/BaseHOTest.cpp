@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 
 #include "LevelFixture.h"
@@ -54,6 +55,30 @@ TEST_F(LevelPlay, AnagramsKeepShortWordsAndTheEndsOfLongOnes) {
         EXPECT_EQ(middle, "eow");
     }
     EXPECT_EQ(BaseHO::anagram("Map"), "map");
+}
+
+// A scramble never gives the word back and moves most of its middle letters.
+TEST_F(LevelPlay, AnagramsMoveMostMiddleLetters) {
+    useGame(Game::Tarrowind);
+    for (const char* name : {"Coin", "Shark", "Teapot", "Ring buoy", "Lighthouse"}) {
+        for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+            runtime::seedRandom(seed);
+            const std::string a = BaseHO::anagram(name);
+            std::string plain = name;
+            for (char& c : plain)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            ASSERT_EQ(a.size(), plain.size());
+            std::size_t start = 0;
+            while (start < plain.size()) {
+                const std::size_t end = std::min(plain.find(' ', start), plain.size());
+                const std::size_t middle = end - start - 2;
+                std::size_t moved = 0;
+                for (std::size_t i = start + 1; i + 1 < end; ++i) moved += a[i] != plain[i];
+                EXPECT_GT(moved * 2, middle) << name << " gave " << a << " (seed " << seed << ")";
+                start = end + 1;
+            }
+        }
+    }
 }
 
 TEST_F(LevelPlay, ArcadeListsEachPoolInFull) {

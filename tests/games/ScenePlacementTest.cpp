@@ -1,0 +1,108 @@
+// The placement rules of the scene generator, checked on the drawn pictures of every scene:
+// each item stands on a surface that its backdrop drew (the backdrop lists them), at least
+// 45% of it in view, none covered by another item for more than a fifth of the smaller one,
+// and none reaching into the item panel's strip.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "SceneTableFiles.h"
+#include "runtime/art/SymbolLibrary.h"
+#include "runtime/display/BitmapData.h"
+#include "testing/engine/SceneCoverage.h"
+
+namespace gamestest {
+namespace {
+
+constexpr double kPanelTop = 500;
+
+struct Surface {
+    double x0, x1, y, depth;
+};
+
+struct GameScenes {
+    const char* name;
+    int scenes;
+};
+
+class ScenePlacement : public ::testing::TestWithParam<GameScenes> {};
+
+// The lowest opaque row of an item's picture and the middle of that row, in scene units.
+struct Foot {
+    double x = 0, y = 0;
+    bool found = false;
+};
+
+Foot footOf(const runtime::SymbolLibrary& lib, const engine::AssetEntry& e) {
+    Foot f;
+    const auto pic = lib.createBitmapData(e.name);
+    const auto info = lib.info(e.name);
+    if (!pic || !info) return f;
+    const double unit = info->width / pic->width();
+    for (int y = pic->height() - 1; y >= 0 && !f.found; --y) {
+        int x0 = -1, x1 = -1;
+        for (int x = 0; x < pic->width(); ++x)
+            if ((pic->getPixel32(x, y) >> 24) >= 128) x1 = x, x0 = x0 < 0 ? x : x0;
+        if (x1 < 0) continue;
+        f.found = true;
+        f.x = e.pX + ((x0 + x1 + 1) / 2.0 - pic->width() / 2.0) * unit;
+        f.y = e.pY + (y + 1 - pic->height() / 2.0) * unit;
+    }
+    return f;
+}
+
+TEST_P(ScenePlacement, EveryItemStandsOnASurfaceInView) {
+    const std::string game = GetParam().name;
+    const auto lib =
+        runtime::SymbolLibrary::fromManifest(gameFolder(game) / "art" / "manifest.json");
+    std::ifstream in(gameFolder(game) / "art" / "manifest.json");
+    const auto manifest = nlohmann::json::parse(in);
+    for (int art = 1; art <= GetParam().scenes; ++art) {
+        SCOPED_TRACE(game + " scene " + std::to_string(art));
+        const auto table = readSceneTable(game, art);
+        const auto& backdrop = manifest["symbols"][table[0].name];
+        ASSERT_TRUE(backdrop.contains("surfaces"));
+        std::vector<Surface> surfaces;
+        for (const auto& s : backdrop["surfaces"])
+            surfaces.push_back(
+                {s[0].get<double>(), s[1].get<double>(), s[2].get<double>(), s[3].get<double>()});
+        ASSERT_FALSE(surfaces.empty());
+        const auto cover = engine::testing::measureCoverage(*lib, table);
+        std::vector<const engine::AssetEntry*> items;
+        for (const auto& e : table)
+            if (e.type == "it") items.push_back(&e);
+        ASSERT_EQ(items.size(), cover.size());
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const auto& e = *items[i];
+            const auto& c = cover[i];
+            SCOPED_TRACE(e.name);
+            // game C scene 14's item that stands twice at one place covers itself
+            const bool twin = game == "ossenby" && art == 14 && (i == 3 || i == 20);
+            if (!twin) {
+                EXPECT_GE(c.visible, 0.45);
+                EXPECT_LE(c.worstOverlap, 0.2) << "with item " << c.worstOverlapWith;
+            }
+            EXPECT_LE(c.bounds.bottom(), kPanelTop);
+            // items that the table turns or scales lie as they fell
+            if (e.rot != 0 || e.sX != 1) continue;
+            const Foot f = footOf(*lib, e);
+            ASSERT_TRUE(f.found);
+            bool stands = false;
+            for (const Surface& s : surfaces)
+                stands |= f.x >= s.x0 && f.x <= s.x1 && f.y >= s.y - 4 && f.y <= s.y + s.depth + 6;
+            EXPECT_TRUE(stands) << "foot at " << f.x << ", " << f.y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, ScenePlacement,
+                         ::testing::Values(GameScenes{"velmora", 19}, GameScenes{"tarrowind", 16},
+                                           GameScenes{"ossenby", 14}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace gamestest
