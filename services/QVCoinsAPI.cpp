@@ -1,4 +1,5 @@
 #include "services/QVCoinsAPI.h"
+#include <deque>
 
 #include <utility>
 
@@ -59,6 +60,29 @@ void settle(const std::string& text, const Handler& onSuccess, const Handler& on
     onSuccess(*reply);
 }
 
+// The calls go out one at a time, each when the one before it has been answered: the server
+// then handles them in the order they were made, so a reply never carries a balance or apps
+// list older than one already applied (a balance asked for before a grant, answered after it).
+struct CallQueue {
+    std::deque<std::function<void()>> waiting;
+    bool busy = false;
+};
+
+CallQueue& callQueue() {
+    static CallQueue queue;
+    return queue;
+}
+
+void nextCall() {
+    auto& queue = callQueue();
+    queue.busy = false;
+    if (queue.waiting.empty()) return;
+    auto send = std::move(queue.waiting.front());
+    queue.waiting.pop_front();
+    queue.busy = true;
+    send();
+}
+
 // One coins call; without a failure handler a failure only reaches the trace.
 void call(const std::string& name, runtime::NameValueList pairs, Handler onSuccess,
           Handler onFailure = nullptr) {
@@ -71,14 +95,26 @@ void call(const std::string& name, runtime::NameValueList pairs, Handler onSucce
         onFailure = [](const Value& record) {
             runtime::trace("[APICall] Error " + record.get("error").toString());
         };
-    webCalls().send(
-        runtime::WebRequest(address + runtime::buildQuery(pairs)),
-        [onSuccess, onFailure](const runtime::WebResponse& r) {
-            settle(r.text(), onSuccess, onFailure);
-        },
-        [onFailure](const std::string& message) {
-            onFailure(errorRecord("the request failed: " + message));
-        });
+    auto send = [request = runtime::WebRequest(address + runtime::buildQuery(pairs)), onSuccess,
+                 onFailure] {
+        webCalls().send(
+            request,
+            [onSuccess, onFailure](const runtime::WebResponse& r) {
+                settle(r.text(), onSuccess, onFailure);
+                nextCall();
+            },
+            [onFailure](const std::string& message) {
+                onFailure(errorRecord("the request failed: " + message));
+                nextCall();
+            });
+    };
+    auto& queue = callQueue();
+    if (queue.busy) {
+        queue.waiting.push_back(std::move(send));
+        return;
+    }
+    queue.busy = true;
+    send();
 }
 
 runtime::NameValueList withLogin(runtime::NameValueList more = {}) {
@@ -203,6 +239,7 @@ std::string QVCoinsAPI::formatCurrency(const std::string& currency, const std::s
 
 void QVCoinsAPI::resetForTests() {
     webCalls().cancelAll();
+    callQueue() = CallQueue{};
     gameId = 1;
     loggedIn = false;
     auth.clear();

@@ -14,6 +14,7 @@
 #include "runtime/core/Json.h"
 #include "services/ServiceAddresses.h"
 #include "testing/LoopPump.h"
+#include "testing/LoopbackServer.h"
 #include "testing/StageHarness.h"
 #include "tests/server/support/ServerFixture.h"
 
@@ -94,8 +95,7 @@ TEST_F(QVCoinsAPITest, TheLoginBringsTheBalanceTheAppsAndTheInstallGrant) {
     C::onBalanceChange = [&] { ++hooks, runtime::trace("hook balance"); };
     init("com.quillvane.velmora");
     ASSERT_TRUE(loggedInWithAll());
-    ASSERT_TRUE(
-        pumpUntil([&] { return hooks >= 4; }));  // grant reply, then balance and apps
+    ASSERT_TRUE(pumpUntil([&] { return hooks >= 4; }));  // grant reply, then balance and apps
     pumpFor(50);
 
     EXPECT_EQ(C::deviceId, "juto-1");
@@ -220,6 +220,39 @@ TEST_F(QVCoinsAPITest, BeforeALoginNothingIsSentAndNoCallbackRuns) {
     EXPECT_FALSE(C::loggedIn);
     EXPECT_FALSE(C::apps);
     EXPECT_EQ(apiCalls().size(), 2u);
+}
+
+// The calls go out one at a time: a balance asked for while the install grant is on its way
+// is sent only after the grant's answer, so the server never answers it with the balance from
+// before the grant after the grant's own reply has been applied.
+TEST(QVCoinsAPIOrder, EachCallWaitsForTheAnswerOfTheOneBefore) {
+    C::resetForTests();
+    qvtest::LoopbackServer server;
+    server.script("/coins/api/loginFromDevice",
+                  qvtest::ScriptedReply::text(
+                      R"({"auth_hash":"a","username":"Player-1","device_id":"juto-1"})"));
+    auto slow = qvtest::ScriptedReply::text(R"({"apps":[],"balance":[]})");
+    slow.delayMs = 1500;
+    server.script("/coins/api/grantAppInstall", slow);
+    server.scriptDefault(qvtest::ScriptedReply::text("[]"));
+    ASSERT_TRUE(setServicesBaseUrl(server.url("/")));
+    C::onAuth = [] { C::grantAppInstall("com.quillvane.velmora"); };
+    C::loginFromDevice("juto-1", 7);
+    const auto paths = [&] {
+        std::vector<std::string> out;
+        for (const auto& r : server.requests()) out.push_back(r.path);
+        return out;
+    };
+    ASSERT_TRUE(pumpUntil([&] { return server.requestCount() >= 2; }));
+    pumpFor(300);
+    EXPECT_EQ(paths(), (std::vector<std::string>{"/coins/api/loginFromDevice",
+                                                 "/coins/api/grantAppInstall"}));
+    ASSERT_TRUE(pumpUntil([&] { return server.requestCount() >= 4; }));
+    EXPECT_EQ(paths(),
+              (std::vector<std::string>{"/coins/api/loginFromDevice", "/coins/api/grantAppInstall",
+                                        "/coins/api/balance", "/coins/api/getInstalledApps"}));
+    C::resetForTests();
+    resetServicesBaseUrl();
 }
 
 }  // namespace
