@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -373,10 +374,53 @@ bool writeOffline(double width, double height, const std::filesystem::path& file
     return runtime::writeJpeg(s, file);
 }
 
+// A house advert, 300 x 250: the game's picture under its name and a gold "Play now".
+bool writeAdvertPicture(const Game& g, const std::filesystem::path& file) {
+    constexpr double w = 300, h = 250;
+    json frame = json::array({roundRect(0, 0, w, h, 14, solid(kPlum), stroke(3, kGold))});
+    auto advert = launcherart::build(frame);
+    auto picture = card(g, w - 12, 160);
+    picture->setPosition(6, 6);
+    advert->addChild(picture);
+    json d = json::array({roundRect(6, 6, w - 12, 160, 8, nullptr, stroke(1.5, kGold, 0.8))});
+    d.push_back(text(w / 2, 172, g.name, "Cooper Black", 26, kGold));
+    d.push_back(roundRect(w / 2 - 64, 208, 128, 32, 16, vertical({"#f7d774", "#d49b32"}),
+                          stroke(1.5, "#fff3c4")));
+    d.push_back(text(w / 2, 214, "Play now", "Arial", 16, kPlum, true));
+    advert->addChild(launcherart::build(d));
+    return launcherart::write(runtime::snapshot(*advert, int(w), int(h), 0), file);
+}
+
+// The packaged house-advert feeds: one advert each, id "1", a picture under "ads/".
+bool writeAdverts(const std::filesystem::path& folder) {
+    struct Feed {
+        const char* platform;
+        const Game& game;
+        const char* link;
+    };
+    const Feed feeds[] = {
+        {"appworld", kGames[0], "https://appworld.blackberry.com/webstore/content/59938214"},
+        {"nook", kGames[1], "nookdetails://2940147158352"},
+        {"kindle", kGames[2], "https://www.amazon.com/gp/mas/dl/android?p=com.quillvane.ossenby"},
+    };
+    std::filesystem::create_directories(folder / "ads");
+    for (const auto& f : feeds) {
+        const std::string picture = std::string("ads/advert-") + f.game.id + ".png";
+        if (!writeAdvertPicture(f.game, folder / picture)) return false;
+        std::ofstream xml(folder / "ads" / (std::string("adverts-") + f.platform + ".xml"),
+                          std::ios::trunc);
+        xml << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<adverts>\n  <advert id=\"1\" "
+               "imageUrl=\""
+            << picture << "\" link=\"" << f.link << "\"/>\n</adverts>\n";
+        if (!xml) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool writePictures(const std::filesystem::path& folder) {
-    return writeEmailButton(folder / "emailButton.png") &&
+    return writeEmailButton(folder / "emailButton.png") && writeAdverts(folder) &&
            writeOffline(1024, 600, folder / "moregamesL.jpg") &&
            writeOffline(600, 1024, folder / "moregamesP.jpg");
 }
