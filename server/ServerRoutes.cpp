@@ -1,5 +1,6 @@
 #include "server/ServerRoutes.h"
 
+#include "server/adverts/AdvertRoutes.h"
 #include "server/gamedata/GameDataRoutes.h"
 #include "server/moregames/MoreGamesRoutes.h"
 #include "server/store/StoreRoutes.h"
@@ -12,6 +13,7 @@ RoutesTable makeServerRoutes(Storage& storage, WallClock clock) {
     addInstallRoutes(table, storage, clock);
     addStoreRoutes(table, storage, clock);
     addMoreGamesRoutes(table);
+    addAdvertRoutes(table, storage);
     return table;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Every route qvserver answers, on one table: the game-data server's and the device store's.
+// Every route qvserver answers, on one table: the game-data server's, the device store's, the
+// more-games page and the house-advert feed.
 #include "server/http/Routes.h"
 #include "server/http/WallClock.h"
 #include "server/storage/Storage.h"

@@ -1,5 +1,7 @@
 #include "services/ServiceAddresses.h"
 
+#include "hostbase/context/AppContext.h"
+
 #include <optional>
 
 #include "runtime/core/Log.h"
@@ -80,6 +82,11 @@ std::string storeUrl(std::string_view path) {
 std::string moreGamesBaseUrl() {
     const auto& b = bases().services;
     return b ? joinUrl(*b, "") : std::string(kShippedMoreGames);
+}
+
+std::string advertServerUrl(std::string_view path) {
+    const auto& b = bases().services;
+    return joinUrl(b ? *b : std::string(hostbase::AppContext::kSiteAddress), path);
 }
 
 bool setReferralPartnerBaseUrl(std::string_view url) {

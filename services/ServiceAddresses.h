@@ -35,6 +35,9 @@ std::string storeUrl(std::string_view path);
 
 // The more-games server's base address (the store context's moreGamesBaseURL).
 std::string moreGamesBaseUrl();
+// A path on the house-advert server (shipped: https://www.quillvane.example/; with a base B,
+// B/<path>), for the store context's inGameAdURL.
+std::string advertServerUrl(std::string_view path);
 
 // The install referral partner's server (shipped: https://www.appebee.example/). False when
 // refused; an empty url restores the shipped one.

@@ -35,6 +35,11 @@ CREATE TABLE server_settings (scope TEXT NOT NULL, name TEXT NOT NULL, value TEX
     PRIMARY KEY (scope, name));
 CREATE TABLE package_names (position BIGINT PRIMARY KEY, name TEXT NOT NULL);
 )"},
+    {"house adverts", R"(
+CREATE TABLE adverts (id {id}, at BIGINT NOT NULL, platform TEXT NOT NULL,
+    advert_id TEXT NOT NULL, image_url TEXT NOT NULL, link TEXT NOT NULL);
+CREATE INDEX adverts_by_platform ON adverts (platform);
+)"},
 };
 
 std::string forDialect(std::string_view sql, SqlDialect dialect) {

@@ -31,6 +31,8 @@ class SqlStorage final : public Storage {
     void setPendingKey(const std::string& device, const std::string& name,
                        const std::string& json) override;
     std::optional<StoredDevice> deviceData(const std::string& device) override;
+    std::vector<AdvertRecord> adverts(const std::string& platform, std::size_t limit) override;
+    void addAdvert(const AdvertRecord& advert) override;
     StorageTotals totals() override;
     std::vector<StatRecord> latestStats(std::size_t limit) override;
     std::vector<SubscriptionRecord> latestSubscriptions(std::size_t limit) override;
