@@ -132,8 +132,9 @@ void InGameAd::feedFailed(const std::string& error) {
 }
 
 void InGameAd::showAd() {
+    if (disposed_) return;
     visible_ = true;
-    if (!banner_ || disposed_ || !stage_ || !rotator_) return;
+    if (!banner_ || !stage_ || !rotator_) return;
     write("showingAd");
     const int at = std::min(
         1, banner_->parent() == stage_ ? stage_->numChildren() - 1 : stage_->numChildren());
@@ -144,6 +145,7 @@ void InGameAd::showAd() {
 }
 
 void InGameAd::hideAd() {
+    if (disposed_) return;
     visible_ = false;
     if (!banner_) return;
     write("hidingAd");

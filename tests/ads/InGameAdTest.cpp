@@ -263,6 +263,7 @@ TEST_F(InGameAdTest, ShutdownIsFinalOnlyOnceTheBannerLoaded) {
     banner.shutdownAd();
     banner.loadAndShowAd(0, 0);
     banner.showAd();
+    EXPECT_FALSE(banner.visible());
     pumpFor(100);  // a reply that reaches it does nothing
     EXPECT_FALSE(banner.loaded());
     EXPECT_EQ(stat9(), 0);
