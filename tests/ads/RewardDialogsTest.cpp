@@ -18,6 +18,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/render/Snapshot.h"
 #include "runtime/text/TextField.h"
+#include "testing/GoldenCheck.h"
 #include "testing/StageHarness.h"
 #include "testing/TestOutput.h"
 
@@ -270,6 +271,11 @@ TEST_F(RewardDialogsTest, PicturesOfEachDialog) {
                             .writePng(folder / (name + (wide ? "-l" : "-p") + ".png")));
         };
         const auto clip = std::dynamic_pointer_cast<runtime::MovieClip>(dialogs->root(M::OptIn));
+        // The dialog as it first shows: a golden, so that a part lost or moved shows up.
+        if (wide)
+            runtime::testing::expectGolden(
+                runtime::snapshot(*dialogs->root(M::OptIn), 1024, 600, 0xFF505050),
+                "ads/brandOptIn-l", runtime::testing::looseText());
         for (int f = 1; f <= 3; ++f) {
             clip->gotoAndStop(f);
             shoot(M::OptIn, "brandOptIn-frame" + std::to_string(f));
