@@ -1,13 +1,21 @@
 #pragma once
-// The house-advert banner. Its feed comes from the maker's site (or, in stores without more
-// games, from the packaged feed); until a feed has loaded there is nothing to show.
+// The house-advert banner: the feed from the maker's advert server ("&g=" and the game id
+// after the store's inGameAdURL) or, when the store has no more games or that feed fails or
+// is empty, the feed packaged for the platform (the store's localAdURL). Each banner makes at
+// most one server request, one fallback after an empty feed and one after an error; the first
+// feed with adverts is shown, above the hosted module (child index 1). A shut-down banner
+// answers nothing more; the hosts make a new one.
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "ads/AdvertRotator.h"
 
 namespace runtime {
 class Stage;
 class Sprite;
+class WebLoader;
 }  // namespace runtime
 
 namespace hostbase {
@@ -18,12 +26,14 @@ namespace ads {
 
 class InGameAd {
   public:
-    InGameAd(runtime::Stage& stage, std::shared_ptr<hostbase::AppContext> ctx,
-             std::string advertId);
+    static constexpr std::size_t kMaxAdverts = 100;
+
+    InGameAd(runtime::Stage& stage, std::shared_ptr<hostbase::AppContext> ctx, std::string gameId);
     ~InGameAd();
     InGameAd(const InGameAd&) = delete;
     InGameAd& operator=(const InGameAd&) = delete;
 
+    // The host's log (message, level); without it only the development log.
     std::function<void(const std::string& message, int level)> log;
 
     void loadAndShowAd(int x, int y);
@@ -32,17 +42,34 @@ class InGameAd {
     void showNextAd();
     void shutdownAd();
 
-    bool loaded() const { return loaded_; }
-    bool shutDown() const { return shutDown_; }
+    // The adverts of a feed's text, at most kMaxAdverts; false when it is no XML.
+    static bool readFeed(const std::string& text, bool packaged, std::vector<AdvertEntry>& out);
+
+    bool loaded() const { return rotator_ != nullptr; }
+    bool shutDown() const { return disposed_; }
+    bool visible() const { return visible_; }
+    const std::string& gameId() const { return gameId_; }
     const std::shared_ptr<runtime::Sprite>& banner() const { return banner_; }
+    const std::shared_ptr<AdvertRotator>& adRotator() const { return rotator_; }
 
   private:
-    runtime::Stage& stage_;
+    void loadLocalFeed();
+    void loadServerFeed();
+    void feedArrived(const std::string& text, bool packaged);
+    void feedFailed(const std::string& error);
+    void write(const std::string& message, int level = 0);
+
+    runtime::Stage* stage_;
     std::shared_ptr<hostbase::AppContext> ctx_;
-    std::string advertId_;
+    std::string gameId_;
     std::shared_ptr<runtime::Sprite> banner_;
-    bool loaded_ = false;
-    bool shutDown_ = false;
+    std::unique_ptr<runtime::WebLoader> request_;
+    std::shared_ptr<AdvertRotator> rotator_;
+    bool visible_ = false;
+    bool disposed_ = false;
+    bool errorFallbackUsed_ = false;
+    bool emptyFallbackUsed_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace ads

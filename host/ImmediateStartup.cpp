@@ -166,19 +166,29 @@ void ImmediateStartup::startDSO() {
     answers_.listen();
 }
 
+namespace {
+
+// The maker's servers of the context, below the services base when one is set.
+void pointAtServices(AppContext& ctx) {
+    ctx.moreGamesBaseURL = services::moreGamesBaseUrl();
+    ctx.inGameAdURL = services::advertServerUrl("selector/ads/?d=" + ctx.getPlatformName());
+}
+
+}  // namespace
+
 void ImmediateStartup::setContext() {
     auto& ctx = QVGameWrapper::ctx;
     const auto value = ALSettings::getSetting("ctx");
     for (const auto& choice : kContexts) {
         if (value == choice.key) {
             ctx = choice.factory();
-            ctx->moreGamesBaseURL = services::moreGamesBaseUrl();
+            pointAtServices(*ctx);
             main_.textDebug(choice.line);
             return;
         }
     }
     ctx = AppContext::desktopContext();
-    ctx->moreGamesBaseURL = services::moreGamesBaseUrl();
+    pointAtServices(*ctx);
     if (value == "desktop") {
         const auto width = windowSide("wid");
         const auto height = windowSide("hei");

@@ -5,8 +5,10 @@
 
 #include "hostbase/FileStorage.h"
 #include "runtime/art/SymbolLibrary.h"
+#include "runtime/art/SymbolRecipe.h"
 #include "runtime/core/Json.h"
 #include "runtime/storage/AppStorage.h"
+#include "runtime/text/TextField.h"
 #include "runtime/time/Loop.h"
 
 namespace hostbase {
@@ -37,6 +39,10 @@ struct TreeBuild {
             if (!it->is_string()) return fail("a node's symbol is not a text");
             sprite->addChild(library.createSymbol(it->get<std::string>()));
         }
+        if (const auto it = n.find("text"); it != n.end()) {
+            if (!it->is_object()) return fail("a node's text is not an object");
+            sprite->addChild(textField(*it));
+        }
         if (const auto it = n.find("children"); it != n.end()) {
             if (!it->is_array()) return fail("a node's children are not a list");
             for (const auto& child : *it) {
@@ -46,6 +52,26 @@ struct TreeBuild {
             }
         }
         return sprite;
+    }
+    // A field w x h at the node's origin; the host writes its words.
+    static std::shared_ptr<runtime::TextField> textField(const json& t) {
+        auto field = std::make_shared<runtime::TextField>();
+        const auto str = [&t](const char* key, const char* fallback) {
+            const auto it = t.find(key);
+            return it != t.end() && it->is_string() ? it->get<std::string>() : fallback;
+        };
+        runtime::TextFormat format(str("font", "Arial"), number(t, "size", 16),
+                                   runtime::parseColor(t.value("color", json()), 0xffffff),
+                                   t.value("bold", false), false, str("align", "center"));
+        field->setDefaultTextFormat(format);
+        field->setWordWrap(true);
+        field->setMultiline(true);
+        field->setSelectable(false);
+        field->setMouseEnabled(false);
+        field->setWidth(number(t, "w", 100));
+        field->setHeight(number(t, "h", 24));
+        field->setText(str("words", ""));
+        return field;
     }
     std::shared_ptr<runtime::Sprite> fail(std::string why) {
         if (error.empty()) error = std::move(why);

@@ -7,8 +7,9 @@
 //     "root": { "name": "...", "children": [     the display tree: each node a container
 //        { "name": "panel", "x": 0, "y": 0, "symbol": "art_panel", "children": [...] } ] } }
 //
-// A node's "symbol" is drawn first in its container, then its children above it. The host
-// finds the parts it needs by their names. A copy in application storage wins over the
+// A node's "symbol" is drawn first in its container, then its text field when it has
+// "text": {"w", "h", "font", "size", "color", "bold", "align", "words"}, then its children. The
+// host finds the parts it needs by their names. A copy in application storage wins over the
 // packaged file (FileStorage::getFilePath) and is read as data the same way.
 #include <functional>
 #include <memory>

@@ -3,6 +3,7 @@
 #include "server/ads/AdRoutes.h"
 #include "server/coins/CoinsRoutes.h"
 #include "server/daily/DailyLevelRoutes.h"
+#include "server/adverts/AdvertRoutes.h"
 #include "server/gamedata/GameDataRoutes.h"
 #include "server/moregames/MoreGamesRoutes.h"
 #include "server/store/StoreRoutes.h"
@@ -18,6 +19,7 @@ RoutesTable makeServerRoutes(Storage& storage, WallClock clock) {
     addAdRoutes(table, storage);
     addCoinsRoutes(table, storage, clock);
     addDailyLevelRoutes(table, storage);
+    addAdvertRoutes(table, storage);
     return table;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Every route qvserver answers, on one table: the game-data server's, the device store's, the
-// coins server's and the daily-level files.
+// coins server's, the daily-level files, the more-games page and the house-advert feed.
 #include "server/http/Routes.h"
 #include "server/http/WallClock.h"
 #include "server/storage/Storage.h"

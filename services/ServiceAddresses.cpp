@@ -1,5 +1,7 @@
 #include "services/ServiceAddresses.h"
 
+#include "hostbase/context/AppContext.h"
+
 #include <optional>
 
 #include "runtime/core/Log.h"
@@ -95,6 +97,11 @@ std::string coinsUrl(std::string_view path) {
 
 std::string dailyLevelBaseUrl() {
     return gameDataUrl("daily_level/");
+}
+
+std::string advertServerUrl(std::string_view path) {
+    const auto& b = bases().services;
+    return joinUrl(b ? *b : std::string(hostbase::AppContext::kSiteAddress), path);
 }
 
 bool setReferralPartnerBaseUrl(std::string_view url) {

@@ -44,6 +44,9 @@ std::string coinsBaseUrl();
 std::string coinsUrl(std::string_view path);
 // The daily-level files' base address (the game-data server's "daily_level/").
 std::string dailyLevelBaseUrl();
+// A path on the house-advert server (shipped: https://www.quillvane.example/; with a base B,
+// B/<path>), for the store context's inGameAdURL.
+std::string advertServerUrl(std::string_view path);
 
 // The install referral partner's server (shipped: https://www.appebee.example/). False when
 // refused; an empty url restores the shipped one.

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cmath>
+#include <ctime>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -121,6 +122,15 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     setWeights->add_option("--mode", mode, "the network mode: a network name or \"all\"");
     setWeights->add_option("weights", names, "NAME:WEIGHT entries in order (\"default\" too)");
 
+    std::string platform, advertId, imageUrl, link;
+    auto* addAdvert =
+        app.add_subcommand("add-advert", "a house advert at the end of a platform's feed");
+    addAdvert->add_option("--platform", platform, "platform name (the feed's d)")->required();
+    addAdvert->add_option("--id", advertId, "the advert's id, sent back with stat 5")->required();
+    addAdvert->add_option("--image-url", imageUrl, "its picture: an http or https address")
+        ->required();
+    addAdvert->add_option("--link", link, "the link a tap opens")->required();
+
     auto* showDevice = app.add_subcommand("show-device", "the keys a device posted last");
     showDevice->add_option("device", device, "the device id")->required();
 
@@ -189,6 +199,15 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
             if (!mode.empty()) weights.mode = mode;
             for (const auto& entry : names) weights.weights.push_back(weightEntry(entry));
             storage->setNetworkWeights(scope, weights);
+        } else if (addAdvert->parsed()) {
+            for (const auto& [what, v] :
+                 {std::pair{"--platform", &platform}, std::pair{"--id", &advertId},
+                  std::pair{"--image-url", &imageUrl}, std::pair{"--link", &link}})
+                requireText(what, *v);
+            if (platform.empty()) throw CLI::ValidationError("--platform", "empty");
+            if (!imageUrl.starts_with("https://") && !imageUrl.starts_with("http://"))
+                throw CLI::ValidationError("--image-url", "not an http or https address");
+            storage->addAdvert({platform, advertId, imageUrl, link, std::time(nullptr)});
         } else if (showDevice->parsed()) {
             const auto data = storage->deviceData(device);
             if (!data) {

@@ -57,6 +57,11 @@ CREATE TABLE coins_installs (id {id}, at BIGINT NOT NULL, device TEXT NOT NULL,
 CREATE TABLE daily_files (id {id}, game TEXT NOT NULL, name TEXT NOT NULL, md5 TEXT NOT NULL,
     size BIGINT NOT NULL, content_hex TEXT NOT NULL, UNIQUE (game, name));
 )"},
+    {"house adverts", R"(
+CREATE TABLE adverts (id {id}, at BIGINT NOT NULL, platform TEXT NOT NULL,
+    advert_id TEXT NOT NULL, image_url TEXT NOT NULL, link TEXT NOT NULL);
+CREATE INDEX adverts_by_platform ON adverts (platform);
+)"},
 };
 
 std::string forDialect(std::string_view sql, SqlDialect dialect) {

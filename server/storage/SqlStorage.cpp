@@ -183,6 +183,23 @@ StorageTotals SqlStorage::totals() {
     return t;
 }
 
+std::vector<AdvertRecord> SqlStorage::adverts(const std::string& platform, std::size_t limit) {
+    std::vector<AdvertRecord> out;
+    for (auto& r : pool_->acquire()->query(
+             "SELECT platform, advert_id, image_url, link, at FROM adverts WHERE platform = $1 "
+             "ORDER BY id LIMIT $2",
+             {platform, limitValue(limit)}))
+        out.push_back({text(r[0]), text(r[1]), text(r[2]), text(r[3]), number(r[4])});
+    return out;
+}
+
+void SqlStorage::addAdvert(const AdvertRecord& a) {
+    pool_->acquire()->query(
+        "INSERT INTO adverts (at, platform, advert_id, image_url, link) "
+        "VALUES ($1, $2, $3, $4, $5)",
+        {a.at, a.platform, a.advertId, a.imageUrl, a.link});
+}
+
 std::vector<StatRecord> SqlStorage::latestStats(std::size_t limit) {
     std::vector<StatRecord> out;
     for (auto& r :

@@ -51,6 +51,8 @@ class SqlStorage final : public Storage {
     void setCurrency(const CurrencySchema& currency) override;
     void putDailyFile(const std::string& game, const DailyFileEntry& entry,
                       const std::string& bytes) override;
+    std::vector<AdvertRecord> adverts(const std::string& platform, std::size_t limit) override;
+    void addAdvert(const AdvertRecord& advert) override;
     StorageTotals totals() override;
     std::vector<StatRecord> latestStats(std::size_t limit) override;
     std::vector<SubscriptionRecord> latestSubscriptions(std::size_t limit) override;

@@ -97,6 +97,12 @@ struct DailyFileEntry {
     std::int64_t size = 0;
 };
 
+// One house advert of a platform's feed, in the order the operator added them.
+struct AdvertRecord {
+    std::string platform, advertId, imageUrl, link;
+    std::int64_t at = 0;
+};
+
 struct StorageTotals {
     std::int64_t statRows = 0, subscriptions = 0, installs = 0, devices = 0, storeEvents = 0;
     std::vector<std::pair<std::int64_t, std::int64_t>> statsByCode;  // code, rows; by code
@@ -151,7 +157,11 @@ class Storage {
     virtual std::optional<std::string> dailyFileBytes(const std::string& game,
                                                       const std::string& name) = 0;
 
+    // House adverts: a platform's, oldest first, at most `limit`.
+    virtual std::vector<AdvertRecord> adverts(const std::string& platform, std::size_t limit) = 0;
+
     // Admin. An empty scope is every package.
+    virtual void addAdvert(const AdvertRecord& advert) = 0;
     virtual void setServerSetting(const std::string& scope, const std::string& name,
                                   const std::string& json) = 0;
     virtual bool removeServerSetting(const std::string& scope, const std::string& name) = 0;

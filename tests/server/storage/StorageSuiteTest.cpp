@@ -97,6 +97,19 @@ TEST_P(StorageSuite, TextsAreKeptByteForByte) {
     }
 }
 
+TEST_P(StorageSuite, AdvertsComeBackPerPlatformOldestFirstUpToTheLimit) {
+    storage->addAdvert({"nook", "1", "https://a.example/1.png", "nookdetails://1", 1});
+    storage->addAdvert({"googleplay", "2", "https://a.example/2.png", "l2", 2});
+    storage->addAdvert({"nook", "3", "https://a.example/3.png", "l3", 3});
+    const auto nook = storage->adverts("nook", 10);
+    ASSERT_EQ(nook.size(), 2u);
+    EXPECT_EQ(nook[0].advertId, "1");
+    EXPECT_EQ(nook[0].link, "nookdetails://1");
+    EXPECT_EQ(nook[1].imageUrl, "https://a.example/3.png");
+    EXPECT_EQ(storage->adverts("nook", 1).size(), 1u);
+    EXPECT_TRUE(storage->adverts("amazon", 10).empty());
+}
+
 TEST_P(StorageSuite, OneSubscriptionPerGameAndAddress) {
     storage->addSubscription({"g1", "dev-1", "nook", "a+b@example.com", "Ann", 1});
     storage->addSubscription({"g1", "dev-2", "nook", "a+b@example.com", std::nullopt, 2});
