@@ -133,7 +133,7 @@ std::shared_ptr<BitmapData> BitmapData::clone() const {
 
 void BitmapData::markChanged() {
     ++revision_;
-    bumpDisplayRevision();
+    changedAt_ = bumpDisplayRevision();
 }
 
 }  // namespace runtime

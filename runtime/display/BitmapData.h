@@ -39,6 +39,8 @@ class BitmapData : public Object {
     void markChanged();
     // Grows on each change of the pixels (renderers cache surfaces by it).
     std::uint64_t revision() const { return revision_; }
+    // The display revision of the last change of the pixels.
+    std::uint64_t changedAt() const { return changedAt_; }
 
   private:
     int width_;
@@ -46,6 +48,7 @@ class BitmapData : public Object {
     bool transparent_;
     std::vector<std::uint32_t> pixels_;
     std::uint64_t revision_ = 1;
+    std::uint64_t changedAt_ = 0;
 };
 
 }  // namespace runtime
