@@ -63,7 +63,9 @@ bool Renderer::renderStage(const Stage& stage, Surface& target, bool force) {
     }
     if (resized) target = Surface(w, h);
     // A frame redraws all of itself unless it follows one drawn into the same pixels.
-    const bool whole = force || resized || !drewOnce_ || !tracking_ || backgroundChanged_ ||
+    // The first frame draws straight into the target, as a one-off picture does; the second,
+    // from pictures, redraws all of itself too.
+    const bool whole = force || resized || drawn_ < 2 || !tracking_ || backgroundChanged_ ||
                        lastTarget_ != target.cairo();
     damage_.reset(w, h);
     // What changed before the last frame too: it was drawn there as it is, but not yet from
@@ -71,6 +73,7 @@ bool Renderer::renderStage(const Stage& stage, Surface& target, bool force) {
     tracker_.collect(stage, whole ? 0 : previousRevision_, damage_);
     if (whole) damage_.addAll();
     steadyBefore_ = drewOnce_ ? lastRevision_ : 0;
+    usePictures_ = drewOnce_;
     previousRevision_ = lastRevision_;
     lastRevision_ = revision;
     drewOnce_ = true;
@@ -97,10 +100,11 @@ bool Renderer::renderStage(const Stage& stage, Surface& target, bool force) {
     draw(cr, stage);
     cull_ = nullptr;
     steadyBefore_ = 0;
+    usePictures_ = false;
     cairo_destroy(cr);
     target.flush();
     bitmaps_.prune();
-    shapes_.endFrame();
+    pictures_.endFrame();
     ++drawn_;
     return true;
 }
@@ -155,18 +159,13 @@ void Renderer::drawContent(cairo_t* cr, const DisplayObject& o, const ColorTrans
 
 void Renderer::drawGraphics(cairo_t* cr, const DisplayObject& o, const Graphics& g,
                             const ColorTransform& ct, bool maskMode, std::uint64_t stamp) {
-    if (!maskMode && steady(std::max(stamp, g.changedAt()))) {
-        const Matrix device = currentMatrix(cr);
-        if (const ShapeCache::Picture* p = shapes_.pictureFor(o, g, device, ct)) {
-            cairo_save(cr);
-            cairo_identity_matrix(cr);
-            cairo_set_source_surface(cr, p->surface.cairo(), std::floor(device.tx) + p->x,
-                                     std::floor(device.ty) + p->y);
-            cairo_paint(cr);
-            cairo_restore(cr);
-            return;
-        }
-    }
+    const Matrix device = currentMatrix(cr);
+    const PictureCache::Content content{g.changedAt(), g.bounds(), maskMode ? ColorTransform{} : ct,
+                                        maskMode ? 1 : 0};
+    const auto paint = [&](cairo_t* to) { paintGraphics(to, g, content.ct, maskMode); };
+    if (const PictureCache::Picture* p =
+            usePictures_ ? pictures_.pictureFor(o, content, device, paint) : nullptr)
+        return PictureCache::composite(cr, *p, device);
     paintGraphics(cr, g, ct, maskMode);
 }
 
@@ -236,6 +235,20 @@ void Renderer::drawBitmap(cairo_t* cr, const Bitmap& b, const ColorTransform& ct
                                   : scale > 0.5  ? CAIRO_FILTER_BILINEAR
                                                  : CAIRO_FILTER_GOOD;
     const double alpha = maskMode ? 1.0 : ct.alphaMultiplier;
+    // A turned or mirrored picture: drawn alone at screen resolution, then composited.
+    if (usePictures_ && (m.b != 0 || m.c != 0 || m.a < 0 || m.d < 0)) {
+        ColorTransform colours = maskMode ? ColorTransform{} : ct;
+        colours.alphaMultiplier = 1;
+        const PictureCache::Content content{std::max(data->changedAt(), b.changedAt()),
+                                            data->rect(), colours, maskMode ? 3 : 2};
+        const auto paint = [&](cairo_t* to) {
+            cairo_set_source_surface(to, bitmaps_.surfaceFor(data, colours).cairo(), 0, 0);
+            cairo_pattern_set_filter(cairo_get_source(to), filter);
+            cairo_paint(to);
+        };
+        if (const PictureCache::Picture* p = pictures_.pictureFor(b, content, m, paint))
+            return PictureCache::composite(cr, *p, m, alpha);
+    }
     // A picture scaled the same as last frame: its copy at that scale, composited 1:1.
     const bool scaled = m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0 && (m.a != 1 || m.d != 1);
     if (!maskMode && scaled && steady(std::max(stamp, data->changedAt()))) {

@@ -6,9 +6,10 @@
 // object with filters or a mask is drawn into a layer of its own device bounds first.
 //
 // A stage frame redraws only what changed since the last one (its damage), clipped to it,
-// skipping what lies outside. Pictures and vector drawings that stayed the same since the last
-// frame are kept as copies at screen scale and composited 1:1. A bitmap that covers the whole
-// frame with opaque pixels leaves the background unpainted.
+// skipping what lies outside. Vector drawings and turned pictures are drawn as pictures at
+// screen resolution (kept while they stay the same), so a clip never changes their pixels;
+// pictures shown at a steady scale are kept as copies at that scale; both composite 1:1. A
+// bitmap that covers the whole frame with opaque pixels leaves the background unpainted.
 #include <cstdint>
 #include <vector>
 
@@ -16,7 +17,7 @@
 #include "runtime/render/BitmapCache.h"
 #include "runtime/render/DamageRegion.h"
 #include "runtime/render/DamageTracker.h"
-#include "runtime/render/ShapeCache.h"
+#include "runtime/render/PictureCache.h"
 #include "runtime/render/Surface.h"
 
 namespace runtime {
@@ -25,6 +26,7 @@ class DisplayObject;
 class Stage;
 class TextField;
 class Bitmap;
+class Graphics;
 
 class Renderer {
   public:
@@ -71,7 +73,7 @@ class Renderer {
 
     std::uint32_t background_ = 0xFFFFFF;
     BitmapCache bitmaps_;
-    ShapeCache shapes_;
+    PictureCache pictures_;
     DamageTracker tracker_;
     DamageRegion damage_;
     Matrix rootToDevice_;                 // from the drawn root's topmost space to device pixels
@@ -81,6 +83,7 @@ class Renderer {
     std::uint64_t previousRevision_ = 0;  // of the frame before the last
     const cairo_surface_t* lastTarget_ = nullptr;
     bool tracking_ = true;
+    bool usePictures_ = false;  // while drawing a stage frame that follows another
     bool backgroundChanged_ = false;
     bool drewOnce_ = false;
     std::uint64_t drawn_ = 0;

@@ -1,12 +1,10 @@
-#include "runtime/render/ShapeCache.h"
+#include "runtime/render/PictureCache.h"
 
 #include <cmath>
 
 #include "runtime/display/DisplayObject.h"
-#include "runtime/display/Graphics.h"
 #include "runtime/render/CairoUtil.h"
 #include "runtime/render/DamageRegion.h"
-#include "runtime/render/GraphicsPainter.h"
 
 namespace runtime {
 namespace {
@@ -16,11 +14,15 @@ constexpr double kMaxPicturePixels = 2048.0 * 2048.0;
 // so this is counted in frames drawn, not in time.
 constexpr std::uint64_t kKeptFrames = 600;
 
+bool sameContent(const PictureCache::Content& a, const PictureCache::Content& b) {
+    return a.drawing == b.drawing && a.bounds == b.bounds && a.ct == b.ct && a.kind == b.kind;
+}
+
 }  // namespace
 
-const ShapeCache::Picture* ShapeCache::pictureFor(const DisplayObject& owner,
-                                                  const Graphics& graphics, const Matrix& device,
-                                                  const ColorTransform& ct) {
+const PictureCache::Picture* PictureCache::pictureFor(const DisplayObject& owner,
+                                                      const Content& content, const Matrix& device,
+                                                      const std::function<void(cairo_t*)>& paint) {
     const Matrix phase{device.a,
                        device.b,
                        device.c,
@@ -29,29 +31,41 @@ const ShapeCache::Picture* ShapeCache::pictureFor(const DisplayObject& owner,
                        device.ty - std::floor(device.ty)};
     Entry& e = entries_[&owner];
     e.usedAt = frame_;
-    if (e.picture.surface && e.serial == owner.serial() && e.drawing == graphics.changedAt() &&
-        e.phase == phase && e.ct == ct)
+    if (e.picture.surface && e.serial == owner.serial() && sameContent(e.content, content) &&
+        e.phase == phase)
         return &e.picture;
     // Strokes and antialiasing reach past the bounds a little.
-    const PixelRect r = pixelsAround(inflated(phase.transformRect(graphics.bounds()), 2));
+    const PixelRect r = pixelsAround(inflated(phase.transformRect(content.bounds), 2));
     if (r.isEmpty() || double(r.width) * r.height > kMaxPicturePixels) {
         entries_.erase(&owner);
         return nullptr;
     }
     e.serial = owner.serial();
-    e.drawing = graphics.changedAt();
+    e.content = content;
     e.phase = phase;
-    e.ct = ct;
     e.picture = Picture{Surface(r.width, r.height), r.x, r.y};
     cairo_t* cr = cairo_create(e.picture.surface.cairo());
     setMatrix(cr, phase.concat(Matrix{1, 0, 0, 1, double(-r.x), double(-r.y)}));
-    paintGraphics(cr, graphics, ct);
+    paint(cr);
     cairo_destroy(cr);
     e.picture.surface.flush();
     return &e.picture;
 }
 
-void ShapeCache::endFrame() {
+void PictureCache::composite(cairo_t* cr, const Picture& picture, const Matrix& device,
+                             double alpha) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, picture.surface.cairo(), std::floor(device.tx) + picture.x,
+                             std::floor(device.ty) + picture.y);
+    if (alpha >= 1)
+        cairo_paint(cr);
+    else
+        cairo_paint_with_alpha(cr, std::max(0.0, alpha));
+    cairo_restore(cr);
+}
+
+void PictureCache::endFrame() {
     ++frame_;
     for (auto it = entries_.begin(); it != entries_.end();)
         it = frame_ - it->second.usedAt > kKeptFrames ? entries_.erase(it) : std::next(it);
