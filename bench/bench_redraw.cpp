@@ -107,7 +107,9 @@ struct PlayStage {
         level = std::make_shared<engine::TestLevel>(g.testLevel, art);
         root->addChild(level);
         Loop::current().advance(3000);  // past the level's opening
-        renderer.renderStage(*stage, frame, true);
+        // The second frame makes the pictures at screen resolution, the third the copies of
+        // what stayed: play goes on from there.
+        for (int i = 0; i < 3; ++i) renderer.renderStage(*stage, frame, true);
     }
     ~PlayStage() {
         level->destroy();
@@ -145,6 +147,7 @@ struct PlayStage {
 // The figures of one game; each benchmark reports the one it measures.
 struct Figures {
     double tick = 0, take = 0, full = 0, cold = 0;
+    int tickPixels = 0;  // redrawn by the last tick
 };
 
 Figures measure(const GameArt& g) {
@@ -155,8 +158,9 @@ Figures measure(const GameArt& g) {
         double total = 0;
         for (int i = 0; i < kTicks; ++i) total += play.renderAfter(1000);
         f.tick = total / kTicks;
+        for (const PixelRect& r : play.renderer.redrawn()) f.tickPixels += r.width * r.height;
         // forced: the whole frame, as with damage tracking off
-        constexpr int kFull = 30;
+        constexpr int kFull = 100;
         const auto t0 = Clock::now();
         for (int i = 0; i < kFull; ++i) play.renderer.renderStage(*play.stage, play.frame, true);
         f.full = msSince(t0) / kFull;
@@ -218,6 +222,9 @@ void run(benchmark::State& state, const std::function<double(const Figures&)>& p
 void BM_CountdownTick(benchmark::State& state) {
     run(
         state, [](const Figures& f) { return f.tick; }, "tick", 0.05);
+    const int pixels = figuresOf(int(state.range(0))).tickPixels;
+    state.counters["tick_pixels"] = pixels;
+    std::printf("redraw %-9s tick redrew %d pixels\n", kGames[state.range(0)].folder, pixels);
 }
 void BM_TakeFrameAtFullZoom(benchmark::State& state) {
     run(

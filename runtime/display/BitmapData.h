@@ -20,6 +20,8 @@ class BitmapData : public Object {
     int width() const { return width_; }
     int height() const { return height_; }
     bool transparent() const { return transparent_; }
+    // Whether every pixel is fully opaque (always for an opaque bitmap); kept per revision.
+    bool isOpaque() const;
     Rectangle rect() const { return {0, 0, double(width_), double(height_)}; }
 
     // Outside the bitmap: 0.
@@ -49,6 +51,8 @@ class BitmapData : public Object {
     std::vector<std::uint32_t> pixels_;
     std::uint64_t revision_ = 1;
     std::uint64_t changedAt_ = 0;
+    mutable std::uint64_t opaqueRevision_ = 0;
+    mutable bool opaque_ = false;
 };
 
 }  // namespace runtime

@@ -23,6 +23,12 @@ bool near(const PixelRect& a, const PixelRect& b) {
 
 }  // namespace
 
+PixelRect united(const PixelRect& a, const PixelRect& b) {
+    if (a.isEmpty()) return b;
+    if (b.isEmpty()) return a;
+    return bounds(a, b);
+}
+
 PixelRect pixelsAround(const Rectangle& r) {
     if (!(r.width > 0 && r.height > 0) || !std::isfinite(r.x) || !std::isfinite(r.y) ||
         !std::isfinite(r.right()) || !std::isfinite(r.bottom()))

@@ -19,6 +19,9 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+// The bounds of both (either when the other is empty).
+PixelRect united(const PixelRect& a, const PixelRect& b);
+
 // Whole pixels around a rectangle of device space (empty for an empty or non-finite one).
 PixelRect pixelsAround(const Rectangle& r);
 

@@ -87,9 +87,10 @@ void DamageTracker::collect(const DisplayObject& stage, std::uint64_t since, Dam
     since_ = since;
     region_ = &region;
     first_ = true;
-    opaqueBackdrop_ = false;
+    backdrop_ = nullptr;
     width_ = region.width();
     height_ = region.height();
+    bounds_.clear();
     visit(stage, Matrix{}, {}, 0);
     // Pieces no longer drawn leave their old place to redraw.
     for (auto it = records_.begin(); it != records_.end();) {
@@ -103,32 +104,35 @@ void DamageTracker::collect(const DisplayObject& stage, std::uint64_t since, Dam
     region_ = nullptr;
 }
 
-void DamageTracker::visit(const DisplayObject& o, const Matrix& parentDevice,
-                          const ColorTransform& inherited, std::uint64_t inheritedStamp) {
+PixelRect DamageTracker::visit(const DisplayObject& o, const Matrix& parentDevice,
+                               const ColorTransform& inherited, std::uint64_t inheritedStamp) {
     const ColorTransform ct = drawnColor(o, inherited);
-    if (drawsNothing(o, ct)) return;
+    if (drawsNothing(o, ct)) return {};
     const Matrix device = o.matrix().concat(parentDevice);
-    if (device.a * device.d - device.b * device.c == 0) return;
+    if (device.a * device.d - device.b * device.c == 0) return {};
     const std::uint64_t stamp = std::max(inheritedStamp, o.changedAt());
+    PixelRect drawn;
     if (layered(o)) {
         std::uint64_t at = std::max(stamp, subtreeChangedAt(o));
         if (o.mask()) at = std::max(at, maskChangedAt(*o.mask()));
-        note(o, layerArea(o, device, parentDevice), at);
+        drawn = note(o, layerArea(o, device, parentDevice), at);
         first_ = false;
-        return;
+    } else {
+        const Rectangle area = contentArea(o, device);
+        if (!area.isEmpty()) {
+            if (first_) checkBackdrop(o, device, ct);
+            first_ = false;
+            drawn = note(o, area, std::max(stamp, ownChangedAt(o)));
+        }
+        if (const auto* c = dynamic_cast<const DisplayObjectContainer*>(&o))
+            for (const auto& child : c->children())
+                if (child) drawn = united(drawn, visit(*child, device, ct, stamp));
     }
-    const Rectangle area = contentArea(o, device);
-    if (!area.isEmpty()) {
-        if (first_) checkBackdrop(o, device, ct);
-        first_ = false;
-        note(o, area, std::max(stamp, ownChangedAt(o)));
-    }
-    if (const auto* c = dynamic_cast<const DisplayObjectContainer*>(&o))
-        for (const auto& child : c->children())
-            if (child) visit(*child, device, ct, stamp);
+    bounds_[&o] = drawn;
+    return drawn;
 }
 
-void DamageTracker::note(const DisplayObject& o, const Rectangle& area, std::uint64_t stamp) {
+PixelRect DamageTracker::note(const DisplayObject& o, const Rectangle& area, std::uint64_t stamp) {
     const PixelRect rect = pixelsAround(area);
     auto [it, added] = records_.try_emplace(&o);
     Record& r = it->second;
@@ -142,12 +146,13 @@ void DamageTracker::note(const DisplayObject& o, const Rectangle& area, std::uin
     r.serial = o.serial();
     r.rect = rect;
     r.walk = walk_;
+    return rect;
 }
 
 void DamageTracker::checkBackdrop(const DisplayObject& o, const Matrix& device,
                                   const ColorTransform& ct) {
     const auto* b = dynamic_cast<const Bitmap*>(&o);
-    if (!b || !b->bitmapData() || b->bitmapData()->transparent() || o.drawnGraphics()) return;
+    if (!b || !b->bitmapData() || !b->bitmapData()->isOpaque() || o.drawnGraphics()) return;
     if (ct.alphaMultiplier < 1 || ct.alphaOffset < 0) return;
     if (device.b != 0 || device.c != 0 || device.a <= 0 || device.d <= 0) return;
     // Every pixel centre must sample inside the picture: bilinear sampling needs half a
@@ -164,7 +169,7 @@ void DamageTracker::checkBackdrop(const DisplayObject& o, const Matrix& device,
         if (p.x < inset || p.y < inset || p.x > data.width() - inset || p.y > data.height() - inset)
             return;
     }
-    opaqueBackdrop_ = true;
+    backdrop_ = &o;
 }
 
 }  // namespace runtime

@@ -33,8 +33,15 @@ class DamageTracker {
     void collect(const DisplayObject& stage, std::uint64_t since, DamageRegion& region);
     // Whether the first piece of the last walk is an opaque bitmap that covers every pixel of
     // a width x height frame, so the frame needs no background.
-    bool opaqueBackdrop() const { return opaqueBackdrop_; }
+    bool opaqueBackdrop() const { return backdrop_ != nullptr; }
+    // That bitmap, or null.
+    const DisplayObject* backdrop() const { return backdrop_; }
     std::size_t pieces() const { return records_.size(); }
+    // The pixels an object walked last drew with its children; null for one not drawn.
+    const PixelRect* drawnBounds(const DisplayObject& o) const {
+        const auto it = bounds_.find(&o);
+        return it == bounds_.end() ? nullptr : &it->second;
+    }
 
   private:
     struct Record {
@@ -42,17 +49,19 @@ class DamageTracker {
         PixelRect rect;
         std::uint64_t walk = 0;
     };
-    void visit(const DisplayObject& o, const Matrix& parentDevice, const ColorTransform& inherited,
-               std::uint64_t inheritedStamp);
-    void note(const DisplayObject& o, const Rectangle& area, std::uint64_t stamp);
+    // Returns the pixels the object and its children draw.
+    PixelRect visit(const DisplayObject& o, const Matrix& parentDevice,
+                    const ColorTransform& inherited, std::uint64_t inheritedStamp);
+    PixelRect note(const DisplayObject& o, const Rectangle& area, std::uint64_t stamp);
     void checkBackdrop(const DisplayObject& o, const Matrix& device, const ColorTransform& ct);
 
     std::unordered_map<const DisplayObject*, Record> records_;
+    std::unordered_map<const DisplayObject*, PixelRect> bounds_;
     std::uint64_t walk_ = 0;
     std::uint64_t since_ = 0;
     DamageRegion* region_ = nullptr;
     bool first_ = true;
-    bool opaqueBackdrop_ = false;
+    const DisplayObject* backdrop_ = nullptr;
     int width_ = 0, height_ = 0;
 };
 

@@ -74,6 +74,7 @@ bool Renderer::renderStage(const Stage& stage, Surface& target, bool force) {
     if (whole) damage_.addAll();
     steadyBefore_ = drewOnce_ ? lastRevision_ : 0;
     usePictures_ = drewOnce_;
+    backdrop_ = tracker_.backdrop();
     previousRevision_ = lastRevision_;
     lastRevision_ = revision;
     drewOnce_ = true;
@@ -101,6 +102,7 @@ bool Renderer::renderStage(const Stage& stage, Surface& target, bool force) {
     cull_ = nullptr;
     steadyBefore_ = 0;
     usePictures_ = false;
+    backdrop_ = nullptr;
     cairo_destroy(cr);
     target.flush();
     bitmaps_.prune();
@@ -119,6 +121,11 @@ void Renderer::draw(cairo_t* cr, const DisplayObject& object, const ColorTransfo
 
 void Renderer::drawNode(cairo_t* cr, const DisplayObject& o, const ColorTransform& inherited,
                         bool maskMode, std::uint64_t inheritedStamp) {
+    // Nothing of it where the frame redraws: skipped before any work.
+    if (cull_) {
+        const PixelRect* drawn = tracker_.drawnBounds(o);
+        if (!drawn || !cull_->intersects(*drawn)) return;
+    }
     const ColorTransform ct = maskMode ? ColorTransform{} : drawnColor(o, inherited);
     if (!maskMode && drawsNothing(o, ct)) return;
 
@@ -258,6 +265,8 @@ void Renderer::drawBitmap(cairo_t* cr, const Bitmap& b, const ColorTransform& ct
             cairo_save(cr);
             cairo_identity_matrix(cr);
             cairo_set_source_surface(cr, copy->cairo(), x, y);
+            // Every pixel of the frame under an opaque backdrop is the backdrop's: copied.
+            if (&b == backdrop_) cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
             if (alpha >= 1)
                 cairo_paint(cr);
             else
@@ -269,6 +278,12 @@ void Renderer::drawBitmap(cairo_t* cr, const Bitmap& b, const ColorTransform& ct
     const Surface& s = bitmaps_.surfaceFor(data, ct);
     cairo_set_source_surface(cr, s.cairo(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), filter);
+    if (&b == backdrop_) {
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        return;
+    }
     if (alpha >= 1)
         cairo_paint(cr);
     else
@@ -276,6 +291,25 @@ void Renderer::drawBitmap(cairo_t* cr, const Bitmap& b, const ColorTransform& ct
 }
 
 void Renderer::drawText(cairo_t* cr, const TextField& t, const ColorTransform& ct, bool maskMode) {
+    if (usePictures_ && !maskMode) {
+        // Laying out and drawing glyphs costs more than compositing them.
+        const bool alphaOnly = isAlphaOnly(ct);
+        ColorTransform colours = ct;
+        if (alphaOnly) colours = ColorTransform{};
+        const PictureCache::Content content{
+            t.changedAt(), {0, 0, t.fieldWidth(), t.fieldHeight()}, colours, 4};
+        const auto paint = [&](cairo_t* to) {
+            drawTextField(to, t);
+            if (!colours.isIdentity()) {
+                cairo_surface_flush(cairo_get_target(to));
+                applyColorTransform(cairo_get_target(to), colours);
+            }
+        };
+        const Matrix device = currentMatrix(cr);
+        if (const PictureCache::Picture* p = pictures_.pictureFor(t, content, device, paint))
+            return PictureCache::composite(
+                cr, *p, device, alphaOnly ? std::clamp(ct.alphaMultiplier, 0.0, 1.0) : 1);
+    }
     if (maskMode || ct.isIdentity()) return drawTextField(cr, t);
     // Glyph colours come from the text's formats: colour them in a layer of their own.
     const Matrix device = currentMatrix(cr);

@@ -83,7 +83,8 @@ class Renderer {
     std::uint64_t previousRevision_ = 0;  // of the frame before the last
     const cairo_surface_t* lastTarget_ = nullptr;
     bool tracking_ = true;
-    bool usePictures_ = false;  // while drawing a stage frame that follows another
+    const DisplayObject* backdrop_ = nullptr;  // the frame's opaque backdrop, while drawing
+    bool usePictures_ = false;                 // while drawing a stage frame that follows another
     bool backgroundChanged_ = false;
     bool drewOnce_ = false;
     std::uint64_t drawn_ = 0;
