@@ -17,6 +17,19 @@ RedrawCheck::~RedrawCheck() {
     Loop::current().removeFrameHandler(handler_);
 }
 
+bool RedrawCheck::redrawnCovers(const Rectangle& area) const {
+    const PixelRect r = pixelsAround(area);
+    for (int y = r.y; y < r.bottom(); ++y)
+        for (int x = r.x; x < r.right(); ++x) {
+            const PixelRect p{x, y, 1, 1};
+            const auto& rects = partialRenderer_.redrawn();
+            if (std::none_of(rects.begin(), rects.end(),
+                             [&](const PixelRect& q) { return q.intersects(p); }))
+                return false;
+        }
+    return true;
+}
+
 void RedrawCheck::check() {
     // Both draw each revision, so both take pictures from their copies at the same frames.
     const std::uint64_t revision = displayRevision();

@@ -24,6 +24,8 @@ class RedrawCheck {
     void check();
 
     int framesCompared() const { return compared_; }
+    // Whether the last partial frame redrew every pixel of a stage rectangle.
+    bool redrawnCovers(const Rectangle& area) const;
     int partialFrames() const { return partial_; }  // frames that redrew less than all
     int framesDiffering() const { return differing_; }
     // The first differing frame and pixel, and where both pictures of it were written.

@@ -91,7 +91,8 @@ bool Renderer::renderStage(const Stage& stage, Surface& target, bool force) {
         cairo_clip(cr);
         cull_ = &damage_;
     }
-    if (!tracker_.opaqueBackdrop()) {
+    paintedBackground_ = !tracker_.opaqueBackdrop();
+    if (paintedBackground_) {
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
         cairo_set_source_rgb(cr, ((background_ >> 16) & 0xff) / 255.0,
                              ((background_ >> 8) & 0xff) / 255.0, (background_ & 0xff) / 255.0);

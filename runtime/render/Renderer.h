@@ -44,6 +44,8 @@ class Renderer {
     // since the last frame drawn into it, or all of it when forced. Returns false, drawing
     // nothing, when nothing changed. Keep drawing the same stage into the same target.
     bool renderStage(const Stage& stage, Surface& target, bool force = false);
+    // Whether the last drawn frame painted the background (no opaque backdrop covered it).
+    bool paintedBackground() const { return paintedBackground_; }
     // The pixels the last drawn frame redrew.
     const std::vector<PixelRect>& redrawn() const { return damage_.rects(); }
 
@@ -84,7 +86,8 @@ class Renderer {
     const cairo_surface_t* lastTarget_ = nullptr;
     bool tracking_ = true;
     const DisplayObject* backdrop_ = nullptr;  // the frame's opaque backdrop, while drawing
-    bool usePictures_ = false;                 // while drawing a stage frame that follows another
+    bool usePictures_ = false;
+    bool paintedBackground_ = false;  // while drawing a stage frame that follows another
     bool backgroundChanged_ = false;
     bool drewOnce_ = false;
     std::uint64_t drawn_ = 0;
