@@ -147,7 +147,8 @@ struct PlayStage {
 // The figures of one game; each benchmark reports the one it measures.
 struct Figures {
     double tick = 0, take = 0, full = 0, cold = 0;
-    int tickPixels = 0;  // redrawn by the last tick
+    int tickPixels = 0;       // redrawn by the last tick
+    bool background = false;  // painted under a full frame
 };
 
 Figures measure(const GameArt& g) {
@@ -164,6 +165,7 @@ Figures measure(const GameArt& g) {
         const auto t0 = Clock::now();
         for (int i = 0; i < kFull; ++i) play.renderer.renderStage(*play.stage, play.frame, true);
         f.full = msSince(t0) / kFull;
+        f.background = play.renderer.paintedBackground();
     }
     {
         PlayStage play(g);
@@ -233,6 +235,8 @@ void BM_TakeFrameAtFullZoom(benchmark::State& state) {
 void BM_FullRedraw(benchmark::State& state) {
     run(
         state, [](const Figures& f) { return f.full; }, "full", 0.5);
+    std::printf("redraw %-9s full frame paints the background: %s\n", kGames[state.range(0)].folder,
+                figuresOf(int(state.range(0))).background ? "yes" : "no (opaque backdrop)");
 }
 void BM_ColdBuildOfLargestScene(benchmark::State& state) {
     run(

@@ -88,6 +88,7 @@ void DamageTracker::collect(const DisplayObject& stage, std::uint64_t since, Dam
     region_ = &region;
     first_ = true;
     backdrop_ = nullptr;
+    firstPiece_ = nullptr;
     width_ = region.width();
     height_ = region.height();
     bounds_.clear();
@@ -120,7 +121,10 @@ PixelRect DamageTracker::visit(const DisplayObject& o, const Matrix& parentDevic
     } else {
         const Rectangle area = contentArea(o, device);
         if (!area.isEmpty()) {
-            if (first_) checkBackdrop(o, device, ct);
+            if (first_) {
+                firstPiece_ = &o;
+                checkBackdrop(o, device, ct);
+            }
             first_ = false;
             drawn = note(o, area, std::max(stamp, ownChangedAt(o)));
         }

@@ -36,6 +36,8 @@ class DamageTracker {
     bool opaqueBackdrop() const { return backdrop_ != nullptr; }
     // That bitmap, or null.
     const DisplayObject* backdrop() const { return backdrop_; }
+    // The first piece of the last walk when it is an object's own content (not a layer).
+    const DisplayObject* firstPiece() const { return firstPiece_; }
     std::size_t pieces() const { return records_.size(); }
     // The pixels an object walked last drew with its children; null for one not drawn.
     const PixelRect* drawnBounds(const DisplayObject& o) const {
@@ -62,6 +64,7 @@ class DamageTracker {
     DamageRegion* region_ = nullptr;
     bool first_ = true;
     const DisplayObject* backdrop_ = nullptr;
+    const DisplayObject* firstPiece_ = nullptr;
     int width_ = 0, height_ = 0;
 };
 

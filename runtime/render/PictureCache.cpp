@@ -1,5 +1,6 @@
 #include "runtime/render/PictureCache.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/display/DisplayObject.h"
@@ -43,13 +44,33 @@ const PictureCache::Picture* PictureCache::pictureFor(const DisplayObject& owner
     e.serial = owner.serial();
     e.content = content;
     e.phase = phase;
-    e.picture = Picture{Surface(r.width, r.height), r.x, r.y};
+    e.picture = Picture{};
+    e.picture.surface = Surface(r.width, r.height);
+    e.picture.x = r.x;
+    e.picture.y = r.y;
     cairo_t* cr = cairo_create(e.picture.surface.cairo());
     setMatrix(cr, phase.concat(Matrix{1, 0, 0, 1, double(-r.x), double(-r.y)}));
     paint(cr);
     cairo_destroy(cr);
     e.picture.surface.flush();
     return &e.picture;
+}
+
+bool PictureCache::Picture::opaqueOver(int frameWidth, int frameHeight,
+                                       const Matrix& device) const {
+    // The frame in the picture's pixels.
+    const int left = -(static_cast<int>(std::floor(device.tx)) + x);
+    const int top = -(static_cast<int>(std::floor(device.ty)) + y);
+    const int asked[4] = {frameWidth, frameHeight, left, top};
+    if (std::equal(asked, asked + 4, checked_)) return opaque_;
+    std::copy(asked, asked + 4, checked_);
+    opaque_ = left >= 0 && top >= 0 && left + frameWidth <= surface.width() &&
+              top + frameHeight <= surface.height();
+    for (int row = top; opaque_ && row < top + frameHeight; ++row) {
+        const std::uint32_t* p = surface.row(row) + left;
+        opaque_ = std::all_of(p, p + frameWidth, [](std::uint32_t v) { return v >= 0xFF000000u; });
+    }
+    return opaque_;
 }
 
 void PictureCache::composite(cairo_t* cr, const Picture& picture, const Matrix& device,

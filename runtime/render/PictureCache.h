@@ -23,6 +23,13 @@ class PictureCache {
     struct Picture {
         Surface surface;
         int x = 0, y = 0;  // its top left, from the whole pixel of the place
+        // Whether it covers a frame with opaque pixels where device places it, kept for the
+        // last frame size and place asked.
+        bool opaqueOver(int frameWidth, int frameHeight, const Matrix& device) const;
+
+      private:
+        mutable int checked_[4] = {-1, -1, 0, 0};
+        mutable bool opaque_ = false;
     };
     // What is drawn: `drawing` is the display revision of the content's last change, `bounds`
     // its local bounds, `kind` tells apart ways of drawing one object (a mask's, a colour's).

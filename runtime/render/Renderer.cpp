@@ -91,15 +91,14 @@ bool Renderer::renderStage(const Stage& stage, Surface& target, bool force) {
         cairo_clip(cr);
         cull_ = &damage_;
     }
-    paintedBackground_ = !tracker_.opaqueBackdrop();
-    if (paintedBackground_) {
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_set_source_rgb(cr, ((background_ >> 16) & 0xff) / 255.0,
-                             ((background_ >> 8) & 0xff) / 255.0, (background_ & 0xff) / 255.0);
-        cairo_paint(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    }
+    frameCr_ = cr;
+    paintedBackground_ = false;
+    backgroundPending_ = !tracker_.opaqueBackdrop();
+    const DisplayObject* first = tracker_.firstPiece();
+    if (!usePictures_ || !first || !first->drawnGraphics()) settleBackground();
     draw(cr, stage);
+    settleBackground();  // nothing was drawn
+    frameCr_ = nullptr;
     cull_ = nullptr;
     steadyBefore_ = 0;
     usePictures_ = false;
@@ -118,6 +117,20 @@ void Renderer::draw(cairo_t* cr, const DisplayObject& object, const ColorTransfo
     const Matrix parentConcat = object.parent() ? object.parent()->concatenatedMatrix() : Matrix{};
     rootToDevice_ = parentConcat.inverted().concat(currentMatrix(cr));
     drawNode(cr, object, ct, false, 0);
+}
+
+void Renderer::settleBackground() {
+    if (!backgroundPending_) return;
+    backgroundPending_ = false;
+    paintedBackground_ = true;
+    cairo_t* cr = frameCr_;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgb(cr, ((background_ >> 16) & 0xff) / 255.0,
+                         ((background_ >> 8) & 0xff) / 255.0, (background_ & 0xff) / 255.0);
+    cairo_paint(cr);
+    cairo_restore(cr);
 }
 
 void Renderer::drawNode(cairo_t* cr, const DisplayObject& o, const ColorTransform& inherited,
@@ -171,14 +184,25 @@ void Renderer::drawGraphics(cairo_t* cr, const DisplayObject& o, const Graphics&
     const PictureCache::Content content{g.changedAt(), g.bounds(), maskMode ? ColorTransform{} : ct,
                                         maskMode ? 1 : 0};
     const auto paint = [&](cairo_t* to) { paintGraphics(to, g, content.ct, maskMode); };
-    if (const PictureCache::Picture* p =
-            usePictures_ ? pictures_.pictureFor(o, content, device, paint) : nullptr)
-        return PictureCache::composite(cr, *p, device);
+    const PictureCache::Picture* p =
+        usePictures_ ? pictures_.pictureFor(o, content, device, paint) : nullptr;
+    // The first piece covering the frame with opaque pixels takes the background's place.
+    if (p && backgroundPending_ && &o == tracker_.firstPiece() && cr == frameCr_ &&
+        p->opaqueOver(damage_.width(), damage_.height(), device)) {
+        backgroundPending_ = false;
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        PictureCache::composite(cr, *p, device);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        return;
+    }
+    settleBackground();
+    if (p) return PictureCache::composite(cr, *p, device);
     paintGraphics(cr, g, ct, maskMode);
 }
 
 void Renderer::drawLayered(cairo_t* cr, const DisplayObject& o, const ColorTransform& ct,
                            const Matrix& parentDevice, std::uint64_t stamp) {
+    settleBackground();
     const Matrix device = currentMatrix(cr);
     const int margin = filterMargin(o.filters());
     Rectangle area = inflated(device.transformRect(o.localBounds()), margin);
@@ -232,6 +256,7 @@ void Renderer::drawLayered(cairo_t* cr, const DisplayObject& o, const ColorTrans
 
 void Renderer::drawBitmap(cairo_t* cr, const Bitmap& b, const ColorTransform& ct, bool maskMode,
                           std::uint64_t stamp) {
+    if (&b != backdrop_) settleBackground();
     const auto& data = b.bitmapData();
     if (!data || data->width() <= 0 || data->height() <= 0) return;
     // Cairo's good filter resamples a large picture slowly at scales between a half and one
@@ -292,6 +317,7 @@ void Renderer::drawBitmap(cairo_t* cr, const Bitmap& b, const ColorTransform& ct
 }
 
 void Renderer::drawText(cairo_t* cr, const TextField& t, const ColorTransform& ct, bool maskMode) {
+    settleBackground();
     if (usePictures_ && !maskMode) {
         // Laying out and drawing glyphs costs more than compositing them.
         const bool alphaOnly = isAlphaOnly(ct);

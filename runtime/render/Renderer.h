@@ -68,6 +68,8 @@ class Renderer {
     void drawBitmap(cairo_t* cr, const Bitmap& b, const ColorTransform& ct, bool maskMode,
                     std::uint64_t stamp);
     void drawText(cairo_t* cr, const TextField& t, const ColorTransform& ct, bool maskMode);
+    // Paints the background under the frame, once, if it is still to be painted.
+    void settleBackground();
     // Whether the object's own content lies outside the frame's damage.
     bool culled(cairo_t* cr, const DisplayObject& o) const;
     // Whether something last changed at `stamp` is the same as in the last frame drawn.
@@ -87,7 +89,10 @@ class Renderer {
     bool tracking_ = true;
     const DisplayObject* backdrop_ = nullptr;  // the frame's opaque backdrop, while drawing
     bool usePictures_ = false;
-    bool paintedBackground_ = false;  // while drawing a stage frame that follows another
+    bool paintedBackground_ = false;
+    // The background waits for the first piece, which may cover it with opaque pixels.
+    bool backgroundPending_ = false;
+    cairo_t* frameCr_ = nullptr;  // while drawing a stage frame that follows another
     bool backgroundChanged_ = false;
     bool drewOnce_ = false;
     std::uint64_t drawn_ = 0;

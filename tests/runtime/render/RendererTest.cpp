@@ -371,6 +371,27 @@ TEST(Renderer, PicturesAtScreenScaleLookAsDrawnDirectly) {
     EXPECT_FALSE(r.paintedBackground());  // the opaque backdrop covers it
 }
 
+// A drawing that covers the frame with opaque pixels takes the background's place; one that
+// leaves a pixel uncovered does not.
+TEST(Renderer, AnOpaqueDrawingOverTheFrameLeavesTheBackgroundUnpainted) {
+    for (const double width : {40.0, 39.0}) {
+        Loop::current().reset();
+        auto stage = Stage::create(40, 20);
+        stage->addChild(box(0x336699, 0, 0, width, 20));
+        stage->addChild(box(0xFF0000, 5, 5, 4, 4, 0.5));
+        Renderer r;
+        r.setBackground(0x00FF00);
+        Surface frame;
+        ASSERT_TRUE(r.renderStage(*stage, frame));
+        const Surface first = frame.copy();
+        for (int i = 0; i < 2; ++i) ASSERT_TRUE(r.renderStage(*stage, frame, true));
+        EXPECT_EQ(r.paintedBackground(), width < 40) << width;
+        const CompareResult same = compareImages(frame, first, testing::shapes());
+        EXPECT_TRUE(same.matches) << width << ": " << same.message;
+        EXPECT_EQ(frame.pixel(39, 10), width < 40 ? 0xff00ff00u : 0xff336699u);
+    }
+}
+
 TEST(Renderer, StageSnapshotWritesAPngAtTheStageSize) {
     Loop::current().reset();
     auto stage = Stage::create(24, 12);
