@@ -62,9 +62,9 @@ bool Renderer::renderStage(const Stage& stage, Surface& target, bool force) {
         return false;
     }
     if (resized) target = Surface(w, h);
-    // A frame redraws all of itself unless it follows one drawn into the same pixels.
-    // The first frame draws straight into the target, as a one-off picture does; the second,
-    // from pictures, redraws all of itself too.
+    // A frame redraws all of itself unless it follows one drawn into the same pixels. The
+    // first frame draws straight into the target, as a one-off picture does; the second, the
+    // first from pictures, redraws all of itself too.
     const bool whole = force || resized || drawn_ < 2 || !tracking_ || backgroundChanged_ ||
                        lastTarget_ != target.cairo();
     damage_.reset(w, h);
@@ -163,7 +163,7 @@ bool Renderer::culled(cairo_t* cr, const DisplayObject& o) const {
 void Renderer::drawContent(cairo_t* cr, const DisplayObject& o, const ColorTransform& ct,
                            bool maskMode, std::uint64_t stamp) {
     if (const Graphics* g = o.drawnGraphics(); g && !g->empty() && !culled(cr, o))
-        drawGraphics(cr, o, *g, ct, maskMode, stamp);
+        drawGraphics(cr, o, *g, ct, maskMode);
     if (const auto* b = dynamic_cast<const Bitmap*>(&o)) {
         if (!culled(cr, o)) drawBitmap(cr, *b, ct, maskMode, stamp);
         return;
@@ -179,7 +179,7 @@ void Renderer::drawContent(cairo_t* cr, const DisplayObject& o, const ColorTrans
 }
 
 void Renderer::drawGraphics(cairo_t* cr, const DisplayObject& o, const Graphics& g,
-                            const ColorTransform& ct, bool maskMode, std::uint64_t stamp) {
+                            const ColorTransform& ct, bool maskMode) {
     const Matrix device = currentMatrix(cr);
     const PictureCache::Content content{g.changedAt(), g.bounds(), maskMode ? ColorTransform{} : ct,
                                         maskMode ? 1 : 0};

@@ -64,7 +64,7 @@ class Renderer {
     void drawLayered(cairo_t* cr, const DisplayObject& o, const ColorTransform& ct,
                      const Matrix& parentDevice, std::uint64_t stamp);
     void drawGraphics(cairo_t* cr, const DisplayObject& o, const Graphics& g,
-                      const ColorTransform& ct, bool maskMode, std::uint64_t stamp);
+                      const ColorTransform& ct, bool maskMode);
     void drawBitmap(cairo_t* cr, const Bitmap& b, const ColorTransform& ct, bool maskMode,
                     std::uint64_t stamp);
     void drawText(cairo_t* cr, const TextField& t, const ColorTransform& ct, bool maskMode);
