@@ -58,8 +58,12 @@ int DesktopRunner::run() {
         if (follower_.update(*stage_, window_.width(), window_.height())) needsPresent_ = true;
         loop.runOnce();
         if (follower_.update(*stage_, window_.width(), window_.height())) needsPresent_ = true;
-        if (renderer_.renderStage(*stage_, frame_) || needsPresent_) {
-            window_.present(frame_, stage_->scaleMode(), stage_->align());
+        if (renderer_.renderStage(*stage_, frame_)) {
+            window_.present(frame_, stage_->scaleMode(), stage_->align(), &renderer_.redrawn());
+            needsPresent_ = false;
+        } else if (needsPresent_) {
+            const std::vector<PixelRect> none;
+            window_.present(frame_, stage_->scaleMode(), stage_->align(), &none);
             needsPresent_ = false;
         }
         showUtilityWindows();
@@ -86,7 +90,8 @@ void DesktopRunner::showUtilityWindows() {
     for (const auto& u : utilities_) {
         if (!u->window->isOpen()) continue;
         if (u->renderer.renderStage(*u->model->stage(), u->frame, u->exposed))
-            u->window->present(u->frame, ScaleMode::NoScale, StageAlign::TopLeft);
+            u->window->present(u->frame, ScaleMode::NoScale, StageAlign::TopLeft,
+                               u->exposed ? nullptr : &u->renderer.redrawn());
         u->exposed = false;
     }
 }

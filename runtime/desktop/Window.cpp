@@ -45,14 +45,15 @@ std::uint32_t Window::id() const {
     return window_ ? SDL_GetWindowID(window_) : 0;
 }
 
-void Window::ensureTexture(int w, int h) {
-    if (texture_ && textureWidth_ == w && textureHeight_ == h) return;
+bool Window::ensureTexture(int w, int h) {
+    if (texture_ && textureWidth_ == w && textureHeight_ == h) return false;
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
     textureWidth_ = w;
     textureHeight_ = h;
     if (!texture_) logError("window", std::string("cannot create a texture: ") + SDL_GetError());
+    return true;
 }
 
 void Window::placeBeside(Window& other) {
@@ -82,12 +83,25 @@ void Window::setSize(int width, int height) {
     SDL_GetWindowSize(window_, &width_, &height_);
 }
 
-void Window::present(const Surface& frame, ScaleMode mode, StageAlign align) {
+void Window::present(const Surface& frame, ScaleMode mode, StageAlign align,
+                     const std::vector<PixelRect>* changed) {
     if (!isOpen() || !frame) return;
-    ensureTexture(frame.width(), frame.height());
+    const bool fresh = ensureTexture(frame.width(), frame.height());
     if (!texture_) return;
     frame.flush();
-    SDL_UpdateTexture(texture_, nullptr, frame.row(0), frame.stride());
+    if (fresh || !changed) {
+        SDL_UpdateTexture(texture_, nullptr, frame.row(0), frame.stride());
+        uploaded_ += static_cast<std::uint64_t>(frame.width()) * frame.height();
+    } else {
+        for (const PixelRect& r : *changed) {
+            const int x = std::clamp(r.x, 0, frame.width()), y = std::clamp(r.y, 0, frame.height());
+            const SDL_Rect rect{x, y, std::min(r.right(), frame.width()) - x,
+                                std::min(r.bottom(), frame.height()) - y};
+            if (rect.w <= 0 || rect.h <= 0) continue;
+            SDL_UpdateTexture(texture_, &rect, frame.row(y) + x, frame.stride());
+            uploaded_ += static_cast<std::uint64_t>(rect.w) * rect.h;
+        }
+    }
     // The viewport is in window coordinates (those of pointer events); the output may have
     // more pixels on a high-density screen.
     SDL_GetWindowSize(window_, &width_, &height_);

@@ -4,9 +4,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/desktop/Viewport.h"
 #include "runtime/desktop/WindowEvent.h"
+#include "runtime/render/DamageRegion.h"
 #include "runtime/render/Surface.h"
 
 struct SDL_Window;
@@ -36,7 +38,12 @@ class Window {
     int height() const { return height_; }
 
     // Shows a frame of the stage placed by the scale mode; the rest of the window is black.
-    void present(const Surface& frame, ScaleMode mode, StageAlign align = StageAlign::Center);
+    // With `changed`, only those pixels of the frame go up to the window's texture (all of
+    // them when the texture is new).
+    void present(const Surface& frame, ScaleMode mode, StageAlign align = StageAlign::Center,
+                 const std::vector<PixelRect>* changed = nullptr);
+    // Pixels uploaded to the texture so far.
+    std::uint64_t pixelsUploaded() const { return uploaded_; }
     // Resizes the window (sides under 1 are ignored); the window system confirms the size
     // with a resize event.
     void setSize(int width, int height);
@@ -49,7 +56,7 @@ class Window {
     void pumpEvents(double timeoutMs, const std::function<void(const WindowEvent&)>& handler);
 
   private:
-    void ensureTexture(int width, int height);
+    bool ensureTexture(int width, int height);  // true when the texture is new
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -60,6 +67,7 @@ class Window {
     int height_ = 0;
     Viewport viewport_;
     bool sdlStarted_ = false;
+    std::uint64_t uploaded_ = 0;
 };
 
 }  // namespace runtime

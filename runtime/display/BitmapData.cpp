@@ -131,9 +131,19 @@ std::shared_ptr<BitmapData> BitmapData::clone() const {
     return std::make_shared<BitmapData>(width_, height_, pixels_, transparent_);
 }
 
+bool BitmapData::isOpaque() const {
+    if (!transparent_) return true;
+    if (opaqueRevision_ != revision_) {
+        opaque_ = std::all_of(pixels_.begin(), pixels_.end(),
+                              [](std::uint32_t p) { return (p >> 24) == 0xFF; });
+        opaqueRevision_ = revision_;
+    }
+    return opaque_;
+}
+
 void BitmapData::markChanged() {
     ++revision_;
-    bumpDisplayRevision();
+    changedAt_ = bumpDisplayRevision();
 }
 
 }  // namespace runtime

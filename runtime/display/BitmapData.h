@@ -20,6 +20,8 @@ class BitmapData : public Object {
     int width() const { return width_; }
     int height() const { return height_; }
     bool transparent() const { return transparent_; }
+    // Whether every pixel is fully opaque (always for an opaque bitmap); kept per revision.
+    bool isOpaque() const;
     Rectangle rect() const { return {0, 0, double(width_), double(height_)}; }
 
     // Outside the bitmap: 0.
@@ -39,6 +41,8 @@ class BitmapData : public Object {
     void markChanged();
     // Grows on each change of the pixels (renderers cache surfaces by it).
     std::uint64_t revision() const { return revision_; }
+    // The display revision of the last change of the pixels.
+    std::uint64_t changedAt() const { return changedAt_; }
 
   private:
     int width_;
@@ -46,6 +50,9 @@ class BitmapData : public Object {
     bool transparent_;
     std::vector<std::uint32_t> pixels_;
     std::uint64_t revision_ = 1;
+    std::uint64_t changedAt_ = 0;
+    mutable std::uint64_t opaqueRevision_ = 0;
+    mutable bool opaque_ = false;
 };
 
 }  // namespace runtime

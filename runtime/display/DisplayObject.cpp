@@ -30,12 +30,12 @@ DisplayObject::~DisplayObject() {
 }
 
 void DisplayObject::markChanged() {
-    bumpDisplayRevision();
+    changedAt_ = bumpDisplayRevision();
 }
 
 void DisplayObject::transformChanged() {
     matrixValid_ = false;
-    bumpDisplayRevision();
+    markChanged();
 }
 
 void DisplayObject::setX(double v) {

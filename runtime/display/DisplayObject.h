@@ -131,13 +131,16 @@ class DisplayObject : public EventDispatcher, public Tweenable {
 
     // A serial number in creation order (stable ordering for per-frame events).
     std::uint64_t serial() const { return serial_; }
+    // The display revision of the object's last visual change of its own (transform, alpha,
+    // visibility, colour, filters, mask, content); the renderer redraws where it was and is.
+    std::uint64_t changedAt() const { return changedAt_; }
 
   protected:
     // Called when the object joins or leaves the stage (after addedToStage, before
     // removedFromStage are dispatched to it).
     virtual void stageChanged() {}
     void listenersChanged(const std::string& type) override;
-    static void markChanged();
+    void markChanged();
     // Whether the mask (if any) lets a local point through.
     bool maskAllows(const Point& local) const;
     void transformChanged();
@@ -162,6 +165,7 @@ class DisplayObject : public EventDispatcher, public Tweenable {
     DisplayObjectContainer* parent_ = nullptr;
     Stage* stage_ = nullptr;
     std::uint64_t serial_;
+    std::uint64_t changedAt_ = 0;
     mutable bool matrixValid_ = false;
     mutable Matrix matrix_;
     mutable Matrix inverse_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/core/Log.h"
+#include "runtime/display/DisplayRevision.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/Event.h"
 
@@ -81,7 +82,7 @@ bool DisplayObjectContainer::insertChild(const std::shared_ptr<DisplayObject>& c
     index = std::min(index, numChildren());
     children_.insert(children_.begin() + index, child);
     child->parent_ = this;
-    markChanged();
+    childrenChanged(child.get());
     child->dispatchEvent(Event(Event::ADDED, true));
     if (stage_ && child->parent_ == this && child->stage_ != stage_) {
         setStageRecursive(*child, stage_);
@@ -118,7 +119,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index) 
     std::erase(children_, child);
     child->parent_ = nullptr;
     setStageRecursive(*child, nullptr);
-    markChanged();
+    childrenChanged();
     return child;
 }
 
@@ -163,7 +164,7 @@ bool DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index
     auto keep = children_[std::size_t(from)];
     children_.erase(children_.begin() + from);
     children_.insert(children_.begin() + index, std::move(keep));
-    markChanged();
+    childrenChanged(children_[std::size_t(index)].get());
     return true;
 }
 
@@ -173,8 +174,14 @@ bool DisplayObjectContainer::swapChildrenAt(int a, int b) {
         return false;
     }
     std::swap(children_[std::size_t(a)], children_[std::size_t(b)]);
-    markChanged();
+    childrenChanged(children_[std::size_t(a)].get(), children_[std::size_t(b)].get());
     return true;
+}
+
+void DisplayObjectContainer::childrenChanged(DisplayObject* moved, DisplayObject* alsoMoved) {
+    childrenChangedAt_ = bumpDisplayRevision();
+    for (DisplayObject* o : {moved, alsoMoved})
+        if (o) o->changedAt_ = childrenChangedAt_;
 }
 
 bool DisplayObjectContainer::swapChildren(const DisplayObject* a, const DisplayObject* b) {

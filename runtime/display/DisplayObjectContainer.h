@@ -51,6 +51,10 @@ class DisplayObjectContainer : public DisplayObject {
     bool tabChildren() const { return tabChildren_; }
     void setTabChildren(bool v) { tabChildren_ = v; }
 
+    // The display revision of the last change of the list of children (a child added, removed
+    // or moved); the children added or moved carry it as their own change.
+    std::uint64_t childrenChangedAt() const { return childrenChangedAt_; }
+
     Rectangle localBounds() const override;
     PointerHit pointerHit(const Point& local) override;
 
@@ -64,9 +68,11 @@ class DisplayObjectContainer : public DisplayObject {
     friend class Stage;
     void setStageRecursive(DisplayObject& object, Stage* stage);
     void dispatchStageEvent(DisplayObject& object, const char* type);
+    void childrenChanged(DisplayObject* moved = nullptr, DisplayObject* alsoMoved = nullptr);
     std::vector<std::shared_ptr<DisplayObject>> children_;
     bool mouseChildren_ = true;
     bool tabChildren_ = true;
+    std::uint64_t childrenChangedAt_ = 0;
 };
 
 }  // namespace runtime

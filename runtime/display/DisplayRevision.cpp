@@ -10,8 +10,8 @@ std::uint64_t displayRevision() {
     return revision;
 }
 
-void bumpDisplayRevision() {
-    ++revision;
+std::uint64_t bumpDisplayRevision() {
+    return ++revision;
 }
 
 }  // namespace runtime

@@ -75,13 +75,13 @@ struct Graphics::Flattened {
 void Graphics::add(GraphicsCommand c) {
     commands_.push_back(std::move(c));
     flat_.reset();
-    bumpDisplayRevision();
+    changedAt_ = bumpDisplayRevision();
 }
 
 void Graphics::clear() {
     commands_.clear();
     flat_.reset();
-    bumpDisplayRevision();
+    changedAt_ = bumpDisplayRevision();
 }
 
 void Graphics::beginFill(std::uint32_t color, double alpha) {

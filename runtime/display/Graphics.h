@@ -79,6 +79,8 @@ class Graphics {
     void drawEllipse(double x, double y, double width, double height);
 
     const std::vector<GraphicsCommand>& commands() const { return commands_; }
+    // The display revision of the last change of the drawing.
+    std::uint64_t changedAt() const { return changedAt_; }
     bool empty() const { return commands_.empty(); }
 
     // Local bounds of everything drawn, strokes included; empty when nothing is drawn.
@@ -91,6 +93,7 @@ class Graphics {
     void add(GraphicsCommand c);
     const Flattened& flattened() const;
     std::vector<GraphicsCommand> commands_;
+    std::uint64_t changedAt_ = 0;
     mutable std::shared_ptr<const Flattened> flat_;  // polygons for bounds and hit tests
 };
 

@@ -1,6 +1,7 @@
 #include "runtime/render/BitmapCache.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "runtime/render/ColorMath.h"
 
@@ -8,6 +9,7 @@ namespace runtime {
 namespace {
 
 constexpr std::size_t kVariantsPerBitmap = 4;
+constexpr double kMaxCopyPixels = 4096.0 * 4096.0;
 
 std::uint32_t premultiply(std::uint32_t p) {
     const std::uint32_t a = p >> 24;
@@ -54,25 +56,51 @@ void BitmapCache::copyToBitmapData(const Surface& surface, BitmapData& data) {
     data.markChanged();
 }
 
-const Surface& BitmapCache::surfaceFor(const std::shared_ptr<BitmapData>& data,
-                                       const ColorTransform& ct) {
+BitmapCache::Variant& BitmapCache::variantFor(const std::shared_ptr<BitmapData>& data,
+                                              const ColorTransform& ct) {
     Entry& e = entries_[data.get()];
     if (e.data.lock() != data || e.revision != data->revision()) {
         e.data = data;
         e.revision = data->revision();
-        e.plain = toSurface(*data);
+        e.plain = Variant{{}, toSurface(*data), {}};
         e.variants.clear();
     }
     ColorTransform key = ct;
     key.alphaMultiplier = 1;
     if (key.isIdentity()) return e.plain;
-    for (const Variant& v : e.variants)
-        if (v.ct == key) return v.surface;
+    for (Variant& v : e.variants)
+        if (v.ct == key) return v;
     if (e.variants.size() >= kVariantsPerBitmap) e.variants.erase(e.variants.begin());
-    Surface s = e.plain.copy();
+    Surface s = e.plain.surface.copy();
     applyColorTransform(s.cairo(), key);
-    e.variants.push_back({key, std::move(s)});
-    return e.variants.back().surface;
+    e.variants.push_back({key, std::move(s), {}});
+    return e.variants.back();
+}
+
+const Surface& BitmapCache::surfaceFor(const std::shared_ptr<BitmapData>& data,
+                                       const ColorTransform& ct) {
+    return variantFor(data, ct).surface;
+}
+
+const Surface* BitmapCache::screenCopy(const std::shared_ptr<BitmapData>& data,
+                                       const ColorTransform& ct, double sx, double sy, double fx,
+                                       double fy, cairo_filter_t filter) {
+    Variant& v = variantFor(data, ct);
+    ScreenCopy& c = v.screen;
+    if (c.surface && c.sx == sx && c.sy == sy && c.fx == fx && c.fy == fy && c.filter == filter)
+        return &c.surface;
+    const double w = std::ceil(fx + data->width() * sx), h = std::ceil(fy + data->height() * sy);
+    if (w < 1 || h < 1 || w * h > kMaxCopyPixels) return nullptr;
+    c = ScreenCopy{sx, sy, fx, fy, filter, Surface(static_cast<int>(w), static_cast<int>(h))};
+    cairo_t* cr = cairo_create(c.surface.cairo());
+    cairo_translate(cr, fx, fy);
+    cairo_scale(cr, sx, sy);
+    cairo_set_source_surface(cr, v.surface.cairo(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), filter);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    c.surface.flush();
+    return &c.surface;
 }
 
 void BitmapCache::prune() {

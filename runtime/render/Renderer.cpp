@@ -1,6 +1,7 @@
 #include "runtime/render/Renderer.h"
 
 #include <cmath>
+#include <utility>
 
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/DisplayObjectContainer.h"
@@ -15,13 +16,6 @@
 
 namespace runtime {
 namespace {
-
-// The object's own colour transform with its alpha, then the inherited one.
-ColorTransform combined(const DisplayObject& o, const ColorTransform& inherited) {
-    ColorTransform own = o.colorTransform();
-    own.alphaMultiplier *= o.alpha();
-    return own.concat(inherited);
-}
 
 // A premultiplied layer covering a rectangle of device pixels.
 struct Layer {
@@ -53,28 +47,66 @@ struct Layer {
 
 }  // namespace
 
+void Renderer::setBackground(std::uint32_t rgb) {
+    if (rgb != background_) backgroundChanged_ = true;
+    background_ = rgb;
+}
+
 bool Renderer::renderStage(const Stage& stage, Surface& target, bool force) {
     const int w = std::max(1, static_cast<int>(std::lround(stage.stageWidth())));
     const int h = std::max(1, static_cast<int>(std::lround(stage.stageHeight())));
     const std::uint64_t revision = displayRevision();
     const bool resized = !target || target.width() != w || target.height() != h;
-    if (!force && !resized && drewOnce_ && revision == lastRevision_) {
+    if (!force && !resized && drewOnce_ && revision == lastRevision_ && !backgroundChanged_) {
         ++skipped_;
         return false;
     }
     if (resized) target = Surface(w, h);
+    // A frame redraws all of itself unless it follows one drawn into the same pixels. The
+    // first frame draws straight into the target, as a one-off picture does; the second, the
+    // first from pictures, redraws all of itself too.
+    const bool whole = force || resized || drawn_ < 2 || !tracking_ || backgroundChanged_ ||
+                       lastTarget_ != target.cairo();
+    damage_.reset(w, h);
+    // What changed before the last frame too: it was drawn there as it is, but not yet from
+    // its copy at screen scale, whose pixels may differ by a level.
+    tracker_.collect(stage, whole ? 0 : previousRevision_, damage_);
+    if (whole) damage_.addAll();
+    steadyBefore_ = drewOnce_ ? lastRevision_ : 0;
+    usePictures_ = drewOnce_;
+    backdrop_ = tracker_.backdrop();
+    previousRevision_ = lastRevision_;
+    lastRevision_ = revision;
+    drewOnce_ = true;
+    backgroundChanged_ = false;
+    lastTarget_ = target.cairo();
+    if (damage_.isEmpty()) {
+        ++skipped_;
+        return false;
+    }
+
     cairo_t* cr = cairo_create(target.cairo());
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_rgb(cr, ((background_ >> 16) & 0xff) / 255.0,
-                         ((background_ >> 8) & 0xff) / 255.0, (background_ & 0xff) / 255.0);
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    if (!damage_.isFull()) {
+        for (const PixelRect& r : damage_.rects()) cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+        cairo_clip(cr);
+        cull_ = &damage_;
+    }
+    frameCr_ = cr;
+    paintedBackground_ = false;
+    backgroundPending_ = !tracker_.opaqueBackdrop();
+    const DisplayObject* first = tracker_.firstPiece();
+    if (!usePictures_ || !first || !first->drawnGraphics()) settleBackground();
     draw(cr, stage);
+    settleBackground();  // nothing was drawn
+    frameCr_ = nullptr;
+    cull_ = nullptr;
+    steadyBefore_ = 0;
+    usePictures_ = false;
+    backdrop_ = nullptr;
     cairo_destroy(cr);
     target.flush();
     bitmaps_.prune();
-    lastRevision_ = revision;
-    drewOnce_ = true;
+    pictures_.endFrame();
     ++drawn_;
     return true;
 }
@@ -84,40 +116,93 @@ void Renderer::draw(cairo_t* cr, const DisplayObject& object, const ColorTransfo
     // space to the device through the root's parent.
     const Matrix parentConcat = object.parent() ? object.parent()->concatenatedMatrix() : Matrix{};
     rootToDevice_ = parentConcat.inverted().concat(currentMatrix(cr));
-    drawNode(cr, object, ct, false);
+    drawNode(cr, object, ct, false, 0);
+}
+
+void Renderer::settleBackground() {
+    if (!backgroundPending_) return;
+    backgroundPending_ = false;
+    paintedBackground_ = true;
+    cairo_t* cr = frameCr_;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgb(cr, ((background_ >> 16) & 0xff) / 255.0,
+                         ((background_ >> 8) & 0xff) / 255.0, (background_ & 0xff) / 255.0);
+    cairo_paint(cr);
+    cairo_restore(cr);
 }
 
 void Renderer::drawNode(cairo_t* cr, const DisplayObject& o, const ColorTransform& inherited,
-                        bool maskMode) {
-    if (!maskMode && (!o.visible() || o.isMask() || o.alpha() <= 0)) return;
-    const ColorTransform ct = maskMode ? ColorTransform{} : combined(o, inherited);
-    if (!maskMode && ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0) return;
+                        bool maskMode, std::uint64_t inheritedStamp) {
+    // Nothing of it where the frame redraws: skipped before any work.
+    if (cull_) {
+        const PixelRect* drawn = tracker_.drawnBounds(o);
+        if (!drawn || !cull_->intersects(*drawn)) return;
+    }
+    const ColorTransform ct = maskMode ? ColorTransform{} : drawnColor(o, inherited);
+    if (!maskMode && drawsNothing(o, ct)) return;
 
     const Matrix parentDevice = currentMatrix(cr);
     const Matrix m = o.matrix();
     const Matrix device = m.concat(parentDevice);
     if (device.a * device.d - device.b * device.c == 0) return;  // scaled to nothing
     setMatrix(cr, device);
+    const std::uint64_t stamp = std::max(inheritedStamp, o.changedAt());
     if (!maskMode && (!o.filters().empty() || o.mask()))
-        drawLayered(cr, o, ct, parentDevice);
+        drawLayered(cr, o, ct, parentDevice, stamp);
     else
-        drawContent(cr, o, ct, maskMode);
+        drawContent(cr, o, ct, maskMode, stamp);
     setMatrix(cr, parentDevice);
 }
 
+bool Renderer::culled(cairo_t* cr, const DisplayObject& o) const {
+    return cull_ && !cull_->intersects(contentArea(o, currentMatrix(cr)));
+}
+
 void Renderer::drawContent(cairo_t* cr, const DisplayObject& o, const ColorTransform& ct,
-                           bool maskMode) {
-    if (const Graphics* g = o.drawnGraphics()) paintGraphics(cr, *g, ct, maskMode);
-    if (const auto* b = dynamic_cast<const Bitmap*>(&o)) return drawBitmap(cr, *b, ct, maskMode);
-    if (const auto* t = dynamic_cast<const TextField*>(&o)) return drawText(cr, *t, ct, maskMode);
+                           bool maskMode, std::uint64_t stamp) {
+    if (const Graphics* g = o.drawnGraphics(); g && !g->empty() && !culled(cr, o))
+        drawGraphics(cr, o, *g, ct, maskMode);
+    if (const auto* b = dynamic_cast<const Bitmap*>(&o)) {
+        if (!culled(cr, o)) drawBitmap(cr, *b, ct, maskMode, stamp);
+        return;
+    }
+    if (const auto* t = dynamic_cast<const TextField*>(&o)) {
+        if (!culled(cr, o)) drawText(cr, *t, ct, maskMode);
+        return;
+    }
     if (const auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {
         for (const auto& child : c->children())
-            if (child) drawNode(cr, *child, ct, maskMode);
+            if (child) drawNode(cr, *child, ct, maskMode, stamp);
     }
 }
 
+void Renderer::drawGraphics(cairo_t* cr, const DisplayObject& o, const Graphics& g,
+                            const ColorTransform& ct, bool maskMode) {
+    const Matrix device = currentMatrix(cr);
+    const PictureCache::Content content{g.changedAt(), g.bounds(), maskMode ? ColorTransform{} : ct,
+                                        maskMode ? 1 : 0};
+    const auto paint = [&](cairo_t* to) { paintGraphics(to, g, content.ct, maskMode); };
+    const PictureCache::Picture* p =
+        usePictures_ ? pictures_.pictureFor(o, content, device, paint) : nullptr;
+    // The first piece covering the frame with opaque pixels takes the background's place.
+    if (p && backgroundPending_ && &o == tracker_.firstPiece() && cr == frameCr_ &&
+        p->opaqueOver(damage_.width(), damage_.height(), device)) {
+        backgroundPending_ = false;
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        PictureCache::composite(cr, *p, device);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        return;
+    }
+    settleBackground();
+    if (p) return PictureCache::composite(cr, *p, device);
+    paintGraphics(cr, g, ct, maskMode);
+}
+
 void Renderer::drawLayered(cairo_t* cr, const DisplayObject& o, const ColorTransform& ct,
-                           const Matrix& parentDevice) {
+                           const Matrix& parentDevice, std::uint64_t stamp) {
+    settleBackground();
     const Matrix device = currentMatrix(cr);
     const int margin = filterMargin(o.filters());
     Rectangle area = inflated(device.transformRect(o.localBounds()), margin);
@@ -143,7 +228,10 @@ void Renderer::drawLayered(cairo_t* cr, const DisplayObject& o, const ColorTrans
     // Masks placed from the root land in the layer's pixels while it is drawn.
     const Matrix outerRoot = rootToDevice_;
     rootToDevice_ = outerRoot.concat(Matrix{1, 0, 0, 1, -area.x, -area.y});
-    drawContent(layer.cr, o, contentCt, false);
+    // The layer's pixels are not the frame's: nothing in it is culled.
+    const DamageRegion* cull = std::exchange(cull_, nullptr);
+    drawContent(layer.cr, o, contentCt, false, stamp);
+    cull_ = cull;
     rootToDevice_ = outerRoot;
     double alpha = 1;
     if (filtered) {
@@ -156,7 +244,7 @@ void Renderer::drawLayered(cairo_t* cr, const DisplayObject& o, const ColorTrans
     }
     if (mask) {
         Layer maskLayer(area, maskParent);
-        drawNode(maskLayer.cr, *mask, {}, true);
+        drawNode(maskLayer.cr, *mask, {}, true, 0);
         cairo_surface_flush(maskLayer.surface.cairo());
         cairo_identity_matrix(layer.cr);
         cairo_set_operator(layer.cr, CAIRO_OPERATOR_DEST_IN);
@@ -166,22 +254,62 @@ void Renderer::drawLayered(cairo_t* cr, const DisplayObject& o, const ColorTrans
     layer.compositeOnto(cr, std::clamp(alpha, 0.0, 1.0));
 }
 
-void Renderer::drawBitmap(cairo_t* cr, const Bitmap& b, const ColorTransform& ct, bool maskMode) {
+void Renderer::drawBitmap(cairo_t* cr, const Bitmap& b, const ColorTransform& ct, bool maskMode,
+                          std::uint64_t stamp) {
+    if (&b != backdrop_) settleBackground();
     const auto& data = b.bitmapData();
     if (!data || data->width() <= 0 || data->height() <= 0) return;
-    const Surface& s = bitmaps_.surfaceFor(data, ct);
-    cairo_set_source_surface(cr, s.cairo(), 0, 0);
     // Cairo's good filter resamples a large picture slowly at scales between a half and one
     // (a zoomed scene at 1.5 shows its double-size pictures at 0.75); bilinear sampling looks
     // the same there. Below a half it averages, which bilinear would not.
-    cairo_matrix_t m;
-    cairo_get_matrix(cr, &m);
-    const double scale = std::sqrt(std::abs(m.xx * m.yy - m.xy * m.yx));
+    const Matrix m = currentMatrix(cr);
+    const double scale = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
     const cairo_filter_t filter = !b.smoothing() ? CAIRO_FILTER_NEAREST
                                   : scale > 0.5  ? CAIRO_FILTER_BILINEAR
                                                  : CAIRO_FILTER_GOOD;
-    cairo_pattern_set_filter(cairo_get_source(cr), filter);
     const double alpha = maskMode ? 1.0 : ct.alphaMultiplier;
+    // A turned or mirrored picture: drawn alone at screen resolution, then composited.
+    if (usePictures_ && (m.b != 0 || m.c != 0 || m.a < 0 || m.d < 0)) {
+        ColorTransform colours = maskMode ? ColorTransform{} : ct;
+        colours.alphaMultiplier = 1;
+        const PictureCache::Content content{std::max(data->changedAt(), b.changedAt()),
+                                            data->rect(), colours, maskMode ? 3 : 2};
+        const auto paint = [&](cairo_t* to) {
+            cairo_set_source_surface(to, bitmaps_.surfaceFor(data, colours).cairo(), 0, 0);
+            cairo_pattern_set_filter(cairo_get_source(to), filter);
+            cairo_paint(to);
+        };
+        if (const PictureCache::Picture* p = pictures_.pictureFor(b, content, m, paint))
+            return PictureCache::composite(cr, *p, m, alpha);
+    }
+    // A picture scaled the same as last frame: its copy at that scale, composited 1:1.
+    const bool scaled = m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0 && (m.a != 1 || m.d != 1);
+    if (!maskMode && scaled && steady(std::max(stamp, data->changedAt()))) {
+        const double x = std::floor(m.tx), y = std::floor(m.ty);
+        if (const Surface* copy =
+                bitmaps_.screenCopy(data, ct, m.a, m.d, m.tx - x, m.ty - y, filter)) {
+            cairo_save(cr);
+            cairo_identity_matrix(cr);
+            cairo_set_source_surface(cr, copy->cairo(), x, y);
+            // Every pixel of the frame under an opaque backdrop is the backdrop's: copied.
+            if (&b == backdrop_) cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+            if (alpha >= 1)
+                cairo_paint(cr);
+            else
+                cairo_paint_with_alpha(cr, std::max(0.0, alpha));
+            cairo_restore(cr);
+            return;
+        }
+    }
+    const Surface& s = bitmaps_.surfaceFor(data, ct);
+    cairo_set_source_surface(cr, s.cairo(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), filter);
+    if (&b == backdrop_) {
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        return;
+    }
     if (alpha >= 1)
         cairo_paint(cr);
     else
@@ -189,6 +317,26 @@ void Renderer::drawBitmap(cairo_t* cr, const Bitmap& b, const ColorTransform& ct
 }
 
 void Renderer::drawText(cairo_t* cr, const TextField& t, const ColorTransform& ct, bool maskMode) {
+    settleBackground();
+    if (usePictures_ && !maskMode) {
+        // Laying out and drawing glyphs costs more than compositing them.
+        const bool alphaOnly = isAlphaOnly(ct);
+        ColorTransform colours = ct;
+        if (alphaOnly) colours = ColorTransform{};
+        const PictureCache::Content content{
+            t.changedAt(), {0, 0, t.fieldWidth(), t.fieldHeight()}, colours, 4};
+        const auto paint = [&](cairo_t* to) {
+            drawTextField(to, t);
+            if (!colours.isIdentity()) {
+                cairo_surface_flush(cairo_get_target(to));
+                applyColorTransform(cairo_get_target(to), colours);
+            }
+        };
+        const Matrix device = currentMatrix(cr);
+        if (const PictureCache::Picture* p = pictures_.pictureFor(t, content, device, paint))
+            return PictureCache::composite(
+                cr, *p, device, alphaOnly ? std::clamp(ct.alphaMultiplier, 0.0, 1.0) : 1);
+    }
     if (maskMode || ct.isIdentity()) return drawTextField(cr, t);
     // Glyph colours come from the text's formats: colour them in a layer of their own.
     const Matrix device = currentMatrix(cr);

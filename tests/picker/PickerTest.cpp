@@ -17,6 +17,7 @@
 #include "runtime/render/Snapshot.h"
 #include "runtime/text/TextField.h"
 #include "testing/GoldenCheck.h"
+#include "testing/RedrawCheck.h"
 #include "testing/StageHarness.h"
 
 namespace {
@@ -263,6 +264,25 @@ TEST_F(PickerTest, ATapOnEachButtonReachesItsContainer) {
             (void)target.removeEventListener(id);
         }
     }
+}
+
+// Each page shown in turn and each button tapped, every frame drawn twice: redrawing only what
+// changed gives the whole stage's picture, pixel for pixel.
+TEST_F(PickerTest, EveryFrameIsTheWholeStagesPicture) {
+    runtime::testing::RedrawCheck check(harness->stagePtr());
+    for (const std::string shown : {"page_1", "page_2", "page_3", "page_1"}) {
+        for (const char* p : {"page_1", "page_2", "page_3"}) page(p)->setVisible(p == shown);
+        harness->advance(100);
+        for (const Named& n : kNamed) {
+            if (!hasPrefix(n.name, "btn_") || n.page != shown) continue;
+            for (DisplayObject* o : named(n.name))
+                if (pageOf(*o) == n.page)
+                    harness->tap(runtime::testing::StageHarness::centreOf(*o));
+            harness->advance(50);
+        }
+    }
+    EXPECT_GT(check.framesCompared(), 3);
+    EXPECT_EQ(check.framesDiffering(), 0) << check.firstDifference();
 }
 
 TEST_F(PickerTest, PageOneMatchesTheGolden) {

@@ -14,6 +14,8 @@
 #include "runtime/render/Snapshot.h"
 #include "runtime/text/TextField.h"
 #include "runtime/time/Loop.h"
+#include "testing/GoldenCheck.h"
+#include "testing/RedrawCheck.h"
 
 namespace runtime {
 namespace {
@@ -236,6 +238,157 @@ TEST(Renderer, EachKindOfChangeRedrawsTheFrame) {
         ASSERT_FALSE(r.renderStage(*stage, frame)) << c.what;
         c.change(*root, *shape, *picture, *text);
         EXPECT_TRUE(r.renderStage(*stage, frame)) << c.what;
+    }
+}
+
+// Each kind of change redraws where the object was and is, not the whole frame, and the frame
+// is the whole stage's picture pixel for pixel.
+TEST(Renderer, EachKindOfChangeRedrawsOnlyWhereItWasAndIs) {
+    struct Case {
+        const char* what;
+        void (*change)(Sprite& root, Shape& shape, Bitmap& picture, TextField& text);
+        Rectangle changed;  // stage pixels that must be redrawn
+    };
+    const Case cases[] = {
+        {"position", [](Sprite&, Shape& s, Bitmap&, TextField&) { s.setX(15); }, {10, 10, 15, 10}},
+        {"scale", [](Sprite&, Shape& s, Bitmap&, TextField&) { s.setScale(2); }, {10, 10, 20, 20}},
+        {"rotation",
+         [](Sprite&, Shape& s, Bitmap&, TextField&) { s.setRotation(45); },
+         {10, 10, 10, 10}},
+        {"alpha",
+         [](Sprite&, Shape& s, Bitmap&, TextField&) { s.setAlpha(0.5); },
+         {10, 10, 10, 10}},
+        {"visible",
+         [](Sprite&, Shape& s, Bitmap&, TextField&) { s.setVisible(false); },
+         {10, 10, 10, 10}},
+        {"graphics",
+         [](Sprite&, Shape& s, Bitmap&, TextField&) { s.graphics().clear(); },
+         {10, 10, 10, 10}},
+        {"filters",
+         [](Sprite&, Shape& s, Bitmap&, TextField&) {
+             s.setFilters({GlowFilter{0xFF0000, 1, 6, 6, 2, 1, false, false}});
+         },
+         {6, 6, 18, 18}},
+        {"colour",
+         [](Sprite&, Shape& s, Bitmap&, TextField&) {
+             s.setColorTransform(ColorTransform::negative());
+         },
+         {10, 10, 10, 10}},
+        {"pixels",
+         [](Sprite&, Shape&, Bitmap& b, TextField&) {
+             b.bitmapData()->setPixel32(0, 0, 0xFF0000FF);
+         },
+         {100, 10, 4, 4}},
+        {"text",
+         [](Sprite&, Shape&, Bitmap&, TextField& t) { t.setText("changed"); },
+         {140, 10, 20, 10}},
+        {"removal",
+         [](Sprite& r, Shape& s, Bitmap&, TextField&) { r.removeChild(&s); },
+         {10, 10, 10, 10}},
+        {"child added",
+         [](Sprite& r, Shape&, Bitmap&, TextField&) { r.addChild(box(0x0000FF, 60, 60, 5, 5)); },
+         {60, 60, 5, 5}},
+        {"order",
+         [](Sprite& r, Shape& s, Bitmap&, TextField&) { r.setChildIndex(&s, 3); },
+         {10, 10, 10, 10}},
+    };
+    for (const Case& c : cases) {
+        Loop::current().reset();
+        auto stage = Stage::create(200, 100);
+        auto root = stage->addChild(std::make_shared<Sprite>());
+        root->addChild(box(0x336699, 0, 0, 200, 100));
+        auto shape = root->addChild(box(0x00FF00, 0, 0, 10, 10));
+        shape->setPosition(10, 10);
+        auto picture =
+            root->addChild(std::make_shared<Bitmap>(std::make_shared<BitmapData>(4, 4, true, 0)));
+        picture->setPosition(100, 10);
+        auto text = root->addChild(std::make_shared<TextField>());
+        text->setText("text");
+        text->setPosition(140, 10);
+        root->addChild(box(0xFFFF00, 14, 14, 3, 3));  // over the shape, until it moves up
+        auto ticking = stage->addChild(box(0xFFFFFF, 190, 90, 2, 2));
+        testing::RedrawCheck check(stage);
+        for (int i = 0; i < 3; ++i) {
+            ticking->setX(190 - i);
+            check.check();
+        }
+        const int partial = check.partialFrames();
+        c.change(*root, *shape, *picture, *text);
+        check.check();
+        EXPECT_EQ(check.framesDiffering(), 0) << c.what << ": " << check.firstDifference();
+        EXPECT_EQ(check.partialFrames(), partial + 1) << c.what;
+        EXPECT_TRUE(check.redrawnCovers(c.changed)) << c.what;
+    }
+}
+
+TEST(Renderer, AFrameWithoutDamageDrawsNothing) {
+    Loop::current().reset();
+    auto stage = Stage::create(64, 32);
+    stage->addChild(box(0x00FF00, 0, 0, 8, 8));
+    auto elsewhere = box(0xFF0000, 0, 0, 8, 8);  // on no stage
+    Renderer r;
+    Surface frame;
+    ASSERT_TRUE(r.renderStage(*stage, frame));
+    ASSERT_TRUE(r.renderStage(*stage, frame, true));
+    elsewhere->setX(20);
+    EXPECT_FALSE(r.renderStage(*stage, frame));
+    EXPECT_TRUE(r.redrawn().empty());
+    r.setDamageTracking(false);  // the reference: every change redraws all of it
+    elsewhere->setX(30);
+    ASSERT_TRUE(r.renderStage(*stage, frame));
+    ASSERT_EQ(r.redrawn().size(), 1u);
+    EXPECT_EQ(r.redrawn()[0], (PixelRect{0, 0, 64, 32}));
+}
+
+// From the second frame on, drawings, turned and scaled pictures and texts come from pictures
+// at screen resolution: they look as drawn straight into the frame.
+TEST(Renderer, PicturesAtScreenScaleLookAsDrawnDirectly) {
+    Loop::current().reset();
+    auto stage = Stage::create(160, 100);
+    auto data = std::make_shared<BitmapData>(60, 40, false, 0xFF3366AA);
+    data->fillRect({10, 10, 20, 10}, 0xFFFFCC00);
+    auto backdrop = stage->addChild(std::make_shared<Bitmap>(data, false));
+    backdrop->setScale(160.0 / 60);
+    auto turned = stage->addChild(std::make_shared<Bitmap>(data, true));
+    turned->setPosition(80.3, 20.6);
+    turned->setRotation(30);
+    turned->setScale(0.7);
+    auto shape = stage->addChild(std::make_shared<Shape>());
+    shape->graphics().beginGradientFill(gfx::GradientType::Linear, {0xFF0000, 0x0000FF}, {1, 0.5},
+                                        {0, 255});
+    shape->graphics().drawCircle(30.4, 60.2, 20);
+    shape->graphics().endFill();
+    auto text = stage->addChild(std::make_shared<TextField>());
+    text->setText("Quillvane");
+    text->setPosition(10.5, 75.25);
+    Renderer r;
+    Surface direct;
+    ASSERT_TRUE(r.renderStage(*stage, direct));
+    const Surface first = direct.copy();
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(r.renderStage(*stage, direct, true));
+    const CompareResult same = compareImages(direct, first, testing::shapes());
+    EXPECT_TRUE(same.matches) << same.message;
+    EXPECT_FALSE(r.paintedBackground());  // the opaque backdrop covers it
+}
+
+// A drawing that covers the frame with opaque pixels takes the background's place; one that
+// leaves a pixel uncovered does not.
+TEST(Renderer, AnOpaqueDrawingOverTheFrameLeavesTheBackgroundUnpainted) {
+    for (const double width : {40.0, 39.0}) {
+        Loop::current().reset();
+        auto stage = Stage::create(40, 20);
+        stage->addChild(box(0x336699, 0, 0, width, 20));
+        stage->addChild(box(0xFF0000, 5, 5, 4, 4, 0.5));
+        Renderer r;
+        r.setBackground(0x00FF00);
+        Surface frame;
+        ASSERT_TRUE(r.renderStage(*stage, frame));
+        const Surface first = frame.copy();
+        for (int i = 0; i < 2; ++i) ASSERT_TRUE(r.renderStage(*stage, frame, true));
+        EXPECT_EQ(r.paintedBackground(), width < 40) << width;
+        const CompareResult same = compareImages(frame, first, testing::shapes());
+        EXPECT_TRUE(same.matches) << width << ": " << same.message;
+        EXPECT_EQ(frame.pixel(39, 10), width < 40 ? 0xff00ff00u : 0xff336699u);
     }
 }
 

@@ -1,0 +1,262 @@
+// Redraw figures, each also as a multiple of one memcpy of a 1024 x 600 frame measured in the
+// same run: a countdown tick during play (target: under 0.05 ms), a frame during a take at
+// full zoom with the hint's ring and glow (under 1 ms), a full redraw of a play frame (under
+// 0.5 ms), and the cold build of the largest scene (under 30 ms). Each game's test level over
+// its committed art, as its variant plays it.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Constants.h"
+#include "engine/core/DifficultLevel.h"
+#include "engine/core/EngineState.h"
+#include "engine/core/GameMode.h"
+#include "engine/core/HoType.h"
+#include "engine/level/HoItem.h"
+#include "engine/level/TestLevel.h"
+#include "ossenby/generated/TestLevelTable.h"
+#include "runtime/art/SymbolLibrary.h"
+#include "runtime/core/Owner.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/display/Stage.h"
+#include "runtime/render/Renderer.h"
+#include "runtime/render/Surface.h"
+#include "runtime/time/Loop.h"
+#include "tarrowind/generated/TestLevelTable.h"
+#include "testing/GeneratedData.h"
+#include "testing/engine/Games.h"
+#include "velmora/generated/TestLevelTable.h"
+
+namespace {
+
+using namespace runtime;
+using engine::testing::Game;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kWidth = 1024;
+constexpr int kHeight = 600;
+
+struct GameArt {
+    const char* folder;
+    Game variant;
+    const char* testLevel;
+    int largestScene;  // the scene with the most entries
+};
+const GameArt kGames[] = {{"velmora", Game::Velmora, velmora::kTestLevelTable, 8},
+                          {"tarrowind", Game::Tarrowind, tarrowind::kTestLevelTable, 3},
+                          {"ossenby", Game::Ossenby, ossenby::kTestLevelTable, 2}};
+
+std::filesystem::path folderOf(const GameArt& g) {
+    return runtime::testing::generatedFolder(std::string("games/") + g.folder);
+}
+
+std::shared_ptr<SymbolLibrary> artOf(const GameArt& g) {
+    return SymbolLibrary::fromManifest(folderOf(g) / "art" / "manifest.json");
+}
+
+double msSince(Clock::time_point t0) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
+
+// One memcpy of a frame's pixels: the floor the other figures are measured against.
+double memcpyMs() {
+    std::vector<std::uint32_t> from(std::size_t(kWidth) * kHeight, 0xFF336699u);
+    std::vector<std::uint32_t> to(from.size());
+    std::memcpy(to.data(), from.data(), from.size() * 4);  // touch both once
+    constexpr int kRuns = 200;
+    const auto t0 = Clock::now();
+    for (int i = 0; i < kRuns; ++i) {
+        from[std::size_t(i)] = std::uint32_t(i);
+        std::memcpy(to.data(), from.data(), from.size() * 4);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    return msSince(t0) / kRuns;
+}
+
+// A game's test level in play on a 1024 x 600 stage, arcade on normal: its panel with the
+// countdown on, nothing tapped yet.
+struct PlayStage {
+    std::shared_ptr<SymbolLibrary> art;
+    std::shared_ptr<Stage> stage;
+    std::shared_ptr<engine::TestLevel> level;
+    Renderer renderer;
+    Surface frame;
+
+    explicit PlayStage(const GameArt& g) : art(artOf(g)) {
+        Loop::current().reset();
+        Loop::current().useManualClock();
+        engine::resetEngineState(engine::testing::variantOf(g.variant));
+        SymbolLibrary::registerLibrary(kHostOwner, art);
+        engine::Constants::gameMode = engine::GameMode::ARCADE;
+        engine::Constants::hoType = engine::HoType::IMAGES;
+        engine::Constants::chooseDifficulty(engine::DifficultLevel::NORMAL);
+        stage = Stage::create(kWidth, kHeight);
+        auto root = stage->addChild(std::make_shared<Sprite>());
+        level = std::make_shared<engine::TestLevel>(g.testLevel, art);
+        root->addChild(level);
+        Loop::current().advance(3000);  // past the level's opening
+        // The second frame makes the pictures at screen resolution, the third the copies of
+        // what stayed: play goes on from there.
+        for (int i = 0; i < 3; ++i) renderer.renderStage(*stage, frame, true);
+    }
+    ~PlayStage() {
+        level->destroy();
+        SymbolLibrary::unregisterLibrary(kHostOwner);
+    }
+    double frameMs() const { return 1000.0 / Loop::current().frameRate(); }
+    // Milliseconds of one frame drawn after the loop ran `ms`.
+    double renderAfter(double ms) {
+        Loop::current().advance(ms);
+        const auto t0 = Clock::now();
+        renderer.renderStage(*stage, frame);
+        return msSince(t0);
+    }
+    // Zoomed to full scale over the middle, drawn once there.
+    void zoom() {
+        level->setScale(engine::Constants::ZOOM_SCALE_MAX);
+        level->setPosition(-400, -200);
+        engine::Constants::CURRENT_ZOOM_SCALE = engine::Constants::settings().zoomedInFactor;
+        renderAfter(frameMs());
+        renderAfter(frameMs());
+    }
+    // The hint's ring and glow on one listed item, another taken: frames until the take ends.
+    double takeFramesMs(int frames) {
+        const auto items = level->listedItems();
+        items[3]->showHint();
+        const auto at = items[0]->localToGlobal({0, 0});
+        stage->pointerDown(at.x, at.y);
+        stage->pointerUp(at.x, at.y);
+        double total = 0;
+        for (int i = 0; i < frames; ++i) total += renderAfter(frameMs());
+        return total / frames;
+    }
+};
+
+// The figures of one game; each benchmark reports the one it measures.
+struct Figures {
+    double tick = 0, take = 0, full = 0, cold = 0;
+    int tickPixels = 0;       // redrawn by the last tick
+    bool background = false;  // painted under a full frame
+};
+
+Figures measure(const GameArt& g) {
+    Figures f;
+    {
+        PlayStage play(g);
+        constexpr int kTicks = 20;
+        double total = 0;
+        for (int i = 0; i < kTicks; ++i) total += play.renderAfter(1000);
+        f.tick = total / kTicks;
+        for (const PixelRect& r : play.renderer.redrawn()) f.tickPixels += r.width * r.height;
+        // forced: the whole frame, as with damage tracking off
+        constexpr int kFull = 100;
+        const auto t0 = Clock::now();
+        for (int i = 0; i < kFull; ++i) play.renderer.renderStage(*play.stage, play.frame, true);
+        f.full = msSince(t0) / kFull;
+        f.background = play.renderer.paintedBackground();
+    }
+    {
+        PlayStage play(g);
+        play.zoom();
+        f.take = play.takeFramesMs(30);
+    }
+    {
+        engine::resetEngineState(engine::testing::variantOf(g.variant));
+        std::ifstream in(folderOf(g) / "scenes" /
+                         ("SceneHO_" + std::to_string(g.largestScene) + ".xml"));
+        std::stringstream table;
+        table << in.rdbuf();
+        constexpr int kBuilds = 5;
+        double total = 0;
+        for (int i = 0; i < kBuilds; ++i) {
+            const auto lib = artOf(g);  // a fresh library: nothing drawn yet
+            const auto t0 = Clock::now();
+            auto level = std::make_shared<engine::TestLevel>(table.str(), lib);
+            total += msSince(t0);
+            benchmark::DoNotOptimize(level.get());
+        }
+        f.cold = total / kBuilds;
+    }
+    return f;
+}
+
+void report(benchmark::State& state, const char* what, double ms, double floor, double target) {
+    state.counters[std::string(what) + "_ms"] = ms;
+    state.counters["x_memcpy"] = ms / floor;
+    std::printf("redraw %-9s %-10s %8.3f ms = %6.1f x memcpy (target < %g ms)\n",
+                kGames[state.range(0)].folder, what, ms, ms / floor, target);
+}
+
+// Each game is measured once in the run, with the floor beside it.
+const Figures& figuresOf(int game) {
+    static std::optional<Figures> figures[std::size(kGames)];
+    if (!figures[game]) figures[game] = measure(kGames[game]);
+    return *figures[game];
+}
+
+double floorMs() {
+    static const double ms = memcpyMs();
+    return ms;
+}
+
+void run(benchmark::State& state, const std::function<double(const Figures&)>& pick,
+         const char* what, double target) {
+    const GameArt& g = kGames[state.range(0)];
+    double ms = 0;
+    for (auto _ : state) ms = pick(figuresOf(int(state.range(0))));
+    const double floor = floorMs();
+    state.SetLabel(g.folder);
+    report(state, what, ms, floor, target);
+}
+
+void BM_CountdownTick(benchmark::State& state) {
+    run(
+        state, [](const Figures& f) { return f.tick; }, "tick", 0.05);
+    const int pixels = figuresOf(int(state.range(0))).tickPixels;
+    state.counters["tick_pixels"] = pixels;
+    std::printf("redraw %-9s tick redrew %d pixels\n", kGames[state.range(0)].folder, pixels);
+}
+void BM_TakeFrameAtFullZoom(benchmark::State& state) {
+    run(
+        state, [](const Figures& f) { return f.take; }, "take", 1);
+}
+void BM_FullRedraw(benchmark::State& state) {
+    run(
+        state, [](const Figures& f) { return f.full; }, "full", 0.5);
+    std::printf("redraw %-9s full frame paints the background: %s\n", kGames[state.range(0)].folder,
+                figuresOf(int(state.range(0))).background ? "yes" : "no (opaque backdrop)");
+}
+void BM_ColdBuildOfLargestScene(benchmark::State& state) {
+    run(
+        state, [](const Figures& f) { return f.cold; }, "cold", 30);
+}
+
+BENCHMARK(BM_CountdownTick)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TakeFrameAtFullZoom)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRedraw)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColdBuildOfLargestScene)
+    ->DenseRange(0, 2)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_MemcpyOfOneFrame(benchmark::State& state) {
+    double ms = 0;
+    for (auto _ : state) ms = floorMs();
+    state.counters["memcpy_ms"] = ms;
+    std::printf("redraw memcpy of one 1024 x 600 frame %.3f ms\n", ms);
+}
+BENCHMARK(BM_MemcpyOfOneFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,71 @@
+#pragma once
+// Finds the part of the stage to redraw: each drawn piece (an object's own content, or a
+// filtered or masked object as one layer) is kept with the pixels it covered when last drawn;
+// a piece that changed since (it or an ancestor, its drawing, its pixels, its place) damages
+// where it was and where it is, one that is no longer drawn where it was.
+#include <cstdint>
+#include <unordered_map>
+
+#include "runtime/display/ColorTransform.h"
+#include "runtime/display/Geometry.h"
+#include "runtime/render/DamageRegion.h"
+
+namespace runtime {
+
+class DisplayObject;
+
+// The colours an object draws with: its own colour transform and alpha, then the inherited.
+ColorTransform drawnColor(const DisplayObject& o, const ColorTransform& inherited);
+// Whether the renderer draws nothing of the object (and its children) under these colours.
+bool drawsNothing(const DisplayObject& o, const ColorTransform& ct);
+// The device pixels the object's own content (no children) may touch; empty when none.
+Rectangle contentArea(const DisplayObject& o, const Matrix& device);
+// The device pixels a filtered or masked object's layer covers, from its place in the list.
+Rectangle layerArea(const DisplayObject& o, const Matrix& device, const Matrix& parentDevice);
+// The latest change anywhere in the subtree (objects, drawings, pixels, lists of children).
+std::uint64_t subtreeChangedAt(const DisplayObject& o);
+
+class DamageTracker {
+  public:
+    // Walks the stage (drawn at identity) and adds to region what changed after the display
+    // revision `since`, and what moved or left since the last walk. Every piece counts as new
+    // when `since` is 0.
+    void collect(const DisplayObject& stage, std::uint64_t since, DamageRegion& region);
+    // Whether the first piece of the last walk is an opaque bitmap that covers every pixel of
+    // a width x height frame, so the frame needs no background.
+    bool opaqueBackdrop() const { return backdrop_ != nullptr; }
+    // That bitmap, or null.
+    const DisplayObject* backdrop() const { return backdrop_; }
+    // The first piece of the last walk when it is an object's own content (not a layer).
+    const DisplayObject* firstPiece() const { return firstPiece_; }
+    std::size_t pieces() const { return records_.size(); }
+    // The pixels an object walked last drew with its children; null for one not drawn.
+    const PixelRect* drawnBounds(const DisplayObject& o) const {
+        const auto it = bounds_.find(&o);
+        return it == bounds_.end() ? nullptr : &it->second;
+    }
+
+  private:
+    struct Record {
+        std::uint64_t serial = 0;
+        PixelRect rect;
+        std::uint64_t walk = 0;
+    };
+    // Returns the pixels the object and its children draw.
+    PixelRect visit(const DisplayObject& o, const Matrix& parentDevice,
+                    const ColorTransform& inherited, std::uint64_t inheritedStamp);
+    PixelRect note(const DisplayObject& o, const Rectangle& area, std::uint64_t stamp);
+    void checkBackdrop(const DisplayObject& o, const Matrix& device, const ColorTransform& ct);
+
+    std::unordered_map<const DisplayObject*, Record> records_;
+    std::unordered_map<const DisplayObject*, PixelRect> bounds_;
+    std::uint64_t walk_ = 0;
+    std::uint64_t since_ = 0;
+    DamageRegion* region_ = nullptr;
+    bool first_ = true;
+    const DisplayObject* backdrop_ = nullptr;
+    const DisplayObject* firstPiece_ = nullptr;
+    int width_ = 0, height_ = 0;
+};
+
+}  // namespace runtime
