@@ -8,6 +8,7 @@
 #include "runtime/app/Trace.h"
 #include "runtime/core/Json.h"
 #include "runtime/core/Owner.h"
+#include "runtime/display/Stage.h"
 #include "services/ServiceAddresses.h"
 #include "services/TrackingManager.h"
 
@@ -35,7 +36,10 @@ const std::vector<std::string> kFallbackOrder{"mediabrix", "hyprmx", "supersonic
 
 RewardAdManager::RewardAdManager() {
     textDebug("Reward Ad Manager Created v2");
-    // The opt-in dialog and the result modules would start loading here; none is built yet.
+    dialogs_ = std::make_unique<RewardDialogs>(
+        runtime::Stage::current(),
+        RewardDialogs::Callbacks{.userOptIn = [this] { userOptIn(); },
+                                 .userCancel = [this] { userCancel(); }});
     requestOrder();
 }
 
@@ -107,7 +111,9 @@ void RewardAdManager::updateText() {
         text && bonusOffer_ == "Get a bonus!")
         bonusOffer_ = *text;
     textDebug("Updating Text.  Video Title:" + videoTitle_);
-    // The dialog's text fields would take the three texts here; none is loaded.
+    dialogs_->setTitle(videoTitle_);
+    dialogs_->setOffer(bonusOffer_);
+    dialogs_->setConfirmation(bonusConfirmation_);
 }
 
 std::shared_ptr<hostapi::IAdProvider> RewardAdManager::getRewardedVideoProvider() {
@@ -174,8 +180,9 @@ void RewardAdManager::showOptIn() {
     textDebug("RewardAdManager::showOptIn");
     track("rewardStats-showOptIn-" + providerName());
     track("rewardStats-showOptIn-" + videoType_ + "-" + providerName());
-    // The opt-in dialog counts as not loaded: nobody could claim or cancel, so the game is
-    // told at once, as after a cancel (the provider stays held).
+    if (dialogs_->showOptIn()) return;
+    // Nobody could claim or cancel: the game is told at once, as after a cancel (the
+    // provider stays held).
     textDebug("RewardAdManager: the opt-in dialog is not loaded");
     notifyGame(kVideoFail);
 }
@@ -206,6 +213,7 @@ void RewardAdManager::userOptIn() {
 void RewardAdManager::userCancel() {
     textDebug("RewardAdManager::userCancel");
     track("rewardStats-userCancel-" + providerName());
+    dialogs_->closeOptIn();
     notifyGame(kVideoFail);
 }
 
@@ -222,14 +230,16 @@ void RewardAdManager::includeAdProvider(std::shared_ptr<hostapi::IAdProvider> pr
 
 void RewardAdManager::videoSuccess() {
     textDebug("RewardAdManager: Reward Video Success");
+    dialogs_->removeOptIn();
     notifyGame(kVideoComplete);
-    // The success overlay would show here without the game's own opt-in; none is loaded.
+    if (!showOptInFunction) dialogs_->showSuccess();
 }
 
 void RewardAdManager::videoFail() {
     textDebug("RewardAdManager: Reward Video Failed");
+    dialogs_->removeOptIn();
     notifyGame(kVideoFail);
-    // Likewise the failure overlay.
+    if (!showOptInFunction) dialogs_->showFailure();
 }
 
 std::string RewardAdManager::providerName() const {

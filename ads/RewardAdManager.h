@@ -3,9 +3,9 @@
 // by the priority list at every availability check, the opt-in in front of the video (the
 // game's own, or the host's dialog), and the result to the game as a container message.
 //
-// The host's opt-in dialog and result overlays are not part of this build: they count as not
-// loaded, so none shows, and a request that would need the dialog is answered
-// "rewardVideoFail" at once (the player could neither claim nor cancel).
+// The host's opt-in dialog and result overlays are RewardDialogs. A request that needs the
+// dialog while it is absent (failed to load, or not loaded yet) is answered "rewardVideoFail"
+// at once: the player could neither claim nor cancel.
 //
 // The rewarded order reply of the game-data server is read into rewardedOrder() but not
 // applied: providers are chosen by the built-in rewardedAdPriorityList.
@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/RewardDialogs.h"
 #include "hostapi/IRewardAdManager.h"
 #include "services/WebCalls.h"
 
@@ -67,6 +68,7 @@ class RewardAdManager : public hostapi::IRewardAdManager {
     const std::string& bonusOffer() const { return bonusOffer_; }
     const std::string& bonusConfirmation() const { return bonusConfirmation_; }
     bool providerHeld() const { return rewardedVideoProvider != nullptr; }
+    const RewardDialogs& dialogs() const { return *dialogs_; }
 
   private:
     void requestOrder();
@@ -91,6 +93,7 @@ class RewardAdManager : public hostapi::IRewardAdManager {
     std::vector<std::string> rewardedOrder_;
     bool orderRead_ = false;
     services::WebCalls calls_;
+    std::unique_ptr<RewardDialogs> dialogs_;
 };
 
 }  // namespace ads

@@ -11,6 +11,7 @@
 
 #include "ads/desktop/DesktopAdNetworks.h"
 #include "ads/desktop/DesktopKestrom.h"
+#include "ads/desktop/DesktopMediaBrix.h"
 #include "engagement/desktop/DesktopExtensions.h"
 #include "host/HostApp.h"
 #include "runtime/app/ApplicationDescriptor.h"
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
     engagement::desktop::installDesktopExtensions();
     // Nor has it the ad networks' SDKs: their stand-ins show test adverts.
     ads::desktop::installDesktopAdNetworks();
+    ads::desktop::installDesktopMediaBrix();
 
     auto& loop = runtime::Loop::current();
     headless ? loop.useManualClock() : loop.useRealClock();

@@ -10,6 +10,7 @@
 #include "ads/adapters/MediaBrixAd.h"
 #include "ads/adapters/MoPubPostitialAd.h"
 #include "ads/adapters/VungleAd.h"
+#include "ads/desktop/DesktopMediaBrix.h"
 #include "hostbase/context/QVGameWrapperStatics.h"
 #include "hostbase/settings/ALSettings.h"
 #include "runtime/app/NativeApplication.h"
@@ -23,7 +24,10 @@ using S = hostbase::QVGameWrapperStatics;
 
 class AdManagersTest : public ::testing::Test {
   protected:
-    AdManagersTest() { S::ctx = hostbase::AppContext::desktopContext(); }
+    AdManagersTest() {
+        S::ctx = hostbase::AppContext::desktopContext();
+        desktop::installDesktopMediaBrix();
+    }
     ~AdManagersTest() override {
         S::resetStatics();
         ALSettings::clear();
