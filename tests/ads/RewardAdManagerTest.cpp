@@ -4,20 +4,30 @@
 
 #include <algorithm>
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "hostapi/IGameHost.h"
+#include "hostbase/DialogueModule.h"
+#include "hostbase/FileStorage.h"
 #include "hostbase/GameHost.h"
+#include "hostbase/context/QVGameWrapperStatics.h"
 #include "hostbase/settings/ALSettings.h"
 #include "hostbase/settings/DebugConsole.h"
 #include "runtime/app/Trace.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Stage.h"
+#include "runtime/render/Snapshot.h"
+#include "runtime/text/TextField.h"
 #include "services/ServiceAddresses.h"
 #include "services/TrackingManager.h"
 #include "testing/LoopPump.h"
 #include "testing/LoopbackServer.h"
 #include "testing/StageHarness.h"
+#include "testing/TestOutput.h"
 
 namespace ads {
 namespace {
@@ -89,9 +99,18 @@ class RewardAdManagerTest : public ::testing::Test {
         previousHost_ = hostbase::setGameHost(std::make_shared<RecordingHost>(messages_));
         previousSink_ =
             hostbase::setDebugLineSink([this](std::string_view l) { debug_.emplace_back(l); });
+        hostbase::QVGameWrapperStatics::ORIENTATION = "landscape";
+        RewardDialogs::setGpuLayerInput([this](bool on) {
+            input_.push_back(on);
+            return true;
+        });
     }
     ~RewardAdManagerTest() override {
         manager_.reset();
+        RewardDialogs::setGpuLayerInput(nullptr);
+        for (const auto& file : stored_) std::filesystem::remove(file);
+        stored_.clear();
+        hostbase::QVGameWrapperStatics::resetStatics();
         hostbase::setDebugLineSink(previousSink_);
         hostbase::setGameHost(previousHost_);
         services::TrackingManager::resetForTests();
@@ -122,12 +141,35 @@ class RewardAdManagerTest : public ::testing::Test {
     bool check() {
         return manager().isRewardedVideoAvailable("help", "replace", "replace", "replace");
     }
+    static void storeModule(const std::string& name, const std::string& text) {
+        const auto folder = hostbase::FileStorage::getStorageDirectory();
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / (name + hostbase::DialogueModule::kExtension)) << text;
+        stored_.push_back(folder / (name + hostbase::DialogueModule::kExtension));
+    }
+    std::shared_ptr<runtime::DisplayObject> part(RewardDialogs::Module m,
+                                                 const std::string& name) const {
+        return runtime::testing::StageHarness::find(*manager_->dialogs().root(m), "dialog/" + name);
+    }
+    std::string textOf(RewardDialogs::Module m, const char* name) const {
+        const auto node = std::dynamic_pointer_cast<runtime::DisplayObjectContainer>(part(m, name));
+        const auto field =
+            node ? std::dynamic_pointer_cast<runtime::TextField>(node->getChildAt(0)) : nullptr;
+        return field ? field->text() : "<none>";
+    }
+    void tap(const char* name) {
+        const auto p = part(RewardDialogs::OptIn, name);
+        ASSERT_TRUE(p && p->visible()) << name;
+        harness_.tap(runtime::testing::StageHarness::centreOf(*p));
+    }
 
     runtime::testing::StageHarness harness_;
     qvtest::LoopbackServer server_;
     Calls messages_;
     std::vector<std::string> debug_;
     std::unique_ptr<RewardAdManager> manager_;
+    std::vector<bool> input_;
+    static inline std::vector<std::filesystem::path> stored_;
     std::shared_ptr<hostapi::IGameHost> previousHost_;
     hostbase::DebugLineSink previousSink_;
 };
@@ -326,29 +368,129 @@ TEST_F(RewardAdManagerTest, TheGamesOwnOptInDecidesTheVideo) {
         EXPECT_NE(std::find(all.begin(), all.end(), e), all.end()) << e;
 }
 
-// The host's opt-in dialog is not built: it counts as not loaded, so the request that needs it
-// is answered at once, and the claim and cancel still behave.
+// An opt-in dialog that has not loaded (yet, or for good) could take neither claim nor
+// cancel: the request that needs it is answered at once, and the claim and cancel still
+// behave.
 TEST_F(RewardAdManagerTest, WithoutTheOptInDialogTheGameIsToldAtOnce) {
-    const auto hyprmx = add("hyprmx", {true});
-    ASSERT_TRUE(check());
-    manager().requestRewardedVideo();
-    EXPECT_EQ(messages_, Calls{"rewardVideoFail"});
-    EXPECT_EQ(hyprmx->shown, 0);
-    EXPECT_TRUE(manager().providerHeld());
-    manager().userCancel();
-    EXPECT_EQ(messages_, (Calls{"rewardVideoFail", "rewardVideoFail"}));
-    EXPECT_TRUE(manager().providerHeld());
-    manager().userOptIn();
-    EXPECT_EQ(hyprmx->shown, 1);
-    manager().userOptIn();  // a second claim: nothing left to show
-    EXPECT_EQ(hyprmx->shown, 1);
-    EXPECT_EQ(messages_.size(), 3u);
-    for (const char* e : {"rewardStats-showOptIn-hyprmx", "rewardStats-showOptIn-help-hyprmx",
-                          "rewardStats-userCancel-hyprmx", "rewardStats-userOptIn-hyprmx",
-                          "ShowRewardedVideoCalled-hyprmx", "rewardStats-userOptIn-null"}) {
-        const auto all = events();
-        EXPECT_NE(std::find(all.begin(), all.end(), e), all.end()) << e;
+    const struct {
+        const char* name;
+        bool broken;  // a storage copy that does not read, so the module stays absent
+    } cases[] = {{"not loaded yet", false}, {"failed to load", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.broken) storeModule("brandOptIn-l", "{ not json");
+        manager_.reset();
+        messages_.clear();
+        debug_.clear();
+        const auto hyprmx = add("hyprmx", {true});
+        if (c.broken) harness_.advance(1);
+        ASSERT_FALSE(manager().dialogs().loaded(RewardDialogs::OptIn));
+        ASSERT_TRUE(check());
+        manager().requestRewardedVideo();
+        EXPECT_EQ(messages_, Calls{"rewardVideoFail"});
+        EXPECT_EQ(hyprmx->shown, 0);
+        EXPECT_TRUE(manager().providerHeld());
+        manager().userCancel();
+        EXPECT_EQ(messages_, (Calls{"rewardVideoFail", "rewardVideoFail"}));
+        EXPECT_TRUE(manager().providerHeld());
+        manager().userOptIn();
+        EXPECT_EQ(hyprmx->shown, 1);
+        manager().userOptIn();  // a second claim: nothing left to show
+        EXPECT_EQ(hyprmx->shown, 1);
+        EXPECT_EQ(messages_.size(), 3u);
+        for (const char* e : {"rewardStats-showOptIn-hyprmx", "rewardStats-showOptIn-help-hyprmx",
+                              "rewardStats-userCancel-hyprmx", "rewardStats-userOptIn-hyprmx",
+                              "ShowRewardedVideoCalled-hyprmx", "rewardStats-userOptIn-null"}) {
+            const auto all = events();
+            EXPECT_NE(std::find(all.begin(), all.end(), e), all.end()) << e;
+        }
     }
+}
+
+// With the dialogs loaded: the opt-in with the check's texts, the claim handing the video
+// over, the result removing the dialog and raising its overlay; the cancel closing it.
+TEST_F(RewardAdManagerTest, TheOptInDialogStandsBeforeTheVideo) {
+    const struct {
+        const char* name;
+        std::vector<const char*> taps;      // in the dialog
+        void (RewardAdManager::*result)();  // from the network, after a claim
+        Calls messages;
+        RewardDialogs::Module overlay;  // the result overlay that shows (OptIn: none)
+    } cases[] = {
+        {"watched",
+         {"sureButton", "btn_claimReward"},
+         &RewardAdManager::videoSuccess,
+         {"rewardVideoComplete"},
+         RewardDialogs::Success},
+        {"failed",
+         {"sureButton", "btn_claimReward"},
+         &RewardAdManager::videoFail,
+         {"rewardVideoFail"},
+         RewardDialogs::Failure},
+        {"cancelled",
+         {"noThanksButton", "btn_cancel"},
+         nullptr,
+         {"rewardVideoFail"},
+         RewardDialogs::OptIn},
+    };
+    const auto hyprmx = add("hyprmx", {true});
+    harness_.advance(1);
+    const auto& dialogs = manager().dialogs();
+    ASSERT_TRUE(dialogs.loaded(RewardDialogs::OptIn));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages_.clear();
+        input_.clear();
+        hyprmx->shown = 0;
+        ASSERT_TRUE(
+            manager().isRewardedVideoAvailable("help", "Free hint", "One free hint", "Hint given"));
+        manager().requestRewardedVideo();
+        ASSERT_TRUE(dialogs.showing(RewardDialogs::OptIn));
+        EXPECT_EQ(dialogs.optInFrame(), 1);
+        EXPECT_EQ(textOf(RewardDialogs::OptIn, "achievementText"), "Free hint");
+        EXPECT_EQ(textOf(RewardDialogs::OptIn, "rewardText"), "One free hint");
+        EXPECT_EQ(textOf(RewardDialogs::Success, "finalRewardText"), "Hint given");
+        EXPECT_EQ(input_, std::vector<bool>{false});
+        EXPECT_TRUE(messages_.empty());
+        for (const char* name : c.taps) tap(name);
+        if (c.result) {
+            EXPECT_EQ(hyprmx->shown, 1);
+            EXPECT_TRUE(dialogs.showing(RewardDialogs::OptIn));  // until the result
+            EXPECT_TRUE(messages_.empty());
+            (manager().*c.result)();
+        } else {
+            EXPECT_EQ(hyprmx->shown, 0);
+        }
+        EXPECT_FALSE(dialogs.showing(RewardDialogs::OptIn));
+        EXPECT_EQ(messages_, c.messages);
+        if (c.overlay != RewardDialogs::OptIn) {
+            EXPECT_TRUE(dialogs.showing(c.overlay));
+            EXPECT_FALSE(input_.back());
+            harness_.advance(RewardDialogs::kCloseDelayMs);
+            EXPECT_FALSE(dialogs.showing(c.overlay));
+        }
+        EXPECT_TRUE(input_.back());
+    }
+}
+
+TEST_F(RewardAdManagerTest, TheOptInOverAGame) {
+    // A stand-in game: a backdrop and a board under the dialog.
+    auto game = std::make_shared<runtime::Shape>();
+    game->graphics().beginFill(0x3A6B35);
+    game->graphics().drawRect(0, 0, 1024, 600);
+    game->graphics().beginFill(0xC8A165);
+    game->graphics().drawRect(120, 90, 784, 420);
+    harness_.stage().addChild(game);
+    add("hyprmx", {true});
+    harness_.advance(1);
+    ASSERT_TRUE(manager().isRewardedVideoAvailable("help", "Free hint",
+                                                   "Watch a short video for 1 free hint", "x"));
+    manager().requestRewardedVideo();
+    ASSERT_TRUE(manager().dialogs().showing(RewardDialogs::OptIn));
+    const auto folder = runtime::testing::testOutputFolder("ads");
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(runtime::snapshot(harness_.stage(), 1024, 600, 0xFF000000)
+                    .writePng(folder / "optInOverGame.png"));
 }
 
 TEST_F(RewardAdManagerTest, ANetworkThatReportsAtOnceFindsNothingHeld) {
