@@ -75,7 +75,10 @@ void MediaBrixAd::init() {
         if (!isReadyRewards) retryTimer->start();
     });
     listen("exiting", [this] { (void)sdk_.tryCall("destroy"); });
-    onSdkEvents([this](const runtime::StatusEvent& e) { onSdk(e.code(), e.level()); });
+    std::weak_ptr<MediaBrixAd> self = sharedAs<MediaBrixAd>();
+    onSdkEvents([self](const runtime::StatusEvent& e) {
+        if (const auto adapter = self.lock()) adapter->onSdk(e.code(), e.level());
+    });
     setSupportsRewardedVideo(true);
     log("Prepaing to initialize:");
     (void)sdk_.tryCall("initialize", {runtime::Value(manifestBaseUrl()), runtime::Value(appId_)});
