@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engagement/ActionManager.h"
 #include "engagement/OverlayManager.h"
 #include "hostbase/NativeExtension.h"
 #include "hostbase/settings/ALSettings.h"
@@ -54,13 +55,16 @@ QuickLaunchManager::QuickLaunchManager(std::shared_ptr<runtime::Stage> stage)
             if (const auto on = stage_.lock()) makeSettingsButton(*on);
         }
     }
-    // Bound also while inactive: the overlay's button then opens nothing.
-    settingsAction_ = ActionManager::registerAction(
-        kSettingsAction, [this](const ActionArguments&) { onShowSettings(); });
+    // Bound also while inactive: the overlay's button then opens nothing. The handler outlives
+    // a replaced manager as a no-op, so no destructor touches the action table (also not at
+    // exit, when that table may be gone).
+    std::weak_ptr<bool> alive = alive_;
+    ActionManager::registerAction(kSettingsAction, [this, alive](const ActionArguments&) {
+        if (!alive.expired()) onShowSettings();
+    });
 }
 
 QuickLaunchManager::~QuickLaunchManager() {
-    ActionManager::unregister(kSettingsAction, settingsAction_);
     if (settingsButton_) removeFromParent(*settingsButton_);
 }
 

@@ -12,7 +12,6 @@
 #include <memory>
 #include <string>
 
-#include "engagement/ActionManager.h"
 #include "runtime/display/Sprite.h"
 
 namespace runtime {
@@ -56,7 +55,7 @@ class QuickLaunchManager {
 
     std::weak_ptr<runtime::Stage> stage_;
     std::shared_ptr<runtime::Sprite> settingsButton_;
-    ActionHandlerId settingsAction_ = 0;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace engagement

@@ -207,7 +207,7 @@ TEST_F(QuickLaunchManagerTest, TheMainMenuRaisesTheSettingsOverlayLocation) {
                     .writePng(folder / "quickLaunch.png"));
 }
 
-TEST_F(QuickLaunchManagerTest, AReplacedManagerLeavesOneSettingsHandler) {
+TEST_F(QuickLaunchManagerTest, AReplacedManagerOpensTheSettingsOnce) {
     start();
     start();
     ActionManager::doAction(QuickLaunchManager::kSettingsAction);
