@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engagement/SharingManager.h"
+#include "engagement/desktop/DesktopLockScreen.h"
 #include "engagement/desktop/DesktopPush.h"
 #include "engagement/desktop/DesktopSharing.h"
 #include "runtime/extensions/ExtensionRegistry.h"
@@ -11,6 +12,7 @@ namespace engagement::desktop {
 
 void installDesktopExtensions() {
     DesktopPush::install();
+    DesktopLockScreen::install();
     runtime::ExtensionRegistry::add(
         SharingManager::kExtensionId,
         [](std::string_view type) -> std::shared_ptr<runtime::ExtensionBackend> {

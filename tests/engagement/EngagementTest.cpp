@@ -2,7 +2,6 @@
 
 #include "engagement/DailyLevelUpdater.h"
 #include "engagement/OverlayManager.h"
-#include "engagement/QuickLaunchManager.h"
 #include "engagement/RetentionManager.h"
 #include "hostbase/settings/ALSettings.h"
 #include "hostbase/settings/DebugConsole.h"
@@ -21,7 +20,6 @@ class EngagementTest : public ::testing::Test {
         hostbase::setDebugLineSink(previous_);
         OverlayManager::resetForTests();
         hostbase::ALSettings::clear();
-        QuickLaunchManager::INSTANCE.reset();
         RetentionManager::INSTANCE.reset();
     }
     runtime::testing::StageHarness harness_;
@@ -45,15 +43,6 @@ TEST_F(EngagementTest, OverlaysKeepTheirLocationUntilLoaded) {
                           "registering overlay:news", "Loading:news.pack",
                           "Check overlay with location of:level_end", "game location:level_end",
                           "game location:level_end"}));
-}
-
-TEST_F(EngagementTest, QuickLaunchStaysOffWithoutItsExtension) {
-    hostbase::ALSettings::setSetting("qui", "true");
-    QuickLaunchManager::create();
-    EXPECT_EQ(lines_, (std::vector<std::string>{"QuickLaunch Creating", "QuickLaunch Finished"}));
-    EXPECT_FALSE(QuickLaunchManager::INSTANCE->active());
-    QuickLaunchManager::checkOverlaysWithGameLocation("main_menu");
-    EXPECT_FALSE(QuickLaunchManager::INSTANCE->settingsButtonShown());
 }
 
 TEST_F(EngagementTest, NewsletterButtonFollowsTheMainMenu) {

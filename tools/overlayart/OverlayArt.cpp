@@ -68,6 +68,24 @@ constexpr const char* kSampleDefinition = R"(<?xml version="1.0" encoding="utf-8
 </promotion>
 )";
 
+// The lock-screen invitation, shown at the location that quick launch raises at each main
+// menu. Its top right corner stays free: the settings button of quick launch stands there.
+constexpr const char* kQuickLaunch = "quickLaunch";
+constexpr const char* kQuickLaunchDefinition = R"(<?xml version="1.0" encoding="utf-8"?>
+<promotion>
+  <config type="overlay" visibleOn="showQuickLaunchSettingsOverlay" width="450" height="135" alignX="right" alignY="top">
+    <background type="none"/>
+  </config>
+  <menu id="root" name="root">
+    <item type="static" medium="bitmap" source="panel.png" x="0" y="0"/>
+    <item type="static" medium="bitmap" source="smallSmoke.png" x="14" y="24"/>
+    <item type="static" medium="bitmap" source="smallHappy.png" x="276" y="30"/>
+    <item type="static" medium="text" x="96" y="18" width="200" height="100" color="0xF2C14E" fontsize="17" align="center" text="Tap here to adjust how Fernhollow will appear on your lock screen."/>
+    <item type="button" medium="rect" x="0" y="1" width="450" height="145" action="showQuickLaunchSettings"/>
+  </menu>
+</promotion>
+)";
+
 bool writePicture(const json& draw, double w, double h, const fs::path& file) {
     const auto picture = launcherart::build(draw);
     const runtime::Surface s =
@@ -113,38 +131,79 @@ json closeButton() {
     return d;
 }
 
+constexpr double kSettingsSize = 72;
+
+// The settings button of quick launch: a round plum button with a gold rim and a padlock.
+json settingsButton() {
+    json d = json::array({circle(38, 40, 33, solid("#000000", 0.35))});
+    d.push_back(circle(36, 36, 33, vertical({"#4a2a78", "#24123d"}), stroke(3, kGold)));
+    d.push_back({{"op", "emoji"}, {"x", 36}, {"y", 37}, {"size", 34}, {"text", "🔒"}});
+    return d;
+}
+
+using Assets = std::vector<std::pair<std::string, std::string>>;  // name, kind
+
+bool writeText(const fs::path& file, const char* text) {
+    std::ofstream out(file, std::ios::trunc);
+    out << text;
+    return static_cast<bool>(out);
+}
+
+// "<name>.pack", listing the assets of the folder "<name>/".
+bool writePackFile(const fs::path& packs, const std::string& name, const Assets& assets) {
+    json list = json::array();
+    for (const auto& [asset, kind] : assets)
+        list.push_back({{"name", asset}, {"kind", kind}, {"file", name + "/" + asset}});
+    std::ofstream pack(packs / (name + ".pack"), std::ios::trunc);
+    pack << json{{"assets", list}}.dump(1) << '\n';
+    return static_cast<bool>(pack);
+}
+
 bool writeSample(const fs::path& packs) {
     const fs::path folder = packs / kSample;
     fs::create_directories(folder);
-    {
-        std::ofstream xml(folder / (std::string(kSample) + ".xml"), std::ios::trunc);
-        xml << kSampleDefinition;
-        if (!xml) return false;
-    }
+    if (!writeText(folder / (std::string(kSample) + ".xml"), kSampleDefinition)) return false;
     if (!writePicture(panel(), kPanelW, kPanelH, folder / "panel.png") ||
         !writePicture(badge("😊", 100), 100, 100, folder / "smallHappy.png") ||
         !writePicture(badge("😞", 100), 100, 100, folder / "smallSad.png") ||
         !writePicture(badge("💨", 84), 84, 84, folder / "smallSmoke.png") ||
         !writePicture(closeButton(), 32, 32, folder / "closeButton.png"))
         return false;
+    return writePackFile(packs, kSample,
+                         {{std::string(kSample) + ".xml", "data"},
+                          {"panel.png", "picture"},
+                          {"smallHappy.png", "picture"},
+                          {"smallSad.png", "picture"},
+                          {"smallSmoke.png", "picture"},
+                          {"closeButton.png", "picture"}});
+}
 
-    const std::vector<std::pair<std::string, std::string>> assets = {
-        {std::string(kSample) + ".xml", "data"}, {"panel.png", "picture"},
-        {"smallHappy.png", "picture"},           {"smallSad.png", "picture"},
-        {"smallSmoke.png", "picture"},           {"closeButton.png", "picture"}};
-    json list = json::array();
-    for (const auto& [name, kind] : assets)
-        list.push_back(
-            {{"name", name}, {"kind", kind}, {"file", std::string(kSample) + "/" + name}});
-    std::ofstream pack(packs / (std::string(kSample) + ".pack"), std::ios::trunc);
-    pack << json{{"assets", list}}.dump(1) << '\n';
-    return static_cast<bool>(pack);
+bool writeQuickLaunch(const fs::path& packs) {
+    const fs::path folder = packs / kQuickLaunch;
+    fs::create_directories(folder);
+    if (!writeText(folder / (std::string(kQuickLaunch) + ".xml"), kQuickLaunchDefinition))
+        return false;
+    if (!writePicture(panel(), kPanelW, kPanelH, folder / "panel.png") ||
+        !writePicture(badge("😊", 100), 100, 100, folder / "smallHappy.png") ||
+        !writePicture(badge("💨", 84), 84, 84, folder / "smallSmoke.png"))
+        return false;
+    return writePackFile(packs, kQuickLaunch,
+                         {{std::string(kQuickLaunch) + ".xml", "data"},
+                          {"panel.png", "picture"},
+                          {"smallHappy.png", "picture"},
+                          {"smallSmoke.png", "picture"}});
 }
 
 }  // namespace
 
 bool writePacks(const fs::path& packs) {
-    return writeSample(packs);
+    return writeSample(packs) && writeQuickLaunch(packs);
+}
+
+bool writePictures(const fs::path& pictures) {
+    fs::create_directories(pictures);
+    return writePicture(settingsButton(), kSettingsSize, kSettingsSize,
+                        pictures / "quickLaunchSettings.png");
 }
 
 }  // namespace overlayart

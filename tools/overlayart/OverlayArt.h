@@ -7,5 +7,7 @@ namespace overlayart {
 
 // Writes every pack into `packs`: "<name>.pack" and the folder "<name>/" it names.
 bool writePacks(const std::filesystem::path& packs);
+// Writes the pictures that the host's engagement features show outside overlays.
+bool writePictures(const std::filesystem::path& pictures);
 
 }  // namespace overlayart

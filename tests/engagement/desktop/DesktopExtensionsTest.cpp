@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engagement/PushNotificationManager.h"
+#include "engagement/QuickLaunchManager.h"
 #include "engagement/SharingManager.h"
 #include "hostbase/NativeExtension.h"
 #include "hostbase/settings/ALSettings.h"
@@ -30,6 +31,8 @@ class DesktopExtensionsTest : public ::testing::Test {
     }
     ~DesktopExtensionsTest() override {
         PushNotificationManager::INSTANCE.reset();
+        QuickLaunchManager::_instance.reset();
+        hostbase::ALSettings::clear();
         hostbase::setDebugLineSink(previous_);
         hostbase::ALSettings::applicationId.clear();
         services::TrackingManager::resetForTests();
@@ -59,6 +62,17 @@ TEST_F(DesktopExtensionsTest, TheShareSheetLogsWhatWouldBeSharedAndWhere) {
     EXPECT_EQ(lines_.back(), "Share Complete.");
     SharingManager::shareText("Title", "Words");
     EXPECT_TRUE(log.contains("would share the text \"Words\" titled \"Title\""));
+}
+
+TEST_F(DesktopExtensionsTest, QuickLaunchStartsAndLogsItsOptInAndSettings) {
+    hostbase::ALSettings::setSetting("qui", "true");
+    runtime::LogCapture log;
+    QuickLaunchManager::create();
+    EXPECT_TRUE(QuickLaunchManager::_instance->active);
+    QuickLaunchManager::checkOverlaysWithGameLocation("main_menu");
+    EXPECT_TRUE(log.contains("would offer the lock-screen launcher"));
+    QuickLaunchManager::_instance->onShowSettings();
+    EXPECT_TRUE(log.contains("would open the lock-screen launcher's settings"));
 }
 
 }  // namespace
