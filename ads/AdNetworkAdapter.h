@@ -36,6 +36,10 @@ class AdNetworkAdapter : public AdNetworkBase {
     void onSdkEvents(SdkEventHandler handler);
     // Tells the interstitial manager that this request failed here.
     static void showBackupAd();
+    // Tells the rewarded manager how the video ended (videoSuccess or videoFail).
+    static void reportVideoResult(bool watched);
+    // Sends the analytics event and writes the same text to the debug console.
+    static void trackAndWrite(const std::string& text);
 
     hostbase::NativeExtension sdk_;
 
