@@ -40,6 +40,11 @@ runtime::Value AdNetworkAdapter::startSdk(std::string_view function,
     return *result;
 }
 
+bool AdNetworkAdapter::sdkAnswersTrue(std::string_view function, const runtime::ValueList& args) {
+    const auto answer = sdk_.tryCall(function, args);
+    return answer && answer->isBool() && answer->toBool();
+}
+
 void AdNetworkAdapter::onSdkEvents(SdkEventHandler handler) {
     auto* context = sdk_.context();
     if (!context) return;

@@ -27,8 +27,7 @@ AdColonyAd::AdColonyAd() : AdNetworkAdapter("adcolony", "adc", Registers::Reward
     if (!sdkAvailable()) throw std::runtime_error(sdkId() + " is not available");
     cur_app_id = hostbase::ALSettings::getSubSetting("adc", "appID").value_or("");
     cur_v4vc_zone = hostbase::ALSettings::getSubSetting("adc", "rewardZone").value_or("");
-    const auto supported = sdk_.tryCall("isSupported");
-    if (supported && supported->isBool() && supported->toBool()) {
+    if (sdkAnswersTrue("isSupported")) {
         onSdkEvents([](const runtime::StatusEvent& e) {
             textDebug("AdColony: " + e.level() + " " + e.code());
             if (e.code().find("V4VCReward") == std::string::npos) return;
@@ -43,8 +42,7 @@ AdColonyAd::AdColonyAd() : AdNetworkAdapter("adcolony", "adc", Registers::Reward
 }
 
 bool AdColonyAd::zoneHasVideo() {
-    const auto answer = sdk_.tryCall("isVideoAvailable", {runtime::Value(cur_v4vc_zone)});
-    return answer && answer->isBool() && answer->toBool();
+    return sdkAnswersTrue("isVideoAvailable", {runtime::Value(cur_v4vc_zone)});
 }
 
 bool AdColonyAd::isRewardedVideoAvailable(const std::string&, const std::string&,

@@ -22,8 +22,7 @@ std::string number(double v) {
 
 VungleAd::VungleAd() : AdNetworkAdapter("vungle", "vun", Registers::Both) {
     if (!sdkAvailable()) throw std::runtime_error(sdkId() + " is not available");
-    const auto supported = sdk_.tryCall("isSupported");
-    if (supported && supported->isBool() && supported->toBool()) {
+    if (sdkAnswersTrue("isSupported")) {
         const auto appId = setting().value_or("");
         textDebug("Vungle Initialized:" + appId);
         startSdk("create", {runtime::Value(runtime::ValueList{runtime::Value(appId)})});
@@ -44,8 +43,7 @@ VungleAd::VungleAd() : AdNetworkAdapter("vungle", "vun", Registers::Both) {
 }
 
 bool VungleAd::adAvailable() {
-    const auto answer = sdk_.tryCall("isAdAvailable");
-    return answer && answer->isBool() && answer->toBool();
+    return sdkAnswersTrue("isAdAvailable");
 }
 
 void VungleAd::showAd(const std::string& location) {
