@@ -4,6 +4,8 @@
 
 #include "hostbase/context/QVGameWrapperStatics.h"
 #include "hostbase/settings/ALSettings.h"
+#include "hostbase/settings/DebugConsole.h"
+#include "services/TrackingManager.h"
 
 namespace ads {
 
@@ -38,6 +40,11 @@ runtime::Value AdNetworkAdapter::startSdk(std::string_view function,
     return *result;
 }
 
+bool AdNetworkAdapter::sdkAnswersTrue(std::string_view function, const runtime::ValueList& args) {
+    const auto answer = sdk_.tryCall(function, args);
+    return answer && answer->isBool() && answer->toBool();
+}
+
 void AdNetworkAdapter::onSdkEvents(SdkEventHandler handler) {
     auto* context = sdk_.context();
     if (!context) return;
@@ -51,6 +58,20 @@ void AdNetworkAdapter::onSdkEvents(SdkEventHandler handler) {
 void AdNetworkAdapter::showBackupAd() {
     if (const auto& manager = hostbase::QVGameWrapperStatics::interstitialAdManager)
         manager->showBackupAd();
+}
+
+void AdNetworkAdapter::reportVideoResult(bool watched) {
+    const auto& manager = hostbase::QVGameWrapperStatics::rewardAdManager;
+    if (!manager) return;
+    if (watched)
+        manager->videoSuccess();
+    else
+        manager->videoFail();
+}
+
+void AdNetworkAdapter::trackAndWrite(const std::string& text) {
+    services::TrackingManager::trackCustomEvent(text);
+    hostbase::textDebug(text);
 }
 
 std::string maskedKey(const std::string& key) {

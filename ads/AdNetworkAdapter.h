@@ -32,10 +32,16 @@ class AdNetworkAdapter : public AdNetworkBase {
     using SdkEventHandler = std::function<void(const runtime::StatusEvent&)>;
     // Calls the SDK; a missing SDK or a failing call throws (start-up's guarded step logs it).
     runtime::Value startSdk(std::string_view function, const runtime::ValueList& args = {});
+    // Whether the SDK answers the call with true; false when absent or failing.
+    bool sdkAnswersTrue(std::string_view function, const runtime::ValueList& args = {});
     // The SDK's events (status events, the event's name as the code); nothing when absent.
     void onSdkEvents(SdkEventHandler handler);
     // Tells the interstitial manager that this request failed here.
     static void showBackupAd();
+    // Tells the rewarded manager how the video ended (videoSuccess or videoFail).
+    static void reportVideoResult(bool watched);
+    // Sends the analytics event and writes the same text to the debug console.
+    static void trackAndWrite(const std::string& text);
 
     hostbase::NativeExtension sdk_;
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "ads/desktop/TestAdvert.h"
+#include "runtime/app/NativeApplication.h"
 #include "runtime/display/Stage.h"
 #include "runtime/extensions/ExtensionBackend.h"
 #include "runtime/extensions/ExtensionRegistry.h"
@@ -20,9 +21,20 @@ struct Event {
     std::string level;
 };
 
+// What a show raises: when it shows, when its advert is closed, and once per failed show (none:
+// silent); an invoke name is raised as an application invoke with that first argument.
+struct Outcome {
+    std::vector<Event> shown{};
+    std::vector<Event> closed{};
+    std::optional<Event> failed{};
+    std::string closedInvoke{};
+    std::string failedInvoke{};
+};
+
 // What one network's SDK answers and raises, as its adapter expects.
 struct Profile {
     std::string sdk{};
+    std::string extensionId{};             // empty: "com.adnetwork.<sdk>"
     std::string title{};                   // the name on the advert
     std::vector<std::string> showCalls{};  // show an advert now
     std::vector<Event> shown{};            // raised when it shows
@@ -34,6 +46,7 @@ struct Profile {
     std::string availabilityCall{};        // answers later with "<available>,<code>"
     std::map<std::string, std::vector<Event>> callEvents{};  // raised by other calls
     std::map<std::string, std::vector<Event>> failingCallEvents{};
+    std::map<std::string, Outcome> byShowCall{};  // in place of shown, closed and failed
 };
 
 std::vector<Profile> profiles() {
@@ -51,7 +64,9 @@ std::vector<Profile> profiles() {
          .showCalls = {"loadInterstitial"},
          .shown = {{"RECEIVED_AD", ""}, {"SCREEN_PRESENTED", ""}},
          .closed = {{"SCREEN_DISMISSED", ""}},
-         .failed = Event{"FAILED_TO_RECEIVE_AD", "No fill"}},
+         .failed = Event{"FAILED_TO_RECEIVE_AD", "No fill"},
+         .callEvents = {{"loadSystemAdId", {{"SYSTEM_AD_ID_LOADED", "desktop-advertising-id"}}}},
+         .failingCallEvents = {{"loadSystemAdId", {{"SYSTEM_AD_ID_LOADED", "limited"}}}}},
         {.sdk = "adbudiz",
          .title = "adbuddiz",
          .showCalls = {"showAd"},
@@ -111,6 +126,48 @@ std::vector<Profile> profiles() {
          .callEvents = {{"startSession",
                          {{"SessionStartReceived", ""}, {"AppConfigurationReceived", ""}}}}},
         {.sdk = "iqzone", .title = "iqzone"},
+        // The rewarded networks. A failing one has no video ready.
+        {.sdk = "adcolony",
+         .title = "adcolony",
+         .showCalls = {"showV4VC"},
+         .shown = {{"VideoStarted", "onVideoStarted"}},
+         .closed = {{"V4VCReward|true|coins|10", "onV4VCReward"},
+                    {"VideoFinished", "onVideoFinished"}},
+         .readyCall = "isVideoAvailable"},
+        {.sdk = "hyprmx",
+         .extensionId = "com.vyk.HyprMX",
+         .title = "hyprmx",
+         .showCalls = {"showFunctionKey"},
+         .callEvents = {{"prepareFunctionKey", {{"offersAvailable", ""}}}},
+         .failingCallEvents = {{"prepareFunctionKey", {{"noOffersAvailable", ""}}}},
+         .byShowCall = {{"showFunctionKey",
+                         {.closedInvoke = "onOfferCompleted",
+                          .failedInvoke = "onNoContentAvailable"}}}},
+        {.sdk = "supersonic",
+         .title = "supersonic",
+         .showCalls = {"showRewardedVideo"},
+         .closed = {{"onRVAdCredited", "10 coins"}, {"onRVDidClose", ""}},
+         .failed = Event{"onRVDidClose", ""},
+         .callEvents = {{"initRewardedVideo", {{"onRVInitSuccess", "1"}}}},
+         .failingCallEvents = {{"initRewardedVideo", {{"onRVInitFail", "no fill"}}}}},
+        // "AD_VIEWED": seconds watched and the video's length.
+        {.sdk = "vungle",
+         .title = "vungle",
+         .showCalls = {"playAd", "displayIncentivizedAd"},
+         .shown = {{"AD_STARTED", ""}},
+         .closed = {{"AD_FINISHED", "false"}, {"AD_VIEWED", "30,30"}},
+         .readyCall = "isAdAvailable"},
+        {.sdk = "applovin",
+         .title = "applovin",
+         .showCalls = {"showRewardedVideo", "loadAndShowInterstitial"},
+         .callEvents = {{"preloadRewardedVideo", {{"AD_LOAD", "true,REWARD,0"}}}},
+         .failingCallEvents = {{"preloadRewardedVideo", {{"AD_LOAD", "false,REWARD,204"}}}},
+         .byShowCall = {{"showRewardedVideo",
+                         {.closed = {{"REWARD", "ACCEPTED,coins,1,0"}},
+                          .failed = Event{"REWARD", "REJECTED,coins,0,0"}}},
+                        {"loadAndShowInterstitial",
+                         {.shown = {{"AD_LOAD", "true,REGULAR,0"}},
+                          .failed = Event{"AD_LOAD", "false,REGULAR,204"}}}}},
     };
 }
 
@@ -143,7 +200,7 @@ class DesktopAdNetwork : public runtime::ExtensionBackend,
             return true;
         }
         for (const auto& show : profile_.showCalls)
-            if (function == show) return this->show(fails);
+            if (function == show) return this->show(outcomeOf(show), fails);
         if (function == "isStickeeShowing") return stickeeShowing_;
         if (function == "showStickee") stickeeShowing_ = true;
         if (function == "hideStickee") stickeeShowing_ = false;
@@ -158,9 +215,21 @@ class DesktopAdNetwork : public runtime::ExtensionBackend,
     }
 
   private:
-    runtime::Value show(bool fails) {
+    Outcome outcomeOf(const std::string& showCall) const {
+        if (const auto found = profile_.byShowCall.find(showCall);
+            found != profile_.byShowCall.end())
+            return found->second;
+        return {profile_.shown, profile_.closed, profile_.failed, "", ""};
+    }
+
+    static void invoke(const std::string& name) {
+        if (!name.empty()) runtime::NativeApplication::instance()->notifyInvoke({name});
+    }
+
+    runtime::Value show(Outcome outcome, bool fails) {
         if (fails) {
-            if (profile_.failed) emitStatus(profile_.failed->code, profile_.failed->level);
+            if (outcome.failed) emitStatus(outcome.failed->code, outcome.failed->level);
+            invoke(outcome.failedInvoke);
             return profile_.failedAnswer.empty() ? runtime::Value(false)
                                                  : runtime::Value(profile_.failedAnswer);
         }
@@ -175,18 +244,21 @@ class DesktopAdNetwork : public runtime::ExtensionBackend,
             stage->addChild(advert_);
         }
         shownList().push_back(profile_.sdk);
-        for (const auto& e : profile_.shown) emitStatus(e.code, e.level);
+        for (const auto& e : outcome.shown) emitStatus(e.code, e.level);
+        closing_ = std::move(outcome);
         return profile_.shownAnswer.empty() ? runtime::Value(true)
                                             : runtime::Value(profile_.shownAnswer);
     }
 
     void closed() {
         advert_.reset();
-        for (const auto& e : profile_.closed) emitStatus(e.code, e.level);
+        for (const auto& e : closing_.closed) emitStatus(e.code, e.level);
+        invoke(closing_.closedInvoke);
     }
 
     Profile profile_;
     std::shared_ptr<TestAdvert> advert_;
+    Outcome closing_;
     bool stickeeShowing_ = false;
 };
 
@@ -200,7 +272,8 @@ std::vector<std::string> standInNetworks() {
 
 void installDesktopAdNetworks() {
     for (auto& profile : profiles()) {
-        const std::string id = "com.adnetwork." + profile.sdk;
+        const std::string id =
+            profile.extensionId.empty() ? "com.adnetwork." + profile.sdk : profile.extensionId;
         runtime::ExtensionRegistry::add(
             id, [profile](std::string_view) -> std::shared_ptr<runtime::ExtensionBackend> {
                 return std::make_shared<DesktopAdNetwork>(profile);

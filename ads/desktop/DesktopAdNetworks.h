@@ -1,5 +1,6 @@
 #pragma once
-// The desktop's stand-ins for the interstitial networks' SDKs ("com.adnetwork.<sdk>"): each
+// The desktop's stand-ins for the ad networks' SDKs ("com.adnetwork.<sdk>", HyprMX's
+// "com.vyk.HyprMX"), interstitial and rewarded, and AdMob's advertising id: each
 // answers the calls its adapter makes, raises the events its network raises (ready, shown,
 // closed, failed and the others), and shows a plain test advert over the stage with the
 // network's name and a close button. Told to fail, a network shows nothing and reports one
@@ -11,7 +12,8 @@
 
 namespace ads::desktop {
 
-// The SDK names the stand-ins serve ("heyzap", "admob", ... "iqzone").
+// The SDK names the stand-ins serve ("heyzap", "admob", ... "iqzone", "adcolony", ...
+// "applovin").
 std::vector<std::string> standInNetworks();
 void installDesktopAdNetworks();
 

@@ -14,6 +14,8 @@
 #include "hostbase/context/QVGameWrapperStatics.h"
 #include "hostbase/settings/ALSettings.h"
 #include "runtime/app/NativeApplication.h"
+#include "runtime/extensions/ExtensionRegistry.h"
+#include "testing/FakeExtension.h"
 #include "testing/StageHarness.h"
 
 namespace ads {
@@ -32,6 +34,7 @@ class AdManagersTest : public ::testing::Test {
         S::resetStatics();
         ALSettings::clear();
         runtime::NativeApplication::instance()->reset();
+        (void)runtime::ExtensionRegistry::remove("com.adnetwork.vungle");
     }
     runtime::testing::StageHarness harness_;
 };
@@ -46,6 +49,8 @@ TEST_F(AdManagersTest, AdaptersRegisterWithTheirManagers) {
     auto reward = std::make_shared<RewardAdManager>();
     S::interstitialAdManager = interstitial;
     S::rewardAdManager = reward;
+    auto vungleSdk = runtime::FakeExtension::install("com.adnetwork.vungle");
+    hostbase::NativeExtension::closeAll();
     createAdapter<AdMobAd>();  // registers without its SDK
     createAdapter<VungleAd>();
     EXPECT_THROW(createAdapter<MoPubPostitialAd>(), std::runtime_error);  // no IQzone SDK
@@ -61,6 +66,8 @@ TEST_F(AdManagersTest, AdaptersRegisterWithTheirManagers) {
 TEST_F(AdManagersTest, DoNothingManagersRefuseAdapters) {
     S::interstitialAdManager = std::make_shared<NullInterstitialAdManager>();
     S::rewardAdManager = std::make_shared<NullRewardAdManager>();
+    auto vungleSdk = runtime::FakeExtension::install("com.adnetwork.vungle");
+    hostbase::NativeExtension::closeAll();
     EXPECT_THROW(createAdapter<AdMobAd>(), std::runtime_error);
     EXPECT_THROW(createAdapter<VungleAd>(), std::runtime_error);
 }

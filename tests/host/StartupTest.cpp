@@ -7,6 +7,7 @@
 #include "HostFixture.h"
 #include "ads/InterstitialAdManager.h"
 #include "ads/RewardAdManager.h"
+#include "ads/desktop/DesktopAdNetworks.h"
 #include "host/AppController.h"
 #include "host/DeviceComponents.h"
 #include "host/GameHostServices.h"
@@ -61,6 +62,8 @@ TEST_F(StartupTest, NoSettingsStartsTheDesktopDefaults) {
 }
 
 TEST_F(StartupTest, ManySettingsWriteTheStartupLinesInOrder) {
+    // AppLovin's SDK; AdMob's adapter registers without its own.
+    const auto applovinSdk = runtime::FakeExtension::install("com.adnetwork.applovin");
     startWith({{"dbg", "true"},
                {"ctx", "googleplay"},
                {"var", "showAdOnMainMenu,true|greeting,Hi"},
@@ -120,6 +123,32 @@ TEST_F(StartupTest, ManySettingsWriteTheStartupLinesInOrder) {
     // With dbg "true" every console line also goes to the device log.
     EXPECT_TRUE(inOrder(deviceLogLines(), {"immediateStartup()", "juto:unknown", "Google Context",
                                            "delayedStartup", "Fully Initialized."}));
+}
+
+// Created in the table's order; HyprMX and Supersonic join once the advertising id is in.
+TEST_F(StartupTest, TheRewardedNetworksRegisterFromTheirSettings) {
+    ads::desktop::installDesktopAdNetworks();
+    startWith({{"ctx", "googleplay"},
+               {"adc", "appID,a1;rewardZone,z1"},
+               {"hyp", "distributorId,d1;propertyId,p1"},
+               {"ssa", "applicationKey,k1"},
+               {"vun", "vg-app"},
+               {"lov", ""}});
+    auto& reward = dynamic_cast<ads::RewardAdManager&>(*QVGameWrapper::rewardAdManager);
+    const auto names = [&] {
+        std::vector<std::string> n;
+        for (const auto& p : reward.providers()) n.push_back(p->getName());
+        return n;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"adcolony", "vungle", "applovin"}));
+    finishStartup();
+    harness_.advance(50);
+    EXPECT_EQ(names(),
+              (std::vector<std::string>{"adcolony", "vungle", "applovin", "hyprmx", "supersonic"}));
+    const auto& interstitial =
+        dynamic_cast<ads::InterstitialAdManager&>(*QVGameWrapper::interstitialAdManager);
+    EXPECT_EQ(interstitial.adProviders().size(), 2u);
+    EXPECT_TRUE(reward.isRewardedVideoAvailable("replace", "replace", "replace", "replace"));
 }
 
 TEST_F(StartupTest, KeysInSettingsAreNeverLogged) {
