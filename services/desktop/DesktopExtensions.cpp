@@ -5,11 +5,16 @@
 
 #include "runtime/extensions/ExtensionRegistry.h"
 #include "runtime/storage/StorageRoots.h"
+#include "services/AmazonGameCircleService.h"
+#include "services/GooglePlayGameService.h"
 #include "services/JUTO.h"
+#include "services/LootsieService.h"
 #include "services/ReferralExtension.h"
+#include "services/SessionMService.h"
 #include "services/TrackingManager.h"
 #include "services/WrapperTools.h"
 #include "services/desktop/DesktopAnalytics.h"
+#include "services/desktop/DesktopGameServices.h"
 #include "services/desktop/DesktopJuto.h"
 #include "services/desktop/DesktopReferral.h"
 #include "services/desktop/DesktopWrapperTools.h"
@@ -50,6 +55,14 @@ void installDesktopExtensions() {
     ExtensionRegistry::add(TrackingManager::kFlurryExtensionId,
                            serving(TrackingManager::kFlurryContextType,
                                    [] { return std::make_shared<DesktopFlurry>(); }));
+    ExtensionRegistry::add(GooglePlayGameService::kExtensionId,
+                           serving("", [] { return std::make_shared<DesktopGooglePlayGames>(); }));
+    ExtensionRegistry::add(AmazonGameCircleService::kExtensionId,
+                           serving("", [] { return std::make_shared<DesktopGameCircle>(); }));
+    ExtensionRegistry::add(LootsieExtension::extensionID,
+                           serving("", [] { return std::make_shared<DesktopLootsie>(); }));
+    ExtensionRegistry::add(SessionMService::kExtensionId,
+                           serving("", [] { return std::make_shared<DesktopSessionM>(); }));
 }
 
 }  // namespace services::desktop

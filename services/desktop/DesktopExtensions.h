@@ -1,7 +1,8 @@
 #pragma once
 // The desktop's stand-ins for the device's native extensions that the host services use:
 // device id ("com.vyk.juto"), wrapper tools ("com.brisklet.wrappertools"), referral
-// ("com.vyk.extensions.referral") and the two analytics services. The app registers them once
+// ("com.vyk.extensions.referral"), the two analytics services and the four game services
+// (DesktopGameServices.h). The app registers them once
 // at start on the desktop; tests register fakes instead.
 //
 // What they keep lives in the user's data folder (runtime::storageRoot()): "device-id", the

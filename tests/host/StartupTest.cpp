@@ -14,7 +14,13 @@
 #include "host/LocalNotificationEvent.h"
 #include "runtime/module/Loader.h"
 #include "runtime/text/TextField.h"
+#include "services/AmazonGameCircleService.h"
 #include "services/DeviceSharedObject.h"
+#include "services/GameServicesManager.h"
+#include "services/GooglePlayGameService.h"
+#include "services/LootsieService.h"
+#include "services/SessionMService.h"
+#include "services/desktop/DesktopGameServices.h"
 
 namespace host::testing {
 
@@ -328,6 +334,45 @@ TEST_F(StartupTest, ConnectorModeSkipsOverlaysAndPollServices) {
     EXPECT_TRUE(inOrder(consoleLines(), {"Using Kestrom to notify channel:news",
                                          "Using Kestrom to notify channel:offers"}));
     EXPECT_EQ(notify->callCount("checkPollService"), 0);
+}
+
+// Off the desktop each game-service setting starts its provider over its extension, and a
+// score the game submits comes back to it as the service's answer.
+TEST_F(StartupTest, GameServiceSettingsStartTheirProviders) {
+    namespace sd = services::desktop;
+    const auto google = std::make_shared<sd::DesktopGooglePlayGames>();
+    const auto circle = std::make_shared<sd::DesktopGameCircle>();
+    const auto lootsie = std::make_shared<sd::DesktopLootsie>();
+    const auto session = std::make_shared<sd::DesktopSessionM>();
+    const auto serve = [](const char* id, std::shared_ptr<runtime::ExtensionBackend> b) {
+        runtime::ExtensionRegistry::add(
+            id, [b](std::string_view) -> std::shared_ptr<runtime::ExtensionBackend> { return b; });
+    };
+    serve(services::GooglePlayGameService::kExtensionId, google);
+    serve(services::AmazonGameCircleService::kExtensionId, circle);
+    serve(services::LootsieExtension::extensionID, lootsie);
+    serve(services::SessionMService::kExtensionId, session);
+    startWith({{"ctx", "googleplay"},
+               {"goo", "board,G1"},
+               {"agc", "leaderboards"},
+               {"lts", "id,k;timer,1000"},
+               {"sem", "app"}});
+    finishStartup();
+    auto& services = QVGameWrapper::appController->gameWrapper()->services();
+    const auto* manager =
+        dynamic_cast<services::GameServicesManager*>(services.gameServicesAPI.get());
+    ASSERT_TRUE(manager);
+    std::vector<std::string> names;
+    for (const auto& p : manager->providers()) names.push_back(p->getName());
+    EXPECT_EQ(names, (std::vector<std::string>{"lootsie", "sessionM", "GooglePlayGameServices",
+                                               "amazongamecircle"}));
+    harness_.advance(1000);
+    EXPECT_EQ(lootsie->awards, std::vector<std::string>{"timer"});
+    google->clearCalls();
+    circle->clearCalls();
+    services.submitScore("board", 5, "");
+    EXPECT_EQ(google->calls().back(), "submitScore G1 5");
+    EXPECT_EQ(circle->calls(), std::vector<std::string>{"submitScore board 5"});
 }
 
 TEST_F(StartupTest, PollServicesRefuseChannelsThatAreNotAlphanumeric) {

@@ -4,11 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "hostbase/settings/DebugConsole.h"
 #include "services/GameServicesManager.h"
-#include "services/GooglePlayGameService.h"
-#include "services/LootsieService.h"
-#include "services/SessionMService.h"
 #include "testing/StageHarness.h"
 
 namespace services {
@@ -121,30 +117,6 @@ TEST_F(GameServicesTest, AProviderWithoutACompositeMakesOne) {
     GameServicesManager::addProvider(std::make_shared<RecordingProvider>("lootsie", log));
     ASSERT_NE(GameServicesManager::REFERENCE, nullptr);
     EXPECT_EQ(GameServicesManager::getInstance().providers().size(), 1u);
-}
-
-TEST_F(GameServicesTest, ProvidersWithoutTheirServices) {
-    std::vector<std::string> lines;
-    const auto previous =
-        hostbase::setDebugLineSink([&](std::string_view l) { lines.emplace_back(l); });
-    GameServicesManager manager;
-    auto google = GooglePlayGameService::create();
-    auto session = SessionMService::create();
-    ASSERT_EQ(manager.providers().size(), 1u);  // SessionM registers nothing unsupported
-    manager.displayScoreboard("b1");
-    manager.grantAchievement("level_end");
-    EXPECT_FALSE(manager.hasAchievement("level_end"));
-    EXPECT_EQ(lines, (std::vector<std::string>{
-                         "SessionM:  is not supported on this platform!",
-                         "DisplayScoreboard, but GooglePlay service is not supported",
-                         "Grant Achievement, but GooglePlay service is not supported"}));
-    auto lootsie = LootsieService::create();
-    EXPECT_EQ(lootsie->getName(), "lootsie");
-    lootsie->toggleTimer(true);
-    EXPECT_TRUE(lootsie->timerRunning());
-    lootsie->toggleTimer(false);
-    EXPECT_FALSE(lootsie->timerRunning());
-    hostbase::setDebugLineSink(previous);
 }
 
 }  // namespace

@@ -292,6 +292,17 @@ bool writeEmailButton(const std::filesystem::path& file) {
     return launcherart::write(runtime::snapshot(*badge, 72, 72, 0), file);
 }
 
+// A reward programme's store badge: a coin on a disc, with a red spot under the count text
+// the host writes at (65, 70), 40 wide.
+bool writeRewardBadge(const std::filesystem::path& file, const char* top, const char* bottom) {
+    json d = json::array({circle(50, 48, 42, solid("#000000", 0.35))});
+    d.push_back(circle(48, 45, 42, vertical({top, bottom}), stroke(3, kGold)));
+    coin(d, 46, 42, 24);
+    d.push_back(circle(85, 82, 16, solid("#c0392b"), stroke(2, "#ffffff")));
+    const auto badge = launcherart::build(d);
+    return launcherart::write(runtime::snapshot(*badge, 110, 104, 0), file);
+}
+
 struct Game {
     const char* id;
     const char* name;
@@ -420,8 +431,10 @@ bool writeAdverts(const std::filesystem::path& folder) {
 }  // namespace
 
 bool writePictures(const std::filesystem::path& folder) {
-    return writeEmailButton(folder / "emailButton.png") && writeAdverts(folder) &&
-           writeOffline(1024, 600, folder / "moregamesL.jpg") &&
+    return writeEmailButton(folder / "emailButton.png") &&
+           writeRewardBadge(folder / "lootsieOverlay.png", "#2f8a5b", "#14452c") &&
+           writeRewardBadge(folder / "storeButton.png", "#2a6fb0", "#123a63") &&
+           writeAdverts(folder) && writeOffline(1024, 600, folder / "moregamesL.jpg") &&
            writeOffline(600, 1024, folder / "moregamesP.jpg");
 }
 

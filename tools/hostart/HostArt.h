@@ -14,7 +14,8 @@ nlohmann::json optInModule(double width, double height);
 // failure overlays ("rewardSuccess-*", "rewardFailure-*") for a stage of that size.
 nlohmann::json rewardOptInModule(double width, double height);
 nlohmann::json rewardResultModule(double width, double height, bool success);
-// emailButton.png, moregamesL.jpg, moregamesP.jpg and the packaged house-advert feeds with
+// emailButton.png, the reward programmes' badges (lootsieOverlay.png, storeButton.png),
+// moregamesL.jpg, moregamesP.jpg and the packaged house-advert feeds with
 // their pictures (ads/).
 bool writePictures(const std::filesystem::path& folder);
 
