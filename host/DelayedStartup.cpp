@@ -107,6 +107,9 @@ void DelayedStartup::run() {
         for (const auto& item : splitText(*ovr, ';'))
             engagement::OverlayManager::registerOverlay(item);
     }
+    // The desktop's test messages show in an overlay of their own.
+    if (!ALSettings::has("vyk") && ctx->getPlatformName() == "desktop")
+        engagement::OverlayManager::registerOverlay("desktopMessage");
 
     textDebug("Creating QuickLaunchManager");
     optionalStep("Quick launch", [] { engagement::QuickLaunchManager::create(); });

@@ -86,6 +86,113 @@ constexpr const char* kQuickLaunchDefinition = R"(<?xml version="1.0" encoding="
 </promotion>
 )";
 
+// The two notify overlays: a tap on the panel flips the answer kept in the synced store, whose
+// key game config variable notifyChannel names (notifyDynamic) or which is fixed
+// (notifyHiddenObject). The black texts carry a soft gold glow so that they read on the panel.
+constexpr const char* kNotifyDynamic = "notifyDynamic";
+constexpr const char* kNotifyHiddenObject = "notifyHiddenObject";
+constexpr const char* kGlow =
+    R"(<filter type="dropShadow" color="0xF2C14E" alpha="1" distance="0" blurX="6" blurY="6"/>)";
+
+struct NotifyMenu {
+    const char* id;
+    const char* name;
+    const char* face;
+    const char* answer;
+    const char* action;
+};
+
+struct NotifyLayout {
+    double dx;  // the offset of every item but the panel
+    double panelX, panelW, panelH, faceX, buttonX, buttonW;
+    int questionSize;
+    const char* channel;      // the second line's name of the games
+    const char* closeAction;  // empty: no close button
+};
+
+std::string notifyMenu(const NotifyMenu& m, const NotifyLayout& l) {
+    auto x = [&](double v) { return std::to_string(static_cast<int>(v + l.dx)); };
+    auto n = [](double v) { return std::to_string(static_cast<int>(v)); };
+    std::string s = std::string("  <menu id=\"") + m.id + "\" name=\"" + m.name + "\">\n";
+    s += "    <item type=\"static\" medium=\"rectFilled\" x=\"" + n(l.panelX) +
+         "\" y=\"0\" width=\"" + n(l.panelW) + "\" height=\"" + n(l.panelH) +
+         "\" color=\"0x000000\" alpha=\"0.8\"/>\n";
+    s += std::string("    <item type=\"static\" medium=\"bitmap\" source=\"") + m.face + "\" x=\"" +
+         n(l.faceX) + "\" y=\"2\"/>\n";
+    s += "    <item type=\"static\" medium=\"bitmap\" source=\"smallSmoke.png\" x=\"" + x(15) +
+         "\" y=\"2\"/>\n";
+    s += "    <item type=\"static\" medium=\"text\" x=\"" + x(26) +
+         "\" y=\"2\" width=\"297\" height=\"66\" color=\"0x000000\" rollover=\"0xFFFF66\" "
+         "font=\"{font1}\" fontsize=\"" +
+         std::to_string(l.questionSize) +
+         "\" align=\"left\" text=\"Receive notifications when we\\nrelease new " + l.channel +
+         " games?\">\n      " + kGlow + "\n    </item>\n";
+    s += "    <item type=\"static\" medium=\"text\" x=\"" + x(39) +
+         "\" y=\"47\" width=\"249\" height=\"66\" color=\"0x000000\" rollover=\"0xFFFF66\" "
+         "font=\"{font1}\" fontsize=\"50\" align=\"center\" text=\"" +
+         m.answer + "\">\n      " + kGlow + "\n    </item>\n";
+    s += "    <item type=\"static\" medium=\"text\" x=\"" + x(316) +
+         "\" y=\"106\" width=\"134\" height=\"27\" color=\"0xFFFFFF\" rollover=\"0xFFFF66\" "
+         "font=\"{font1}\" fontsize=\"15\" align=\"center\" text=\"Tap to toggle\"/>\n";
+    s += "    <item type=\"button\" medium=\"rect\" x=\"" + n(l.buttonX) + "\" y=\"1\" width=\"" +
+         n(l.buttonW) + "\" height=\"145\" action=\"" + m.action + "\"/>\n";
+    if (*l.closeAction)
+        s += std::string(
+                 "    <item type=\"button\" medium=\"bitmap\" source=\"closeButton.png\" "
+                 "x=\"400\" y=\"0\" action=\"") +
+             l.closeAction + "\"/>\n";
+    return s + "  </menu>\n";
+}
+
+std::string notifyDefinition(const std::string& config, const NotifyLayout& l,
+                             const std::string& key) {
+    std::string s = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<promotion>\n" + config;
+    s += notifyMenu({"101", "notificationToggleYes", "smallHappy.png", "Yes!",
+                     ("showMenu,102;setVar," + key + ",false").c_str()},
+                    l);
+    s += notifyMenu({"102", "notificationToggleNo", "smallSad.png", "No",
+                     ("showMenu,101;setVar," + key + ",true").c_str()},
+                    l);
+    return s + "</promotion>\n";
+}
+
+constexpr const char* kNotifyDynamicConfig =
+    R"(  <config type="overlay" visibleOn="game_end,main_menu" width="450" height="135" alignX="right" alignY="top">
+    <background type="none"/>
+    <initialMenu type="determinedByVariable" varName="{notifyChannel}" ifTrue="101" ifFalse="102"/>
+  </config>
+)";
+constexpr const char* kNotifyHiddenObjectConfig =
+    R"(  <config type="overlay" visibleOn="game_end,main_menu">
+    <background type="none"/>
+    <initialMenu type="determinedByVariable" varName="notifyHiddenObject" ifTrue="101" ifFalse="102"/>
+  </config>
+)";
+
+// The desktop's test messages (adverts, scores, achievements): the text of game config variable
+// testingMessage on a panel that stays up through the next game state until its close button.
+constexpr const char* kDesktopMessage = "desktopMessage";
+constexpr double kMessageW = 600, kMessageH = 260;
+constexpr const char* kDesktopMessageDefinition = R"(<?xml version="1.0" encoding="utf-8"?>
+<promotion>
+  <config type="overlay" visibleOn="message" autoHide="false" layerPosition="99" width="600" height="260" alignX="center" alignY="center">
+    <background type="none"/>
+  </config>
+  <menu id="root" name="root">
+    <item type="static" medium="bitmap" source="panel.png" x="0" y="0"/>
+    <item type="static" medium="text" x="40" y="22" width="520" height="24" color="0xF2C14E" fontsize="18" align="center" text="Desktop test message">
+      <filter type="dropShadow" color="0x000000" alpha="0.6" distance="2" blurX="3" blurY="3"/>
+    </item>
+    <item type="static" medium="text" x="40" y="58" width="520" height="176" color="16777215" fontsize="16" align="center" text="{testingMessage}"/>
+    <item type="button" medium="bitmap" source="closeButton.png" x="554" y="14" action="closeOverlay,desktopMessage">
+      <filter type="dropShadow" color="0x000000" alpha="0.5" distance="2" blurX="3" blurY="3">
+        <rollover color="0xF2C14E" alpha="0.9" distance="0" blurX="8" blurY="8"/>
+      </filter>
+    </item>
+  </menu>
+</promotion>
+)";
+
 bool writePicture(const json& draw, double w, double h, const fs::path& file) {
     const auto picture = launcherart::build(draw);
     const runtime::Surface s =
@@ -94,15 +201,15 @@ bool writePicture(const json& draw, double w, double h, const fs::path& file) {
 }
 
 // The plum plate with a gold rim that the pack's panels stand on, and the pack's three gems.
-json panel() {
+json panel(double panelW = kPanelW, double panelH = kPanelH) {
     json d = json::array();
     // A margin of 6 keeps the plate off the stage's edges and leaves room for its shadow.
-    const double w = kPanelW - 12, h = kPanelH - 14;
+    const double w = panelW - 12, h = panelH - 14;
     d.push_back(roundRect(9, 11, w, h, 18, solid("#000000", 0.35)));
     d.push_back(roundRect(6, 6, w, h, 18, vertical({"#2e1c50", kPlum}), stroke(3, kGold)));
     d.push_back(roundRect(12, 12, w - 12, h - 12, 13, nullptr, stroke(1.2, kGold, 0.5)));
     for (int i = 0; i < 3; ++i) {
-        const double cx = 56 + (i - 1) * 14, cy = 110;
+        const double cx = 56 + (i - 1) * 14, cy = panelH - 25;
         d.push_back(polygon({cx, cy - 5, cx + 5, cy, cx, cy + 5, cx - 5, cy},
                             solid(launcherart::kGemColours[i]), stroke(1, kPlum)));
     }
@@ -194,10 +301,53 @@ bool writeQuickLaunch(const fs::path& packs) {
                           {"smallSmoke.png", "picture"}});
 }
 
+bool writeNotify(const fs::path& packs, const std::string& name, const std::string& definition,
+                 bool withClose) {
+    const fs::path folder = packs / name;
+    fs::create_directories(folder);
+    if (!writeText(folder / (name + ".xml"), definition.c_str())) return false;
+    if (!writePicture(badge("😊", 100), 100, 100, folder / "smallHappy.png") ||
+        !writePicture(badge("😞", 100), 100, 100, folder / "smallSad.png") ||
+        !writePicture(badge("💨", 84), 84, 84, folder / "smallSmoke.png") ||
+        (withClose && !writePicture(closeButton(), 32, 32, folder / "closeButton.png")))
+        return false;
+    Assets assets = {
+        {"smallSmoke.png", "picture"}, {"smallHappy.png", "picture"}, {"smallSad.png", "picture"}};
+    if (withClose) assets.push_back({"closeButton.png", "picture"});
+    assets.push_back({name + ".xml", "data"});
+    return writePackFile(packs, name, assets);
+}
+
+bool writeNotifyOverlays(const fs::path& packs) {
+    const NotifyLayout dynamic{
+        0, 0, 450, 135, 325, 0, 450, 15, "{channelName}", "closeOverlay,notifyDynamic"};
+    const NotifyLayout hiddenObject{160, 168, 433, 131, 497, 155, 446, 16, "hidden object", ""};
+    return writeNotify(packs, kNotifyDynamic,
+                       notifyDefinition(kNotifyDynamicConfig, dynamic, "{notifyChannel}"), true) &&
+           writeNotify(
+               packs, kNotifyHiddenObject,
+               notifyDefinition(kNotifyHiddenObjectConfig, hiddenObject, "notifyHiddenObject"),
+               false);
+}
+
+bool writeDesktopMessage(const fs::path& packs) {
+    const fs::path folder = packs / kDesktopMessage;
+    fs::create_directories(folder);
+    if (!writeText(folder / (std::string(kDesktopMessage) + ".xml"), kDesktopMessageDefinition) ||
+        !writePicture(panel(kMessageW, kMessageH), kMessageW, kMessageH, folder / "panel.png") ||
+        !writePicture(closeButton(), 32, 32, folder / "closeButton.png"))
+        return false;
+    return writePackFile(packs, kDesktopMessage,
+                         {{std::string(kDesktopMessage) + ".xml", "data"},
+                          {"panel.png", "picture"},
+                          {"closeButton.png", "picture"}});
+}
+
 }  // namespace
 
 bool writePacks(const fs::path& packs) {
-    return writeSample(packs) && writeQuickLaunch(packs);
+    return writeSample(packs) && writeQuickLaunch(packs) && writeNotifyOverlays(packs) &&
+           writeDesktopMessage(packs);
 }
 
 bool writePictures(const fs::path& pictures) {
