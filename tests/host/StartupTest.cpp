@@ -54,7 +54,9 @@ TEST_F(StartupTest, NoSettingsStartsTheDesktopDefaults) {
 
     EXPECT_EQ(harness_.stage().scaleMode(), runtime::ScaleMode::ShowAll);
     EXPECT_EQ(harness_.stage().quality(), runtime::StageQuality::Low);
-    EXPECT_TRUE(engagement::OverlayManager::overlays().empty());
+    // No `ovr`: only the desktop's overlay of its test messages.
+    ASSERT_EQ(engagement::OverlayManager::overlays().size(), 1u);
+    EXPECT_EQ(engagement::OverlayManager::overlays()[0]->overlayName, "desktopMessage");
     ASSERT_TRUE(QVGameWrapper::appController);
     EXPECT_EQ(QVGameWrapper::appController->modeName(), "single");
     EXPECT_TRUE(QVGameWrapper::appController->started());
