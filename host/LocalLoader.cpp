@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "hostbase/ModuleSignature.h"
 #include "runtime/core/Log.h"
 #include "runtime/module/LoaderInfo.h"
 #include "runtime/module/ModuleEvents.h"
@@ -33,6 +34,11 @@ void LocalLoader::load(const std::string& request, runtime::LoaderContext contex
             if (const auto s = weak.lock())
                 s->failLoad("module code loads only from the packaged files: " + request);
         });
+        return;
+    }
+    // A storage copy signed by the maker wins; any other copy is logged and the package serves.
+    if (const auto copy = hostbase::ModuleSignature::verifiedStorageCopy(request)) {
+        loadVerifiedBytes(std::vector<std::uint8_t>(copy->begin(), copy->end()), request, context);
         return;
     }
     fetcher_ = std::make_shared<runtime::FileLoader>();

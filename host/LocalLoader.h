@@ -1,7 +1,8 @@
 #pragma once
-// The host's module loader: fetches a module's bytes from the packaged files, then loads them
-// into the given class space. Code comes only from the packaged file of a plain relative
-// name: a storage address ("file://...") or a name that leaves its folder is refused with an
+// The host's module loader: loads a module of a plain relative name into the given class
+// space. A storage copy of that name whose "<name>.sig" signs its bytes by the maker's key
+// wins (those very bytes load); otherwise the packaged file's bytes are fetched and loaded. A
+// storage address ("file://...") or a name that leaves its folder is refused with an
 // "ioError" on contentLoaderInfo(), like a fetch that fails.
 #include <memory>
 #include <string>

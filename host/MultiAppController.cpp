@@ -5,7 +5,6 @@
 
 #include "engagement/DailyLevelUpdater.h"
 #include "host/RemoveFromParent.h"
-#include "hostbase/FileStorage.h"
 #include "hostbase/settings/ALSettings.h"
 #include "hostbase/settings/DebugConsole.h"
 #include "runtime/core/Value.h"
@@ -23,7 +22,6 @@ namespace host {
 
 using hostbase::ALSettings;
 using hostbase::AppContext;
-using hostbase::FileStorage;
 using hostbase::textDebug;
 
 namespace {
@@ -121,10 +119,7 @@ std::optional<std::string> MultiAppController::moduleFile(const std::string& nam
         log("Error: the module name " + name + " is not a file of the package", 2);
         return std::nullopt;
     }
-    if (FileStorage::getFilePath(name) != name) {
-        // Module code loads only from the package; a stored copy is data.
-        textDebug("Not loading the stored copy of " + name + " as code: using the packaged file");
-    }
+    // The loader decides between a signed storage copy and the packaged file.
     return name;
 }
 

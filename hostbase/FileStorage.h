@@ -1,6 +1,6 @@
 #pragma once
-// Files in application storage: where downloads land. A storage copy serves data only; module
-// code always loads from the packaged files.
+// Files in application storage: where downloads land. A storage copy of a code module loads
+// only when the maker signs it (ModuleSignature); data copies serve as they are.
 //
 // A name is flattened (its first "/" and then its first "\" become "_") and must stay inside
 // the storage folder: absolute names, ".." and names that resolve elsewhere are refused

@@ -79,16 +79,21 @@ Loader::~Loader() {
 }
 
 void Loader::load(const std::string& fileName, LoaderContext context) {
-    start(fileName, std::move(context), {}, false);
+    start(fileName, std::move(context), {}, Source::Packaged);
 }
 
 void Loader::loadBytes(std::vector<std::uint8_t> bytes, const std::string& fileName,
                        LoaderContext context) {
-    start(fileName, std::move(context), std::move(bytes), true);
+    start(fileName, std::move(context), std::move(bytes), Source::PackagedBytes);
+}
+
+void Loader::loadVerifiedBytes(std::vector<std::uint8_t> bytes, const std::string& fileName,
+                               LoaderContext context) {
+    start(fileName, std::move(context), std::move(bytes), Source::VerifiedBytes);
 }
 
 void Loader::start(std::string fileName, LoaderContext context, std::vector<std::uint8_t> bytes,
-                   bool fromBytes) {
+                   Source source) {
     if (info_->module_ || pending_ != 0) unloadAndStop();
     // The parent space is the caller's: resolve it now, not on the loop's turn.
     if (!context.parent) context.parent = ClassSpace::current();
@@ -98,28 +103,29 @@ void Loader::start(std::string fileName, LoaderContext context, std::vector<std:
     std::weak_ptr<EventDispatcher> weak = weak_from_this();
     auto job = std::make_shared<std::tuple<std::string, LoaderContext, std::vector<std::uint8_t>>>(
         std::move(fileName), std::move(context), std::move(bytes));
-    Loop::current().post([weak, job, fromBytes, ticket] {
+    Loop::current().post([weak, job, source, ticket] {
         if (const auto self = std::static_pointer_cast<Loader>(weak.lock())) {
             auto& [name, ctx, data] = *job;
-            self->finish(std::move(name), std::move(ctx), std::move(data), fromBytes, ticket);
+            self->finish(std::move(name), std::move(ctx), std::move(data), source, ticket);
         }
     });
 }
 
 void Loader::finish(std::string fileName, LoaderContext context, std::vector<std::uint8_t> bytes,
-                    bool fromBytes, std::uint64_t ticket) {
+                    Source source, std::uint64_t ticket) {
     if (pending_ != ticket) return;  // unloaded or replaced meanwhile
     pending_ = 0;
     std::string error;
     const auto path = resolveModuleFile(fileName, error);
     if (!path) return fail(error);
-    if (fromBytes && !context.allowCodeImport) {
+    if (source != Source::Packaged && !context.allowCodeImport) {
         return fail("code import is not allowed: " + fileName);
     }
-    if (fromBytes && !sameBytes(*path, bytes)) {
+    if (source == Source::PackagedBytes && !sameBytes(*path, bytes)) {
         return fail("refusing module bytes that are not the packaged file " + fileName);
     }
-    auto library = ModuleLibrary::open(path->string(), error);
+    auto library = source == Source::VerifiedBytes ? ModuleLibrary::openBytes(bytes, error)
+                                                   : ModuleLibrary::open(path->string(), error);
     if (!library) return fail("cannot load module " + fileName + ": " + error);
     const auto entry = reinterpret_cast<ModuleEntry>(library->symbol(kModuleEntryName));
     if (!entry) return fail("not a module (no " + std::string(kModuleEntryName) + "): " + fileName);

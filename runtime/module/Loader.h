@@ -48,6 +48,11 @@ class Loader : public DisplayObjectContainer {
     // display objects off the stage, removes its classes, then unloads its code (on the
     // next turn of the loop, once no module code is on the stack).
     void unloadAndStop();
+    // Loads a module from bytes its caller has verified (a storage copy whose signature the host
+    // checked) in place of the packaged file fileName; the bytes load from a private in-memory
+    // file, never from disk again.
+    void loadVerifiedBytes(std::vector<std::uint8_t> bytes, const std::string& fileName,
+                           LoaderContext context = {});
     void unload() { unloadAndStop(); }  // there is no unload that leaves module code running
 
     std::shared_ptr<DisplayObject> content() const;
@@ -56,10 +61,11 @@ class Loader : public DisplayObjectContainer {
     bool loading() const { return pending_ != 0; }
 
   private:
+    enum class Source { Packaged, PackagedBytes, VerifiedBytes };
     void start(std::string fileName, LoaderContext context, std::vector<std::uint8_t> bytes,
-               bool fromBytes);
+               Source source);
     void finish(std::string fileName, LoaderContext context, std::vector<std::uint8_t> bytes,
-                bool fromBytes, std::uint64_t ticket);
+                Source source, std::uint64_t ticket);
     void fail(const std::string& text);
     void teardown(bool destroying);
 

@@ -1,8 +1,10 @@
 #pragma once
 // A loaded module: its context (what the module sees) and its code (the opened library).
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/core/Owner.h"
 #include "runtime/module/ClassSpace.h"
@@ -81,6 +83,10 @@ class ModuleLibrary {
     // load holds it), a private copy of the same bytes is opened so that this load starts
     // with fresh statics.
     static std::unique_ptr<ModuleLibrary> open(const std::string& path, std::string& error);
+    // Opens these bytes from a private in-memory file (checked as open checks a file), so
+    // nothing on disk can change them between a caller's check and the load.
+    static std::unique_ptr<ModuleLibrary> openBytes(const std::vector<std::uint8_t>& bytes,
+                                                    std::string& error);
     ~ModuleLibrary();  // dlclose
     ModuleLibrary(const ModuleLibrary&) = delete;
     ModuleLibrary& operator=(const ModuleLibrary&) = delete;

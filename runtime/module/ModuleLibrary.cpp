@@ -20,6 +20,8 @@ std::string dlError() {
 
 // A private in-memory copy of the file's bytes, so the same code loads a second time with
 // statics of its own. Returns -1 on failure.
+int bytesToMemory(const char* data, std::size_t size, const std::string& path, std::string& error);
+
 int copyToMemory(const std::string& path, std::string& error) {
     std::string bytes;
     if (readWholeFile(path, bytes, &error) != ReadStatus::Read) {
@@ -30,14 +32,18 @@ int copyToMemory(const std::string& path, std::string& error) {
         error = "cannot read " + path;
         return -1;
     }
+    return bytesToMemory(bytes.data(), bytes.size(), path, error);
+}
+
+int bytesToMemory(const char* data, std::size_t size, const std::string& path, std::string& error) {
     const int fd = memfd_create("qv-module", MFD_CLOEXEC);
     if (fd < 0) {
         error = "cannot copy " + path + " for a second load";
         return -1;
     }
     std::size_t done = 0;
-    while (done < bytes.size()) {
-        const auto n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    while (done < size) {
+        const auto n = ::write(fd, data + done, size - done);
         if (n <= 0) {
             ::close(fd);
             error = "cannot copy " + path + " for a second load";
@@ -82,6 +88,30 @@ std::unique_ptr<ModuleLibrary> ModuleLibrary::open(const std::string& path, std:
         return nullptr;
     }
     return std::make_unique<ModuleLibrary>(Token{}, handle, -1);
+}
+
+std::unique_ptr<ModuleLibrary> ModuleLibrary::openBytes(const std::vector<std::uint8_t>& bytes,
+                                                        std::string& error) {
+    if (bytes.empty()) {
+        error = "no module bytes";
+        return nullptr;
+    }
+    const int fd = bytesToMemory(reinterpret_cast<const char*>(bytes.data()), bytes.size(),
+                                 "the module bytes", error);
+    if (fd < 0) return nullptr;
+    const std::string copy = "/proc/self/fd/" + std::to_string(fd);
+    if (!checkElfFile(copy, error)) {
+        ::close(fd);
+        return nullptr;
+    }
+    dlerror();
+    void* handle = dlopen(copy.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        error = dlError();
+        ::close(fd);
+        return nullptr;
+    }
+    return std::make_unique<ModuleLibrary>(Token{}, handle, fd);
 }
 
 bool ModuleLibrary::contains(const void* address) const {

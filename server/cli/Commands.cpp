@@ -1,10 +1,13 @@
 #include "server/cli/Commands.h"
 
+#include <openssl/evp.h>
+#include <openssl/pem.h>
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cmath>
 #include <ctime>
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
@@ -53,6 +56,27 @@ std::string readFile(const std::string& path) {
     bytes << in.rdbuf();
     if (!in) throw CLI::ValidationError("file", "cannot read " + path);
     return bytes.str();
+}
+
+// Signs bytes with the Ed25519 private key in a PEM file; the signature as hex.
+std::string signWithKeyFile(const std::string& keyFile, const std::string& bytes) {
+    FILE* in = std::fopen(keyFile.c_str(), "rb");
+    if (!in) throw CLI::ValidationError("--private-key", "cannot read " + keyFile);
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
+        PEM_read_PrivateKey(in, nullptr, nullptr, nullptr), EVP_PKEY_free);
+    std::fclose(in);
+    if (!key || EVP_PKEY_get_id(key.get()) != EVP_PKEY_ED25519)
+        throw CLI::ValidationError("--private-key", "not an Ed25519 private key (PEM): " + keyFile);
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(),
+                                                                      EVP_MD_CTX_free);
+    std::string signature(64, '\0');
+    std::size_t size = signature.size();
+    if (!ctx || EVP_DigestSignInit(ctx.get(), nullptr, nullptr, nullptr, key.get()) != 1 ||
+        EVP_DigestSign(ctx.get(), reinterpret_cast<unsigned char*>(signature.data()), &size,
+                       reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()) != 1)
+        throw std::runtime_error("cannot sign " + keyFile);
+    signature.resize(size);
+    return toHex(signature);
 }
 
 }  // namespace
@@ -162,10 +186,27 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         ->required()
         ->check(CLI::ExistingFile);
 
+    std::string keyFile;
+    auto* sign = app.add_subcommand(
+        "sign", "signs a module file offline: writes FILE.sig for the host's maker key");
+    sign->add_option("--private-key", keyFile,
+                     "the Ed25519 private key (PEM); keep it out of the repository")
+        ->required()
+        ->check(CLI::ExistingFile);
+    sign->add_option("file", file, "the file to sign")->required()->check(CLI::ExistingFile);
+
     try {
         std::vector<std::string> reversed(args.rbegin(), args.rend());
         app.parse(reversed);
         if (app.get_subcommands().empty()) return serve(serving, out, err);
+        if (sign->parsed()) {
+            const std::string signature = signWithKeyFile(keyFile, readFile(file));
+            std::ofstream sigOut(file + ".sig", std::ios::binary | std::ios::trunc);
+            sigOut << signature << "\n";
+            if (!sigOut.flush()) throw std::runtime_error("cannot write " + file + ".sig");
+            out << file << ".sig\n";
+            return 0;
+        }
 
         const auto storage = openStorage(serving.database, 1);
         if (stats->parsed()) {

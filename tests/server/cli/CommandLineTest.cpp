@@ -16,7 +16,9 @@
 #include <regex>
 #include <sstream>
 
+#include "hostbase/ModuleSignature.h"
 #include "server/storage/SqlStorage.h"
+#include "testing/ModuleKeys.h"
 #include "testing/TempDir.h"
 
 extern char** environ;
@@ -178,6 +180,30 @@ TEST_F(CommandLine, CurrenciesAreSetBySubcommand) {
     EXPECT_EQ(schemas[0].prefix, "G");
     EXPECT_EQ(schemas[0].suffix, "");
     EXPECT_EQ(schemas[0].installGrant, 0);
+}
+
+TEST_F(CommandLine, SignWritesASignatureThatTheHostAccepts) {
+    const qvtest::ModuleKeyPair maker;
+    const auto keyFile = dir / "maker.pem";
+    maker.writePrivatePem(keyFile);
+    const auto module = dir / "picker.so";
+    const std::string bytes = "module bytes\n\x7f" + std::string(1000, 'x');
+    std::ofstream(module, std::ios::binary) << bytes;
+
+    ASSERT_EQ(run({"sign", "--private-key", keyFile.string(), module.string()}), 0) << err.str();
+    std::ifstream in(module.string() + ".sig");
+    const std::string signature{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_TRUE(hostbase::ModuleSignature::verify(bytes, signature, maker.publicKeyHex()));
+    EXPECT_FALSE(hostbase::ModuleSignature::verify(bytes + "!", signature, maker.publicKeyHex()));
+    EXPECT_FALSE(hostbase::ModuleSignature::verify(bytes, signature,
+                                                   qvtest::ModuleKeyPair().publicKeyHex()));
+
+    // A key file that is no Ed25519 private key signs nothing.
+    std::ofstream(dir / "not-a-key.pem") << "-----BEGIN PRIVATE KEY-----\nxx\n";
+    std::filesystem::remove(module.string() + ".sig");
+    EXPECT_NE(run({"sign", "--private-key", (dir / "not-a-key.pem").string(), module.string()}), 0);
+    EXPECT_NE(err.str().find("not an Ed25519 private key"), std::string::npos) << err.str();
+    EXPECT_FALSE(std::filesystem::exists(module.string() + ".sig"));
 }
 
 }  // namespace
