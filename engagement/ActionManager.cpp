@@ -20,9 +20,11 @@ struct Table {
     ActionHandlerId nextId = 1;
 };
 
+// Never destroyed: overlays held until the process ends unregister their buttons from their
+// destructors, which may run after this file's statics would have gone.
 Table& table() {
-    static Table t;
-    return t;
+    static Table* t = new Table;
+    return *t;
 }
 
 // A copy, so that a handler may register or unregister while the list runs.
