@@ -1,9 +1,9 @@
 #include "server/ServerRoutes.h"
 
 #include "server/ads/AdRoutes.h"
+#include "server/adverts/AdvertRoutes.h"
 #include "server/coins/CoinsRoutes.h"
 #include "server/daily/DailyLevelRoutes.h"
-#include "server/adverts/AdvertRoutes.h"
 #include "server/gamedata/GameDataRoutes.h"
 #include "server/moregames/MoreGamesRoutes.h"
 #include "server/store/StoreRoutes.h"

@@ -4,38 +4,11 @@
 
 namespace server {
 
-namespace {
-
-std::string attribute(const std::string& value) {
-    std::string out;
-    for (const char c : value) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
-}  // namespace
-
 std::string advertFeed(const std::vector<AdvertRecord>& adverts) {
     std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<adverts>\n";
     for (const auto& a : adverts)
-        xml += "  <advert id=\"" + attribute(a.advertId) + "\" imageUrl=\"" +
-               attribute(a.imageUrl) + "\" link=\"" + attribute(a.link) + "\"/>\n";
+        xml += "  <advert id=\"" + xmlAttribute(a.advertId) + "\" imageUrl=\"" +
+               xmlAttribute(a.imageUrl) + "\" link=\"" + xmlAttribute(a.link) + "\"/>\n";
     return xml + "</adverts>\n";
 }
 

@@ -12,29 +12,6 @@ namespace {
 using L = DailyLevelLimits;
 constexpr std::string_view kPrefix = "/daily_level/";
 
-std::string escapeAttribute(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
 Reply notFound() {
     return Reply::text("not found", 404);
 }
@@ -83,7 +60,7 @@ bool isDailyFileName(std::string_view name) {
 std::string dailyManifest(const std::vector<DailyFileEntry>& files) {
     std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<daily_levels>\n";
     for (const auto& f : files)
-        xml += "  <file name=\"" + escapeAttribute(f.name) + "\" md5=\"" + f.md5 + "\" size=\"" +
+        xml += "  <file name=\"" + xmlAttribute(f.name) + "\" md5=\"" + f.md5 + "\" size=\"" +
                std::to_string(f.size) + "\"/>\n";
     return xml + "</daily_levels>\n";
 }

@@ -101,4 +101,28 @@ bool isValidEmailAddress(std::string_view address) {
     return validLocalPart(address.substr(0, at)) && validDomain(address.substr(at + 1));
 }
 
+std::string xmlAttribute(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
 }  // namespace server

@@ -24,10 +24,8 @@ struct Generator {
 };
 
 const Generator kGenerators[] = {
-    {QV_GAMEART_TOOL, "games"},
-    {QV_LAUNCHERART_TOOL, "launcher"},
-    {QV_PICKERART_TOOL, "picker"},
-    {QV_OVERLAYART_TOOL, "engagement"},
+    {QV_GAMEART_TOOL, "games"},    {QV_LAUNCHERART_TOOL, "launcher"},
+    {QV_PICKERART_TOOL, "picker"}, {QV_OVERLAYART_TOOL, "engagement"},
     {QV_HOSTART_TOOL, "host"},
 };
 

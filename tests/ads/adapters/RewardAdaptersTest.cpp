@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "ads/NullAdManagers.h"
 #include "ads/adapters/AdColonyAd.h"
 #include "ads/adapters/ApplovinAd.h"
 #include "ads/adapters/HyprMX.h"
@@ -26,23 +27,7 @@ using hostbase::ALSettings;
 using runtime::FakeExtension;
 
 // Keeps the registrations and counts the results and backup requests that reach it.
-struct RecordingRewardManager : hostapi::IRewardAdManager {
-    void pause() override {}
-    void resume() override {}
-    bool isRewardedVideoAvailable(const std::string&, const std::string&, const std::string&,
-                                  const std::string&) override {
-        return false;
-    }
-    bool isRewardedVideoAvailableFiltered(const std::string&, const std::string&) override {
-        return false;
-    }
-    void requestRewardedVideo() override {}
-    void requestRewardedVideoFiltered(const std::string&, const std::string&) override {}
-    void supplyRewardUI(ShowRewardUI) override {}
-    void listenForCurrencyEvent(CurrencyListener) override {}
-    void customOptIn(bool) override {}
-    void customOptInFiltered(bool, const std::string&) override {}
-    void showCurrencyOffer() override {}
+struct RecordingRewardManager : NullRewardAdManager {
     void includeAdProvider(std::shared_ptr<hostapi::IAdProvider> p) override {
         providers.push_back(std::move(p));
     }
@@ -54,10 +39,7 @@ struct RecordingRewardManager : hostapi::IRewardAdManager {
     int failures = 0;
 };
 
-struct RecordingInterstitialManager : hostapi::IInterstitialAdManager {
-    void showAd(const std::string&, bool) override {}
-    void receiveGameState(const std::string&) override {}
-    void gameEnd() override {}
+struct RecordingInterstitialManager : NullInterstitialAdManager {
     void includeAdProvider(std::shared_ptr<hostapi::IAdProvider> p) override {
         providers.push_back(std::move(p));
     }
