@@ -29,6 +29,15 @@ bool checkFile(const json& e, std::string& error) {
     return true;
 }
 
+// A colour: "#rrggbb" or a number.
+bool checkColour(const json& e, const char* key, std::string& error) {
+    const auto it = e.find(key);
+    if (it == e.end() || it->is_string() || it->is_number_unsigned() || it->is_number_integer())
+        return true;
+    error = std::string("has a \"") + key + "\" that is not a colour";
+    return false;
+}
+
 // Optional fields that the factory reads with defaults must have their type when present.
 bool checkFieldTypes(const json& e, std::string& error) {
     const auto wrong = [&](const char* key, bool (json::*is)() const noexcept, const char* want) {
@@ -43,7 +52,8 @@ bool checkFieldTypes(const json& e, std::string& error) {
         wrong("size", &json::is_number, "a number") || wrong("file", &json::is_string, "a text") ||
         wrong("emoji", &json::is_string, "a text") ||
         wrong("smoothing", &json::is_boolean, "true or false") ||
-        wrong("play", &json::is_boolean, "true or false"));
+        wrong("play", &json::is_boolean, "true or false") ||
+        wrong("tintAmount", &json::is_number, "a number") || !checkColour(e, "tint", error));
 }
 
 bool checkKind(SymbolKind kind, const json& e, std::string& error) {

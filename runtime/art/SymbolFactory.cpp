@@ -10,6 +10,7 @@
 #include "runtime/art/SymbolRecipe.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/display/Sprite.h"
@@ -52,6 +53,24 @@ std::shared_ptr<BitmapData> rasterise(const SymbolDefinition& d, double k) {
     auto data = std::make_shared<BitmapData>(s.width(), s.height(), true, 0);
     BitmapCache::copyToBitmapData(s, *data);
     return data;
+}
+
+// Every pixel's colour mixed towards `rgb` by `amount`, alpha kept. On straight pixels this is
+// the premultiplied mix towards the colour times the pixel's alpha.
+void tint(BitmapData& data, std::uint32_t rgb, double amount) {
+    if (amount <= 0) return;
+    const auto towards = [amount](std::uint32_t c, std::uint32_t t) {
+        return static_cast<std::uint32_t>(std::lround(c + (double(t) - double(c)) * amount));
+    };
+    std::uint32_t* px = data.data();
+    const std::size_t n = data.pixels().size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint32_t p = px[i];
+        if ((p >> 24) == 0) continue;
+        px[i] = (p & 0xFF000000u) | towards((p >> 16) & 0xFF, (rgb >> 16) & 0xFF) << 16 |
+                towards((p >> 8) & 0xFF, (rgb >> 8) & 0xFF) << 8 | towards(p & 0xFF, rgb & 0xFF);
+    }
+    data.markChanged();
 }
 
 }  // namespace
@@ -103,6 +122,9 @@ std::shared_ptr<BitmapData> SymbolLibrary::picture(const SymbolDefinition& d) co
         const int size = static_cast<int>(std::clamp(asked, 1.0, 2048.0));
         data = drawEmojiPicture(d.spec.value("emoji", std::string()), size,
                                 parseColor(d.spec.value("color", json("#404040")), 0x404040));
+        if (data && d.spec.contains("tint"))
+            tint(*data, parseColor(d.spec["tint"]),
+                 std::clamp(d.spec.value("tintAmount", 1.0), 0.0, 1.0));
     }
     if (data && raster)
         rasters_[d.info.name] = data;

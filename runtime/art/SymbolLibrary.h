@@ -13,6 +13,8 @@
 // bitmap:  "file": "picture.png", "smoothing": true
 // sound:   "file": "sound.wav"
 // item:    "emoji": "🔑", "size": 64   (a glyph of the colour emoji font in a bitmap)
+//          "tint": "#rrggbb", "tintAmount": 0..1   the glyph's colours mixed towards the tint
+//                                   (alpha kept), baked into the picture
 // A PNG named "<name>.png" in the art folder replaces the recipe of a graphic, item or bitmap.
 // A manifest nested deeper than 512 is refused whole. Building a symbol stops (with a logged
 // error and a placeholder) where a symbol names itself, directly or through others, where

@@ -192,6 +192,9 @@ TEST_F(SymbolLibraryTest, WrongTypedFieldsNeverThrow) {
         {R"({"kind": 3})", false},
         {R"({"kind": "graphic", "width": "wide", "draw": []})", false},
         {R"({"kind": "item", "emoji": "\u2605", "size": "big"})", false},
+        {R"({"kind": "item", "emoji": "\u2605", "tint": true})", false},
+        {R"({"kind": "item", "emoji": "\u2605", "tint": "#102030", "tintAmount": "half"})", false},
+        {R"({"kind": "item", "emoji": "\u2605", "tint": "not a colour", "tintAmount": 2})", true},
         {R"({"kind": "bitmap", "file": "x.png", "smoothing": "yes"})", false},
         {R"({"kind": "clip", "play": 1, "frames": [{"draw": []}]})", false},
         {R"({"kind": "graphic", "draw": [{"op": "rect", "w": 4, "h": 4,
@@ -211,6 +214,47 @@ TEST_F(SymbolLibraryTest, WrongTypedFieldsNeverThrow) {
         }
         ASSERT_NO_THROW(EXPECT_TRUE(lib->createSymbol("Odd"))) << c.entry;
     }
+}
+
+// An item's tint is baked into its picture: every colour moves towards the tint by the amount,
+// alpha stays; without a tint (or with none of it) the glyph keeps its own colours.
+TEST_F(SymbolLibraryTest, ItemPicturesTakeTheirTint) {
+    const auto lib = SymbolLibrary::fromJson(R"({"symbols": {
+        "Plain": {"kind": "item", "emoji": "\ud83d\udd11", "size": 48},
+        "Dusk": {"kind": "item", "emoji": "\ud83d\udd11", "size": 48, "tint": "#2040c0",
+                 "tintAmount": 0.25},
+        "None": {"kind": "item", "emoji": "\ud83d\udd11", "size": 48, "tint": "#2040c0",
+                 "tintAmount": 0},
+        "Full": {"kind": "item", "emoji": "\ud83d\udd11", "size": 48, "tint": "#2040c0",
+                 "tintAmount": 7}}})",
+                                             dir_);
+    const auto plain = lib->createBitmapData("Plain");
+    const auto dusk = lib->createBitmapData("Dusk");
+    const auto none = lib->createBitmapData("None");
+    const auto full = lib->createBitmapData("Full");
+    ASSERT_TRUE(plain && dusk && none && full);
+    ASSERT_EQ(plain->pixels().size(), dusk->pixels().size());
+    EXPECT_EQ(none->pixels(), plain->pixels());
+    const std::uint32_t tint = 0x2040c0;
+    int inked = 0;
+    for (std::size_t i = 0; i < plain->pixels().size(); ++i) {
+        const std::uint32_t p = plain->pixels()[i], d = dusk->pixels()[i], f = full->pixels()[i];
+        ASSERT_EQ(d >> 24, p >> 24) << i;
+        if ((p >> 24) == 0) continue;
+        ++inked;
+        EXPECT_EQ(f & 0xFFFFFF, tint) << i;  // amounts past 1 count as 1
+        for (int shift : {16, 8, 0}) {
+            const double c = (p >> shift) & 0xFF, t = (tint >> shift) & 0xFF;
+            EXPECT_NEAR((d >> shift) & 0xFF, c + (t - c) * 0.25, 1) << i;
+        }
+    }
+    EXPECT_GT(inked, 48 * 48 / 8);
+    // the picture that the item's display object shows is the tinted one
+    const auto shown = snapshot(*lib->createSymbol("Full"), 48, 48);
+    bool tinted = false;
+    for (int y = 0; y < 48 && !tinted; ++y)
+        for (int x = 0; x < 48 && !tinted; ++x) tinted = shown.pixel(x, y) == (0xFF000000u | tint);
+    EXPECT_TRUE(tinted);
 }
 
 TEST_F(SymbolLibraryTest, PngOfTheSameNameReplacesTheRecipe) {
