@@ -227,7 +227,7 @@ void Painter::shelves(double x, double y, double w, int rows, double gap, const 
             poly({x + w - 14, sy + 12, x + w - 34, sy + 12, x + w - 14, sy + 32},
                  solid(mix(wood, "#000000", 0.3)));
         }
-        ledge(x + 10, x + w - 10, sy);
+        ledge(x + 10, x + w - 10, sy, 0, r == 0 ? 0 : gap - 12);
     }
 }
 
@@ -245,7 +245,7 @@ void Painter::bookcase(double x, double y, double w, double h, const std::string
             rect(bx, bottom - bh, rng_.real(9, 17), bh, solid(spines[rng_.whole(0, 8)]), false);
         }
         rect(x, bottom - 4, w, 10, solid(wood));
-        ledge(x + w * 0.62, x + w - 8, bottom - 4);
+        ledge(x + w * 0.62, x + w - 8, bottom - 4, 0, gap - 10);
         (void)by;
     }
     rect(x - 6, y - 12, w + 12, 14, solid(wood));

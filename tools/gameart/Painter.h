@@ -51,6 +51,7 @@ Style styleOf(const std::string& game);
 struct Ledge {
     double x0, x1, y;
     double depth = 0;  // a floor: things stand anywhere from y to y + depth
+    double room = 0;   // clear height above it (a shelf under another); 0: open
 };
 
 class Painter {
@@ -75,8 +76,8 @@ class Painter {
               double alpha = 1);
     void emoji(const std::string& glyph, double x, double y, double size, double rot = 0,
                double tintAmount = 0, double alpha = 1);
-    void ledge(double x0, double x1, double y, double depth = 0) {
-        ledges_.push_back({x0, x1, y, depth});
+    void ledge(double x0, double x1, double y, double depth = 0, double room = 0) {
+        ledges_.push_back({x0, x1, y, depth, room});
     }
 
     // Rooms.

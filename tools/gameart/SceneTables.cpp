@@ -117,11 +117,13 @@ struct Entry {
     std::string type, name;
     bool hasActive = false;
     double x = 0, y = 0, scale = 1, alpha = 1, rot = 0;
-    int item = -1;      // hidden items: place among the items
-    int shadowOf = -1;  // shadows: the item they belong to
-    int piece = -1;     // foreground pieces and other graphics: which one
-    double size = 0;    // items and shadows: picture size
-    double base = 0;    // items: where the picture's lowest opaque row stands
+    int item = -1;       // hidden items: place among the items
+    int shadowOf = -1;   // shadows: the item they belong to
+    int piece = -1;      // foreground pieces and other graphics: which one
+    double size = 0;     // items and shadows: picture size
+    double nominal = 0;  // items: picture size of the word's class, before surface and depth
+    int ledge = -1;      // items: the surface it stands on
+    double base = 0;     // items: where the picture's lowest opaque row stands
 };
 
 // The opaque part of a glyph's square picture, as fractions of its side.
@@ -212,21 +214,100 @@ bool scramblesWell(const std::string& word) {
     return true;
 }
 
-// Item picture size by word, the same in every scene of a game.
+// ---- item sizes and light
+
+// Things a hand closes over.
+bool smallThing(const std::string& word) {
+    static const std::set<std::string> words = {
+        "Key",         "Old_key",      "Ring",           "Coin",         "Needle",
+        "Safety_pin",  "Paperclip",    "Pushpin",        "Dice",         "Gem",
+        "Beads",       "Lipstick",     "Battery",        "Nut_bolt",     "Round_pin",
+        "Egg",         "Chestnut",     "Peanuts",        "Olive",        "Cherries",
+        "Strawberry",  "Blueberries",  "Garlic",         "Sweet",        "Lollipop",
+        "Cookie",      "Dango",        "Chess_pawn",     "Mahjong_tile", "Crayon",
+        "Pen",         "Fountain_pen", "Pencil",         "Ant",          "Bee",
+        "Fly",         "Mosquito",     "Ladybird",       "Beetle",       "Cricket",
+        "Snail",       "Worm",         "Spider",         "Caterpillar",  "Feather",
+        "Shell",       "Tooth",        "Clover",         "Fallen_leaf",  "Maple_leaf",
+        "Ice_cube",    "Salt",         "Soap",           "Label",        "Ticket",
+        "Memo",        "Note",         "Receipt",        "Stopwatch",    "Wristwatch",
+        "Compass",     "Medal",        "Rosette",        "Award_ribbon", "Bookmark",
+        "Magnet",      "Plug",         "Thread",         "Knot",         "Yo_yo",
+        "Pager",       "Mobile_phone", "Computer_mouse", "Floppy_disk",  "Test_tube",
+        "Mouse",       "Hatchling",    "Chick",          "Nazar",        "Hamsa",
+        "Banknote",    "ID_card",      "Rice_ball",      "Dumpling",     "Fortune_cookie",
+        "Shrimp",      "Fried_prawn",  "Oyster",         "Ping_pong",    "Shuttlecock",
+        "Light_bulb",  "Droplet",      "Sparkler",       "Seedling",     "Spoon",
+        "Chopsticks",  "Toothbrush",   "Screwdriver",    "Sushi",        "Lemon",
+        "Kiwi",        "Tennis_ball",  "Golf_flag",      "Pool_ball",    "Curling_stone",
+        "Petri_dish",  "Red_envelope", "Envelope",       "Sponge",       "Plaster",
+        "Mouse_trap",  "Cupcake",      "Bagel",          "Custard",      "Moon_cake",
+        "Rice_cracker"};
+    return words.contains(word);
+}
+
+// Things that fill an arm.
+bool bigThing(const std::string& word) {
+    static const std::set<std::string> words = {
+        "Boot",         "Hiking_boot",    "Oil_lamp",      "Lantern",
+        "Amphora",      "Guitar",         "Violin",        "Banjo",
+        "Accordion",    "Saxophone",      "Drum",          "Long_drum",
+        "Teddy_bear",   "Nesting_dolls",  "Globe",         "Television",
+        "Desktop",      "Printer",        "Fax_machine",   "Radio",
+        "Telephone",    "Suitcase",       "Briefcase",     "Backpack",
+        "Basket",       "Bucket",         "Wastebasket",   "Toolbox",
+        "Chair",        "Sofa",           "Bathtub",       "Ladder",
+        "Potted_plant", "Christmas_tree", "Fir_tree",      "Bicycle",
+        "Skis",         "Sled",           "Wheel",         "Anchor",
+        "Ring_buoy",    "Helmet",         "Coat",          "Dress",
+        "Kimono",       "Sari",           "Lab_coat",      "Jeans",
+        "Judo_suit",    "Bouquet",        "Sunflower",     "Jack_o_lantern",
+        "Watermelon",   "Pineapple",      "Birthday_cake", "Teapot",
+        "Frying_pan",   "Fondue",         "Bread",         "Mantel_clock",
+        "Hourglass",    "Telescope",      "Microscope",    "Alembic",
+        "Crystal_ball", "Extinguisher",   "Postbox",       "Mailbox",
+        "Loudspeaker",  "Scales",         "Saw",           "Axe",
+        "Umbrella",     "Rain_umbrella",  "Steam_engine",  "Dolls",
+        "Trophy",       "Handbag",        "Top_hat",       "Sun_hat",
+        "Bed",          "Honey_pot"};
+    return words.contains(word);
+}
+
+// Item picture size by word class, the same in every scene of a game: small things 36-42,
+// middling ones 46-54, big ones 60-70 (a little less in game B, whose scenes hold more items).
 double sizeOf(const std::string& game, const std::string& word) {
-    const int lo = game == "tarrowind" ? 38 : 44, span = game == "tarrowind" ? 12 : 14;
-    return lo + static_cast<double>(hashOf(word) % static_cast<std::uint64_t>(span + 1));
+    const bool small = smallThing(word), big = bigThing(word);
+    const double lo = small ? 36 : big ? 60 : 46, span = small ? 6 : big ? 10 : 8;
+    const double k = game == "tarrowind" ? 0.92 : 1;
+    return k * (lo + static_cast<double>(hashOf(word) % static_cast<std::uint64_t>(span + 1)));
+}
+
+// Smallest opaque side that a finger finds and taps at 1x.
+constexpr double kTappable = 30;
+
+// The light that a scene's items take: warm lamplight in game A, moonlight in game B, a
+// touch of the flat paint's warmth in game C.
+struct Light {
+    std::string colour;
+    double amount;
+};
+Light itemLight(const std::string& game) {
+    if (game == "tarrowind") return {"#2c4a80", 0.28};
+    if (game == "ossenby") return {"#f08a4b", 0.15};
+    return {"#b8702e", 0.24};
 }
 
 // ---- art symbols
 
-json itemSymbol(const std::string& glyph, double size) {
+json itemSymbol(const std::string& glyph, double size, const Light& light) {
     return {{"kind", "item"},
             {"emoji", glyph},
             {"width", size},
             {"height", size},
             {"size", std::lround(size * 2)},
-            {"registration", "center"}};
+            {"registration", "center"},
+            {"tint", light.colour},
+            {"tintAmount", light.amount}};
 }
 
 json shadowSymbol(const Style& st, const std::string& glyph, double size, bool drop) {
@@ -355,6 +436,7 @@ class SceneMaker {
           form_(form),
           theme_(theme),
           style_(styleOf(game)),
+          light_(itemLight(game)),
           rng_(hashOf(game) ^ static_cast<std::uint64_t>(form.art * 7919)) {}
 
     Built make();
@@ -367,8 +449,11 @@ class SceneMaker {
     void paintPieces();
     void place();
     bool placeOne(Entry& item, int attempt, bool underPiece = false);
+    double sizeOn(const Entry& item, const Ledge& l, double base) const;
+    std::shared_ptr<runtime::SymbolLibrary> library();
     void placeAnew(Entry& item, int firstAttempt);
     const std::string& glyphOfItem(const Entry& item) const;
+    bool twin(const Entry& item) const;  // game C scene 14's item that stands twice
     bool crowded(const Entry& item, const Footprint& f) const;
     std::string symbolOf(int item) const;
     // Pixels per unit of the large pictures. Between the unzoomed scene (1) and the zoomed one
@@ -387,6 +472,7 @@ class SceneMaker {
     SceneForm form_;
     const Theme& theme_;
     Style style_;
+    Light light_;
     Rng rng_;
     std::vector<ItemWord> words_;
     std::vector<Piece> pieces_;
@@ -487,6 +573,7 @@ void SceneMaker::buildOrder() {
             sizeOf(game_, words_[static_cast<std::size_t>(std::min(i, form_.items - 1))].word);
         if (game_ == "ossenby" && form_.art == 14 && i == 20)
             it.size = sizeOf(game_, words_[3].word);
+        it.nominal = it.size;
         Entry sh;
         if (shadowed.contains(i)) {
             sh.type = "g";
@@ -534,54 +621,85 @@ void SceneMaker::paintBackdrop() {
     }
 }
 
-// Contact shadows under the items, then decoration between them, then the light.
+// Decoration between the items, contact shadows under them, then the light.
 void SceneMaker::finishBackdrop() {
     Painter& p = *backdrop_;
+    // the place's decoration, then what its items' groups hold beyond the scene's items
+    std::vector<std::string> deco;
+    std::set<std::string> seen;
+    for (const auto* groups : {&theme_.decoGroups, &theme_.itemGroups})
+        for (const auto& g : *groups)
+            for (const auto& w : wordGroup(g))
+                if (p.allowed(w.glyph) && seen.insert(w.glyph).second) deco.push_back(w.glyph);
+    // Decoration that belongs to the place, most of it in small groups beside the items so that
+    // they lie among things; tucked a little behind an item at most, clear of the other
+    // decoration, darker with the scene's shade than the items.
+    struct Box {
+        double x0, x1, y0, y1;
+    };
+    std::vector<Box> items, taken;
+    std::vector<const Entry*> placed;
+    // No surface fuller than about half its length (a floor's depth counts as more length):
+    // things among things, never a carpet of them.
+    std::vector<double> room(ledges_.size());
+    for (std::size_t i = 0; i < ledges_.size(); ++i)
+        room[i] = 0.55 * (ledges_[i].x1 - ledges_[i].x0) * (1 + ledges_[i].depth / 60);
+    for (const Entry& e : out_.entries)
+        if (e.type == "it" && placed_.contains(e.item) && e.ledge >= 0) {
+            const Footprint f = footprintOf(glyphOfItem(e), e.size * e.scale);
+            room[static_cast<std::size_t>(e.ledge)] -= 2 * f.halfW;
+            const double cx = e.x + f.centre, h = f.bottom - f.top;
+            items.push_back(
+                {cx - f.halfW * 0.7, cx + f.halfW * 0.7, e.y + f.top + h * 0.3, e.base});
+            placed.push_back(&e);
+        }
+    const auto clash = [](const Box& b, const std::vector<Box>& boxes) {
+        return std::any_of(boxes.begin(), boxes.end(), [&](const Box& o) {
+            return b.x0 < o.x1 && o.x0 < b.x1 && b.y0 < o.y1 && o.y0 < b.y1;
+        });
+    };
+    const int wanted = game_ == "tarrowind" ? 46 : 40;
+    int made = 0;
+    for (int attempt = 0; attempt < 1500 && made < wanted && !deco.empty() && !ledges_.empty();
+         ++attempt) {
+        const std::size_t at = rng_.next() % deco.size();
+        const std::string g = deco[at];
+        const Entry* near =
+            !placed.empty() && rng_.chance(0.65) ? placed[rng_.next() % placed.size()] : nullptr;
+        const std::size_t li =
+            near ? static_cast<std::size_t>(near->ledge) : rng_.next() % ledges_.size();
+        const Ledge& l = ledges_[li];
+        double base = l.y + rng_.real(0, l.depth) + 2;
+        if (near && l.depth > 0)
+            base = std::clamp(near->base + rng_.real(-30, 30), l.y + 2, l.y + l.depth + 2);
+        double size = rng_.real(26, 44);
+        if (l.depth > 0) size *= 0.84 + 0.22 * std::clamp((base - l.y) / l.depth, 0.0, 1.0);
+        const Footprint f = footprintOf(g, size);
+        if (l.x1 - l.x0 < 2 * f.halfW + 8 || room[li] < 2 * f.halfW) continue;
+        if (l.room > 0 && f.bottom - f.top > l.room - 2) continue;
+        double cx = rng_.real(l.x0 + f.halfW, l.x1 - f.halfW);
+        if (near) {
+            const Footprint n = footprintOf(glyphOfItem(*near), near->size * near->scale);
+            cx = near->x + n.centre +
+                 (rng_.chance(0.5) ? -1 : 1) * (n.halfW + f.halfW + rng_.real(-0.3, 0.6) * f.halfW);
+            if (cx < l.x0 + f.halfW || cx > l.x1 - f.halfW) continue;
+        }
+        const double x = cx - f.centre, y = base - f.bottom;
+        if (y + f.top < 4 || base > kPanelTop - 2) continue;
+        const Box b{cx - f.halfW, cx + f.halfW, y + f.top, base};
+        const Box core{cx - f.halfW * 0.8, cx + f.halfW * 0.8, y + f.top + 4, base};
+        if (clash(b, items) || clash(core, taken)) continue;
+        taken.push_back(b);
+        room[li] -= 2 * f.halfW;
+        deco.erase(deco.begin() + static_cast<long>(at));  // each piece of decoration once
+        p.contactShadow(cx, base, f.halfW, size);
+        p.emoji(g, x, y, size, rng_.real(-14, 14), rng_.real(0.26, 0.4), 1);
+        ++made;
+    }
     for (const Entry& e : out_.entries) {
         if (e.type != "it" || !placed_.contains(e.item)) continue;
         const Footprint f = footprintOf(glyphOfItem(e), e.size * e.scale);
         p.contactShadow(e.x + f.centre, e.base, f.halfW, e.size * e.scale);
-    }
-    std::vector<std::string> deco;
-    for (const auto& g : theme_.decoGroups)
-        for (const auto& w : wordGroup(g))
-            if (p.allowed(w.glyph)) deco.push_back(w.glyph);
-    // A few pieces of decoration, each on a surface and clear of the items and of each other,
-    // tinted a little to the scene's light like everything the backdrop draws.
-    struct Box {
-        double x0, x1, y0, y1;
-    };
-    std::vector<Box> taken;
-    for (const Entry& e : out_.entries)
-        if (e.type == "it" && placed_.contains(e.item)) {
-            const Footprint f = footprintOf(glyphOfItem(e), e.size * e.scale);
-            taken.push_back({e.x + f.centre - f.halfW - 6, e.x + f.centre + f.halfW + 6,
-                             e.y + f.top - 6, e.y + f.bottom + 6});
-        }
-    const int wanted = game_ == "tarrowind" ? 30 : 24;
-    int made = 0;
-    for (int attempt = 0; attempt < 600 && made < wanted && !deco.empty() && !ledges_.empty();
-         ++attempt) {
-        const std::size_t at = rng_.next() % deco.size();
-        const std::string g = deco[at];
-        const double size = rng_.real(28, 46);
-        const Footprint f = footprintOf(g, size);
-        const Ledge& l = ledges_[rng_.next() % ledges_.size()];
-        if (l.x1 - l.x0 < 2 * f.halfW + 8) continue;
-        const double x = rng_.real(l.x0 + f.halfW, l.x1 - f.halfW) - f.centre;
-        const double base = l.y + rng_.real(0, l.depth) + 2;
-        const double y = base - f.bottom;
-        if (y + f.top < 4) continue;
-        const Box b{x + f.centre - f.halfW, x + f.centre + f.halfW, y + f.top, base};
-        if (std::any_of(taken.begin(), taken.end(), [&](const Box& o) {
-                return b.x0 < o.x1 && o.x0 < b.x1 && b.y0 < o.y1 && o.y0 < b.y1;
-            }))
-            continue;
-        taken.push_back(b);
-        deco.erase(deco.begin() + static_cast<long>(at));  // each piece of decoration once
-        p.contactShadow(x + f.centre, base, f.halfW, size);
-        p.emoji(g, x, y, size, rng_.real(-8, 8), rng_.real(0.03, 0.12), 1);
-        ++made;
     }
     p.atmosphere(theme_.floorY);
     json draw = p.commands();
@@ -614,15 +732,25 @@ void SceneMaker::paintPieces() {
     // A low strip in front (a table, a railing, rocks) hides the floor behind it: nothing
     // stands deeper than a little way behind its top edge.
     static const std::set<std::string> strips = {"table", "counter", "railing", "rocks", "fence"};
+    // Beside the strip a floor keeps its whole depth.
     for (const Piece& pc : pieces_) {
         if (pc.w < 600 || pc.y < 250 || !strips.contains(pc.kind)) continue;
+        std::vector<Ledge> sides;
+        for (const Ledge& l : ledges_) {
+            if (l.depth <= 0 || l.x1 < pc.x || l.x0 > pc.x + pc.w) continue;
+            if (pc.x - l.x0 >= 60) sides.push_back({l.x0, pc.x, l.y, l.depth, l.room});
+            if (l.x1 - (pc.x + pc.w) >= 60)
+                sides.push_back({pc.x + pc.w, l.x1, l.y, l.depth, l.room});
+        }
         std::erase_if(ledges_, [&](Ledge& l) {
             if (l.x1 < pc.x || l.x0 > pc.x + pc.w) return false;
+            if (l.depth > 0) l.x0 = std::max(l.x0, pc.x), l.x1 = std::min(l.x1, pc.x + pc.w);
             if (l.depth > 0 && l.y > pc.y + 16) l.y = std::max(pc.y, l.y - 16);  // the floor's back
             if (l.y > pc.y + 16) return true;
             l.depth = std::min(l.depth, pc.y + 16 - l.y);
-            return false;
+            return l.x1 - l.x0 < 40;
         });
+        ledges_.insert(ledges_.end(), sides.begin(), sides.end());
     }
     for (Entry& e : out_.entries) {
         if (e.piece >= 0 && e.piece < 100 && e.piece < static_cast<int>(pieces_.size())) {
@@ -653,11 +781,31 @@ bool SceneMaker::crowded(const Entry& it, const Footprint& f) const {
     return false;
 }
 
+// The item's picture size standing at `base` on a surface: its class's size, smaller further
+// back on a floor, no wider than the surface nor taller than the room above it, never too small
+// to tap. 0 where it does not fit.
+double SceneMaker::sizeOn(const Entry& it, const Ledge& l, double base) const {
+    const Extent e = extentOf(glyphOfItem(it));
+    const double w = e.right - e.left, h = e.bottom - e.top;
+    double size = it.nominal;
+    if (l.depth > 0) size *= 0.84 + 0.22 * std::clamp((base - l.y) / l.depth, 0.0, 1.0);
+    const double widest = (l.x1 - l.x0 - 4) / (w * it.scale);
+    const double tallest = l.room > 0 ? (l.room - 2) / (h * it.scale) : 1e9;
+    size = std::max(std::min({size, widest, tallest}), kTappable / (std::max(w, h) * it.scale));
+    return size <= widest && size <= tallest ? size : 0;
+}
+
+// How often items stand on a surface: by its length, less on the thin strip of floor seen
+// behind a low piece, where they would stand in a row.
+double weightOf(const Ledge& l) {
+    return (l.x1 - l.x0) * (l.depth <= 0 ? 1 : l.depth < 30 ? 0.45 : 0.9);
+}
+
 // Stands the item on one of the surfaces that the backdrop drew: a shelf, a table, a sill,
-// the floor. Now and then on one that runs behind the next foreground piece.
+// the floor; often beside an item already placed, so that items lie in small groups. Now and
+// then on one that runs behind the next foreground piece.
 bool SceneMaker::placeOne(Entry& it, int attempt, bool underPiece) {
-    const double size = it.size * it.scale;
-    const Footprint f = footprintOf(glyphOfItem(it), size);
+    const std::string& glyph = glyphOfItem(it);
     int next = -1;
     for (const Entry& e : out_.entries)
         if (e.piece >= 0 && e.piece < 100 && &e > &it) {
@@ -666,33 +814,54 @@ bool SceneMaker::placeOne(Entry& it, int attempt, bool underPiece) {
         }
     const double roll = rng_.real(0, 1);
     const bool relaxed = attempt >= 300;  // late tries may stand closer to the others
-    std::vector<const Ledge*> choice;
-    double total = 0;
     const bool behind = next >= 0 && next < static_cast<int>(pieces_.size()) &&
                         (underPiece || (roll < 0.3 && attempt < 4));
-    for (int pass = 0; pass < 2 && choice.empty(); ++pass)
-        for (const Ledge& l : ledges_) {
-            if (l.x1 - l.x0 < 2 * f.halfW + 4) continue;
-            if (behind && pass == 0) {
-                const Piece& pc = pieces_[static_cast<std::size_t>(next)];
-                const double height = f.bottom - f.top;
-                if (l.x1 < pc.x + 10 || l.x0 > pc.x + pc.w - 10 ||
-                    l.y + l.depth < pc.y + height * 0.2 || l.y - height * 0.8 > pc.y + pc.h)
-                    continue;
+    const Entry* near = nullptr;
+    if (!behind && !relaxed && rng_.chance(0.55)) {
+        std::vector<const Entry*> placed;
+        for (const Entry& o : out_.entries)
+            if (o.type == "it" && &o != &it && o.ledge >= 0 && placed_.contains(o.item))
+                placed.push_back(&o);
+        if (!placed.empty()) near = placed[rng_.next() % placed.size()];
+    }
+    const Ledge* l = nullptr;
+    if (near) {
+        l = &ledges_[static_cast<std::size_t>(near->ledge)];
+    } else {
+        std::vector<const Ledge*> choice;
+        double total = 0;
+        for (int pass = 0; pass < 2 && choice.empty(); ++pass)
+            for (const Ledge& c : ledges_) {
+                if (sizeOn(it, c, c.y + c.depth) <= 0) continue;
+                if (behind && pass == 0) {
+                    const Piece& pc = pieces_[static_cast<std::size_t>(next)];
+                    const Extent e = extentOf(glyph);
+                    const double height = (e.bottom - e.top) * it.nominal * it.scale;
+                    if (c.x1 < pc.x + 10 || c.x0 > pc.x + pc.w - 10 ||
+                        c.y + c.depth < pc.y + height * 0.2 || c.y - height * 0.8 > pc.y + pc.h)
+                        continue;
+                }
+                choice.push_back(&c);
+                total += weightOf(c);
             }
-            choice.push_back(&l);
-            total += (l.x1 - l.x0) * (l.depth > 0 ? 0.9 : 1);
-        }
-    if (choice.empty()) return false;
-    double pick = rng_.real(0, total);
-    const Ledge* l = choice.back();
-    for (const Ledge* c : choice) {
-        pick -= (c->x1 - c->x0) * (c->depth > 0 ? 0.9 : 1);
-        if (pick <= 0) {
-            l = c;
-            break;
+        if (choice.empty()) return false;
+        double pick = rng_.real(0, total);
+        l = choice.back();
+        for (const Ledge* c : choice) {
+            pick -= weightOf(*c);
+            if (pick <= 0) {
+                l = c;
+                break;
+            }
         }
     }
+    // The depth it stands at (a floor's whole depth; a little play on a shelf), then its size.
+    double base = l->depth > 0 ? l->y + rng_.real(0, l->depth) + 2 : l->y + rng_.real(0.5, 4);
+    if (near && l->depth > 0)
+        base = std::clamp(near->base + rng_.real(-26, 26), l->y + 2, l->y + l->depth + 2);
+    const double size = sizeOn(it, *l, base);
+    if (size <= 0) return false;
+    const Footprint f = footprintOf(glyph, size * it.scale);
     double x0 = l->x0 + f.halfW, x1 = l->x1 - f.halfW;
     if (behind) {  // across an edge of the piece, so part of the item stays in view
         const Piece& pc = pieces_[static_cast<std::size_t>(next)];
@@ -704,9 +873,17 @@ bool SceneMaker::placeOne(Entry& it, int attempt, bool underPiece) {
             x0 = std::max(x0, pc.x - f.halfW), x1 = std::min(x1, pc.x + pc.w + f.halfW);
         if (x1 < x0) return false;
     }
-    it.x = std::round(rng_.real(x0, x1) - f.centre);
-    it.base = l->y + rng_.real(0, l->depth) + 2;
-    it.y = std::round(it.base - f.bottom);
+    double cx = rng_.real(x0, x1);
+    if (near) {  // beside it, a small gap between
+        const Footprint g = footprintOf(glyphOfItem(*near), near->size * near->scale);
+        const double side = rng_.chance(0.5) ? -1 : 1;
+        cx = near->x + g.centre + side * (g.halfW + f.halfW + rng_.real(3, 30));
+        if (cx < x0 || cx > x1) return false;
+    }
+    it.size = size;
+    it.ledge = static_cast<int>(l - ledges_.data());
+    it.x = std::round(cx - f.centre);
+    it.y = std::round(base - f.bottom);
     it.base = it.y + f.bottom;
     if (it.x < form_.x0 || it.x > form_.x1 || it.y < form_.y0 || it.y > form_.y1) return false;
     if (it.y + f.top < 2 || it.base > kPanelTop - 3) return false;
@@ -722,8 +899,19 @@ void SceneMaker::placeAnew(Entry& it, int firstAttempt) {
     if (placed_.contains(it.item)) it = was;
 }
 
+bool SceneMaker::twin(const Entry& e) const {
+    return game_ == "ossenby" && form_.art == 14 && e.item == 20;
+}
+
+// The scene's symbols with the items at their present sizes.
+std::shared_ptr<runtime::SymbolLibrary> SceneMaker::library() {
+    for (const Entry& e : out_.entries)
+        if (e.type == "it" && !twin(e))
+            out_.symbols[e.name] = itemSymbol(glyphOfItem(e), e.size, light_);
+    return runtime::SymbolLibrary::fromJson(json{{"symbols", out_.symbols}}.dump(), ".");
+}
+
 void SceneMaker::place() {
-    auto lib = runtime::SymbolLibrary::fromJson(json{{"symbols", out_.symbols}}.dump(), ".");
     // First one item partly behind the last foreground piece that follows items, while the
     // surfaces are still free: measured with the pieces alone.
     int lastPiece = -1;
@@ -745,7 +933,7 @@ void SceneMaker::place() {
             if ((e.type == "it" && (&e == &anchor || placed_.contains(e.item))) ||
                 (e.type != "it" && e.shadowOf < 0))
                 alone.push_back(e);
-        const auto cover = engine::testing::measureCoverage(*lib, assetsOf(alone));
+        const auto cover = engine::testing::measureCoverage(*library(), assetsOf(alone));
         const auto c = std::find_if(cover.begin(), cover.end(),
                                     [&](const auto& m) { return m.name == anchor.name; });
         if (c != cover.end() && c->underForeground && c->visible >= 0.55 &&
@@ -767,13 +955,16 @@ void SceneMaker::place() {
         if (game_ == "ossenby" && form_.art == 14) {
             for (Entry& e : out_.entries)
                 if (e.type == "it" && e.item == 20)
-                    e.x = byItem[3]->x, e.y = byItem[3]->y, e.base = byItem[3]->base;
+                    e.x = byItem[3]->x, e.y = byItem[3]->y, e.base = byItem[3]->base,
+                    e.size = byItem[3]->size;
             byItem.clear();
             for (const Entry& e : out_.entries)
                 if (e.type == "it") byItem[e.item] = &e;
         }
         for (Entry& e : out_.entries) {
-            if (e.shadowOf >= 0) e.x = byItem[e.shadowOf]->x, e.y = byItem[e.shadowOf]->y;
+            if (e.shadowOf >= 0)
+                e.x = byItem[e.shadowOf]->x, e.y = byItem[e.shadowOf]->y,
+                e.size = byItem[e.shadowOf]->size;
             if (e.piece >= 100) {  // game A's pieces stand free; game C's lens lies on its item
                 const int after = form_.others[static_cast<std::size_t>(e.piece - 100)].after - 1;
                 if (e.name == "zakrytka_lupy") {
@@ -789,7 +980,7 @@ void SceneMaker::place() {
     follow();
     // Measure on the drawn pictures and move what breaks a rule.
     for (int round = 0; round < 60; ++round) {
-        const auto cover = engine::testing::measureCoverage(*lib, assetsOf(out_.entries));
+        const auto cover = engine::testing::measureCoverage(*library(), assetsOf(out_.entries));
         std::set<int> bad;
         for (const auto& c : cover) {
             const bool twin =
@@ -815,7 +1006,7 @@ void SceneMaker::place() {
                     if (!ok) continue;
                     follow();
                     for (const auto& c :
-                         engine::testing::measureCoverage(*lib, assetsOf(out_.entries)))
+                         engine::testing::measureCoverage(*library(), assetsOf(out_.entries)))
                         if (c.item == e.item && c.underForeground && c.visible >= 0.45 &&
                             c.worstOverlap <= 0.2 && c.bounds.bottom() <= kPanelTop &&
                             c.bounds.top() >= 0 && c.bounds.left() >= 0 && c.bounds.right() <= 1024)
@@ -842,19 +1033,20 @@ Built SceneMaker::make() {
     buildOrder();
     paintBackdrop();
     paintPieces();
-    // items, shadows, panel pictures
+    // items and their shadows (drawn again at the sizes that placing gives), other pieces
+    const auto itemsAndShadows = [&] {
+        for (const Entry& e : out_.entries) {
+            if (e.type == "it" && !twin(e))
+                out_.symbols[e.name] = itemSymbol(glyphOfItem(e), e.size, light_);
+            else if (e.shadowOf >= 0)
+                out_.symbols[e.name] =
+                    shadowSymbol(style_, words_[static_cast<std::size_t>(e.shadowOf)].glyph, e.size,
+                                 e.name.ends_with("_DropShadow"));
+        }
+    };
+    itemsAndShadows();
     for (const Entry& e : out_.entries) {
-        if (e.type == "it") {
-            const std::string& glyph =
-                words_[static_cast<std::size_t>(
-                           game_ == "ossenby" && form_.art == 14 && e.item == 20 ? 3 : e.item)]
-                    .glyph;
-            out_.symbols[e.name] = itemSymbol(glyph, e.size);
-        } else if (e.shadowOf >= 0) {
-            out_.symbols[e.name] =
-                shadowSymbol(style_, words_[static_cast<std::size_t>(e.shadowOf)].glyph, e.size,
-                             e.name.ends_with("_DropShadow"));
-        } else if (e.piece >= 100) {
+        if (e.piece >= 100) {
             double w = 0, h = 0;
             json g = otherPiece(e.name, style_, w, h);
             g["raster"] = 2;
@@ -862,6 +1054,7 @@ Built SceneMaker::make() {
         }
     }
     place();
+    itemsAndShadows();
     finishBackdrop();
     return out_;
 }
@@ -883,6 +1076,8 @@ bool addSceneArt(const std::string& game, json& symbols, const std::filesystem::
             for (const Entry& e : b.entries)
                 if (e.type == "it" && (e.item < 24 || pictureStories.contains(form.art))) {
                     json hud = symbols[e.name];
+                    hud.erase("tint");  // the panel shows the thing in its own colours
+                    hud.erase("tintAmount");
                     hud["width"] = hud["height"] = 64;
                     hud["size"] = 128;
                     symbols[e.name + "_hud"] = hud;
