@@ -1,9 +1,11 @@
 // The placement rules of the scene generator, checked on the drawn pictures of every scene:
 // each item stands on a surface that its backdrop drew (the backdrop lists them), at least
 // 45% of it in view, none covered by another item for more than a fifth of the smaller one,
-// and none reaching into the item panel's strip.
+// none reaching into the item panel's strip, none too small to tap, none taller than the room
+// above its shelf.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -19,9 +21,11 @@ namespace gamestest {
 namespace {
 
 constexpr double kPanelTop = 500;
+constexpr double kTappable = 30;  // an item's opaque box is at least this wide or tall
 
 struct Surface {
     double x0, x1, y, depth;
+    double room = 0;  // clear height above; 0: open
 };
 
 struct GameScenes {
@@ -31,9 +35,11 @@ struct GameScenes {
 
 class ScenePlacement : public ::testing::TestWithParam<GameScenes> {};
 
-// The lowest opaque row of an item's picture and the middle of that row, in scene units.
+// The lowest opaque row of an item's picture and the middle of that row, in scene units, and
+// the size of its opaque box.
 struct Foot {
     double x = 0, y = 0;
+    double width = 0, height = 0;
     bool found = false;
 };
 
@@ -43,15 +49,21 @@ Foot footOf(const runtime::SymbolLibrary& lib, const engine::AssetEntry& e) {
     const auto info = lib.info(e.name);
     if (!pic || !info) return f;
     const double unit = info->width / pic->width();
-    for (int y = pic->height() - 1; y >= 0 && !f.found; --y) {
+    int left = pic->width(), right = -1, top = pic->height(), bottom = -1;
+    for (int y = pic->height() - 1; y >= 0; --y) {
         int x0 = -1, x1 = -1;
         for (int x = 0; x < pic->width(); ++x)
             if ((pic->getPixel32(x, y) >> 24) >= 128) x1 = x, x0 = x0 < 0 ? x : x0;
         if (x1 < 0) continue;
+        left = std::min(left, x0), right = std::max(right, x1), top = y;
+        if (f.found) continue;
         f.found = true;
+        bottom = y;
         f.x = e.pX + ((x0 + x1 + 1) / 2.0 - pic->width() / 2.0) * unit;
         f.y = e.pY + (y + 1 - pic->height() / 2.0) * unit;
     }
+    f.width = (right + 1 - left) * unit * e.sX;
+    f.height = (bottom + 1 - top) * unit * e.sY;
     return f;
 }
 
@@ -68,8 +80,8 @@ TEST_P(ScenePlacement, EveryItemStandsOnASurfaceInView) {
         ASSERT_TRUE(backdrop.contains("surfaces"));
         std::vector<Surface> surfaces;
         for (const auto& s : backdrop["surfaces"])
-            surfaces.push_back(
-                {s[0].get<double>(), s[1].get<double>(), s[2].get<double>(), s[3].get<double>()});
+            surfaces.push_back({s[0].get<double>(), s[1].get<double>(), s[2].get<double>(),
+                                s[3].get<double>(), s.size() > 4 ? s[4].get<double>() : 0});
         ASSERT_FALSE(surfaces.empty());
         const auto cover = engine::testing::measureCoverage(*lib, table);
         std::vector<const engine::AssetEntry*> items;
@@ -87,14 +99,20 @@ TEST_P(ScenePlacement, EveryItemStandsOnASurfaceInView) {
                 EXPECT_LE(c.worstOverlap, 0.2) << "with item " << c.worstOverlapWith;
             }
             EXPECT_LE(c.bounds.bottom(), kPanelTop);
-            // items that the table turns or scales lie as they fell
-            if (e.rot != 0 || e.sX != 1) continue;
             const Foot f = footOf(*lib, e);
             ASSERT_TRUE(f.found);
-            bool stands = false;
-            for (const Surface& s : surfaces)
-                stands |= f.x >= s.x0 && f.x <= s.x1 && f.y >= s.y - 4 && f.y <= s.y + s.depth + 6;
+            EXPECT_GE(std::max(f.width, f.height), kTappable);
+            // items that the table turns or scales lie as they fell
+            if (e.rot != 0 || e.sX != 1) continue;
+            bool stands = false, fits = false;
+            for (const Surface& s : surfaces) {
+                const bool on =
+                    f.x >= s.x0 && f.x <= s.x1 && f.y >= s.y - 4 && f.y <= s.y + s.depth + 6;
+                stands |= on;
+                fits |= on && (s.room <= 0 || f.height <= s.room + 2);
+            }
             EXPECT_TRUE(stands) << "foot at " << f.x << ", " << f.y;
+            EXPECT_TRUE(fits) << "taller (" << f.height << ") than the room over its shelf";
         }
     }
 }

@@ -282,8 +282,9 @@ double sizeOf(const std::string& game, const std::string& word) {
     return k * (lo + static_cast<double>(hashOf(word) % static_cast<std::uint64_t>(span + 1)));
 }
 
-// Smallest opaque side that a finger finds and taps at 1x.
-constexpr double kTappable = 30;
+// Smallest opaque side that a finger finds and taps at 1x (30), with a margin for the glyph's
+// extent measured at another size than the picture's.
+constexpr double kTappable = 32;
 
 // The light that a scene's items take: warm lamplight in game A, moonlight in game B, a
 // touch of the flat paint's warmth in game C.
@@ -706,11 +707,12 @@ void SceneMaker::finishBackdrop() {
     // A margin, so the backdrop fills the scene wherever its table sets it.
     shift(draw, kBackW / 2 - form_.backX, kBackH / 2 - form_.backY);
     out_.symbols[backdropName()] = pictureSymbol(draw, kBackW, kBackH, rasterScale());
-    // the surfaces that items stand on, in scene coordinates, for the placement checks
+    // the surfaces that items stand on, in scene coordinates, for the placement checks:
+    // [x0, x1, y, depth, clear height above (0: open)]
     json surfaces = json::array();
     for (const Ledge& l : ledges_)
-        surfaces.push_back(
-            {std::round(l.x0), std::round(l.x1), std::round(l.y), std::round(l.depth)});
+        surfaces.push_back({std::round(l.x0), std::round(l.x1), std::round(l.y),
+                            std::round(l.depth), std::floor(l.room)});
     out_.symbols[backdropName()]["surfaces"] = surfaces;
 }
 
