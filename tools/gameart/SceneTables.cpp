@@ -455,6 +455,8 @@ class SceneMaker {
     void placeAnew(Entry& item, int firstAttempt);
     const std::string& glyphOfItem(const Entry& item) const;
     bool twin(const Entry& item) const;  // game C scene 14's item that stands twice
+    std::vector<std::string> decoPool() const;
+    void frontClutter(Painter& p, const Piece& piece);
     bool crowded(const Entry& item, const Footprint& f) const;
     std::string symbolOf(int item) const;
     // Pixels per unit of the large pictures. Between the unzoomed scene (1) and the zoomed one
@@ -481,6 +483,7 @@ class SceneMaker {
     std::vector<Ledge> ledges_;
     std::unique_ptr<Painter> backdrop_;
     std::set<int> placed_;  // items that have a place
+    std::set<std::string> decoUsed_;
 };
 
 void SceneMaker::chooseWords() {
@@ -625,13 +628,7 @@ void SceneMaker::paintBackdrop() {
 // Decoration between the items, contact shadows under them, then the light.
 void SceneMaker::finishBackdrop() {
     Painter& p = *backdrop_;
-    // the place's decoration, then what its items' groups hold beyond the scene's items
-    std::vector<std::string> deco;
-    std::set<std::string> seen;
-    for (const auto* groups : {&theme_.decoGroups, &theme_.itemGroups})
-        for (const auto& g : *groups)
-            for (const auto& w : wordGroup(g))
-                if (p.allowed(w.glyph) && seen.insert(w.glyph).second) deco.push_back(w.glyph);
+    std::vector<std::string> deco = decoPool();
     // Decoration that belongs to the place, most of it in small groups beside the items so that
     // they lie among things; tucked a little behind an item at most, clear of the other
     // decoration, darker with the scene's shade than the items.
@@ -728,8 +725,16 @@ void SceneMaker::paintPieces() {
         Rng rng(hashOf(piece.kind) + k);
         Painter p(style_, rng);
         drawPiece(p, piece);
+        // A long table or counter in front carries a few things of the place on its top,
+        // standing before what lies behind it: the picture reaches above the piece's box (and
+        // as far below, so that its middle stays the box's).
+        const bool carries = piece.w >= 600 && (piece.kind == "table" || piece.kind == "counter");
+        const double lift = carries ? 50 : 0;
+        if (carries) frontClutter(p, piece);
+        json draw = p.commands();
+        shift(draw, 0, lift);
         out_.symbols[pieceName(static_cast<int>(k))] =
-            pictureSymbol(p.commands(), piece.w, piece.h, rasterScale());
+            pictureSymbol(draw, piece.w, piece.h + 2 * lift, rasterScale());
     }
     // A low strip in front (a table, a railing, rocks) hides the floor behind it: nothing
     // stands deeper than a little way behind its top edge.
@@ -759,6 +764,41 @@ void SceneMaker::paintPieces() {
             const Piece& piece = pieces_[static_cast<std::size_t>(e.piece)];
             e.x = piece.x + piece.w / 2;
             e.y = piece.y + piece.h / 2;
+        }
+    }
+}
+
+// The place's decoration, then what its items' groups hold beyond the scene's items; each
+// glyph once in a scene.
+std::vector<std::string> SceneMaker::decoPool() const {
+    std::vector<std::string> deco;
+    std::set<std::string> seen = decoUsed_;
+    for (const auto* groups : {&theme_.decoGroups, &theme_.itemGroups})
+        for (const auto& g : *groups)
+            for (const auto& w : wordGroup(g))
+                if (backdrop_->allowed(w.glyph) && seen.insert(w.glyph).second)
+                    deco.push_back(w.glyph);
+    return deco;
+}
+
+// Two small groups of things on the top of a table or counter in front, in its own box.
+void SceneMaker::frontClutter(Painter& p, const Piece& piece) {
+    std::vector<std::string> pool = decoPool();
+    if (pool.empty()) return;
+    for (int group = 0; group < 2; ++group) {
+        double x = rng_.real(40, piece.w * 0.45) + group * piece.w * 0.5;
+        for (int k = rng_.whole(1, 3); k > 0 && !pool.empty(); --k) {
+            const std::size_t at = rng_.next() % pool.size();
+            const std::string g = pool[at];
+            pool.erase(pool.begin() + static_cast<long>(at));
+            decoUsed_.insert(g);
+            const double size = rng_.real(30, 42);
+            const Footprint f = footprintOf(g, size);
+            const double base = rng_.real(9, 14);
+            p.contactShadow(x + f.halfW, base, f.halfW, size);
+            p.emoji(g, x + f.halfW - f.centre, base - f.bottom, size, rng_.real(-10, 10),
+                    rng_.real(0.26, 0.38), 1);
+            x += 2 * f.halfW + rng_.real(-4, 8);
         }
     }
 }
@@ -800,7 +840,7 @@ double SceneMaker::sizeOn(const Entry& it, const Ledge& l, double base) const {
 // How often items stand on a surface: by its length, less on the thin strip of floor seen
 // behind a low piece, where they would stand in a row.
 double weightOf(const Ledge& l) {
-    return (l.x1 - l.x0) * (l.depth <= 0 ? 1 : l.depth < 30 ? 0.45 : 0.9);
+    return (l.x1 - l.x0) * (l.depth <= 0 ? 1 : l.depth < 45 ? 0.3 : 0.9);
 }
 
 // Stands the item on one of the surfaces that the backdrop drew: a shelf, a table, a sill,
@@ -889,6 +929,7 @@ bool SceneMaker::placeOne(Entry& it, int attempt, bool underPiece) {
     it.base = it.y + f.bottom;
     if (it.x < form_.x0 || it.x > form_.x1 || it.y < form_.y0 || it.y > form_.y1) return false;
     if (it.y + f.top < 2 || it.base > kPanelTop - 3) return false;
+    if (it.y + size * it.scale / 2 > kPanelTop) return false;  // the picture, clear of the panel
     if (it.x + f.centre - f.halfW < 2 || it.x + f.centre + f.halfW > 1022) return false;
     return relaxed || !crowded(it, f);
 }
