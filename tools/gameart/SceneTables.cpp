@@ -691,7 +691,7 @@ void SceneMaker::finishBackdrop() {
         room[li] -= 2 * f.halfW;
         deco.erase(deco.begin() + static_cast<long>(at));  // each piece of decoration once
         p.contactShadow(cx, base, f.halfW, size);
-        p.emoji(g, x, y, size, rng_.real(-14, 14), rng_.real(0.26, 0.4), 1);
+        p.emoji(g, x, y, size, rng_.real(-14, 14), rng_.real(0.22, 0.34), 1);
         ++made;
     }
     for (const Entry& e : out_.entries) {
