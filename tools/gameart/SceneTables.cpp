@@ -637,11 +637,13 @@ void SceneMaker::finishBackdrop() {
     };
     std::vector<Box> items, taken;
     std::vector<const Entry*> placed;
-    // No surface fuller than about half its length (a floor's depth counts as more length):
-    // things among things, never a carpet of them.
+    // A shelf may stand full, a floor no fuller than about half its length (its depth counts
+    // as more length): things among things, never a carpet of them.
     std::vector<double> room(ledges_.size());
-    for (std::size_t i = 0; i < ledges_.size(); ++i)
-        room[i] = 0.55 * (ledges_[i].x1 - ledges_[i].x0) * (1 + ledges_[i].depth / 60);
+    for (std::size_t i = 0; i < ledges_.size(); ++i) {
+        const Ledge& l = ledges_[i];
+        room[i] = l.depth > 0 ? 0.55 * (l.x1 - l.x0) * (1 + l.depth / 60) : 0.85 * (l.x1 - l.x0);
+    }
     for (const Entry& e : out_.entries)
         if (e.type == "it" && placed_.contains(e.item) && e.ledge >= 0) {
             const Footprint f = footprintOf(glyphOfItem(e), e.size * e.scale);
