@@ -316,9 +316,10 @@ json shadowSymbol(const Style& st, const std::string& glyph, double size, bool d
     Painter p(st, rng);
     const double box = std::ceil(size * 1.5);
     const double off = drop ? size * 0.16 : size * 0.08;
-    // faint enough that an item under it stays in view
-    if (drop) p.emoji(glyph, box / 2 + off * 1.4, box / 2 + off * 1.6, size * 1.04, 0, 0, 0.22);
-    p.emoji(glyph, box / 2 + off, box / 2 + off * 1.2, size, 0, 0, drop ? 0.22 : 0.38);
+    // faint enough that an item under it stays in view; cast on the wall behind, to the side
+    // and a little up, so that none of it hangs below the surface the item stands on
+    if (drop) p.emoji(glyph, box / 2 + off * 1.4, box / 2 - off * 0.5, size * 1.04, 0, 0, 0.22);
+    p.emoji(glyph, box / 2 + off, box / 2 - off * 0.4, size, 0, 0, drop ? 0.22 : 0.38);
     for (json& c : p.commands()) c["tint"] = "#000000", c["tintAmount"] = 1;
     json g = graphic(box, box, p.commands(), true);
     g["raster"] = 2;
