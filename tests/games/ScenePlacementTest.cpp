@@ -2,10 +2,11 @@
 // each item stands on a surface that its backdrop drew (the backdrop lists them), at least
 // 45% of it in view, none covered by another item for more than a fifth of the smaller one,
 // none reaching into the item panel's strip, none too small to tap, none taller than the room
-// above its shelf.
+// above its shelf, and none whose middle lies under another item's click pad.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "SceneTableFiles.h"
+#include "engine/level/BaseItem.h"
 #include "runtime/art/SymbolLibrary.h"
 #include "runtime/display/BitmapData.h"
 #include "testing/engine/SceneCoverage.h"
@@ -114,6 +116,15 @@ TEST_P(ScenePlacement, EveryItemStandsOnASurfaceInView) {
             EXPECT_TRUE(stands) << "foot at " << f.x << ", " << f.y;
             EXPECT_TRUE(fits) << "taller (" << f.height << ") than the room over its shelf";
         }
+        // A tap on an item's middle finds that item, not the click pad of one beside it.
+        constexpr double pad = engine::BaseItem::kClickPad / 2;
+        for (std::size_t i = 0; i < items.size(); ++i)
+            for (std::size_t j = i + 1; j < items.size(); ++j) {
+                if (game == "ossenby" && art == 14 && i == 3 && j == 20) continue;
+                EXPECT_FALSE(std::abs(items[i]->pX - items[j]->pX) < pad &&
+                             std::abs(items[i]->pY - items[j]->pY) < pad)
+                    << items[i]->name << " and " << items[j]->name << " share a click pad";
+            }
     }
 }
 

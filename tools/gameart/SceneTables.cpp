@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "engine/core/SceneTable.h"
+#include "engine/level/BaseItem.h"
 #include "gameart/Painter.h"
 #include "gameart/Recipe.h"
 #include "gameart/SceneThemes.h"
@@ -811,7 +812,14 @@ const std::string& SceneMaker::glyphOfItem(const Entry& e) const {
     return words_[static_cast<std::size_t>(twin ? 3 : e.item)].glyph;
 }
 
-// Too close to an item already placed: the pictures would lie in a heap.
+// Either item's middle lies under the other's click pad: a tap there might find the other.
+bool padOver(const Entry& a, const Entry& b) {
+    constexpr double half = engine::BaseItem::kClickPad / 2;
+    return std::abs(a.x - b.x) < half + 1 && std::abs(a.y - b.y) < half + 1;
+}
+
+// Too close to an item already placed: the pictures would lie in a heap, or a tap on one
+// would find the other.
 bool SceneMaker::crowded(const Entry& it, const Footprint& f) const {
     for (const Entry& o : out_.entries) {
         if (o.type != "it" || &o == &it || !placed_.contains(o.item)) continue;
@@ -819,8 +827,8 @@ bool SceneMaker::crowded(const Entry& it, const Footprint& f) const {
         const double dx = std::abs((o.x + g.centre) - (it.x + f.centre));
         const double dy =
             std::abs((o.y + (g.top + g.bottom) / 2) - (it.y + (f.top + f.bottom) / 2));
-        if (dx < 0.9 * (f.halfW + g.halfW) &&
-            dy < 0.9 * ((f.bottom - f.top) + (g.bottom - g.top)) / 2)
+        if (padOver(o, it) || (dx < 0.9 * (f.halfW + g.halfW) &&
+                               dy < 0.9 * ((f.bottom - f.top) + (g.bottom - g.top)) / 2))
             return true;
     }
     return false;
@@ -1037,6 +1045,11 @@ void SceneMaker::place() {
                 bad.insert(c.item);
             if (c.worstOverlap > 0.2) bad.insert(std::max(c.item, c.worstOverlapWith));
         }
+        for (const Entry& a : out_.entries)
+            for (const Entry& b : out_.entries)
+                if (a.type == "it" && b.type == "it" && a.item < b.item && !twin(a) && !twin(b) &&
+                    padOver(a, b))
+                    bad.insert(b.item);
         // at least one item partly under a foreground piece that follows items
         bool under = false;
         for (const auto& c : cover) under |= c.underForeground;
