@@ -785,13 +785,13 @@ std::vector<std::string> SceneMaker::decoPool() const {
     return deco;
 }
 
-// Two small groups of things on the top of a table or counter in front, in its own box.
+// Three small groups of things on the top of a table or counter in front, in its own box.
 void SceneMaker::frontClutter(Painter& p, const Piece& piece) {
     std::vector<std::string> pool = decoPool();
     if (pool.empty()) return;
-    for (int group = 0; group < 2; ++group) {
-        double x = rng_.real(40, piece.w * 0.45) + group * piece.w * 0.5;
-        for (int k = rng_.whole(1, 3); k > 0 && !pool.empty(); --k) {
+    for (int group = 0; group < 3; ++group) {
+        double x = rng_.real(30, piece.w * 0.26) + group * piece.w / 3;
+        for (int k = rng_.whole(2, 3); k > 0 && !pool.empty(); --k) {
             const std::size_t at = rng_.next() % pool.size();
             const std::string g = pool[at];
             pool.erase(pool.begin() + static_cast<long>(at));
