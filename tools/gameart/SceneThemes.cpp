@@ -45,7 +45,7 @@ Piece rocksF(const std::string& c) {
     return {"rocks", 0, 420, 1024, 80, c};
 }
 Piece railF(const std::string& c) {
-    return {"railing", 0, 410, 1024, 90, c};
+    return {"railing", 0, 436, 1024, 64, c};
 }
 Piece beamTop(const std::string& c) {
     return {"beam", 0, 60, 1024, 56, c};
@@ -360,8 +360,7 @@ std::vector<Theme> tarrowind() {
              tw::window(p, 40, 50, 200, 160, true);
              tw::window(p, 784, 50, 200, 160, false);
              tw::lanternGlow(p, 512, 220, 260);
-             p.fresnelLens(512, 90, 150, 420);
-             p.keepClear(420, 604, 60, 420);
+             tw::lens(p, 512, 80, 170, 420);
              tw::shelf(p, 30, 320, 250, 1, 0, wood);
              tw::lifebuoy(p, 340, 150, 40);
              tw::shelf(p, 270, 290, 140, 1, 0, wood);
@@ -525,8 +524,8 @@ std::vector<Theme> tarrowind() {
              tw::lighthouse(p, 900, 220, 90);
              tw::sea(p, 220, 330, 130);
              tw::shingle(p, 320, "#4a4a54", "#1e1e26");
-             for (const auto& pool : {std::vector<double>{180, 390, 280, 70},
-                                      std::vector<double>{580, 350, 320, 80}}) {
+             for (const auto& pool : {std::vector<double>{150, 352, 250, 50},
+                                      std::vector<double>{590, 338, 280, 52}}) {
                  p.ellipse(pool[0] - 8, pool[1] - 6, pool[2] + 16, pool[3] + 12, solid("#2a2a34"));
                  p.ellipse(pool[0], pool[1], pool[2], pool[3], vertical({"#2a6a8a", "#0d2440"}));
                  p.ellipse(pool[0] + pool[2] * 0.3, pool[1] + 10, pool[2] * 0.3, 10,
@@ -534,8 +533,7 @@ std::vector<Theme> tarrowind() {
                  for (int w = 0; w < 5; ++w)  // weed round the rim
                      p.ellipse(pool[0] + pool[2] * (0.1 + w * 0.18), pool[1] + pool[3] - 10, 30, 12,
                                solid("#1e4a32", 0.8));
-                 p.keepClear(pool[0] + 10, pool[0] + pool[2] - 10, pool[1] + 4,
-                             pool[1] + pool[3] - 4);
+                 p.keepClear(pool[0], pool[0] + pool[2], pool[1] - 4, pool[1] + pool[3] + 10);
              }
              tw::boulders(p, 20, 360, 160, "#4a4a58");
              tw::boulders(p, 800, 350, 220, "#4a4a58");
@@ -629,6 +627,10 @@ std::vector<Theme> tarrowind() {
              tw::sea(p, 300, 360, 520);
              tw::deck(p, 350, "#6a4a34", "#2e2016");
              tw::stall(p, 360, 210, 300, 150, "#a8321f");
+             tw::stall(p, 40, 250, 200, 110, "#1b7a6b");  // a hoopla stall and a sweet stall
+             tw::stall(p, 780, 250, 200, 110, "#c9a04a");
+             tw::crate(p, 270, 290, 70, 60, "#8a6a4a");
+             tw::barrel(p, 690, 280, 60, 70);
              tw::stringLights(p, 0, 512, 90, 60);
              tw::stringLights(p, 512, 1024, 90, 60);
          },

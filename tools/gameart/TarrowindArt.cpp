@@ -477,6 +477,48 @@ void stove(Painter& p, double x, double y, double w, double h) {
     p.ledge(x, x + w, y - 10);
 }
 
+void lens(Painter& p, double cx, double top, double w, double floorY) {
+    // a beehive lens: bulging rings of prism glass in a brass cage round a bright bull's-eye,
+    // turned by clockwork in a cast-iron pedestal
+    const double h = (floorY - top) * 0.56, bottom = top + h;
+    p.ellipse(cx - w * 1.6, top - h * 0.35, w * 3.2, h * 1.7, glow(kLamp, 0.45));
+    for (const double d : {-1.0, 1.0})  // rays out through the panes
+        p.poly({cx, top + h * 0.5, cx + d * w * 2.2, top - 20, cx + d * w * 2.4, top + h * 0.2},
+               solid("#fff2c8", 0.07), false);
+    p.poly({cx - w * 0.2, bottom, cx + w * 0.2, bottom, cx + w * 0.3, floorY - 14, cx - w * 0.3,
+            floorY - 14},
+           vertical({"#3a3c44", "#16171b"}));
+    p.round(cx - w * 0.22, bottom + 30, w * 0.44, 50, 6, vertical({"#4a4c54", "#202228"}));
+    p.circle(cx, bottom + 55, 14, vertical({kBrassHi, kBrass}), false);
+    for (int t = 0; t < 8; ++t) {
+        const double a = t * kPi / 4;
+        p.line({cx, bottom + 55, cx + std::cos(a) * 12, bottom + 55 + std::sin(a) * 12}, 1.5,
+               "#5a4010");
+    }
+    p.rect(cx - w * 0.45, floorY - 16, w * 0.9, 16, vertical({"#4a4c54", "#16171b"}));
+    const int rings = 9;
+    for (int r = 0; r < rings; ++r) {
+        const double t0 = static_cast<double>(r) / rings, t1 = (r + 1.0) / rings;
+        const double bulge0 = std::sin(t0 * kPi), bulge1 = std::sin(t1 * kPi);
+        const double w0 = w * (0.62 + 0.38 * bulge0), w1 = w * (0.62 + 0.38 * bulge1);
+        const double y0 = top + h * t0, y1 = top + h * t1;
+        p.poly({cx - w0 / 2, y0, cx + w0 / 2, y0, cx + w1 / 2, y1, cx - w1 / 2, y1},
+               vertical({"#fffbe0", r > 2 && r < 6 ? "#ffd870" : "#f0c060", "#c89030"}), false);
+        p.line({cx - w1 / 2, y1, cx + w1 / 2, y1}, 2.5, kBrass);
+        p.line({cx - w0 / 2 + 6, y0 + 3, cx - w0 * 0.1, y0 + 3}, 1.5, "#ffffff", 0.6);
+    }
+    for (const double f : {-0.33, 0.0, 0.33})  // the cage's uprights
+        p.line({cx + w * f * 0.62, top, cx + w * f, top + h * 0.5, cx + w * f * 0.62, bottom}, 3,
+               kBrass);
+    p.circle(cx, top + h * 0.5, w * 0.15, glow("#ffffff", 1), false);
+    p.circle(cx, top + h * 0.5, w * 0.08, solid("#ffffff"), false);
+    p.rect(cx - w * 0.36, top - 12, w * 0.72, 14, vertical({kBrassHi, "#7a5a20"}));
+    p.poly({cx - w * 0.3, top - 12, cx, top - 48, cx + w * 0.3, top - 12},
+           vertical({"#3a3c44", "#16171b"}));
+    p.circle(cx, top - 50, 6, solid(kBrass), false);
+    p.keepClear(cx - w * 0.55, cx + w * 0.55, top - 50, floorY);
+}
+
 // ---- walls dressed
 
 void net(Painter& p, double x, double y, double w, double h) {
@@ -870,7 +912,7 @@ bool drawPiece(Painter& p, const Piece& s) {
     if (s.kind == "rocks") {  // wet rocks with weed and a glint of moon on each
         Rng rng = rngAt(w, h);
         for (double x = -30; x < w; x += rng.real(80, 120)) {
-            const double r = rng.real(32, 52);
+            const double r = rng.real(40, 56);
             p.poly({x, h, x + r * 0.3, h - r * 1.1, x + r, h - r * 1.4, x + r * 1.8, h - r * 1.0,
                     x + r * 2.2, h},
                    vertical({mix(s.colour, "#8fa6c8", 0.2), mix(s.colour, "#000000", 0.5)}));

@@ -35,6 +35,7 @@ void barrel(Painter& p, double x, double y, double w, double h);
 void bookcase(Painter& p, double x, double y, double w, double h, const std::string& wood);
 void lantern(Painter& p, double x, double y, double len);
 void stove(Painter& p, double x, double y, double w, double h);
+void lens(Painter& p, double cx, double top, double w, double floorY);
 
 // Walls dressed.
 void net(Painter& p, double x, double y, double w, double h);
