@@ -448,6 +448,7 @@ void addLevelArt(const std::string& game, json& s) {
                             "",
                             ""};
         s["deco_test"] = graphic(W, 600, tarrowindHarbour(), false);
+        s["deco_test"]["raster"] = 1.5;  // many soft shapes: drawn once into a picture
         s["deco_test_fg"] = graphic(
             W, 600,
             {rect(0, 470, 26, 130, solid("#3b2418")), rect(998, 470, 26, 130, solid("#3b2418")),

@@ -643,7 +643,7 @@ std::vector<Theme> tarrowind() {
              tw::moonSky(p, 880, 80, 26, 300);
              tw::sea(p, 280, 330, 880);
              tw::deck(p, 330, "#6a6050", "#2a241c");
-             p.stocks(200, 420, 620, "#6a4a30");
+             tw::hullOnStocks(p, 240, 420, 560);
              p.lampPost(120, 440, 180);
              tw::crate(p, 860, 330, 120, 90, "#8a6a4a");
              tw::crate(p, 880, 270, 80, 60, "#7a5a3a");

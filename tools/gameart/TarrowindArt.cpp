@@ -722,6 +722,60 @@ void boat(Painter& p, double x, double y, double w, const std::string& hull) {
     p.ledge(x + w * 0.08, x + w * 0.5, y - 6);
 }
 
+void hullOnStocks(Painter& p, double x, double floorY, double w) {
+    // a fishing boat being built: its keel on blocks, the lower strakes planked, the ribs of
+    // its upper sides still bare, a scaffold of boards along it
+    const double h = w * 0.36, keel = floorY - 40, top = keel - h;
+    const std::string wood = "#8a6440", dark = "#3a2414";
+    for (double bx = x + w * 0.1; bx < x + w * 0.9; bx += w * 0.16)
+        p.rect(bx, keel, 34, floorY - keel, vertical({"#5a4030", "#2a1e16"}));
+    const auto side = [&](double t, double f) {  // a point on the hull: along t, up f
+        const double bow = std::pow(std::max(0.0, t - 0.7) / 0.3, 2);
+        return std::vector<double>{x + w * t + w * 0.12 * f * (t > 0.7 ? 1 : 0) * bow,
+                                   keel - h * f + h * 0.25 * bow * (1 - f) - h * 0.1 * f * t};
+    };
+    // ribs first, then the planking over the lower part
+    for (double t = 0.04; t < 0.99; t += 0.06) {
+        const auto a0 = side(t, 0), a1 = side(t, 1);
+        p.line({a0[0], a0[1], (a0[0] + a1[0]) / 2 - 6, (a0[1] + a1[1]) / 2, a1[0], a1[1]}, 6,
+               mix(wood, "#000000", 0.2));
+    }
+    const int strakes = 5;
+    for (int k = 0; k < strakes; ++k) {
+        std::vector<double> pts;
+        const double f0 = k * 0.11, f1 = f0 + 0.12;
+        for (double t = 0; t <= 1.001; t += 0.1) {
+            const auto q = side(t, f0);
+            pts.insert(pts.end(), {q[0], q[1]});
+        }
+        for (double t = 1; t >= -0.001; t -= 0.1) {
+            const auto q = side(t, f1);
+            pts.insert(pts.end(), {q[0], q[1]});
+        }
+        p.poly(pts, vertical({mix(wood, "#ffffff", 0.1 * (k % 2)), mix(wood, "#000000", 0.3)}));
+    }
+    std::vector<double> sheer;
+    for (double t = 0; t <= 1.001; t += 0.1) {
+        const auto q = side(t, 1);
+        sheer.insert(sheer.end(), {q[0], q[1]});
+    }
+    p.line(sheer, 7, dark);  // the gunwale
+    p.line(sheer, 2, kMoon, 0.3);
+    const auto stem = side(1, 1), stern = side(0, 1);
+    p.line({x + w, keel - h * 0.1, stem[0], stem[1] - 20}, 9, dark);
+    p.line({x, keel, stern[0] - 6, stern[1] - 16}, 9, dark);
+    p.rect(x - 10, keel - 6, w + 20, 12, vertical({"#6a4a30", dark}));
+    p.keepClear(x - 10, x + w + 30, top - 30, floorY);
+    // the scaffold: poles and two boards along the hull
+    for (double px = x + 20; px < x + w * 0.95; px += w * 0.3)
+        p.rect(px, top - 10, 10, floorY - top + 10, vertical({"#7a5a3a", "#3a2a1e"}));
+    for (const double by : {top + h * 0.45, top - 6}) {
+        p.rect(x + 10, by, w * 0.85, 10, vertical({"#a8845a", "#6a4a30"}));
+        p.ledge(x + 14, x + w * 0.85 + 6, by);
+    }
+    ropeCoil(p, x + w * 0.5, keel + 24, 22);
+}
+
 void cottage(Painter& p, double x, double y, double w, double h, const std::string& wall,
              const std::string& roof) {
     const std::string dark = mix(wall, "#000000", 0.4);

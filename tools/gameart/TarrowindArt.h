@@ -51,6 +51,7 @@ void sea(Painter& p, double y, double bottom, double moonX);
 void jetty(Painter& p, double x0, double x1, double y, double h, const std::string& wood);
 void bollard(Painter& p, double cx, double y);
 void boat(Painter& p, double x, double y, double w, const std::string& hull);
+void hullOnStocks(Painter& p, double x, double floorY, double w);
 void cottage(Painter& p, double x, double y, double w, double h, const std::string& wall,
              const std::string& roof);
 void pine(Painter& p, double x, double y, double h);
