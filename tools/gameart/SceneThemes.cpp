@@ -584,19 +584,23 @@ std::vector<Theme> tarrowind() {
          {"tools", "sea"},
          [=](P& p) {
              tw::cabinWall(p, 420, "#2a3a4a", "#1a2430");
-             p.slipway(300, 420, 400, "#f37012");
+             tw::flagstones(p, 420, "#5a5a60", "#202024");
+             tw::lifeboat(p, 290, 430, 420);
              tw::shelf(p, 40, 110, 240, 3, 100, wood);
              tw::pegRail(p, 760, 120, 220, 4);
              for (int i = 0; i < 3; ++i) {  // oilskins on their pegs
                  const double cx = 790.0 + i * 60;
-                 p.poly({cx - 8, 140, cx + 8, 140, cx + 26, 230, cx - 26, 230},
-                        vertical({"#e8c030", "#a07810"}));
+                 p.poly({cx - 6,  140, cx + 6,  140, cx + 22, 152, cx + 28, 200,
+                         cx + 20, 202, cx + 18, 170, cx + 20, 236, cx - 20, 236,
+                         cx - 18, 170, cx - 20, 202, cx - 28, 200, cx - 22, 152},
+                        vertical({"#f0c830", "#a07810"}));
+                 p.line({cx, 146, cx, 234}, 1.5, "#7a5a08", 0.8);
+                 p.circle(cx, 134, 9, solid("#e8c030"), false);  // its hat on the peg
              }
              tw::lifebuoy(p, 760, 300, 38);
              tw::lifebuoy(p, 880, 300, 38);
              tw::seaChest(p, 760, 380, 220, 40, "#6a4a30");
              tw::lantern(p, 512, 0, 20);
-             tw::flagstones(p, 420, "#5a5a60", "#202024");
          },
          420,
          {cratesR("#6a5a3a")}},

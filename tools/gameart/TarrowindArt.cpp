@@ -776,6 +776,58 @@ void hullOnStocks(Painter& p, double x, double floorY, double w) {
     ropeCoil(p, x + w * 0.5, keel + 24, 22);
 }
 
+void lifeboat(Painter& p, double x, double floorY, double w) {
+    // the station's lifeboat on its cradle at the head of the slipway: an orange upper hull over
+    // navy, a white wheelhouse with its mast and lamp, fenders along the side
+    const double h = w * 0.22, keel = floorY - 46, deckY = keel - h;
+    for (const double off : {0.0, 18.0})  // the slipway's rails running down to the doors
+        p.poly({x - 60, floorY - 6 + off, x + w + 60, floorY - 22 + off, x + w + 60,
+                floorY - 16 + off, x - 60, floorY + off},
+               vertical({"#8a8a92", "#3a3a40"}), false);
+    for (double cx = x + w * 0.12; cx < x + w * 0.9; cx += w * 0.26) {  // the cradle's trestles
+        p.poly({cx, keel, cx + 40, keel, cx + 52, floorY - 10, cx - 12, floorY - 10},
+               vertical({"#7a5a3a", "#3a2a1e"}));
+        p.line({cx - 8, floorY - 24, cx + 48, floorY - 24}, 3, "#2a1e14");
+    }
+    const std::vector<double> hull = {x,
+                                      deckY - 10,
+                                      x + w * 0.9,
+                                      deckY,
+                                      x + w,
+                                      deckY - h * 0.5,
+                                      x + w * 0.92,
+                                      keel - h * 0.2,
+                                      x + w * 0.8,
+                                      keel,
+                                      x + w * 0.08,
+                                      keel,
+                                      x + w * 0.02,
+                                      keel - h * 0.5};
+    p.poly(hull, vertical({"#e8641a", "#c04a10"}));
+    p.poly({x + w * 0.03, keel - h * 0.42, x + w * 0.93, keel - h * 0.3, x + w * 0.8, keel,
+            x + w * 0.08, keel},
+           vertical({"#1b3a6a", "#0b1a3a"}), false);
+    p.line({x, deckY - 8, x + w * 0.9, deckY + 2, x + w, deckY - h * 0.5}, 6, "#eef0ea");
+    for (double fx = x + w * 0.12; fx < x + w * 0.85; fx += w * 0.12)
+        p.round(fx, deckY + 8, 14, h * 0.35, 7, vertical({"#3a3a40", "#101014"}));
+    for (double px = x + w * 0.2; px < x + w * 0.8; px += w * 0.15)
+        p.circle(px + w * 0.06, deckY + h * 0.3, 6, vertical({"#8ab0d8", "#1b3a6a"}));
+    p.line({x + w * 0.06, keel - h * 0.5, x + w * 0.3, keel - h * 0.46}, 2, kMoon, 0.35);
+    // wheelhouse, mast and lamp
+    const double wx = x + w * 0.36, ww = w * 0.3;
+    p.poly({wx, deckY, wx + 10, deckY - h * 0.8, wx + ww - 6, deckY - h * 0.8, wx + ww, deckY},
+           vertical({"#f4f4ee", "#b8bcc0"}));
+    for (double gx = wx + 16; gx < wx + ww - 20; gx += 30)
+        p.rect(gx, deckY - h * 0.68, 22, h * 0.28, vertical({"#2a4a7a", "#0b1a3a"}));
+    p.rect(wx + ww * 0.45, deckY - h * 1.9, 6, h * 1.1, solid("#d8d8d0"));
+    p.line({wx + ww * 0.3, deckY - h * 1.6, wx + ww * 0.75, deckY - h * 1.6}, 3, "#d8d8d0");
+    lanternGlow(p, wx + ww * 0.47, deckY - h * 1.95, 40);
+    p.circle(wx + ww * 0.47, deckY - h * 1.95, 5, solid("#8ae0ff"), false);
+    p.keepClear(x - 20, x + w + 20, deckY - h * 2, floorY);
+    p.ledge(x + w * 0.05, wx - 10, deckY - 10);
+    p.ledge(wx + ww + 10, x + w * 0.88, deckY - 4);
+}
+
 void cottage(Painter& p, double x, double y, double w, double h, const std::string& wall,
              const std::string& roof) {
     const std::string dark = mix(wall, "#000000", 0.4);

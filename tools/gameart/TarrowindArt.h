@@ -52,6 +52,7 @@ void jetty(Painter& p, double x0, double x1, double y, double h, const std::stri
 void bollard(Painter& p, double cx, double y);
 void boat(Painter& p, double x, double y, double w, const std::string& hull);
 void hullOnStocks(Painter& p, double x, double floorY, double w);
+void lifeboat(Painter& p, double x, double floorY, double w);
 void cottage(Painter& p, double x, double y, double w, double h, const std::string& wall,
              const std::string& roof);
 void pine(Painter& p, double x, double y, double h);
