@@ -354,7 +354,7 @@ std::vector<Theme> tarrowind() {
     return {
         {"Lighthouse lamp room",
          {"lamp_room"},
-         {"sea", "tools"},
+         {"lamp_room"},
          [=](P& p) {
              tw::cabinWall(p, 420, "#1e3a5a", "#13283f");
              tw::window(p, 40, 50, 200, 160, true);
@@ -375,7 +375,7 @@ std::vector<Theme> tarrowind() {
          {railF("#8a2a22")}},
         {"Harbour dock",
          {"quayside"},
-         {"sea", "tools"},
+         {"quayside"},
          [=](P& p) {
              tw::moonSky(p, 160, 80, 28, 250);
              p.poly({480, 252, 540, 236, 800, 232, 1024, 240, 1024, 254, 480, 254},
@@ -475,7 +475,7 @@ std::vector<Theme> tarrowind() {
          {counterF("#6a4a30")}},
         {"Boathouse",
          {"boatshed"},
-         {"sea", "tools"},
+         {"boatshed"},
          [=](P& p) {
              tw::cabinWall(p, 400, "#2a3a4a", "#1a2430");
              // the doors open on the moonlit harbour
@@ -518,7 +518,7 @@ std::vector<Theme> tarrowind() {
          {tableFront("#6a4a30")}},
         {"Rock pools",
          {"rock_pool", "sea"},
-         {"sea"},
+         {"rock_pool"},
          [=](P& p) {
              tw::moonSky(p, 130, 70, 24, 220);
              tw::lighthouse(p, 900, 220, 90);
@@ -543,7 +543,7 @@ std::vector<Theme> tarrowind() {
          {rocksF("#3a3a48")}},
         {"Cliff-top garden",
          {"cliff_garden"},
-         {"garden"},
+         {"cliff_garden"},
          [=](P& p) {
              tw::moonSky(p, 640, 70, 24, 220);
              tw::sea(p, 220, 300, 640);
@@ -581,7 +581,7 @@ std::vector<Theme> tarrowind() {
          {bushL("#2a5a3a"), fenceF("#d8d0c0")}},
         {"Lifeboat station",
          {"lifeboat"},
-         {"tools", "sea"},
+         {"lifeboat"},
          [=](P& p) {
              tw::cabinWall(p, 420, "#2a3a4a", "#1a2430");
              tw::flagstones(p, 420, "#5a5a60", "#202024");
@@ -606,7 +606,7 @@ std::vector<Theme> tarrowind() {
          {cratesR("#6a5a3a")}},
         {"Sea cave",
          {"sea_cave"},
-         {"sea", "tools"},
+         {"sea_cave"},
          [=](P& p) {
              p.room("#1a2430", "#2a3440", W::Plain, 380, "#2a3440", "#10161e", F::Plain);
              p.cave(380, "#2a3440", "#1b4f72");
@@ -642,7 +642,7 @@ std::vector<Theme> tarrowind() {
          {railF("#eef0e0")}},
         {"Shipyard",
          {"shipyard"},
-         {"tools"},
+         {"shipyard"},
          [=](P& p) {
              tw::moonSky(p, 880, 80, 26, 300);
              tw::sea(p, 280, 330, 880);
@@ -659,14 +659,14 @@ std::vector<Theme> tarrowind() {
          {sacksL("#c8b898")}},
         {"Weather station",
          {"weather_room"},
-         {"weather", "lamp_room"},
+         {"weather_room"},
          [=](P& p) {
              tw::cabinWall(p, 420, "#2a4a5a", "#1a2e3a");
              tw::window(p, 360, 60, 300, 190, true);
              tw::shelf(p, 40, 100, 280, 3, 100, wood);
              p.windVane(600, 258, 150);
              p.barometer(860, 50, 210);
-             tw::seaChart(p, 700, 80, 130, 100);
+             tw::weatherChart(p, 700, 80, 130, 100);
              tw::seaChest(p, 700, 310, 280, 110, "#3a5a6a");
              tw::chartTable(p, 340, 330, 300, 90, wood);
              tw::lantern(p, 200, 0, 0);

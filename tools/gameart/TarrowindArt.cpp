@@ -639,6 +639,26 @@ void seaChart(Painter& p, double x, double y, double w, double h) {
     for (const double cx : {x + 6, x + w - 6}) p.circle(cx, y + 6, 3, solid(kBrass), false);
 }
 
+void weatherChart(Painter& p, double x, double y, double w, double h) {
+    // a pressure chart pinned up: rings of isobars round a low, a cold front with its teeth
+    p.rect(x + 4, y + 5, w, h, solid("#000000", 0.3), false);
+    p.rect(x, y, w, h, vertical({"#eef0e4", "#c8ccc0"}));
+    for (int r = 1; r <= 4; ++r) {
+        p.ellipse(x + w * 0.35 - r * w * 0.07, y + h * 0.45 - r * h * 0.08, r * w * 0.14,
+                  r * h * 0.16, nullptr);
+        p.commands().back()["line"] = stroke(1.2, "#3a4a6a", 0.8);
+    }
+    std::vector<double> front;
+    for (int i = 0; i <= 6; ++i)
+        front.insert(front.end(), {x + w * (0.5 + i * 0.07), y + h * (0.15 + i * 0.12)});
+    p.line(front, 2, "#1b4f9a");
+    for (int i = 0; i < 6; ++i) {
+        const double fx = x + w * (0.53 + i * 0.07), fy = y + h * (0.2 + i * 0.12);
+        p.poly({fx - 4, fy - 4, fx + 4, fy + 4, fx + 8, fy - 6}, solid("#1b4f9a"), false);
+    }
+    for (const double cx : {x + 6, x + w - 6}) p.circle(cx, y + 6, 3, solid(kBrass), false);
+}
+
 void hangingFish(Painter& p, double x, double y, int count) {
     p.line({x, y, x + count * 34, y}, 4, kTar);
     for (int i = 0; i < count; ++i) {

@@ -44,6 +44,7 @@ void ropeCoil(Painter& p, double cx, double cy, double r);
 void oars(Painter& p, double x, double y, double len);
 void pegRail(Painter& p, double x, double y, double w, int pegs);
 void seaChart(Painter& p, double x, double y, double w, double h);
+void weatherChart(Painter& p, double x, double y, double w, double h);
 void hangingFish(Painter& p, double x, double y, int count);
 
 // Outdoors.
