@@ -412,6 +412,7 @@ std::vector<Theme> tarrowind() {
              tw::shelf(p, 570, 96, 400, 1, 0, wood);
              tw::stall(p, 40, 160, 440, 250, "#1b7a6b");
              tw::stall(p, 540, 160, 440, 250, "#a8321f");
+             tw::iceBed(p, 50, 346, 420);
              tw::hangingFish(p, 80, 150, 6);
              tw::hangingFish(p, 700, 150, 6);
              tw::lantern(p, 512, 0, 60);

@@ -659,6 +659,22 @@ void weatherChart(Painter& p, double x, double y, double w, double h) {
     for (const double cx : {x + 6, x + w - 6}) p.circle(cx, y + 6, 3, solid(kBrass), false);
 }
 
+void iceBed(Painter& p, double x, double y, double w) {
+    // a fishmonger's slope of crushed ice with the catch laid out on it
+    p.poly({x, y, x + w, y, x + w - 10, y - 40, x + 10, y - 40}, vertical({"#cfe4f0", "#8ab0c8"}));
+    Rng rng = rngAt(x, y);
+    for (int i = 0; i < 40; ++i)
+        p.circle(rng.real(x + 10, x + w - 10), rng.real(y - 38, y - 2), rng.real(1, 2.5),
+                 solid("#ffffff", 0.8), false);
+    for (double fx = x + 30; fx < x + w - 40; fx += 52) {
+        const std::string c = static_cast<int>(fx) % 3 ? "#8a9aa8" : "#b88a6a";
+        p.poly({fx, y - 12, fx + 14, y - 26, fx + 40, y - 24, fx + 50, y - 32, fx + 50, y - 12,
+                fx + 40, y - 18, fx + 14, y - 8},
+               vertical({mix(c, "#ffffff", 0.3), mix(c, "#000000", 0.3)}));
+        p.circle(fx + 9, y - 17, 1.8, solid(kTar), false);
+    }
+}
+
 void hangingFish(Painter& p, double x, double y, int count) {
     p.line({x, y, x + count * 34, y}, 4, kTar);
     for (int i = 0; i < count; ++i) {

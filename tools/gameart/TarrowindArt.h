@@ -46,6 +46,7 @@ void pegRail(Painter& p, double x, double y, double w, int pegs);
 void seaChart(Painter& p, double x, double y, double w, double h);
 void weatherChart(Painter& p, double x, double y, double w, double h);
 void hangingFish(Painter& p, double x, double y, int count);
+void iceBed(Painter& p, double x, double y, double w);
 
 // Outdoors.
 void sea(Painter& p, double y, double bottom, double moonX);
