@@ -7,7 +7,9 @@
 #include <sstream>
 #include <vector>
 
+#include "gameart/Painter.h"
 #include "gameart/Recipe.h"
+#include "gameart/TarrowindArt.h"
 
 namespace gameart {
 
@@ -206,9 +208,44 @@ json sparkle() {
                    {circle(14, 14, 6, solid("#000000", 0.5)), polygon(star, solid("#000000"))});
 }
 
+// The surfaces of Tarrowind's test quay and how many items stand on each, in pool order.
+struct Surface {
+    double x0, x1, y;
+    int items;
+};
+const std::vector<Surface>& quaySurfaces() {
+    static const std::vector<Surface> all{
+        {50, 230, 250, 3},  {50, 230, 340, 3},  {290, 390, 330, 2},  {425, 495, 320, 1},
+        {800, 980, 270, 3}, {790, 990, 362, 3}, {40, 1000, 442, 12}, {70, 960, 480, 10},
+    };
+    return all;
+}
+
+// Tarrowind's items stand on the quay's surfaces, spread evenly along each.
+void placeOnSurfaces(const std::vector<std::string>& names, std::ostringstream& xml) {
+    Sequence seq(23);
+    std::size_t i = 0;
+    for (const Surface& f : quaySurfaces())
+        for (int k = 0; k < f.items && i < names.size(); ++k, ++i) {
+            const double s = std::round((0.6 + seq.next() * 0.2) * 100) / 100;
+            const double x = std::round(f.x0 + (f.x1 - f.x0) * (k + 0.5) / f.items);
+            const double y = std::round(f.y - 32 * s);
+            const double r = std::round((seq.next() - 0.5) * 16);
+            xml << "  <asset type=\"it\" name=\"" << names[i] << "\" active=\"0\" pX=\"" << x
+                << "\" pY=\"" << y << "\" sX=\"" << s << "\" sY=\"" << s << "\" alpha=\"1\" rot=\""
+                << r << "\"/>\n";
+        }
+}
+
 // Items, shifted and turned a little on a grid, the pools mixed over the whole scene.
 void placeItems(const std::string& game, std::ostringstream& xml) {
     const auto& items = itemsOf(game);
+    if (game == "tarrowind") {
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i < items.size(); ++i) names.push_back(symbolOf(items[i], i));
+        placeOnSurfaces(names, xml);
+        return;
+    }
     const int cols = items.size() > 30 ? 8 : 7;
     const int rows = static_cast<int>((items.size() + cols - 1) / cols);
     std::vector<int> cells(static_cast<std::size_t>(cols * rows));
@@ -276,42 +313,29 @@ json velmoraRoom() {
     return d;
 }
 
+// A quay at night: a net shed with shelves, crates and a barrel, a fish kiosk, the sea beyond.
 json tarrowindHarbour() {
-    json d = json::array({rect(0, 0, W, 300, vertical({"#0b2545", "#13315c", "#3e5c86"})),
-                          circle(860, 80, 40, solid("#f4f1de")),
-                          circle(848, 72, 40, solid("#13315c", 0.3))});
-    for (int i = 0; i < 22; ++i)
-        d.push_back(circle(30 + (i * 173) % 990, 20 + (i * 67) % 200, 1.8, solid("#f4f1de", 0.8)));
-    d.push_back(rect(0, 280, W, 150, vertical({"#134074", "#0b2545"})));
-    for (int i = 0; i < 10; ++i)
-        d.push_back(ellipse(i * 110 - 30, 300 + (i % 4) * 30, 150, 12, solid("#8da9c4", 0.3)));
-    // lighthouse and a ship
-    d.push_back(polygon({900, 285, 918, 150, 946, 150, 964, 285}, solid("#eef4ed")));
-    d.push_back(rect(908, 200, 48, 18, solid("#c1121f")));
-    d.push_back(rect(912, 128, 40, 24, solid("#f4d35e")));
-    d.push_back(polygon({640, 300, 820, 300, 790, 330, 670, 330}, solid("#3b2418")));
-    d.push_back(rect(726, 190, 6, 110, solid("#3b2418")));
-    d.push_back(polygon({732, 196, 800, 280, 732, 280}, solid("#e0d6c0")));
-    // pier planks
-    d.push_back(rect(0, 420, W, 180, vertical({"#7a5236", "#4a2f1e"})));
-    for (int x = 0; x < 1024; x += 80)
-        d.push_back(polyline({double(x), 420, double(x) - 40, 600}, stroke(3, "#2f1d12", 0.7)));
-    // crates, barrels and nets
-    for (const double cx : {40.0, 560.0}) {
-        d.push_back(rect(cx, 330, 120, 100, solid("#a0713f"), stroke(4, "#4a2f1e")));
-        d.push_back(polyline({cx, 330, cx + 120, 430}, stroke(4, "#4a2f1e")));
-        d.push_back(polyline({cx + 120, 330, cx, 430}, stroke(4, "#4a2f1e")));
-    }
-    d.push_back(roundRect(300, 320, 90, 120, 30, solid("#8b5a2b"), stroke(4, "#3b2418")));
-    d.push_back(rect(300, 350, 90, 8, solid("#3b2418")));
-    d.push_back(rect(300, 400, 90, 8, solid("#3b2418")));
-    for (int i = 0; i < 7; ++i) {
-        d.push_back(
-            polyline({420.0 + i * 18, 200, 420.0 + i * 18 - 30, 330}, stroke(2, "#c9b68f", 0.7)));
-        d.push_back(
-            polyline({400, 210.0 + i * 18, 540, 210.0 + i * 18}, stroke(2, "#c9b68f", 0.7)));
-    }
-    return d;
+    const Style style = styleOf("tarrowind");
+    Rng rng(23);
+    Painter p(style, rng);
+    tw::moonSky(p, 860, 80, 34, 300);
+    tw::lighthouse(p, 660, 300, 110);
+    tw::sea(p, 290, 430, 860);
+    tw::boat(p, 470, 330, 170, "#a8321f");
+    tw::deck(p, 420, "#7a5236", "#3a2416");
+    // the net shed: plank walls under a tarred roof, two shelves in its open front
+    tw::boards(p, 30, 160, 220, 260, "#4a3a30", 44, true);
+    p.rect(44, 180, 192, 240, solid("#0d0a08", 0.75), false);
+    p.poly({16, 166, 140, 100, 264, 166}, vertical({"#2a2a30", "#101014"}));
+    tw::net(p, 60, 190, 160, 40);
+    tw::shelf(p, 40, 250, 200, 2, 90, "#8a6648");
+    tw::crate(p, 280, 330, 120, 90, "#a0713f");
+    tw::barrel(p, 420, 320, 80, 100);
+    // the fish kiosk
+    tw::stall(p, 790, 200, 200, 216, "#1b7a6b");
+    tw::shelf(p, 800, 270, 180, 1, 0, "#8a6648");
+    tw::ropeCoil(p, 620, 470, 30);
+    return p.commands();
 }
 
 json ossenbyMarket() {
@@ -424,6 +448,7 @@ void addLevelArt(const std::string& game, json& s) {
                             "",
                             ""};
         s["deco_test"] = graphic(W, 600, tarrowindHarbour(), false);
+        s["deco_test"]["raster"] = 1.5;  // many soft shapes: drawn once into a picture
         s["deco_test_fg"] = graphic(
             W, 600,
             {rect(0, 470, 26, 130, solid("#3b2418")), rect(998, 470, 26, 130, solid("#3b2418")),

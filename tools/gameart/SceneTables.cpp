@@ -452,6 +452,7 @@ class SceneMaker {
     void paintPieces();
     void place();
     bool placeOne(Entry& item, int attempt, bool underPiece = false);
+    bool mostlyBehindPiece(const Entry& it, const Footprint& f) const;
     double sizeOn(const Entry& item, const Ledge& l, double base) const;
     std::shared_ptr<runtime::SymbolLibrary> library();
     void placeAnew(Entry& item, int firstAttempt);
@@ -942,7 +943,23 @@ bool SceneMaker::placeOne(Entry& it, int attempt, bool underPiece) {
     if (it.y + f.top < 2 || it.base > kPanelTop - 3) return false;
     if (it.y + size * it.scale / 2 > kPanelTop) return false;  // the picture, clear of the panel
     if (it.x + f.centre - f.halfW < 2 || it.x + f.centre + f.halfW > 1022) return false;
+    // A new place for an item that broke a rule: not mostly inside the box of a piece in front.
+    if (!behind && attempt >= 4 && mostlyBehindPiece(it, f)) return false;
     return relaxed || !crowded(it, f);
+}
+
+bool SceneMaker::mostlyBehindPiece(const Entry& it, const Footprint& f) const {
+    const double l = it.x + f.centre - f.halfW, r = it.x + f.centre + f.halfW;
+    const double t = it.y + f.top, b = it.y + f.bottom;
+    const double area = std::max(1.0, (r - l) * (b - t));
+    for (const Entry& e : out_.entries) {
+        if (&e <= &it || e.piece < 0 || e.piece >= static_cast<int>(pieces_.size())) continue;
+        const Piece& pc = pieces_[static_cast<std::size_t>(e.piece)];
+        const double w = std::min(r, pc.x + pc.w) - std::max(l, pc.x);
+        const double h = std::min(b, pc.y + pc.h) - std::max(t, pc.y);
+        if (w > 0 && h > 0 && w * h > 0.55 * area) return true;
+    }
+    return false;
 }
 
 // A new place for an item; where none is found it keeps the one it had.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "gameart/Recipe.h"
+#include "gameart/TarrowindArt.h"
 
 namespace gameart {
 
@@ -44,7 +45,7 @@ Piece rocksF(const std::string& c) {
     return {"rocks", 0, 420, 1024, 80, c};
 }
 Piece railF(const std::string& c) {
-    return {"railing", 0, 410, 1024, 90, c};
+    return {"railing", 0, 436, 1024, 64, c};
 }
 Piece beamTop(const std::string& c) {
     return {"beam", 0, 60, 1024, 56, c};
@@ -345,224 +346,346 @@ std::vector<Theme> velmora() {
     };
 }
 
-// ---- Tarrowind: a windy coast at night; navy and teal, lamp glow, thin outlines
+// ---- Tarrowind: a harbour town by the sea at night; nailed planks, rope and brass, the moon
+// beam cold and the lanterns warm (its own furniture in TarrowindArt)
 
 std::vector<Theme> tarrowind() {
-    const std::string wood = "#5a4030", teal = "#1b998b", navy = "#13315c";
+    const std::string wood = "#8a6648", navy = "#13315c", sail = "#d8d0b8";
     return {
         {"Lighthouse lamp room",
-         {"sea", "tools", "household"},
-         {"sea", "tools"},
+         {"lamp_room"},
+         {"lamp_room"},
          [=](P& p) {
-             p.room("#13315c", "#1e4a7a", W::Planks, 420, "#4a3a30", "#2a2018", F::Boards);
-             for (int i = 0; i < 3; i += 2) p.window(60 + i * 340, 60, 220, 200, "sea", "#c1121f");
-             p.fresnelLens(512, 90, 150, 420);
-             p.shelves(40, 320, 300, 1, 0, wood);
-             p.cabinet(740, 300, 240, 120, wood);
+             tw::cabinWall(p, 420, "#1e3a5a", "#13283f");
+             tw::window(p, 40, 50, 200, 160, true);
+             tw::window(p, 784, 50, 200, 160, false);
+             tw::lanternGlow(p, 512, 220, 260);
+             tw::lens(p, 512, 80, 170, 420);
+             tw::shelf(p, 30, 320, 250, 1, 0, wood);
+             tw::lifebuoy(p, 340, 150, 40);
+             tw::shelf(p, 270, 290, 140, 1, 0, wood);
+             tw::shelf(p, 620, 340, 130, 1, 0, wood);
+             tw::pegRail(p, 650, 250, 120, 3);
+             tw::oars(p, 710, 270, 110);
+             tw::seaChest(p, 770, 330, 220, 90, "#6a4a30");
+             tw::deck(p, 420, "#6a5440", "#2e2218");
+             tw::ropeCoil(p, 330, 470, 40);
          },
          420,
-         {railF("#c1121f")}},
+         {railF("#8a2a22")}},
         {"Harbour dock",
-         {"sea", "tools", "household"},
-         {"sea", "tools"},
+         {"quayside"},
+         {"quayside"},
          [=](P& p) {
-             p.sky("#0b2545", "#3a5a8a", 260);
-             p.moon(150, 80, 28);
-             p.stars(40, 200);
-             p.sea(260, 600, "#1b4f72", "#0b2545");
-             p.boat(520, 250, 220, "#c1121f");
-             p.boat(800, 270, 160, "#1b998b");
-             p.ground(340, "#7a5a40", "#4a3424", F::Boards);
-             for (double bx = 90; bx < 1024; bx += 300)
-                 p.round(bx, 318, 26, 30, 8, solid("#2a2a30"));
-             for (int i = 0; i < 3; ++i) p.crate(60 + i * 130, 280, 110, 80, "#8a6a4a");
-             p.lampPost(700, 360, 160);
+             tw::moonSky(p, 160, 80, 28, 250);
+             p.poly({480, 252, 540, 236, 800, 232, 1024, 240, 1024, 254, 480, 254},
+                    vertical({"#101c2a", "#0a121c"}), false);  // the far shore
+             tw::cottage(p, 560, 196, 90, 54, "#3a4a5a", "#1a2430");
+             tw::cottage(p, 670, 186, 110, 64, "#4a3a3a", "#1a1e28");
+             tw::lighthouse(p, 930, 250, 120);
+             tw::sea(p, 250, 350, 160);
+             tw::boat(p, 560, 282, 200, "#a8321f");
+             tw::boat(p, 800, 296, 150, "#1b7a6b");
+             tw::deck(p, 340, "#6a4a34", "#2e2016");
+             p.rect(0, 332, 1024, 14, vertical({"#7a5a40", "#3a2a1e"}), false);
+             for (double bx = 480; bx < 1024; bx += 200) tw::bollard(p, bx, 360);
+             tw::crate(p, 30, 240, 120, 100, "#8a6a4a");
+             tw::crate(p, 160, 270, 100, 70, "#7a5a3a");
+             tw::crate(p, 50, 170, 90, 70, "#9a7a5a");
+             tw::barrel(p, 280, 260, 80, 90);
+             tw::barrel(p, 370, 280, 70, 70);
+             // a net hung to dry between two poles
+             p.rect(300, 120, 8, 140, solid("#3a2a1e"));
+             p.rect(470, 120, 8, 150, solid("#3a2a1e"));
+             tw::net(p, 304, 124, 170, 120);
+             p.lampPost(700, 380, 170);
+             tw::ropeCoil(p, 600, 420, 36);
          },
          340,
          {cratesR("#7a5a3a")}},
         {"Fish market",
-         {"sea", "meals", "kitchen"},
-         {"sea", "kitchen"},
+         {"fishmonger"},
+         {"fishmonger"},
          [=](P& p) {
-             p.room("#1e4a7a", "#2a5a8a", W::Tiles, 410, "#4a5a6a", "#2a3440", F::Tiles);
-             p.stall(40, 120, 440, 290, teal, "#eef4ed");
-             p.stall(540, 120, 440, 290, "#c1121f", "#eef4ed");
-             p.hangingLamp(512, 0, 60);
+             tw::cabinWall(p, 410, "#27475e", "#172a3a");
+             tw::shelf(p, 50, 96, 400, 1, 0, wood);
+             tw::shelf(p, 570, 96, 400, 1, 0, wood);
+             tw::stall(p, 40, 160, 440, 250, "#1b7a6b");
+             tw::stall(p, 540, 160, 440, 250, "#a8321f");
+             tw::iceBed(p, 50, 346, 420);
+             tw::hangingFish(p, 80, 150, 6);
+             tw::hangingFish(p, 700, 150, 6);
+             tw::lantern(p, 512, 0, 60);
+             tw::flagstones(p, 410, "#4a5a6a", "#1e2630");
          },
          410,
          {counterF("#3a5a7a")}},
         {"Captain's cabin",
-         {"science", "stationery", "drinks", "household"},
-         {"stationery", "science"},
+         {"captain"},
+         {"chart_table"},
          [=](P& p) {
-             p.room("#3a2a20", "#5a4030", W::Planks, 420, "#4a3020", "#2a1a10", F::Boards);
-             p.circle(200, 160, 70, solid("#8a6a3a"));
-             p.circle(200, 160, 56, vertical({"#0b2545", "#3a6a9a"}), false);
-             p.circle(820, 160, 70, solid("#8a6a3a"));
-             p.circle(820, 160, 56, vertical({"#0b2545", "#3a6a9a"}), false);
-             p.table(340, 320, 340, 100, wood);
-             p.bookcase(420, 60, 180, 200, wood);
-             p.hangingLamp(700, 0, 60);
-             p.shipWheel(200, 330, 60);
+             tw::cabinWall(p, 420, "#4a3222", "#2a1a10");
+             tw::porthole(p, 190, 140, 56, true);
+             tw::porthole(p, 834, 140, 56, false);
+             tw::bookcase(p, 400, 50, 220, 240, wood);
+             tw::seaChart(p, 660, 230, 130, 90);
+             tw::shelf(p, 60, 240, 240, 1, 0, wood);
+             p.shipWheel(190, 350, 56);
+             tw::lantern(p, 700, 0, 50);
+             tw::deck(p, 420, "#6a4a30", "#2a1a10");
+             p.ellipse(300, 440, 440, 60, solid("#6a1f2a", 0.8));
+             p.ellipse(320, 448, 400, 44, nullptr);
+             p.commands().back()["line"] = stroke(2, "#c9a04a", 0.8);
+             tw::chartTable(p, 330, 330, 360, 100, "#6a4a30");
          },
          420,
          {chairR("#1b5a6b"), tableFront("#6a4a2a")}},
         {"Sandy beach",
-         {"sea", "sport", "accessories", "fruit"},
-         {"sea", "sport"},
+         {"seashore"},
+         {"seashore"},
          [=](P& p) {
-             p.sky("#13315c", "#8da9c4", 230);
-             p.moon(860, 80, 30);
-             p.sea(230, 330, "#1b6f8a", "#134074");
-             p.ground(330, "#d8c090", "#a89060", F::Plain);
-             p.rocks(40, 340, 180, "#5a6a7a");
-             p.tent(600, 340, 200, 120, "#c1121f", "#eef4ed");
-             p.boat(180, 440, 260, "#1b998b");
-             p.rocks(820, 450, 160, "#5a6a7a");
+             tw::moonSky(p, 860, 80, 30, 230);
+             tw::sea(p, 230, 330, 860);
+             for (int i = 0; i < 4; ++i)
+                 tw::cottage(p, 40 + i * 96, 268, 80, 64, i % 2 ? "#a8321f" : "#1b7a6b", "#eef0e0");
+             tw::shingle(p, 330, "#b8a070", "#6a5838");
+             for (int i = 0; i < 5; ++i)
+                 p.line({0, 336.0 + i * 3, 1024, 333.0 + i * 4}, 1.5, "#dfe9ff", 0.3);
+             tw::boulders(p, 20, 400, 200, "#4a5a6a");
+             tw::tent(p, 560, 380, 200, 130, "#1b7a6b");
+             tw::boat(p, 250, 420, 240, "#1b5a6b");
+             tw::boulders(p, 800, 460, 160, "#4a5a6a");
          },
          330,
-         {leavesR("#2a7a5a")}},
+         {leavesR("#2a5a4a")}},
         {"Seaside tavern",
-         {"drinks", "meals", "music"},
-         {"drinks", "meals"},
+         {"tavern"},
+         {"tavern"},
          [=](P& p) {
-             p.room("#3a2a1e", "#5a4030", W::Planks, 420, "#4a3424", "#2a1c12", F::Boards);
-             p.shelves(360, 90, 620, 2, 110, wood);
-             for (int i = 0; i < 3; ++i) p.barrel(40 + i * 100, 310, 90, 110);
+             tw::cabinWall(p, 420, "#4a3424", "#2e2016");
+             tw::net(p, 30, 50, 300, 150);
+             tw::shelf(p, 360, 100, 620, 2, 110, wood);
+             for (int i = 0; i < 3; ++i) tw::barrel(p, 30 + i * 105, 310, 95, 110);
              p.fireplace(700, 270, 260, 150, "#5a5a6a");
-             p.hangingLamp(300, 0, 70);
+             tw::lifebuoy(p, 560, 300, 36);
+             tw::lantern(p, 300, 0, 40);
+             tw::lantern(p, 640, 0, 30);
+             tw::deck(p, 420, "#6a4a34", "#2a1c12");
          },
          420,
          {counterF("#6a4a30")}},
         {"Boathouse",
-         {"sea", "tools", "sport"},
-         {"sea", "tools"},
+         {"boatshed"},
+         {"boatshed"},
          [=](P& p) {
-             p.room("#2a3a4a", "#3a4a5a", W::Planks, 400, "#1b4f72", "#0b2545", F::Carpet);
-             p.sea(400, 600, "#1b4f72", "#0b2545");
-             p.boat(300, 420, 420, "#c1121f");
-             p.shelves(40, 120, 300, 2, 110, wood);
-             p.shelves(700, 120, 300, 2, 110, wood);
-             p.shelves(380, 110, 260, 1, 0, wood);
-             p.pier(0, 240, 420, wood);
-             p.pier(760, 1024, 420, wood);
+             tw::cabinWall(p, 400, "#2a3a4a", "#1a2430");
+             // the doors open on the moonlit harbour
+             p.rect(330, 40, 360, 330, vertical({"#06101f", "#17345c"}), false);
+             p.circle(600, 110, 18, solid("#f4f1de"), false);
+             p.ellipse(540, 50, 120, 120, tw::glow("#dfe9ff", 0.3));
+             tw::sea(p, 260, 370, 600);
+             p.rect(318, 30, 384, 14, vertical({"#5a4232", "#2a1e14"}));
+             p.rect(318, 30, 14, 370, vertical({"#5a4232", "#2a1e14"}));
+             p.rect(688, 30, 14, 370, vertical({"#5a4232", "#2a1e14"}));
+             tw::shelf(p, 40, 120, 260, 2, 110, wood);
+             tw::shelf(p, 730, 120, 260, 2, 110, wood);
+             tw::oars(p, 200, 40, 80);
+             tw::lifebuoy(p, 860, 60, 34);
+             tw::sea(p, 400, 600, 600);
+             tw::boat(p, 320, 430, 380, "#a8321f");
+             tw::jetty(p, 0, 270, 420, 40, wood);
+             tw::jetty(p, 750, 1024, 420, 40, wood);
+             p.ledge(4, 266, 404, 30);
+             p.ledge(754, 1020, 404, 30);
+             tw::lantern(p, 512, 0, 20);
          },
          400,
          {cratesL("#7a5a3a")}},
         {"Cottage kitchen",
-         {"kitchen", "bakery", "fruit", "vegetables"},
-         {"kitchen", "fruit"},
+         {"cottage"},
+         {"cottage"},
          [=](P& p) {
-             p.room("#cfe0ef", "#9ab8d0", W::Tiles, 410, "#6a5040", "#3a2a20", F::Tiles);
-             p.stove(60, 250, 180, 160);
-             p.window(420, 70, 200, 160, "sea", "#eef4ed");
-             p.shelves(660, 100, 320, 3, 95, wood);
-             p.cabinet(300, 300, 340, 110, "#3a6a8a");
+             tw::cabinWall(p, 410, "#7a98b4", "#4a6a88");
+             tw::stove(p, 60, 250, 180, 160);
+             tw::window(p, 420, 70, 200, 150, true);
+             tw::sailCurtains(p, 420, 60, 200, 190, "#a8321f");
+             tw::shelf(p, 660, 100, 320, 3, 95, wood);
+             tw::pegRail(p, 270, 110, 120, 3);
+             tw::hangingFish(p, 280, 130, 3);
+             tw::counter(p, 290, 310, 350, 100, "#3a6a8a");
+             tw::flagstones(p, 410, "#6a5a4a", "#2a2018");
          },
          410,
          {tableFront("#6a4a30")}},
         {"Rock pools",
-         {"sea", "critters", "weather"},
-         {"sea"},
+         {"rock_pool", "sea"},
+         {"rock_pool"},
          [=](P& p) {
-             p.sky("#13315c", "#6a8aac", 220);
-             p.moon(120, 70, 24);
-             p.sea(220, 330, "#1b6f8a", "#134074");
-             p.ground(320, "#6a6a70", "#3a3a44", F::Stone);
-             p.ellipse(200, 400, 260, 80, vertical({"#2a8aaa", "#134074"}));
-             p.ellipse(600, 360, 300, 90, vertical({"#2a8aaa", "#134074"}));
-             p.rocks(820, 330, 200, "#5a5a66");
+             tw::moonSky(p, 130, 70, 24, 220);
+             tw::lighthouse(p, 900, 220, 90);
+             tw::sea(p, 220, 330, 130);
+             tw::shingle(p, 320, "#4a4a54", "#1e1e26");
+             for (const auto& pool : {std::vector<double>{150, 352, 250, 50},
+                                      std::vector<double>{590, 338, 280, 52}}) {
+                 p.ellipse(pool[0] - 8, pool[1] - 6, pool[2] + 16, pool[3] + 12, solid("#2a2a34"));
+                 p.ellipse(pool[0], pool[1], pool[2], pool[3], vertical({"#2a6a8a", "#0d2440"}));
+                 p.ellipse(pool[0] + pool[2] * 0.3, pool[1] + 10, pool[2] * 0.3, 10,
+                           solid("#dfe9ff", 0.35));
+                 for (int w = 0; w < 5; ++w)  // weed round the rim
+                     p.ellipse(pool[0] + pool[2] * (0.1 + w * 0.18), pool[1] + pool[3] - 10, 30, 12,
+                               solid("#1e4a32", 0.8));
+                 p.keepClear(pool[0], pool[0] + pool[2], pool[1] - 4, pool[1] + pool[3] + 10);
+             }
+             tw::boulders(p, 20, 360, 160, "#4a4a58");
+             tw::boulders(p, 800, 350, 220, "#4a4a58");
+             tw::boulders(p, 440, 470, 120, "#3a3a48");
          },
          320,
-         {rocksF("#4a4a58")}},
+         {rocksF("#3a3a48")}},
         {"Cliff-top garden",
-         {"garden", "critters", "household"},
-         {"garden"},
+         {"cliff_garden"},
+         {"cliff_garden"},
          [=](P& p) {
-             p.sky("#0b2545", "#4a6a9a", 260);
-             p.stars(40, 200);
-             p.sea(200, 300, "#1b4f72", "#0b2545");
-             p.lighthouse(900, 260, 200);
-             p.ground(300, "#3a6a4a", "#1f3a2a", F::Plain);
-             p.house(60, 150, 220, 160, "#eef4ed", navy);
-             p.fence(300, 1024, 330, 50, "#c8c0b0");
+             tw::moonSky(p, 640, 70, 24, 220);
+             tw::sea(p, 220, 300, 640);
+             tw::lighthouse(p, 900, 300, 200);
+             p.rect(0, 290, 1024, 310, vertical({"#2a4a3a", "#0e1e16"}), false);
+             p.ledge(0, 1024, 330, 160);
+             tw::cottage(p, 50, 180, 220, 130, "#d8d8cc", navy);
+             tw::pine(p, 330, 330, 200);
+             // a washing line of sailcloth and a potting bench
+             p.line({360, 190, 620, 210}, 1.5, "#b8a070");
+             for (int i = 0; i < 4; ++i)
+                 p.poly({380.0 + i * 60, 192.0 + i * 4, 420.0 + i * 60, 195.0 + i * 4,
+                         424.0 + i * 60, 250.0 + i * 4, 376.0 + i * 60, 246.0 + i * 4},
+                        vertical({i % 2 ? sail : "#a8321f", "#6a6050"}));
+             tw::counter(p, 640, 350, 220, 60, "#6a4a30");
+             for (double fx = 300; fx < 1024; fx += 44) {
+                 p.rect(fx, 300, 8, 50, vertical({"#a8a090", "#5a5448"}));
+             }
+             p.line({300, 312, 1024, 312}, 3, "#b8a070");
+             p.line({300, 330, 1024, 330}, 3, "#b8a070");
+             p.poly({420, 600, 470, 300, 520, 300, 640, 600}, vertical({"#5a5448", "#2a2620"}),
+                    false);                  // the path to the cottage
+             for (int i = 0; i < 12; ++i) {  // clumps of sea pinks and poppies in the beds
+                 const double fx = 40.0 + i * 84 + (i % 2) * 20, fy = 470.0 - (i % 3) * 30;
+                 if (fx > 400 && fx < 660) continue;
+                 for (int st = 0; st < 5; ++st)
+                     p.line({fx + st * 6 - 12, fy, fx + st * 8 - 18, fy - 26 - (st % 2) * 8}, 1.5,
+                            "#3a6a3a");
+                 for (int st = 0; st < 5; ++st)
+                     p.circle(fx + st * 8 - 18, fy - 28 - (st % 2) * 8, 4,
+                              solid(i % 3 ? "#d86a8a" : "#e8c85a"), false);
+             }
          },
          300,
          {bushL("#2a5a3a"), fenceF("#d8d0c0")}},
         {"Lifeboat station",
-         {"tools", "sea", "accessories"},
-         {"tools", "sea"},
+         {"lifeboat"},
+         {"lifeboat"},
          [=](P& p) {
-             p.room("#2a3a4a", "#4a5a6a", W::Planks, 420, "#5a5a60", "#2a2a30", F::Stone);
-             p.slipway(300, 420, 400, "#f37012");
-             p.shelves(40, 110, 240, 3, 100, wood);
-             p.door(780, 180, 180, 240, "#c1121f");
+             tw::cabinWall(p, 420, "#2a3a4a", "#1a2430");
+             tw::flagstones(p, 420, "#5a5a60", "#202024");
+             tw::lifeboat(p, 290, 430, 420);
+             tw::shelf(p, 40, 110, 240, 3, 100, wood);
+             tw::pegRail(p, 760, 120, 220, 4);
+             for (int i = 0; i < 3; ++i) {  // oilskins on their pegs
+                 const double cx = 790.0 + i * 60;
+                 p.poly({cx - 6,  140, cx + 6,  140, cx + 22, 152, cx + 28, 200,
+                         cx + 20, 202, cx + 18, 170, cx + 20, 236, cx - 20, 236,
+                         cx - 18, 170, cx - 20, 202, cx - 28, 200, cx - 22, 152},
+                        vertical({"#f0c830", "#a07810"}));
+                 p.line({cx, 146, cx, 234}, 1.5, "#7a5a08", 0.8);
+                 p.circle(cx, 134, 9, solid("#e8c030"), false);  // its hat on the peg
+             }
+             tw::lifebuoy(p, 760, 300, 38);
+             tw::lifebuoy(p, 880, 300, 38);
+             tw::seaChest(p, 760, 380, 220, 40, "#6a4a30");
+             tw::lantern(p, 512, 0, 20);
          },
          420,
          {cratesR("#6a5a3a")}},
         {"Sea cave",
-         {"sea", "accessories", "tools"},
-         {"sea", "tools"},
+         {"sea_cave"},
+         {"sea_cave"},
          [=](P& p) {
              p.room("#1a2430", "#2a3440", W::Plain, 380, "#2a3440", "#10161e", F::Plain);
              p.cave(380, "#2a3440", "#1b4f72");
              p.rockShelf(30, 190, 240, "#3a4a5a");
              p.rockShelf(760, 170, 230, "#3a4a5a");
              p.rockShelf(720, 290, 280, "#34424f");
-             for (int i = 0; i < 2; ++i) p.crate(60 + i * 150, 340, 130, 90, "#6a4a2a");
-             p.barrel(800, 320, 100, 110);
+             tw::crate(p, 60, 340, 130, 90, "#6a4a2a");
+             tw::seaChest(p, 210, 370, 140, 60, "#5a3a22");
+             tw::barrel(p, 820, 320, 100, 110);
+             tw::lantern(p, 300, 0, 60);
+             tw::ropeCoil(p, 600, 470, 36);
          },
          380,
          {rocksF("#2a3440")}},
         {"Pier fair",
-         {"games", "meals", "festive"},
-         {"games", "festive"},
+         {"pier_fair"},
+         {"pier_fair"},
          [=](P& p) {
-             p.sky("#0b1a3a", "#3a2a6a", 300);
-             p.stars(50, 240);
-             p.scenery("\U0001F3A1", 780, 170, 260, 0.1);
-             p.scenery("\U0001F3AA", 240, 200, 220, 0.1);
-             p.sea(300, 360, "#1b4f72", "#0b2545");
-             p.ground(350, "#7a5a40", "#4a3424", F::Boards);
-             p.stall(380, 200, 280, 160, "#c1121f", "#f4d35e");
+             tw::moonSky(p, 520, 60, 20, 300);
+             p.scenery("\U0001F3A1", 800, 170, 260, 0.1);
+             p.scenery("\U0001F3AA", 200, 200, 200, 0.1);
+             tw::sea(p, 300, 360, 520);
+             tw::deck(p, 350, "#6a4a34", "#2e2016");
+             tw::stall(p, 360, 210, 300, 150, "#a8321f");
+             tw::stall(p, 40, 250, 200, 110, "#1b7a6b");  // a hoopla stall and a sweet stall
+             tw::stall(p, 780, 250, 200, 110, "#c9a04a");
+             tw::crate(p, 270, 290, 70, 60, "#8a6a4a");
+             tw::barrel(p, 690, 280, 60, 70);
+             tw::stringLights(p, 0, 512, 90, 60);
+             tw::stringLights(p, 512, 1024, 90, 60);
          },
          350,
-         {railF("#eef4ed")}},
+         {railF("#eef0e0")}},
         {"Shipyard",
-         {"tools", "sea", "household"},
-         {"tools"},
+         {"shipyard"},
+         {"shipyard"},
          [=](P& p) {
-             p.sky("#0b2545", "#5a7a9a", 300);
-             p.moon(880, 80, 26);
-             p.ground(330, "#6a6050", "#3a3428", F::Boards);
-             p.stocks(200, 420, 620, "#6a4a30");
+             tw::moonSky(p, 880, 80, 26, 300);
+             tw::sea(p, 280, 330, 880);
+             tw::deck(p, 330, "#6a6050", "#2a241c");
+             tw::hullOnStocks(p, 240, 420, 560);
              p.lampPost(120, 440, 180);
-             p.crate(860, 330, 120, 90, "#8a6a4a");
+             tw::crate(p, 860, 330, 120, 90, "#8a6a4a");
+             tw::crate(p, 880, 270, 80, 60, "#7a5a3a");
+             for (int i = 0; i < 4; ++i)  // a stack of planks
+                 p.rect(40, 330.0 - i * 12, 150, 12, vertical({"#8a6a40", "#4a3420"}));
+             p.ledge(44, 186, 294);
          },
          330,
          {sacksL("#c8b898")}},
         {"Weather station",
-         {"weather", "gadgets", "science"},
-         {"gadgets", "weather"},
+         {"weather_room"},
+         {"weather_room"},
          [=](P& p) {
-             p.room("#2a4a5a", "#3a5a6a", W::Planks, 420, "#4a4a50", "#2a2a30", F::Boards);
-             p.window(360, 60, 300, 200, "sea", "#eef4ed");
-             p.shelves(40, 100, 280, 3, 100, wood);
+             tw::cabinWall(p, 420, "#2a4a5a", "#1a2e3a");
+             tw::window(p, 360, 60, 300, 190, true);
+             tw::shelf(p, 40, 100, 280, 3, 100, wood);
              p.windVane(600, 258, 150);
              p.barometer(860, 50, 210);
-             p.cabinet(700, 280, 280, 140, "#3a5a6a");
+             tw::weatherChart(p, 700, 80, 130, 100);
+             tw::seaChest(p, 700, 310, 280, 110, "#3a5a6a");
+             tw::chartTable(p, 340, 330, 300, 90, wood);
+             tw::lantern(p, 200, 0, 0);
+             tw::deck(p, 420, "#5a5a62", "#26262c");
          },
          420,
          {tableFront("#5a4a3a"), chairR("#1b998b")}},
         {"Chart room",
-         {"stationery", "gadgets", "science"},
-         {"stationery"},
+         {"chart_table"},
+         {"chart_table"},
          [=](P& p) {
-             p.room("#2a2a3a", "#3a3a5a", W::Paper, 420, "#4a3020", "#2a1a10", F::Boards);
-             p.bookcase(40, 60, 300, 350, wood);
-             p.rect(400, 70, 260, 180, solid("#e8dcc0"));
-             p.line({420, 100, 500, 150, 560, 120, 640, 200}, 3, "#8a6a4a");
-             p.bookcase(720, 60, 280, 350, wood);
+             tw::cabinWall(p, 420, "#2a2a3a", "#1a1a26");
+             tw::bookcase(p, 40, 60, 300, 350, wood);
+             tw::seaChart(p, 400, 70, 240, 170);
+             tw::shelf(p, 390, 300, 260, 1, 0, wood);
+             tw::bookcase(p, 720, 60, 280, 350, wood);
+             tw::lantern(p, 520, 0, 10);
+             tw::deck(p, 420, "#6a4a30", "#2a1a10");
          },
          420,
          {tableFront("#5a3a2a")}},
@@ -796,6 +919,7 @@ void drawPiece(Painter& p, const Piece& s) {
     const Style::Look look = p.style().look;
     const std::string dark = mix(s.colour, "#000000", 0.35);
     const std::string pale = mix(s.colour, "#ffffff", 0.2);
+    if (look == Style::Look::Nautical && tw::drawPiece(p, s)) return;  // Tarrowind's own pieces
     if (s.kind == "table" || s.kind == "counter") {
         p.rect(0, 0, w, 18, vertical({pale, s.colour}));
         p.finish(0, 0, w, 18, s.colour);
