@@ -498,6 +498,20 @@ void crate(Painter& p, double x, double y, double w, double h, const std::string
     p.ledge(x + 4, x + w - 4, y);
 }
 
+void parcel(Painter& p, double x, double y, double w, double h) {
+    p.rect(x, y, w, h, solid("#d8a060"));
+    shadeSide(p, x, y, w, h, "#d8a060");
+    p.rect(x, y, w, h, nullptr);
+    p.line({x + w * 0.45, y, x + w * 0.45, y + h}, 4, "#e63946");
+    p.line({x, y + h * 0.5, x + w, y + h * 0.5}, 4, "#e63946");
+    p.circle(x + w * 0.45 - 7, y - 4, 7, solid("#e63946"));
+    p.circle(x + w * 0.45 + 7, y - 4, 7, solid("#e63946"));
+    p.rect(x + w * 0.58, y + h * 0.6, w * 0.3, h * 0.25, solid("#ffffff"), false);
+    p.line({x + w * 0.62, y + h * 0.7, x + w * 0.84, y + h * 0.7}, 2, kInk, 0.6);
+    shine(p, x, y, w, h);
+    p.ledge(x + 4, x + w - 4, y);
+}
+
 void barrel(Painter& p, double x, double y, double w, double h, const std::string& hoops) {
     const double b = w * 0.08;
     p.poly({x + b, y, x + w - b, y, x + w, y + h * 0.3, x + w, y + h * 0.7, x + w - b, y + h, x + b,
@@ -604,7 +618,6 @@ void breadOven(Painter& p, double x, double floorY, double w, double h) {
     p.ellipse(mx, my + h * 0.1, mw, h * 0.4, glow("#ff9a3a", 0.85));
     p.rect(x - 12, floorY - h * 0.14, w + 24, 16, solid("#f0c890"));
     shine(p, x - 12, floorY - h * 0.14, w + 24, 16);
-    p.round(x + w * 0.6, y - 4, w * 0.5, 14, 6, solid("#c98a4a"));  // a peel on the oven
     p.keepClear(mx, mx + mw, my, floorY);
     p.ledge(x - 8, mx, floorY - h * 0.14);
     p.ledge(mx + mw, x + w + 8, floorY - h * 0.14);
@@ -938,11 +951,11 @@ void cart(Painter& p, double x, double y, double w, double h, const std::string&
     for (const double px : {x + 14, x + w - 26}) p.rect(px, y + 30, 12, h * 0.6, solid("#a86b35"));
     // a scalloped, striped awning
     const int n = 7;
-    for (int i = 0; i < n; ++i) {
-        const double sx = x - 10 + i * (w + 20) / n;
-        p.rect(sx, y, (w + 20) / n, 34, solid(i % 2 ? a : b));
-        p.circle(sx + (w + 20) / n / 2, y + 34, (w + 20) / n / 2, solid(i % 2 ? a : b));
-    }
+    const double sw = (w + 20) / n;
+    for (int i = 0; i < n; ++i)
+        p.circle(x - 10 + i * sw + sw / 2, y + 34, sw / 2, solid(i % 2 ? a : b));
+    for (int i = 0; i < n; ++i) p.rect(x - 10 + i * sw, y, sw, 34, solid(i % 2 ? a : b), false);
+    p.rect(x - 10, y, w + 20, 34, nullptr);
     p.line({x - 10, y + 6, x + w * 0.4, y + 6}, 3.5, kWhite, 0.6);
     // the cart's box and wheels
     const double by = y + h * 0.6;
@@ -1003,6 +1016,7 @@ void hayBale(Painter& p, double x, double y, double w, double h) {
 }
 
 void logPile(Painter& p, double x, double y, double w) {
+    p.keepClear(x, x + w, y - w * 0.8, y + 6);
     const double r = w / 7;
     for (int row = 0; row < 3; ++row)
         for (int k = 0; k < 3 - row; ++k) {
@@ -1014,6 +1028,7 @@ void logPile(Painter& p, double x, double y, double w) {
 }
 
 void campfire(Painter& p, double x, double y, double w) {
+    p.keepClear(x - 16, x + w + 16, y - w * 1.2, y + 8);
     p.ellipse(x - w, y - w * 0.8, w * 3, w * 1.6, glow("#ffb347", 0.5));
     p.line({x, y, x + w, y - 14}, 12, "#8b5a2b");
     p.line({x + w, y, x, y - 14}, 12, "#a86b35");
@@ -1022,7 +1037,9 @@ void campfire(Painter& p, double x, double y, double w) {
            solid("#ff7f11"));
     p.poly({x + w * 0.3, y - 10, x + w * 0.5, y - w * 0.7, x + w * 0.7, y - 10}, solid("#ffd23f"),
            false);
-    for (int k = 0; k < 8; ++k) p.circle(x + w * (k / 7.0), y + 2, 8, solid("#9e8fb2"));
+    for (int k = 0; k < 6; ++k)
+        p.ellipse(x - 14 + k * (w + 12) / 6, y - 6, (w + 12) / 6 + 6, 14,
+                  solid(k % 2 ? "#a8a0b8" : "#8e84a4"));
 }
 
 void swing(Painter& p, double x, double y, double w, double h, const std::string& paint) {
@@ -1109,7 +1126,6 @@ bool piece(Painter& p, const std::string& kind, double w, double h, const std::s
             p.round(x, 28, 120, h - 36, 10, solid(paler(colour, 0.25)));
             flower(p, x + 60, 28 + (h - 36) / 2, 6, kWhite, false);
         }
-        shadeSide(p, 6, 14, w - 12, h - 14, colour);
         p.round(0, 0, w, 20, 8, vertical({paler(colour, 0.35), colour}));
         grain(p, 0, 0, w, 20, colour, static_cast<int>(w));
         shine(p, 0, 0, w, 20);
@@ -1120,7 +1136,6 @@ bool piece(Painter& p, const std::string& kind, double w, double h, const std::s
         for (double sx = 26; sx + 22 < w; sx += 48)
             p.rect(sx, 24, 22, h - 24, solid(kWhite, 0.55), false);
         for (double sx = 40; sx < w - 20; sx += 96) p.circle(sx, h * 0.62, 7, solid("#ffd23f"));
-        shadeSide(p, 6, 14, w - 12, h - 14, colour);
         p.round(6, 14, w - 12, h - 14, 10, nullptr);
         p.round(0, 0, w, 20, 8, vertical({"#fff6e0", "#f0d8b0"}));
         shine(p, 0, 0, w, 20);

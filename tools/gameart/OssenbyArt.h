@@ -40,6 +40,7 @@ void desk(Painter& p, double x, double y, double w, double h, const std::string&
 void counter(Painter& p, double x, double y, double w, double h, const std::string& front,
              const std::string& stripe);
 void crate(Painter& p, double x, double y, double w, double h, const std::string& wood);
+void parcel(Painter& p, double x, double y, double w, double h);
 void barrel(Painter& p, double x, double y, double w, double h, const std::string& hoops);
 void basket(Painter& p, double x, double y, double w, double h);
 void sack(Painter& p, double x, double y, double w, double h);

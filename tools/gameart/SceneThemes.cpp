@@ -581,7 +581,7 @@ std::vector<Theme> ossenby() {
     return {
         {"Farmyard",
          {"farmyard", "vegetables", "fruit"},
-         {"farm", "vegetables"},
+         {"farmyard", "vegetables"},
          [=](P& p) {
              O::sky(p, sky, "#e4f6ff");
              O::sun(p, 110, 78, 34);
@@ -612,7 +612,7 @@ std::vector<Theme> ossenby() {
              O::window(p, 40, 80, 150, 170, "#ffffff", "#3b82c4");
              O::chalkboard(p, 330, 70, 380, 160, 0);
              O::bunting(p, 0, 1024, 8, 26, flags);
-             O::shelf(p, 770, 110, 230, 3, 92, wood);
+             O::shelf(p, 770, 100, 230, 2, 100, wood);
              O::picture(p, 258, 110, 46, 56, "#ff7f11", 2);
              O::picture(p, 258, 214, 46, 46, "#6cc551", 3);
              O::desk(p, 50, 330, 270, 80, wood);
@@ -665,28 +665,30 @@ std::vector<Theme> ossenby() {
          320,
          {bushR("#4fa83d")}},
         {"Post office",
-         {"post", "stationery", "accessories"},
+         {"post", "stationery", "gadgets"},
          {"stationery"},
          [=](P& p) {
              O::room(p, "#cfeaff", "#a8d8f8", OW::Stripes, 410, "#e0a060", "#b07040", OG::Boards);
              O::shelf(p, 40, 100, 290, 3, 100, wood);
-             O::clock(p, 450, 90, 36, "#e63946");
+             O::clock(p, 410, 90, 36, "#e63946");
              O::picture(p, 470, 170, 60, 60, "#ff7f11", 0);
              O::picture(p, 556, 170, 60, 60, "#6cc551", 1);
              O::rug(p, 240, 440, 440, 50, "#ffd23f", "#3b82c4");
              p.pigeonholes(660, 110, 320, 160, wood);
              O::shelf(p, 660, 320, 320, 1, 0, wood);
-             O::lamp(p, 470, 20, "#3b82c4", 300);
+             O::lamp(p, 590, 20, "#3b82c4", 300);
              O::counter(p, 360, 320, 240, 90, "#3b82c4", "#ffffff");
              O::scales(p, 376, 304, 56);
              p.postbox(640, 410, 130);
-             O::crate(p, 900, 350, 100, 60, "#d8a060");
+             O::parcel(p, 890, 356, 110, 54);
+             O::parcel(p, 910, 300, 76, 40);
+             O::sack(p, 300, 350, 60, 60);
          },
          410,
          {counterF("#ffb347")}},
         {"Toy workshop",
-         {"games", "tools", "sport"},
-         {"games", "tools"},
+         {"toymaker", "games", "sport"},
+         {"toymaker", "games"},
          [=](P& p) {
              O::room(p, "#dff4c8", "#c0e6a8", OW::Boards, 410, "#e8aa68", "#b8783a", OG::Boards);
              O::shelf(p, 40, 80, 940, 2, 106, wood);
@@ -707,8 +709,16 @@ std::vector<Theme> ossenby() {
              O::chalkboard(p, 40, 110, 170, 120, 1);
              for (int r = 0; r < 2; ++r) {
                  p.rect(250, 226 + r * 140, 760, 14, solid("#a86b35"));
-                 for (int i = 0; i < 4; ++i)
-                     O::crate(p, 260 + i * 185, 150 + r * 140, 170, 76, "#e0a860");
+                 for (int i = 0; i < 4; ++i) {
+                     // each crate heaped with its own produce, peeking over the rim
+                     static const char* heaps[] = {"#e63946", "#ff9f1c", "#6cc551", "#ffd23f",
+                                                   "#b57edc", "#ff7f11", "#8fd16a", "#e63946"};
+                     const double cx = 260 + i * 185, cy = 150 + r * 140;
+                     for (int k = 0; k < 6; ++k)
+                         p.circle(cx + 20 + k * 26, cy - 4 + (k % 2) * 4, 14,
+                                  solid(heaps[(r * 4 + i) % 8]));
+                     O::crate(p, cx, cy, 170, 76, "#e0a860");
+                 }
              }
              O::basket(p, 880, 440, 110, 40);
          },
@@ -748,8 +758,8 @@ std::vector<Theme> ossenby() {
          270,
          {bushL("#4fa83d")}},
         {"Fire station",
-         {"transport", "tools", "firefighter"},
-         {"tools"},
+         {"firefighter", "transport"},
+         {"firefighter"},
          [=](P& p) {
              O::room(p, "#ffd8c8", "#f8b8a0", OW::Bricks, 410, "#c8c8d0", "#9090a0", OG::Cobbles);
              // the big arched garage door with its engine
@@ -782,13 +792,12 @@ std::vector<Theme> ossenby() {
              p.flowerBuckets(352, 350, 4,
                              {"\U0001F337", "\U0001F339", "\U0001F33B", "\U0001F33C", "\U0001F33A",
                               "\U0001F338", "\U0001F490"});
-             O::plant(p, 930, 410, 100);
          },
          410,
          {leavesL("#4fa83d"), counterF("#ffb347")}},
         {"Ice-cream café",
-         {"meals", "drinks", "sweets"},
-         {"meals", "drinks"},
+         {"sweets", "drinks", "fruit"},
+         {"sweets", "fruit"},
          [=](P& p) {
              O::room(p, "#d4f8f2", "#a8ece2", OW::Stripes, 410, "#ffb0c4", "#e0708a", OG::Checks);
              O::awning(p, 36, "#ff8fa3", "#ffffff");
@@ -821,13 +830,18 @@ std::vector<Theme> ossenby() {
              O::hayBale(p, 700, 400, 110, 50);
          },
          320,
-         {fenceF("#ffffff")}},
+         {{"fence", 0, 440, 1024, 60, "#ffffff"}}},
         {"Camping site",
          {"camping", "critters", "woodland"},
          {"woodland", "garden"},
          [=](P& p) {
              O::sky(p, "#ffb347", "#fff0c0");
              O::sun(p, 520, 236, 50);
+             O::clouds(p, 3, 70, 13);
+             for (int i = 0; i < 4; ++i) {  // birds flying home
+                 const double bx = 640 + i * 46, by = 120 + (i % 2) * 22;
+                 p.line({bx - 12, by - 6, bx, by, bx + 12, by - 6}, 3, "#3b1f5c");
+             }
              O::hills(p, 260, "#6cc551", 60, 13);
              for (int i = 0; i < 5; ++i)
                  O::pine(p, 40 + i * 230, 300, 130 + (i % 2) * 30, "#2f7a2f");
@@ -836,13 +850,13 @@ std::vector<Theme> ossenby() {
              O::tent(p, 650, 390, 260, 170, red, "#ffd23f");
              O::campfire(p, 450, 420, 70);
              O::logPile(p, 930, 400, 90);
-             O::bench(p, 400, 340, 120, "#a86b35");
+             O::bench(p, 540, 350, 100, "#a86b35");
          },
          290,
          {rocksF("#b8a8d0")}},
         {"Living room",
          {"parlour", "games", "music"},
-         {"household", "gadgets"},
+         {"parlour", "games"},
          [=](P& p) {
              O::room(p, "#ffe4cc", "#ffcca8", OW::Flowers, 410, "#e0a060", "#b07040", OG::Boards);
              O::sunbeam(p, 70, 250, 200, 410);
@@ -855,6 +869,8 @@ std::vector<Theme> ossenby() {
              O::lamp(p, 480, 10, "#ffd23f", 420);
              O::plant(p, 340, 410, 90);
              O::rug(p, 270, 444, 480, 50, "#3b82c4", "#ffd23f");
+             O::crate(p, 40, 380, 120, 74, "#ff8fa3");
+             O::table(p, 430, 404, 170, 46, "#6cc551");
          },
          410,
          {chairR("#3b82c4")}},
