@@ -40,6 +40,11 @@ std::string paler(const std::string& c, double t = 0.3) {
     return mix(c, kWhite, t);
 }
 
+// The soft shadow that a thing standing at y casts on the ground under it.
+void groundShadow(Painter& p, double x, double y, double w) {
+    p.ellipse(x - w * 0.08, y - 8, w * 1.16, 18, glow("#3b1f5c", 0.3));
+}
+
 // The white shine on the upper left of a flat-painted box.
 void shine(Painter& p, double x, double y, double w, double h) {
     const double len = std::min(w * 0.35, 90.0);
@@ -417,6 +422,7 @@ void shelf(Painter& p, double x, double y, double w, int rows, double gap,
 }
 
 void dresser(Painter& p, double x, double y, double w, double h, const std::string& paint) {
+    groundShadow(p, x, y + h + 10, w);
     const std::string dark = darker(paint, 0.25);
     // bun feet, a body with its shaded side, a crown on top
     for (const double fx : {x + 14, x + w - 38}) p.round(fx, y + h - 6, 24, 18, 9, solid(dark));
@@ -457,6 +463,7 @@ void table(Painter& p, double x, double y, double w, double h, const std::string
 }
 
 void desk(Painter& p, double x, double y, double w, double h, const std::string& wood) {
+    groundShadow(p, x, y + h, w);
     p.rect(x + 10, y + 12, 12, h - 12, solid("#7a8aa0"));
     p.rect(x + w - 22, y + 12, 12, h - 12, solid("#7a8aa0"));
     p.rect(x + 22, y + h * 0.55, w - 44, 8, solid("#7a8aa0"), false);
@@ -470,6 +477,7 @@ void desk(Painter& p, double x, double y, double w, double h, const std::string&
 
 void counter(Painter& p, double x, double y, double w, double h, const std::string& front,
              const std::string& stripe) {
+    groundShadow(p, x, y + h, w);
     p.round(x, y, w, h, 10, solid(front));
     for (double sx = x + 14; sx + 20 < x + w; sx += 44)
         p.rect(sx, y + 20, 20, h - 26, solid(stripe, 0.8), false);
@@ -513,6 +521,7 @@ void parcel(Painter& p, double x, double y, double w, double h) {
 }
 
 void barrel(Painter& p, double x, double y, double w, double h, const std::string& hoops) {
+    groundShadow(p, x, y + h, w);
     const double b = w * 0.08;
     p.poly({x + b, y, x + w - b, y, x + w, y + h * 0.3, x + w, y + h * 0.7, x + w - b, y + h, x + b,
             y + h, x, y + h * 0.7, x, y + h * 0.3},
@@ -553,6 +562,7 @@ void sack(Painter& p, double x, double y, double w, double h) {
 }
 
 void bookcase(Painter& p, double x, double y, double w, double h, const std::string& paint) {
+    groundShadow(p, x, y + h, w);
     p.round(x, y, w, h, 12, solid(paint));
     p.rect(x + 12, y + 12, w - 24, h - 24, solid(darker(paint, 0.35)), false);
     const int rows = std::max(2, static_cast<int>(h / 100));
@@ -765,6 +775,7 @@ void pegRail(Painter& p, double x, double y, double w, const std::string& wood,
 }
 
 void plant(Painter& p, double x, double floorY, double h) {
+    groundShadow(p, x - h * 0.2, floorY, h * 0.4);
     for (int i = 0; i < 7; ++i) {
         const double a = (-150 + i * 20) * kPi / 180;
         const double lx = x + std::cos(a) * h * 0.6, ly = floorY - h * 0.4 + std::sin(a) * h * 0.6;
@@ -779,6 +790,7 @@ void plant(Painter& p, double x, double floorY, double h) {
 }
 
 void stool(Painter& p, double x, double floorY, double w, double h, const std::string& seat) {
+    groundShadow(p, x, floorY, w);
     p.line({x + w * 0.2, floorY - h + 10, x + w * 0.1, floorY}, 5, kInk);
     p.line({x + w * 0.8, floorY - h + 10, x + w * 0.9, floorY}, 5, kInk);
     p.line({x + w * 0.14, floorY - h * 0.4, x + w * 0.86, floorY - h * 0.4}, 4, kInk);
@@ -828,6 +840,7 @@ void door(Painter& p, double x, double y, double w, double h, const std::string&
 }
 
 void bench(Painter& p, double x, double floorY, double w, const std::string& paint) {
+    groundShadow(p, x, floorY, w);
     for (const double lx : {x + 16, x + w - 30}) p.rect(lx, floorY - 40, 14, 40, solid(kInk));
     for (int k = 0; k < 2; ++k) p.round(x, floorY - 92 + k * 20, w, 14, 5, solid(paint));
     p.round(x - 8, floorY - 50, w + 16, 14, 5, vertical({paler(paint, 0.3), paint}));
@@ -895,6 +908,7 @@ void cottage(Painter& p, double x, double y, double w, double h, const std::stri
 
 void tree(Painter& p, double x, double y, double h, const std::string& leaves, bool fruit) {
     p.keepClear(x - h * 0.09, x + h * 0.09, y - h * 0.5, y + 6);
+    p.ellipse(x - h * 0.3, y - 10, h * 0.7, 22, glow("#1f5a1f", 0.45));
     p.poly(
         {x - h * 0.06, y, x - h * 0.035, y - h * 0.5, x + h * 0.035, y - h * 0.5, x + h * 0.06, y},
         solid("#a86b35"));
@@ -948,6 +962,7 @@ void fence(Painter& p, double x0, double x1, double y, double h, const std::stri
 void cart(Painter& p, double x, double y, double w, double h, const std::string& a,
           const std::string& b) {
     p.keepClear(x, x + w, y, y + h * 0.55);
+    groundShadow(p, x, y + h * 0.95, w);
     for (const double px : {x + 14, x + w - 26}) p.rect(px, y + 30, 12, h * 0.6, solid("#a86b35"));
     // a scalloped, striped awning
     const int n = 7;
@@ -979,6 +994,7 @@ void tent(Painter& p, double x, double y, double w, double h, const std::string&
           const std::string& b) {
     p.keepClear(x, x + w, y - h, y + 8);
     // a round-shouldered bell tent in stripes
+    groundShadow(p, x, y + 4, w);
     std::vector<double> body{x, y};
     for (int i = 0; i <= 12; ++i) {
         const double t = i / 12.0;
@@ -1007,6 +1023,7 @@ void tent(Painter& p, double x, double y, double w, double h, const std::string&
 }
 
 void hayBale(Painter& p, double x, double y, double w, double h) {
+    groundShadow(p, x, y, w);
     p.round(x, y - h, w, h, 10, vertical({"#ffe07a", "#e0b040"}));
     for (double sx = x + 10; sx < x + w - 6; sx += 9)
         p.line({sx, y - h + 6, sx + 3, y - 6}, 1.5, "#b08a20", 0.6);
@@ -1105,6 +1122,7 @@ void balloons(Painter& p, double x, double y, int count) {
 }
 
 void henHouse(Painter& p, double x, double y, double w, double h) {
+    groundShadow(p, x, y, w);
     p.keepClear(x, x + w, y - h, y + 6);
     for (const double lx : {x + 8, x + w - 20}) p.rect(lx, y - 30, 12, 30, solid("#a86b35"));
     p.rect(x, y - h, w, h - 30, solid("#ffd23f"));

@@ -862,12 +862,12 @@ std::vector<Theme> ossenby() {
              O::sunbeam(p, 70, 250, 200, 410);
              O::window(p, 70, 80, 200, 170, "#ffffff", "#6cc551");
              O::curtains(p, 60, 50, 220, 260, red);
-             O::shelf(p, 360, 100, 300, 2, 110, wood);
-             O::picture(p, 560, 250, 80, 60, "#ffd23f", 3);
+             O::bookcase(p, 370, 110, 200, 300, "#3b82c4");
+             O::picture(p, 602, 150, 66, 56, "#ffd23f", 3);
              O::fireplace(p, 720, 230, 260, 180, "#e08a5a");
              O::clock(p, 850, 120, 38, "#3b82c4");
              O::lamp(p, 480, 10, "#ffd23f", 420);
-             O::plant(p, 340, 410, 90);
+             O::plant(p, 640, 410, 90);
              O::rug(p, 270, 444, 480, 50, "#3b82c4", "#ffd23f");
              O::crate(p, 40, 380, 120, 74, "#ff8fa3");
              O::table(p, 430, 404, 170, 46, "#6cc551");
