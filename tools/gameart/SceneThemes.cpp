@@ -779,7 +779,7 @@ std::vector<Theme> ossenby() {
          410,
          {cratesR("#e0a860")}},
         {"Flower shop",
-         {"garden", "florist", "critters"},
+         {"florist", "garden"},
          {"garden"},
          [=](P& p) {
              O::room(p, "#eedcff", "#d6bff8", OW::Flowers, 410, "#e0a060", "#b07040", OG::Boards);

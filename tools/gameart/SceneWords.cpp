@@ -720,7 +720,10 @@ const Groups& groups() {
              {"Caterpillar", "🐛"},   {"Bird", "🐦"},         {"Basket", "🧺"},
              {"Bucket", "🪣"},     {"Ribbon", "🎀"},       {"Gift", "🎁"},
              {"Scissors", "✂️"}, {"Sun_hat", "👒"},      {"Umbrella", "☂️"},
-             {"Cat", "🐈"},           {"Candle", "🕯️"},
+             {"Cat", "🐈"},           {"Candle", "🕯️"}, {"Cherries", "🍒"},
+             {"Strawberry", "🍓"},    {"Honey_pot", "🍯"},    {"Frog", "🐸"},
+             {"Teapot", "🫖"},     {"Tea_cup", "🍵"},      {"Ladder", "🪜"},
+             {"Broom", "🧹"},      {"Apple", "🍎"},
          }},
         {"sweets",
          {
