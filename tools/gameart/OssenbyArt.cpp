@@ -789,6 +789,21 @@ void plant(Painter& p, double x, double floorY, double h) {
     p.rect(x - h * 0.25, floorY - h * 0.42, h * 0.5, h * 0.08, solid("#f09a5a"));
 }
 
+void hangingBasket(Painter& p, double x, double len) {
+    p.line({x, 0, x - 24, len}, 2.5, kInk);
+    p.line({x, 0, x + 24, len}, 2.5, kInk);
+    for (int k = 0; k < 5; ++k) {  // trailing leaves
+        const double lx = x - 30 + k * 15;
+        p.line({lx, len + 10, lx - 4 + (k % 2) * 8, len + 34 + (k % 3) * 8}, 3, "#2f7a2f");
+        p.ellipse(lx - 9 + (k % 2) * 8, len + 28 + (k % 3) * 8, 14, 10, solid("#4fa83d"));
+    }
+    p.poly({x - 32, len, x + 32, len, x + 24, len + 26, x - 24, len + 26}, solid("#e0a850"));
+    for (double wy = len + 8; wy < len + 24; wy += 8)
+        p.line({x - 28, wy, x + 28, wy}, 2, "#a0702a", 0.7);
+    for (int k = 0; k < 4; ++k)
+        flower(p, x - 22 + k * 15, len - 4 - (k % 2) * 6, 5, k % 2 ? "#ff6fa0" : "#ffffff", false);
+}
+
 void stool(Painter& p, double x, double floorY, double w, double h, const std::string& seat) {
     groundShadow(p, x, floorY, w);
     p.line({x + w * 0.2, floorY - h + 10, x + w * 0.1, floorY}, 5, kInk);

@@ -787,7 +787,9 @@ std::vector<Theme> ossenby() {
              O::window(p, 420, 80, 180, 170, "#ffffff", "#b57edc");
              O::shelf(p, 40, 110, 300, 3, 100, wood);
              O::shelf(p, 700, 110, 290, 3, 100, wood);
-             O::lamp(p, 370, 20, "#ff8fa3", 330);
+             O::lamp(p, 512, 4, "#ff8fa3", 330);
+             O::hangingBasket(p, 376, 16);
+             O::hangingBasket(p, 646, 16);
              O::rug(p, 300, 444, 420, 46, "#b57edc", "#ffd23f");
              p.flowerBuckets(352, 350, 4,
                              {"\U0001F337", "\U0001F339", "\U0001F33B", "\U0001F33C", "\U0001F33A",
