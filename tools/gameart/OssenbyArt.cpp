@@ -789,6 +789,30 @@ void plant(Painter& p, double x, double floorY, double h) {
     p.rect(x - h * 0.25, floorY - h * 0.42, h * 0.5, h * 0.08, solid("#f09a5a"));
 }
 
+void fireEngine(Painter& p, double x, double floorY, double w) {
+    const double h = w * 0.5, y = floorY - h;
+    groundShadow(p, x, floorY, w);
+    // the ladder on the roof, the body, the cab with its window and a blue light
+    p.round(x + w * 0.08, y - 4, w * 0.6, 14, 6, solid("#c8d0dc"));
+    for (double lx = x + w * 0.12; lx < x + w * 0.66; lx += 18)
+        p.line({lx, y - 2, lx, y + 8}, 3, "#7a8aa0");
+    p.round(x, y + h * 0.12, w * 0.72, h * 0.66, 10, vertical({"#ff5a64", "#d62839"}));
+    p.round(x + w * 0.66, y, w * 0.34, h * 0.78, 16, vertical({"#ff5a64", "#d62839"}));
+    p.round(x + w * 0.72, y + h * 0.1, w * 0.22, h * 0.3, 8, solid("#bfe8ff"));
+    p.line({x + w * 0.75, y + h * 0.32, x + w * 0.82, y + h * 0.16}, 4, kWhite, 0.7);
+    p.round(x + w * 0.78, y - 14, 24, 16, 6, solid("#3b82c4"));
+    p.rect(x + 8, y + h * 0.42, w * 0.6, 8, solid("#ffd23f"), false);
+    for (double dx = x + 20; dx < x + w * 0.6; dx += 44)
+        p.round(dx, y + h * 0.22, 30, h * 0.16, 4, solid(darker("#e63946", 0.15)));
+    p.circle(x + w * 0.95, y + h * 0.6, 7, solid("#ffd23f"));
+    shine(p, x, y + h * 0.12, w * 0.72, h * 0.66);
+    for (const double wx : {x + w * 0.2, x + w * 0.8}) {
+        p.circle(wx, floorY - h * 0.16, h * 0.18, solid("#3b1f5c"));
+        p.circle(wx, floorY - h * 0.16, h * 0.08, solid("#c8d0dc"), false);
+    }
+    p.keepClear(x, x + w, y, floorY + 6);
+}
+
 void hangingBasket(Painter& p, double x, double len) {
     p.line({x, 0, x - 24, len}, 2.5, kInk);
     p.line({x, 0, x + 24, len}, 2.5, kInk);

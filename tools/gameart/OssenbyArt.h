@@ -57,6 +57,7 @@ void bunting(Painter& p, double x0, double x1, double y, double sag,
 void pegRail(Painter& p, double x, double y, double w, const std::string& wood,
              const std::vector<std::string>& things);
 void plant(Painter& p, double x, double floorY, double h);
+void fireEngine(Painter& p, double x, double floorY, double w);
 void hangingBasket(Painter& p, double x, double len);
 void stool(Painter& p, double x, double floorY, double w, double h, const std::string& seat);
 void chalkboard(Painter& p, double x, double y, double w, double h, int drawing);

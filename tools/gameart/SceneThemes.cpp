@@ -766,7 +766,7 @@ std::vector<Theme> ossenby() {
              p.round(320, 120, 380, 300, 150, solid("#ffffff"));
              p.round(336, 136, 348, 284, 140, vertical({"#4a2a6a", "#2a1a40"}));
              p.rect(336, 300, 348, 110, solid("#2a1a40"), false);
-             p.scenery("\U0001F692", 510, 330, 230, 0);
+             O::fireEngine(p, 370, 410, 280);
              O::lamp(p, 510, 20, "#e63946", 420);
              O::pegRail(p, 30, 90, 270, wood, {"helmet", "coat", "helmet", "coat"});
              O::lockers(p, 30, 270, 270, 140, 4, "#3b82c4");
