@@ -7,6 +7,7 @@
 #include <sstream>
 #include <vector>
 
+#include "gameart/OssenbyArt.h"
 #include "gameart/Painter.h"
 #include "gameart/Recipe.h"
 #include "gameart/TarrowindArt.h"
@@ -338,30 +339,65 @@ json tarrowindHarbour() {
     return p.commands();
 }
 
-json ossenbyMarket() {
-    json d = json::array({rect(0, 0, W, 330, vertical({"#7ec8f0", "#c9ecff"})),
-                          circle(930, 70, 50, solid("#ffd23f"), stroke(5, "#ffb400")),
-                          ellipse(-100, 200, 600, 260, solid("#8fd16f")),
-                          ellipse(420, 220, 760, 240, solid("#6cc551")),
-                          rect(0, 330, W, 270, vertical({"#6cc551", "#4fa83d"}))});
-    d.push_back(polygon({420, 600, 480, 330, 560, 330, 640, 600}, solid("#e8d3a2")));
-    // two stalls with striped awnings
-    for (const double sx : {60.0, 700.0}) {
-        d.push_back(rect(sx, 200, 260, 200, solid("#fff6d8"), stroke(4, "#3b1f5c")));
-        for (int i = 0; i < 6; ++i)
-            d.push_back(polygon({sx - 10 + i * 46.7, 160, sx + 36.7 + i * 46.7, 160,
-                                 sx + 30 + i * 46.7, 210, sx - 4 + i * 46.7, 210},
-                                solid(i % 2 == 0 ? "#e63946" : "#ffffff"), stroke(3, "#3b1f5c")));
-        d.push_back(rect(sx, 330, 260, 70, solid("#c68642"), stroke(4, "#3b1f5c")));
+// Ossenby's test level: a small village market, drawn in the game's own style, with the
+// surfaces (stall counters, a table, barrel and crate tops, the square) its items stand on.
+struct Market {
+    json draw;
+    std::vector<Ledge> ledges;
+};
+
+Market ossenbyMarket() {
+    const Style style = styleOf("ossenby");
+    Rng rng(37);
+    Painter p(style, rng);
+    oss::sky(p, "#7ec8f0", "#e4f6ff");
+    oss::sun(p, 930, 72, 34);
+    oss::clouds(p, 3, 70, 21);
+    oss::hills(p, 230, "#9ad872", 36, 21);
+    oss::cottage(p, 360, 170, 130, 100, "#fff1c8", "#e63946");
+    oss::cottage(p, 530, 180, 110, 90, "#ffe0e8", "#3b82c4");
+    oss::meadow(p, 300, "#8fd16a", "#5aa83d", 21);
+    oss::path(p, 440, 140, 300, 420, "#ecd6a4");
+    oss::cart(p, 40, 140, 280, 210, "#e63946", "#ffffff");
+    oss::cart(p, 704, 140, 280, 210, "#3b82c4", "#ffffff");
+    oss::bunting(p, 0, 1024, 6, 36, {"#e63946", "#ffd23f", "#3b82c4", "#6cc551", "#ff8fa3"});
+    oss::table(p, 392, 350, 240, 70, "#ff7f11");
+    oss::barrel(p, 300, 380, 70, 80, "#e63946");
+    oss::crate(p, 660, 390, 100, 70, "#e0a860");
+    oss::basket(p, 150, 420, 100, 36);
+    return {p.commands(), p.ledges()};
+}
+
+// Stands the items on the market's surfaces: spots along each one, shuffled, one to a spot.
+void placeOssenbyItems(std::ostringstream& xml) {
+    const auto& items = itemsOf("ossenby");
+    const Market market = ossenbyMarket();
+    struct Spot {
+        double x, base;
+    };
+    std::vector<Spot> spots;
+    for (const Ledge& l : market.ledges) {
+        if (l.x1 - l.x0 < 60) continue;
+        const int n = static_cast<int>((l.x1 - l.x0) / 66);
+        const double step = (l.x1 - l.x0) / n;
+        const int rows = l.depth > 0 ? 3 : 1;
+        for (int r = 0; r < rows; ++r) {
+            const double base = rows > 1 ? 400 + r * 42 : l.y + 2;
+            for (int k = 0; k < n; ++k)
+                spots.push_back({l.x0 + step * (k + 0.5) + (r % 2) * step * 0.3, base});
+        }
     }
-    // fence
-    for (int x = 330; x < 700; x += 34)
-        d.push_back(rect(x, 300, 18, 90, solid("#ffffff"), stroke(3, "#3b1f5c")));
-    d.push_back(rect(330, 320, 360, 12, solid("#ffffff"), stroke(3, "#3b1f5c")));
-    // baskets
-    for (const double bx : {120.0, 500.0, 850.0})
-        d.push_back(roundRect(bx, 430, 110, 60, 20, solid("#d9a441"), stroke(4, "#3b1f5c")));
-    return d;
+    Sequence seq(37);
+    for (std::size_t i = spots.size() - 1; i > 0; --i)
+        std::swap(spots[i], spots[static_cast<std::size_t>(seq.next() * (i + 1))]);
+    for (std::size_t i = 0; i < items.size() && i < spots.size(); ++i) {
+        const double s = std::round((0.62 + seq.next() * 0.16) * 100) / 100;
+        const double x = std::round(spots[i].x), y = std::round(spots[i].base - 30 * s);
+        const double r = std::round((seq.next() - 0.5) * 16);
+        xml << "  <asset type=\"it\" name=\"" << symbolOf(items[i], i) << "\" active=\"0\" pX=\""
+            << x << "\" pY=\"" << y << "\" sX=\"" << s << "\" sY=\"" << s << "\" alpha=\"1\" rot=\""
+            << r << "\"/>\n";
+    }
 }
 
 }  // namespace
@@ -371,7 +407,10 @@ std::string testLevelTable(const std::string& game) {
     xml << "<data>\n"
         << "  <asset type=\"g\" name=\"deco_test\" pX=\"0\" pY=\"0\" sX=\"1\" sY=\"1\" alpha=\"1\" "
            "rot=\"0\"/>\n";
-    placeItems(game, xml);
+    if (game == "ossenby")
+        placeOssenbyItems(xml);
+    else
+        placeItems(game, xml);
     xml << "  <asset type=\"g\" name=\"deco_test_fg\" pX=\"0\" pY=\"0\" sX=\"1\" sY=\"1\" "
            "alpha=\"1\" rot=\"0\"/>\n"
         << "</data>";
@@ -485,7 +524,7 @@ void addLevelArt(const std::string& game, json& s) {
                             true,
                             "",
                             ""};
-        s["deco_test"] = graphic(W, 600, ossenbyMarket(), false);
+        s["deco_test"] = graphic(W, 600, ossenbyMarket().draw, false);
         s["deco_test_fg"] = graphic(W, 600,
                                     {ellipse(-60, 440, 160, 110, solid("#3f8f2f")),
                                      ellipse(940, 430, 170, 120, solid("#3f8f2f"))},

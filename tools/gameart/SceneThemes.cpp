@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "gameart/OssenbyArt.h"
 #include "gameart/Recipe.h"
 #include "gameart/TarrowindArt.h"
 
@@ -695,142 +696,224 @@ std::vector<Theme> tarrowind() {
 // ---- Ossenby: a sunny comic village; bright flat colours with thick outlines
 
 std::vector<Theme> ossenby() {
-    const std::string wood = "#c98a4a", red = "#e63946", sky = "#7ec8f0";
+    namespace O = oss;
+    using OW = oss::Wall;
+    using OG = oss::Ground;
+    const std::string wood = "#d89a5a", red = "#e63946", sky = "#7ec8f0";
+    const std::vector<std::string> flags{"#e63946", "#ffd23f", "#3b82c4", "#6cc551", "#ff8fa3"};
     return {
         {"Farmyard",
-         {"farm", "vegetables", "tools"},
-         {"farm", "vegetables"},
+         {"farmyard", "vegetables", "fruit"},
+         {"farmyard", "vegetables"},
          [=](P& p) {
-             p.sky(sky, "#c9ecff", 260);
-             p.sun(120, 80, 40);
-             p.clouds(4, 150, "#ffffff");
-             p.hills(280, "#6cc551", 40);
-             p.ground(330, "#8fd16a", "#5aa83d", F::Plain);
-             p.barn(560, 110, 320, 240, red);
-             p.fence(0, 540, 350, 60, "#ffffff");
-             p.tree(120, 360, 240, "#4fa83d");
-             p.haystack(290, 440, 200, 130);
-             p.trough(640, 480, 180);
+             O::sky(p, sky, "#e4f6ff");
+             O::sun(p, 110, 78, 34);
+             O::clouds(p, 4, 90, 1);
+             O::hills(p, 250, "#9ad872", 40, 1);
+             O::meadow(p, 320, "#8fd16a", "#5aa83d", 1);
+             O::path(p, 700, 90, 340, 320, "#ecd6a4");
+             p.barn(590, 100, 300, 240, red);
+             O::henHouse(p, 910, 350, 100, 120);
+             O::fence(p, 0, 575, 350, 62, "#ffffff");
+             O::tree(p, 70, 370, 260, "#4fa83d", true);
+             p.haystack(300, 440, 180, 120);
+             O::hayBale(p, 140, 478, 130, 58);
+             O::hayBale(p, 160, 420, 90, 46);
+             p.trough(640, 480, 170);
+             O::pond(p, 850, 410, 150, 44);
+             p.keepClear(850, 1000, 400, 460);
+             O::cart(p, 470, 330, 110, 130, "#3b82c4", "#ffffff");
          },
-         330,
+         320,
          {}},
         {"Classroom",
-         {"stationery", "numbers", "games"},
+         {"classroom", "numbers", "stationery"},
          {"stationery"},
          [=](P& p) {
-             p.room("#ffe9a8", "#ffd67a", W::Stripes, 410, "#c98a4a", "#a06a34", F::Boards);
-             p.blackboard(300, 60, 420, 180);
-             p.window(60, 70, 180, 160, "garden", "#ffffff");
-             p.shelves(780, 80, 200, 3, 100, wood);
-             p.table(60, 320, 300, 90, wood);
-             p.table(660, 320, 300, 90, wood);
+             O::room(p, "#fff1b8", "#ffe08a", OW::Stripes, 410, "#e8aa68", "#b8783a", OG::Boards);
+             O::sunbeam(p, 40, 250, 150, 410);
+             O::window(p, 40, 80, 150, 170, "#ffffff", "#3b82c4");
+             O::chalkboard(p, 330, 70, 380, 160, 0);
+             O::bunting(p, 0, 1024, 8, 26, flags);
+             O::shelf(p, 770, 100, 230, 2, 100, wood);
+             O::picture(p, 258, 110, 46, 56, "#ff7f11", 2);
+             O::picture(p, 258, 214, 46, 46, "#6cc551", 3);
+             O::desk(p, 50, 330, 270, 80, wood);
+             O::desk(p, 700, 336, 300, 74, wood);
+             // a globe on the teacher's desk
+             p.rect(836, 320, 10, 16, solid("#3b1f5c"));
+             p.circle(841, 296, 26, solid("#3b82c4"));
+             p.ellipse(826, 284, 22, 16, solid("#6cc551"));
+             p.ellipse(844, 300, 14, 12, solid("#6cc551"));
+             O::plant(p, 360, 410, 80);
+             O::rug(p, 360, 444, 320, 44, "#3b82c4", "#ffd23f");
          },
          410,
-         {tableFront(wood)}},
+         {{"table", 60, 432, 900, 68, "#3b82c4"}}},
         {"Village bakery",
-         {"bakery", "kitchen", "drinks"},
+         {"bakery", "kitchen", "baker"},
          {"bakery"},
          [=](P& p) {
-             p.room("#ffd1dc", "#ffb6c8", W::Paper, 410, "#d8a878", "#b07848", F::Tiles);
-             p.shelves(40, 90, 440, 3, 100, wood);
-             p.window(560, 70, 220, 160, "garden", "#ffffff");
-             p.stove(820, 240, 170, 170);
+             O::room(p, "#ffe4ec", "#ffc8d6", OW::Checks, 410, "#f4c898", "#c89060", OG::Checks);
+             O::sunbeam(p, 500, 230, 170, 410);
+             O::shelf(p, 40, 100, 380, 3, 96, wood);
+             O::window(p, 500, 80, 170, 150, "#ffffff", "#ff8fa3");
+             O::pegRail(p, 450, 300, 290, wood, {"apron", "pan", "#ff7f11", "pan", "apron"});
+             O::breadOven(p, 770, 410, 230, 300);
+             O::lamp(p, 440, 30, "#ff7f11", 300);
+             O::sack(p, 260, 340, 70, 70);
+             O::sack(p, 330, 350, 60, 60);
          },
          410,
-         {counterF("#ff9fb6"), leavesL("#6cc551")}},
+         {{"counter", 150, 420, 720, 80, "#ff8fa3"}, leavesL("#6cc551")}},
         {"Playground",
          {"sport", "games", "critters"},
          {"sport", "garden"},
          [=](P& p) {
-             p.sky(sky, "#c9ecff", 270);
-             p.sun(900, 80, 40);
-             p.clouds(4, 160, "#ffffff");
-             p.hills(300, "#6cc551", 30);
-             p.ground(320, "#8fd16a", "#5aa83d", F::Plain);
-             p.poly({100, 420, 160, 160, 180, 160, 120, 420}, solid("#ff7f11"));
-             p.poly({300, 420, 240, 160, 260, 160, 320, 420}, solid("#ff7f11"));
-             p.rect(140, 150, 140, 16, solid("#ff7f11"));
-             p.line({190, 166, 190, 330}, 3, "#3b1f5c");
-             p.rect(170, 330, 40, 10, solid(red));
-             p.poly({600, 420, 860, 420, 860, 220, 820, 220}, solid("#ffd23f"));
-             p.rect(860, 200, 20, 220, solid("#3b82c4"));
-             p.tree(480, 340, 200, "#4fa83d");
+             O::sky(p, sky, "#e4f6ff");
+             O::sun(p, 900, 80, 34);
+             O::clouds(p, 4, 110, 4);
+             O::hills(p, 290, "#9ad872", 36, 4);
+             O::cottage(p, 560, 200, 110, 90, "#fff1c8", red);
+             O::cottage(p, 700, 214, 90, 76, "#ffe0e8", "#3b82c4");
+             O::meadow(p, 320, "#8fd16a", "#5aa83d", 4);
+             O::path(p, 440, 60, 320, 260, "#ecd6a4");
+             O::tree(p, 500, 350, 210, "#4fa83d", false);
+             O::swing(p, 60, 440, 250, 250, "#ff7f11");
+             O::slide(p, 600, 440, 300, 220, "#3b82c4");
+             O::sandpit(p, 330, 455, 200, 36);
+             O::bench(p, 850, 400, 150, "#e63946");
+             O::hedge(p, 0, 330, 160, 50, "#4fa83d");
          },
          320,
          {bushR("#4fa83d")}},
         {"Post office",
-         {"stationery", "gadgets", "household"},
+         {"post", "stationery", "gadgets"},
          {"stationery"},
          [=](P& p) {
-             p.room("#bfe3ff", "#9fd0f5", W::Stripes, 410, "#c98a4a", "#a06a34", F::Boards);
-             p.shelves(40, 90, 360, 3, 100, wood);
-             p.painting(460, 70, 140, 110, "#ff7f11");
+             O::room(p, "#cfeaff", "#a8d8f8", OW::Stripes, 410, "#e0a060", "#b07040", OG::Boards);
+             O::shelf(p, 40, 100, 290, 3, 100, wood);
+             O::clock(p, 410, 90, 36, "#e63946");
+             O::picture(p, 470, 170, 60, 60, "#ff7f11", 0);
+             O::picture(p, 556, 170, 60, 60, "#6cc551", 1);
+             O::rug(p, 240, 440, 440, 50, "#ffd23f", "#3b82c4");
              p.pigeonholes(660, 110, 320, 160, wood);
-             p.shelves(660, 330, 320, 1, 0, wood);
-             p.door(460, 220, 140, 190, red);
-             p.postbox(620, 410, 130);
+             O::shelf(p, 660, 320, 320, 1, 0, wood);
+             O::lamp(p, 590, 20, "#3b82c4", 300);
+             O::counter(p, 360, 320, 240, 90, "#3b82c4", "#ffffff");
+             O::scales(p, 376, 304, 56);
+             p.postbox(640, 410, 130);
+             O::parcel(p, 890, 356, 110, 54);
+             O::parcel(p, 910, 300, 76, 40);
+             O::sack(p, 300, 350, 60, 60);
          },
          410,
          {counterF("#ffb347")}},
         {"Toy workshop",
-         {"games", "tools", "sport"},
-         {"games", "tools"},
+         {"toymaker", "games", "sport"},
+         {"toymaker", "games"},
          [=](P& p) {
-             p.room("#d5f0c8", "#b8e0a8", W::Planks, 410, "#c98a4a", "#a06a34", F::Boards);
-             p.shelves(40, 80, 940, 2, 110, wood);
-             p.window(420, 250, 180, 120, "garden", "#ffffff");
-             p.cabinet(60, 300, 240, 110, "#ff7f11");
-             p.workbench(640, 410, 320, wood);
+             O::room(p, "#dff4c8", "#c0e6a8", OW::Boards, 410, "#e8aa68", "#b8783a", OG::Boards);
+             O::shelf(p, 40, 80, 940, 2, 106, wood);
+             O::sunbeam(p, 430, 370, 150, 410);
+             O::window(p, 430, 240, 150, 110, "#ffffff", "#ff7f11");
+             O::dresser(p, 60, 296, 230, 114, "#ff7f11");
+             p.workbench(650, 410, 320, wood);
+             O::lamp(p, 800, 16, "#6cc551", 320);
          },
          410,
-         {tableFront(wood)}},
+         {tableFront("#6cc551")}},
         {"Greengrocer",
-         {"fruit", "vegetables", "meals"},
+         {"fruit", "vegetables", "grocer"},
          {"fruit", "vegetables"},
          [=](P& p) {
-             p.room("#fff0c8", "#ffe0a0", W::Stripes, 410, "#b0b0b0", "#8a8a8a", F::Tiles);
-             for (int r = 0; r < 2; ++r)
-                 for (int i = 0; i < 4; ++i)
-                     p.crate(40 + i * 250, 140 + r * 140, 200, 90, "#d8a060");
-             p.rect(0, 0, 1024, 50, solid("#6cc551"));
+             O::room(p, "#fff4c8", "#ffe6a0", OW::Stripes, 410, "#d0d0d8", "#a0a0b0", OG::Checks);
+             O::awning(p, 40, "#6cc551", "#ffffff");
+             O::chalkboard(p, 40, 110, 170, 120, 1);
+             for (int r = 0; r < 2; ++r) {
+                 p.rect(250, 226 + r * 140, 760, 14, solid("#a86b35"));
+                 for (int i = 0; i < 4; ++i) {
+                     // each crate heaped with its own produce, peeking over the rim
+                     static const char* heaps[] = {"#e63946", "#ff9f1c", "#6cc551", "#ffd23f",
+                                                   "#b57edc", "#ff7f11", "#8fd16a", "#e63946"};
+                     const double cx = 260 + i * 185, cy = 150 + r * 140;
+                     for (int k = 0; k < 6; ++k)
+                         p.circle(cx + 20 + k * 26, cy - 4 + (k % 2) * 4, 14,
+                                  solid(heaps[(r * 4 + i) % 8]));
+                     O::crate(p, cx, cy, 170, 76, "#e0a860");
+                 }
+             }
+             O::basket(p, 880, 440, 110, 40);
          },
          410,
-         {cratesL("#d8a060"), cratesR("#d8a060")}},
+         {cratesL("#e0a860"), cratesR("#e0a860")}},
         {"Picnic meadow",
-         {"meals", "garden", "critters", "fruit"},
+         {"picnic", "fruit", "critters"},
          {"garden", "critters"},
          [=](P& p) {
-             p.sky(sky, "#c9ecff", 230);
-             p.sun(880, 70, 44);
-             p.clouds(5, 140, "#ffffff");
-             p.hills(250, "#6cc551", 50);
-             p.ground(270, "#8fd16a", "#5aa83d", F::Plain);
-             p.rug(200, 330, 620, 150, red, "#ffffff");
-             p.tree(100, 330, 260, "#4fa83d");
-             p.tree(940, 320, 240, "#4fa83d");
+             O::sky(p, sky, "#e4f6ff");
+             O::sun(p, 880, 70, 36);
+             O::clouds(p, 5, 100, 8);
+             O::hills(p, 240, "#9ad872", 50, 8);
+             O::pine(p, 620, 250, 110, "#3f8f3a");
+             O::pine(p, 680, 256, 90, "#4fa83d");
+             O::meadow(p, 270, "#8fd16a", "#5aa83d", 8);
+             O::pond(p, 700, 290, 230, 52);
+             p.keepClear(700, 930, 280, 346);
+             O::tree(p, 120, 340, 280, "#4fa83d", true);
+             O::tree(p, 960, 330, 230, "#6cc551", false);
+             // a gingham blanket on the grass
+             p.poly({260, 340, 780, 340, 860, 480, 180, 480}, solid("#ffffff"));
+             for (int k = 0; k < 7; ++k) {
+                 const double t0 = k / 7.0, t1 = (k + 0.5) / 7.0;
+                 p.poly({260 + 520 * t0, 340, 260 + 520 * t1, 340, 180 + 680 * t1, 480,
+                         180 + 680 * t0, 480},
+                        solid(red, 0.45), false);
+             }
+             for (double y = 350; y < 480; y += 26)
+                 p.rect(260 - (y - 340) * 0.57, y, 520 + (y - 340) * 1.14, 12, solid(red, 0.45),
+                        false);
+             p.poly({260, 340, 780, 340, 860, 480, 180, 480}, nullptr);
+             O::basket(p, 420, 330, 110, 50);
+             O::bench(p, 760, 400, 170, "#ff7f11");
+             O::basket(p, 600, 430, 90, 40);
          },
          270,
          {bushL("#4fa83d")}},
         {"Fire station",
-         {"transport", "tools", "household"},
-         {"tools"},
+         {"firefighter", "transport"},
+         {"firefighter"},
          [=](P& p) {
-             p.room("#ffd8c8", "#ffc0a8", W::Bricks, 410, "#b0b0b0", "#8a8a8a", F::Stone);
-             p.rect(330, 150, 360, 260, solid("#3b1f5c"));
-             p.scenery("\U0001F692", 510, 320, 220, 0);
-             p.shelves(40, 110, 240, 3, 100, wood);
-             p.shelves(740, 110, 260, 3, 100, wood);
+             O::room(p, "#ffd8c8", "#f8b8a0", OW::Bricks, 410, "#c8c8d0", "#9090a0", OG::Cobbles);
+             // the big arched garage door with its engine
+             p.round(320, 120, 380, 300, 150, solid("#ffffff"));
+             p.round(336, 136, 348, 284, 140, vertical({"#4a2a6a", "#2a1a40"}));
+             p.rect(336, 300, 348, 110, solid("#2a1a40"), false);
+             O::fireEngine(p, 370, 410, 280);
+             O::lamp(p, 510, 20, "#e63946", 420);
+             O::pegRail(p, 30, 90, 270, wood, {"helmet", "coat", "helmet", "coat"});
+             O::lockers(p, 30, 270, 270, 140, 4, "#3b82c4");
+             O::shelf(p, 740, 110, 260, 2, 110, wood);
+             O::pegRail(p, 740, 290, 140, wood, {"hose"});
+             p.line({718, 0, 718, 410}, 10, "#c8d0dc");
+             p.line({714, 0, 714, 410}, 3, "#ffffff", 0.7);
+             p.keepClear(710, 726, 0, 420);
          },
          410,
-         {cratesR("#d8a060")}},
+         {cratesR("#e0a860")}},
         {"Flower shop",
-         {"garden", "household", "festive"},
+         {"florist", "garden"},
          {"garden"},
          [=](P& p) {
-             p.room("#e8d5ff", "#d0b8f5", W::Paper, 410, "#c98a4a", "#a06a34", F::Boards);
-             p.window(380, 70, 260, 180, "garden", "#ffffff");
-             p.shelves(40, 110, 280, 3, 100, wood);
-             p.shelves(700, 110, 280, 3, 100, wood);
+             O::room(p, "#eedcff", "#d6bff8", OW::Flowers, 410, "#e0a060", "#b07040", OG::Boards);
+             O::sunbeam(p, 420, 250, 180, 410);
+             O::window(p, 420, 80, 180, 170, "#ffffff", "#b57edc");
+             O::shelf(p, 40, 110, 300, 3, 100, wood);
+             O::shelf(p, 700, 110, 290, 3, 100, wood);
+             O::lamp(p, 512, 4, "#ff8fa3", 330);
+             O::hangingBasket(p, 376, 16);
+             O::hangingBasket(p, 646, 16);
+             O::rug(p, 300, 444, 420, 46, "#b57edc", "#ffd23f");
              p.flowerBuckets(352, 350, 4,
                              {"\U0001F337", "\U0001F339", "\U0001F33B", "\U0001F33C", "\U0001F33A",
                               "\U0001F338", "\U0001F490"});
@@ -838,55 +921,81 @@ std::vector<Theme> ossenby() {
          410,
          {leavesL("#4fa83d"), counterF("#ffb347")}},
         {"Ice-cream café",
-         {"meals", "drinks", "bakery"},
-         {"meals", "drinks"},
+         {"sweets", "drinks", "fruit"},
+         {"sweets", "fruit"},
          [=](P& p) {
-             p.room("#c8f5f0", "#a0e8e0", W::Stripes, 410, "#ff9fb6", "#e0708a", F::Tiles);
-             p.shelves(40, 90, 400, 2, 120, wood);
-             p.window(520, 70, 240, 170, "garden", "#ffffff");
-             p.table(80, 330, 240, 80, "#ffffff");
-             p.freezerCounter(360, 410, 300);
-             p.table(700, 330, 260, 80, "#ffffff");
+             O::room(p, "#d4f8f2", "#a8ece2", OW::Stripes, 410, "#ffb0c4", "#e0708a", OG::Checks);
+             O::awning(p, 36, "#ff8fa3", "#ffffff");
+             O::shelf(p, 40, 110, 380, 2, 120, wood);
+             O::window(p, 560, 90, 200, 150, "#ffffff", "#3b82c4");
+             O::chalkboard(p, 820, 100, 170, 130, 1);
+             O::lamp(p, 500, 40, "#ff7f11", 300);
+             O::table(p, 60, 330, 230, 80, "#3b82c4");
+             p.freezerCounter(370, 410, 290);
+             O::table(p, 730, 330, 250, 80, "#ff7f11");
+             O::stool(p, 300, 470, 50, 60, red);
+             O::stool(p, 670, 470, 50, 60, "#ffd23f");
          },
          410,
          {}},
         {"Village fair",
-         {"games", "festive", "meals"},
+         {"games", "festive", "fair"},
          {"games", "festive"},
          [=](P& p) {
-             p.sky(sky, "#c9ecff", 280);
-             p.sun(100, 80, 40);
-             p.scenery("\U0001F3A0", 820, 190, 220, 0);
-             p.tent(340, 320, 300, 220, red, "#ffffff");
-             p.ground(320, "#8fd16a", "#5aa83d", F::Plain);
-             p.stall(40, 180, 260, 160, "#3b82c4", "#ffffff");
+             O::sky(p, sky, "#e4f6ff");
+             O::clouds(p, 3, 80, 12);
+             O::sun(p, 100, 78, 34);
+             O::hills(p, 290, "#9ad872", 36, 12);
+             O::ferrisWheel(p, 830, 170, 120);
+             O::meadow(p, 320, "#8fd16a", "#5aa83d", 12);
+             O::tent(p, 350, 340, 300, 250, red, "#ffffff");
+             O::cart(p, 40, 190, 260, 170, "#3b82c4", "#ffffff");
+             O::balloons(p, 680, 300, 5);
+             O::bunting(p, 0, 1024, 10, 40, flags);
+             O::hayBale(p, 700, 400, 110, 50);
          },
          320,
-         {fenceF("#ffffff")}},
+         {{"fence", 0, 440, 1024, 60, "#ffffff"}}},
         {"Camping site",
-         {"sport", "tools", "woodland"},
+         {"camping", "critters", "woodland"},
          {"woodland", "garden"},
          [=](P& p) {
-             p.sky("#ffb347", "#ffe8a8", 250);
-             p.sun(520, 230, 60);
-             p.hills(270, "#4fa83d", 60);
-             p.ground(290, "#8fd16a", "#5aa83d", F::Plain);
-             p.tent(80, 400, 320, 200, "#3b82c4", "#ffd23f");
-             p.tent(640, 380, 260, 160, red, "#ffd23f");
-             p.tree(960, 330, 260, "#2f7a2f");
+             O::sky(p, "#ffb347", "#fff0c0");
+             O::sun(p, 520, 236, 50);
+             O::clouds(p, 3, 70, 13);
+             for (int i = 0; i < 4; ++i) {  // birds flying home
+                 const double bx = 640 + i * 46, by = 120 + (i % 2) * 22;
+                 p.line({bx - 12, by - 6, bx, by, bx + 12, by - 6}, 3, "#3b1f5c");
+             }
+             O::hills(p, 260, "#6cc551", 60, 13);
+             for (int i = 0; i < 5; ++i)
+                 O::pine(p, 40 + i * 230, 300, 130 + (i % 2) * 30, "#2f7a2f");
+             O::meadow(p, 290, "#8fd16a", "#5aa83d", 13);
+             O::tent(p, 60, 410, 320, 210, "#3b82c4", "#ffd23f");
+             O::tent(p, 650, 390, 260, 170, red, "#ffd23f");
+             O::campfire(p, 450, 420, 70);
+             O::logPile(p, 930, 400, 90);
+             O::bench(p, 540, 350, 100, "#a86b35");
          },
          290,
-         {rocksF("#9e8fb2")}},
+         {rocksF("#b8a8d0")}},
         {"Living room",
-         {"household", "gadgets", "games"},
-         {"household", "gadgets"},
+         {"parlour", "games", "music"},
+         {"parlour", "games"},
          [=](P& p) {
-             p.room("#ffe0c8", "#ffc8a0", W::Paper, 410, "#c98a4a", "#a06a34", F::Boards);
-             p.window(60, 70, 220, 180, "garden", "#ffffff");
-             p.curtains(60, 60, 220, 210, red);
-             p.shelves(360, 90, 300, 2, 110, wood);
-             p.fireplace(720, 220, 260, 190, "#e0a070");
-             p.rug(280, 450, 460, 100, "#3b82c4", "#ffd23f");
+             O::room(p, "#ffe4cc", "#ffcca8", OW::Flowers, 410, "#e0a060", "#b07040", OG::Boards);
+             O::sunbeam(p, 70, 250, 200, 410);
+             O::window(p, 70, 80, 200, 170, "#ffffff", "#6cc551");
+             O::curtains(p, 60, 50, 220, 260, red);
+             O::bookcase(p, 370, 110, 200, 300, "#3b82c4");
+             O::picture(p, 602, 150, 66, 56, "#ffd23f", 3);
+             O::fireplace(p, 720, 230, 260, 180, "#e08a5a");
+             O::clock(p, 850, 120, 38, "#3b82c4");
+             O::lamp(p, 480, 10, "#ffd23f", 420);
+             O::plant(p, 640, 410, 90);
+             O::rug(p, 270, 444, 480, 50, "#3b82c4", "#ffd23f");
+             O::crate(p, 40, 380, 120, 74, "#ff8fa3");
+             O::table(p, 430, 404, 170, 46, "#6cc551");
          },
          410,
          {chairR("#3b82c4")}},
@@ -920,6 +1029,7 @@ void drawPiece(Painter& p, const Piece& s) {
     const std::string dark = mix(s.colour, "#000000", 0.35);
     const std::string pale = mix(s.colour, "#ffffff", 0.2);
     if (look == Style::Look::Nautical && tw::drawPiece(p, s)) return;  // Tarrowind's own pieces
+    if (look == Style::Look::Comic && oss::piece(p, s.kind, w, h, s.colour)) return;
     if (s.kind == "table" || s.kind == "counter") {
         p.rect(0, 0, w, 18, vertical({pale, s.colour}));
         p.finish(0, 0, w, 18, s.colour);

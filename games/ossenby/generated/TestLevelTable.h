@@ -3,34 +3,34 @@
 namespace ossenby {
 inline constexpr const char* kTestLevelTable = R"(<data>
   <asset type="g" name="deco_test" pX="0" pY="0" sX="1" sY="1" alpha="1" rot="0"/>
-  <asset type="it" name="Apple_item_1" active="0" pX="664" pY="304" sX="0.84" sY="0.84" alpha="1" rot="-21"/>
-  <asset type="it" name="Carrot_item_2" active="0" pX="905" pY="391" sX="0.8" sY="0.8" alpha="1" rot="10"/>
-  <asset type="it" name="Cheese_item_3" active="0" pX="652" pY="400" sX="0.75" sY="0.75" alpha="1" rot="-14"/>
-  <asset type="it" name="Bread_item_4" active="0" pX="790" pY="104" sX="0.6" sY="0.6" alpha="1" rot="-10"/>
-  <asset type="it" name="Cookie_item_5" active="0" pX="255" pY="206" sX="0.63" sY="0.63" alpha="1" rot="14"/>
-  <asset type="it" name="Cherry_item_6" active="0" pX="152" pY="301" sX="0.75" sY="0.75" alpha="1" rot="-12"/>
-  <asset type="it" name="Lemon_item_7" active="0" pX="410" pY="117" sX="0.69" sY="0.69" alpha="1" rot="-6"/>
-  <asset type="it" name="Pear_item_8" active="0" pX="529" pY="395" sX="0.69" sY="0.69" alpha="1" rot="-8"/>
-  <asset type="it" name="Pumpkin_item_9" active="0" pX="758" pY="394" sX="0.73" sY="0.73" alpha="1" rot="-18"/>
-  <asset type="it" name="Cat_item_10" active="0" pX="877" pY="306" sX="0.76" sY="0.76" alpha="1" rot="-16"/>
-  <asset type="it" name="Dog_item_11" active="0" pX="249" pY="317" sX="0.84" sY="0.84" alpha="1" rot="12"/>
-  <asset type="it" name="Chicken_item_12" active="0" pX="661" pY="105" sX="0.83" sY="0.83" alpha="1" rot="-11"/>
-  <asset type="it" name="Cow_item_13" active="0" pX="404" pY="198" sX="0.83" sY="0.83" alpha="1" rot="-16"/>
-  <asset type="it" name="Pig_item_14" active="0" pX="768" pY="294" sX="0.71" sY="0.71" alpha="1" rot="-22"/>
-  <asset type="it" name="Rabbit_item_15" active="0" pX="396" pY="305" sX="0.71" sY="0.71" alpha="1" rot="-9"/>
-  <asset type="it" name="Duck_item_16" active="0" pX="783" pY="212" sX="0.75" sY="0.75" alpha="1" rot="3"/>
-  <asset type="it" name="Snail_item_17" active="0" pX="387" pY="393" sX="0.62" sY="0.62" alpha="1" rot="-10"/>
-  <asset type="it" name="Bee_item_18" active="0" pX="492" pY="203" sX="0.82" sY="0.82" alpha="1" rot="22"/>
-  <asset type="it" name="Teapot_item_19" active="0" pX="893" pY="205" sX="0.83" sY="0.83" alpha="1" rot="14"/>
-  <asset type="it" name="Bicycle_item_20" active="0" pX="146" pY="417" sX="0.66" sY="0.66" alpha="1" rot="21"/>
-  <asset type="it" name="Balloon_item_21" active="0" pX="616" pY="202" sX="0.75" sY="0.75" alpha="1" rot="22"/>
-  <asset type="it" name="Kite_item_22" active="0" pX="278" pY="405" sX="0.65" sY="0.65" alpha="1" rot="22"/>
-  <asset type="it" name="Dice_item_23" active="0" pX="916" pY="115" sX="0.69" sY="0.69" alpha="1" rot="-9"/>
-  <asset type="it" name="Paintbrush_item_24" active="0" pX="281" pY="115" sX="0.72" sY="0.72" alpha="1" rot="-16"/>
-  <asset type="it" name="Hammer_item_25" active="0" pX="148" pY="114" sX="0.65" sY="0.65" alpha="1" rot="-0"/>
-  <asset type="it" name="Scissors_item_26" active="0" pX="505" pY="97" sX="0.62" sY="0.62" alpha="1" rot="-11"/>
-  <asset type="it" name="Potted_plant_item_27" active="0" pX="527" pY="316" sX="0.84" sY="0.84" alpha="1" rot="-2"/>
-  <asset type="it" name="Sunflower_item_28" active="0" pX="130" pY="212" sX="0.6" sY="0.6" alpha="1" rot="-22"/>
+  <asset type="it" name="Apple_item_1" active="0" pX="532" pY="423" sX="0.64" sY="0.64" alpha="1" rot="-2"/>
+  <asset type="it" name="Carrot_item_2" active="0" pX="649" pY="380" sX="0.68" sY="0.68" alpha="1" rot="-2"/>
+  <asset type="it" name="Cheese_item_3" active="0" pX="512" pY="381" sX="0.64" sY="0.64" alpha="1" rot="0"/>
+  <asset type="it" name="Bread_item_4" active="0" pX="396" pY="423" sX="0.64" sY="0.64" alpha="1" rot="-5"/>
+  <asset type="it" name="Cookie_item_5" active="0" pX="444" pY="463" sX="0.7" sY="0.7" alpha="1" rot="2"/>
+  <asset type="it" name="Cherry_item_6" active="0" pX="942" pY="423" sX="0.65" sY="0.65" alpha="1" rot="-3"/>
+  <asset type="it" name="Lemon_item_7" active="0" pX="601" pY="420" sX="0.75" sY="0.75" alpha="1" rot="7"/>
+  <asset type="it" name="Pear_item_8" active="0" pX="808" pY="232" sX="0.74" sY="0.74" alpha="1" rot="7"/>
+  <asset type="it" name="Pumpkin_item_9" active="0" pX="736" pY="234" sX="0.68" sY="0.68" alpha="1" rot="7"/>
+  <asset type="it" name="Cat_item_10" active="0" pX="717" pY="380" sX="0.66" sY="0.66" alpha="1" rot="6"/>
+  <asset type="it" name="Dog_item_11" active="0" pX="512" pY="327" sX="0.65" sY="0.65" alpha="1" rot="7"/>
+  <asset type="it" name="Chicken_item_12" active="0" pX="102" pY="381" sX="0.65" sY="0.65" alpha="1" rot="1"/>
+  <asset type="it" name="Cow_item_13" active="0" pX="596" pY="327" sX="0.63" sY="0.63" alpha="1" rot="-1"/>
+  <asset type="it" name="Pig_item_14" active="0" pX="464" pY="423" sX="0.63" sY="0.63" alpha="1" rot="3"/>
+  <asset type="it" name="Rabbit_item_15" active="0" pX="259" pY="421" sX="0.69" sY="0.69" alpha="1" rot="-1"/>
+  <asset type="it" name="Duck_item_16" active="0" pX="669" pY="422" sX="0.67" sY="0.67" alpha="1" rot="6"/>
+  <asset type="it" name="Snail_item_17" active="0" pX="375" pY="378" sX="0.72" sY="0.72" alpha="1" rot="2"/>
+  <asset type="it" name="Bee_item_18" active="0" pX="512" pY="463" sX="0.71" sY="0.71" alpha="1" rot="0"/>
+  <asset type="it" name="Teapot_item_19" active="0" pX="216" pY="235" sX="0.63" sY="0.63" alpha="1" rot="-7"/>
+  <asset type="it" name="Bicycle_item_20" active="0" pX="171" pY="464" sX="0.67" sY="0.67" alpha="1" rot="-7"/>
+  <asset type="it" name="Balloon_item_21" active="0" pX="649" pY="464" sX="0.67" sY="0.67" alpha="1" rot="6"/>
+  <asset type="it" name="Kite_item_22" active="0" pX="580" pY="461" sX="0.77" sY="0.77" alpha="1" rot="0"/>
+  <asset type="it" name="Dice_item_23" active="0" pX="717" pY="464" sX="0.68" sY="0.68" alpha="1" rot="6"/>
+  <asset type="it" name="Paintbrush_item_24" active="0" pX="737" pY="420" sX="0.75" sY="0.75" alpha="1" rot="4"/>
+  <asset type="it" name="Hammer_item_25" active="0" pX="34" pY="377" sX="0.76" sY="0.76" alpha="1" rot="-4"/>
+  <asset type="it" name="Scissors_item_26" active="0" pX="785" pY="461" sX="0.77" sY="0.77" alpha="1" rot="-7"/>
+  <asset type="it" name="Potted_plant_item_27" active="0" pX="952" pY="234" sX="0.67" sY="0.67" alpha="1" rot="1"/>
+  <asset type="it" name="Sunflower_item_28" active="0" pX="144" pY="231" sX="0.77" sY="0.77" alpha="1" rot="6"/>
   <asset type="g" name="deco_test_fg" pX="0" pY="0" sX="1" sY="1" alpha="1" rot="0"/>
 </data>)";
 }  // namespace ossenby

@@ -1,0 +1,94 @@
+#pragma once
+// Ossenby's own furniture, buildings and light: a bright village for children in flat paint,
+// thick outlines, a cel-shaded side and a white shine on everything round.
+#include <string>
+#include <vector>
+
+#include "gameart/Painter.h"
+
+namespace gameart::oss {
+
+// Walls and floors.
+enum class Wall { Flowers, Stripes, Checks, Bricks, Boards };
+enum class Ground { Boards, Checks, Cobbles };
+// A room: the wall with a panelled dado below, the skirting and the floor (recorded as a surface).
+void room(Painter& p, const std::string& top, const std::string& bottom, Wall wall, double floorY,
+          const std::string& floorA, const std::string& floorB, Ground floor);
+// Outdoors: a sky, a smiling sun, outlined clouds, rolling hills and a meadow (a surface).
+void sky(Painter& p, const std::string& top, const std::string& bottom);
+void sun(Painter& p, double x, double y, double r);
+void clouds(Painter& p, int count, double maxY, int seed);
+void hills(Painter& p, double y, const std::string& colour, double amp, int seed);
+void meadow(Painter& p, double y, const std::string& a, const std::string& b, int seed);
+void path(Painter& p, double topX, double topW, double y, double bottomW, const std::string& c);
+void pond(Painter& p, double x, double y, double w, double h);
+
+// Light: a beam from a window down to the floor, a lamp with its pool of light.
+void sunbeam(Painter& p, double x, double y, double w, double floorY);
+// A striped awning with scalloped edge along the top of a shop.
+void awning(Painter& p, double h, const std::string& a, const std::string& b);
+void lamp(Painter& p, double x, double len, const std::string& shade, double poolY);
+
+// Furniture; each records the surfaces it has.
+void window(Painter& p, double x, double y, double w, double h, const std::string& frame,
+            const std::string& shutters);
+void curtains(Painter& p, double x, double y, double w, double h, const std::string& colour);
+void shelf(Painter& p, double x, double y, double w, int rows, double gap, const std::string& wood);
+void dresser(Painter& p, double x, double y, double w, double h, const std::string& paint);
+void table(Painter& p, double x, double y, double w, double h, const std::string& cloth);
+void desk(Painter& p, double x, double y, double w, double h, const std::string& wood);
+void counter(Painter& p, double x, double y, double w, double h, const std::string& front,
+             const std::string& stripe);
+void crate(Painter& p, double x, double y, double w, double h, const std::string& wood);
+void parcel(Painter& p, double x, double y, double w, double h);
+void barrel(Painter& p, double x, double y, double w, double h, const std::string& hoops);
+void basket(Painter& p, double x, double y, double w, double h);
+void sack(Painter& p, double x, double y, double w, double h);
+void bookcase(Painter& p, double x, double y, double w, double h, const std::string& paint);
+void fireplace(Painter& p, double x, double y, double w, double h, const std::string& brick);
+void breadOven(Painter& p, double x, double floorY, double w, double h);
+void picture(Painter& p, double x, double y, double w, double h, const std::string& frame,
+             int subject);
+void clock(Painter& p, double x, double y, double r, const std::string& colour);
+void rug(Painter& p, double x, double y, double w, double h, const std::string& a,
+         const std::string& b);
+void bunting(Painter& p, double x0, double x1, double y, double sag,
+             const std::vector<std::string>& colours);
+void pegRail(Painter& p, double x, double y, double w, const std::string& wood,
+             const std::vector<std::string>& things);
+void plant(Painter& p, double x, double floorY, double h);
+void fireEngine(Painter& p, double x, double floorY, double w);
+void hangingBasket(Painter& p, double x, double len);
+void stool(Painter& p, double x, double floorY, double w, double h, const std::string& seat);
+void chalkboard(Painter& p, double x, double y, double w, double h, int drawing);
+void door(Painter& p, double x, double y, double w, double h, const std::string& paint);
+void bench(Painter& p, double x, double floorY, double w, const std::string& paint);
+void lockers(Painter& p, double x, double y, double w, double h, int count,
+             const std::string& paint);
+void scales(Painter& p, double x, double y, double w);
+
+// Buildings and the open air.
+void cottage(Painter& p, double x, double y, double w, double h, const std::string& wall,
+             const std::string& roof);
+void tree(Painter& p, double x, double y, double h, const std::string& leaves, bool fruit);
+void pine(Painter& p, double x, double y, double h, const std::string& leaves);
+void hedge(Painter& p, double x, double y, double w, double h, const std::string& leaves);
+void fence(Painter& p, double x0, double x1, double y, double h, const std::string& paint);
+void cart(Painter& p, double x, double y, double w, double h, const std::string& a,
+          const std::string& b);
+void tent(Painter& p, double x, double y, double w, double h, const std::string& a,
+          const std::string& b);
+void hayBale(Painter& p, double x, double y, double w, double h);
+void logPile(Painter& p, double x, double y, double w);
+void campfire(Painter& p, double x, double y, double w);
+void swing(Painter& p, double x, double y, double w, double h, const std::string& paint);
+void slide(Painter& p, double x, double y, double w, double h, const std::string& paint);
+void sandpit(Painter& p, double x, double y, double w, double h);
+void ferrisWheel(Painter& p, double cx, double cy, double r);
+void balloons(Painter& p, double x, double y, int count);
+void henHouse(Painter& p, double x, double y, double w, double h);
+
+// Foreground pieces in Ossenby's own drawing; false for a kind it has no version of.
+bool piece(Painter& p, const std::string& kind, double w, double h, const std::string& colour);
+
+}  // namespace gameart::oss
