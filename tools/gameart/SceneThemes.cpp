@@ -230,9 +230,11 @@ std::vector<Theme> velmora() {
          [=](P& p) {
              C::duskSky(p, "#2b1640", "#e0905a", 300);
              p.sun(820, 170, 40);
+             static const char* walls[] = {"#8a5a48", "#6a4a5a", "#9a6a48",
+                                           "#5a4a5a", "#7a5040", "#8a6050"};
              for (int i = 0; i < 6; ++i)
-                 C::townHouse(p, i * 176 - 20, 150 + (i % 2) * 12, 170, 190,
-                              i % 2 ? "#a07050" : "#c08a60", "#5a1f24");
+                 C::townHouse(p, i * 176 - 20, 140 + (i % 3) * 14, 170, 200 - (i % 3) * 14,
+                              walls[i], "#3a1418");
              C::cobbles(p, 330, 600, "#8a7a6a", "#4a3a34");
              C::stall(p, 60, 240, 380, 180, wine, "#e8c15a");
              C::stall(p, 580, 240, 380, 180, "#1b5a6b", "#e8c15a");
@@ -248,17 +250,17 @@ std::vector<Theme> velmora() {
              C::room(p, "#4a2a4a", "#6a3a5a", CW::Damask, 420, "#6a3a2a", "#3a1e14", CF::Parquet);
              C::window(p, 80, 70, 170, 210, "town", dark, 420);
              C::drapes(p, 80, 50, 170, 260, wine);
-             C::shelves(p, 330, 110, 370, 2, 120, wood);
+             C::shelves(p, 330, 80, 370, 2, 100, wood);
              p.piano(440, 420, 240);
              C::fireplace(p, 770, 250, 210, 170, "#8a6a5a");
-             C::painting(p, 815, 80, 120, 100, "portrait");
+             C::painting(p, 815, 80, 120, 100, "sea");
              C::chandelier(p, 560, 0, 30);
              C::rug(p, 290, 446, 460, 44, "#4e0f19", gold);
          },
          420,
          {chairR(wine)}},
         {"Harbour at dusk",
-         {"sea", "tools", "household"},
+         {"harbour", "sea", "tools"},
          {"sea", "tools"},
          [=](P& p) {
              C::duskSky(p, "#1e1030", "#b0607a", 280);
@@ -280,14 +282,13 @@ std::vector<Theme> velmora() {
          390,
          {cratesR("#7a5a3a")}},
         {"Forge",
-         {"tools", "accessories", "household"},
+         {"tools", "smithy"},
          {"tools"},
          [=](P& p) {
              C::room(p, "#3a2a24", "#5a3a2a", CW::Ashlar, 430, "#4a3a30", "#201810", CF::Flags);
-             C::fireplace(p, 380, 210, 260, 220, "#5a4a44");
-             C::glow(p, 510, 380, 300, 0.3);
+             C::forgeHearth(p, 370, 110, 280, 320);
              C::shelves(p, 40, 120, 280, 3, 100, wood);
-             C::pegRail(p, 700, 100, 300, 6, wood);
+             C::toolRack(p, 700, 80, 300);
              C::shelves(p, 720, 200, 280, 2, 110, wood);
              p.bellows(690, 400, 90);
              p.anvil(110, 440, 140);
@@ -309,22 +310,25 @@ std::vector<Theme> velmora() {
          420,
          {counterF("#8a5a3a")}},
         {"Old mine",
-         {"tools", "household", "accessories"},
+         {"mine", "tools"},
          {"tools", "science"},
          [=](P& p) {
-             C::room(p, "#2a2420", "#4a3a30", CW::Ashlar, 440, "#3a3028", "#1a1410", CF::Flags);
+             C::room(p, "#2a2420", "#4a3a30", CW::Rock, 440, "#3a3028", "#1a1410", CF::Flags);
              p.ellipse(380, 150, 260, 300, vertical({"#0a0806", "#1a1410"}));
              p.pitProps(300, 440, "#6a4a2a");
              p.rails(452, 492, "#8a8a90");
              p.mineCart(560, 470, 200);
+             C::shelves(p, 60, 250, 220, 1, 0, "#6a4a2a");
+             C::shelves(p, 760, 230, 220, 2, 100, "#6a4a2a");
              C::chest(p, 120, 360, 120, 80, "#7a5a3a");
+             C::cask(p, 860, 380, 70, 60);
              C::lantern(p, 240, 40, 60);
              C::lantern(p, 840, 40, 60);
          },
          440,
          {}},
         {"Castle hall",
-         {"accessories", "tools", "festive", "drinks"},
+         {"castle", "festive", "music"},
          {"accessories", "festive"},
          [=](P& p) {
              C::room(p, "#4a4050", "#6a6070", CW::Ashlar, 430, "#5a2a2a", "#2a1414", CF::Carpet);
@@ -340,7 +344,7 @@ std::vector<Theme> velmora() {
          430,
          {tableFront("#6a3a1a"), curtainR(wine)}},
         {"Clockmaker's workshop",
-         {"gadgets", "tools", "household"},
+         {"clockmaker", "gadgets", "tools"},
          {"gadgets", "tools"},
          [=](P& p) {
              C::room(p, "#5a4a3a", "#7a6048", CW::Panelled, 420, "#6a4a30", "#3a2818", CF::Boards);
@@ -348,6 +352,8 @@ std::vector<Theme> velmora() {
              C::shelves(p, 40, 220, 940, 1, 0, wood);
              C::cabinet(p, 60, 300, 220, 120, wood);
              C::cabinet(p, 740, 300, 240, 120, wood);
+             C::longcaseClock(p, 372, 430, 300, "#5a3220");
+             C::longcaseClock(p, 572, 430, 260, "#7a4a2a");
              C::lantern(p, 512, 0, 30);
          },
          420,
@@ -378,6 +384,7 @@ std::vector<Theme> velmora() {
          {"sewing", "music"},
          [=](P& p) {
              C::room(p, "#2a1a2a", "#4a2a3a", CW::Timber, 430, "#5a3a2a", "#2a1a10", CF::Boards);
+             C::painting(p, 400, 90, 220, 230, "hills");  // a painted backdrop between the drapes
              C::drapes(p, 330, 20, 360, 410, wine);
              C::shelves(p, 40, 120, 240, 3, 100, wood);
              C::cabinet(p, 760, 290, 220, 140, wood);
@@ -391,11 +398,11 @@ std::vector<Theme> velmora() {
          {"science", "stationery"},
          [=](P& p) {
              C::room(p, "#1a1a3a", "#2a2a5a", CW::Panelled, 420, "#4a3a3a", "#201818", CF::Parquet);
-             p.rect(380, 0, 260, 300, vertical({"#0b1a3a", "#2a3a6a"}), false);
-             p.stars(30, 300);
-             p.line({510, 300, 620, 120}, 24, "#b8862b");
+             C::domeSlit(p, 400, 220, 290);
              C::bookcase(p, 40, 100, 280, 320, wood);
              C::shelves(p, 720, 120, 280, 3, 100, wood);
+             C::starChart(p, 668, 80, 30);
+             C::table(p, 420, 340, 180, 80, wood, "#1b3a5b");
          },
          420,
          {tableFront("#6a3a1a")}},

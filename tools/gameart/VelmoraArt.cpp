@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "gameart/Recipe.h"
 #include "gameart/SceneThemes.h"
@@ -198,6 +199,20 @@ void room(Painter& p, const std::string& top, const std::string& bottom, Wall wa
                                solid("#2f5f8f", 0.45), false);
                 }
             p.rect(0, dado - 66, kW, 8, solid("#2f5f8f", 0.6), false);
+            break;
+        case Wall::Rock:  // hewn rock: facets lit from above, seams of ore
+            for (double y = -20; y < floorY; y += 60)
+                for (double x = -r.real(0, 80); x < kW; x += r.real(70, 120)) {
+                    const double w = r.real(70, 130), hh = r.real(50, 80);
+                    p.poly({x, y + hh * 0.5, x + w * 0.3, y, x + w * 0.8, y + r.real(0, 12), x + w,
+                            y + hh * 0.6, x + w * 0.7, y + hh, x + w * 0.2, y + hh},
+                           vertical({mix(bottom, pale, r.real(0.05, 0.3)),
+                                     mix(bottom, dark, r.real(0.2, 0.6))}),
+                           false);
+                    if (r.chance(0.12))
+                        p.line({x + w * 0.2, y + hh * 0.5, x + w * 0.6, y + hh * 0.4}, 2.5,
+                               "#c8a050", 0.6);
+                }
             break;
         case Wall::Glass:
             break;
@@ -662,6 +677,28 @@ void lantern(Painter& p, double x, double y, double len) {
     p.rect(x - 20, y + len + 50, 40, 6, solid("#3a2a1a"), false);
 }
 
+void longcaseClock(Painter& p, double x, double floorY, double h, const std::string& wood) {
+    // a tall clock: a hood with a dial, a trunk with a glass door and its pendulum, a plinth
+    const double w = h * 0.26, top = floorY - h;
+    castShadow(p, x, top, w, h);
+    floorShadow(p, x, floorY, w);
+    p.rect(x, top + w * 0.9, w, h - w * 0.9,
+           across({darker(wood, 0.45), lit(wood, 0.15), darker(wood, 0.4)}), false);
+    grain(p, x, top + w * 0.9, w, h - w * 0.9, wood);
+    p.poly(archPts(x - 6, top, w + 12, w * 1.1),
+           across({darker(wood, 0.4), lit(wood, 0.2), darker(wood, 0.4)}), false);
+    wallClock(p, x + w / 2, top + w * 0.58, w * 0.34);
+    const double dx = x + w * 0.22, dy = top + w * 1.3, dw = w * 0.56, dh = h * 0.45;
+    p.poly(archPts(dx, dy, dw, dh), vertical({"#1a1010", "#3a2418"}), false);
+    p.line({dx + dw / 2, dy + 6, dx + dw / 2 + 4, dy + dh * 0.75}, 2, kGoldDeep);
+    p.circle(dx + dw / 2 + 4, dy + dh * 0.78, dw * 0.22, vertical({kGold, kGoldDeep}), false);
+    p.line(archPts(dx, dy, dw, dh), 2, kGold, 0.7);
+    p.rect(x - 8, floorY - h * 0.14, w + 16, h * 0.14,
+           vertical({lit(wood, 0.2), darker(wood, 0.45)}), false);
+    bead(p, x - 8, x + w + 8, floorY - h * 0.14);
+    p.keepClear(x - 8, x + w + 8, top, floorY);
+}
+
 void wallClock(Painter& p, double x, double y, double r) {
     // a long-case dial: gold ring, painted face, moon window
     p.circle(x, y, r + 8, vertical({kGold, kGoldDeep}), false);
@@ -786,8 +823,8 @@ void oven(Painter& p, double x, double y, double w, double h) {
             p.rect(bx + 1, by + 1, std::min(34.0, x + w - bx - 1), 18,
                    vertical({"#b0603a", "#7a3a24"}), false);
     const double mw = w * 0.56, mx = x + (w - mw) / 2, my = y + h * 0.35;
-    p.round(mx - 12, my - 12, mw + 24, y + h - my + 12, mw * 0.5, solid("#d8c0a0"), false);
-    p.round(mx, my, mw, y + h - my, mw * 0.45, vertical({"#1a0806", "#3a1208"}), false);
+    p.poly(archPts(mx - 12, my - 12, mw + 24, y + h - my + 12), solid("#d8c0a0"), false);
+    p.poly(archPts(mx, my, mw, y + h - my), vertical({"#1a0806", "#3a1208"}), false);
     glow(p, mx + mw / 2, y + h - 24, mw, 0.5);
     for (int f = 0; f < 4; ++f) {
         const double fx = mx + mw * (0.2 + 0.2 * f);
@@ -828,11 +865,24 @@ void banner(Painter& p, double x, double y, double w, double h, const std::strin
     p.poly({x, y, x + w, y, x + w, y + h, x + w / 2, y + h - w * 0.4, x, y + h},
            across({darker(cloth, 0.35), paler(cloth, 0.1), cloth, darker(cloth, 0.35)}), false);
     p.line({x + 6, y + 8, x + w - 6, y + 8}, 2, kGold, 0.8);
-    // a lion rampant in gold: body, head, tail
-    const double cx = x + w / 2, cy = y + h * 0.42;
-    p.ellipse(cx - w * 0.2, cy - h * 0.08, w * 0.4, h * 0.18, solid(kGold));
-    p.circle(cx + w * 0.14, cy - h * 0.12, w * 0.12, solid(kGold), false);
-    p.line({cx - w * 0.2, cy, cx - w * 0.32, cy - h * 0.15}, 3, kGold);
+    // a gold shield with a chevron and three stars
+    const double cx = x + w / 2, sy = y + h * 0.2, sw = w * 0.56, sh = h * 0.42;
+    p.poly({cx - sw / 2, sy, cx + sw / 2, sy, cx + sw / 2, sy + sh * 0.55, cx, sy + sh, cx - sw / 2,
+            sy + sh * 0.55},
+           vertical({kGold, kGoldDeep}), false);
+    p.poly({cx - sw / 2, sy + sh * 0.62, cx, sy + sh * 0.28, cx + sw / 2, sy + sh * 0.62,
+            cx + sw / 2, sy + sh * 0.78, cx, sy + sh * 0.44, cx - sw / 2, sy + sh * 0.78},
+           solid(darker(cloth, 0.2)), false);
+    for (const auto& [dx, dy] :
+         {std::pair{-0.28, 0.16}, std::pair{0.28, 0.16}, std::pair{0.0, 0.7}}) {
+        std::vector<double> star;
+        for (int k = 0; k < 10; ++k) {
+            const double a = k * kPi / 5, rr = k % 2 ? sw * 0.05 : sw * 0.11;
+            star.insert(star.end(),
+                        {cx + dx * sw + rr * std::sin(a), sy + dy * sh - rr * std::cos(a)});
+        }
+        p.poly(star, solid(darker(cloth, 0.2)), false);
+    }
 }
 
 void potPlant(Painter& p, double x, double floorY, double h) {
@@ -867,6 +917,97 @@ void conservatory(Painter& p, double x, double y, double w, double h, int cols, 
     }
 }
 
+void forgeHearth(Painter& p, double x, double y, double w, double h) {
+    // a brick hearth at waist height, its coals glowing under an iron hood
+    const double top = y + h * 0.55;
+    p.poly({x + w * 0.2, y, x + w * 0.8, y, x + w, top - 20, x, top - 20},
+           across({"#2a2428", "#5a5058", "#2a2428"}), false);
+    p.rect(x + w * 0.35, 0, w * 0.3, y, across({"#2a2428", "#4a4048", "#2a2428"}), false);
+    for (double ry = y + 20; ry < top - 20; ry += 24)
+        for (double rx = x + w * 0.22; rx < x + w * 0.8; rx += 40)
+            p.circle(rx, ry, 2.5, solid("#8a7a80", 0.7), false);
+    glow(p, x + w / 2, top, w * 0.8, 0.55);
+    p.rect(x, top, w, y + h - top, solid("#5a2a1a"), false);
+    for (double by = top; by < y + h; by += 22)
+        for (double bx = x + (static_cast<int>((by - top) / 22) % 2) * 20; bx < x + w - 4; bx += 40)
+            p.rect(bx + 1, by + 1, std::min(38.0, x + w - bx - 1), 20,
+                   vertical({"#9a4a2a", "#5a2a1a"}), false);
+    Rng r = rngAt(x, y, 21);
+    p.rect(x - 6, top - 14, w + 12, 16, vertical({"#6a6068", "#2a2428"}), false);
+    for (int c = 0; c < 16; ++c)
+        p.circle(x + w * 0.15 + r.real(0, w * 0.7), top - 16 + r.real(-4, 4), r.real(6, 12),
+                 solid(r.chance(0.5) ? "#ffb040" : "#e0501a"), false);
+    for (int f = 0; f < 4; ++f) {
+        const double fx = x + w * (0.3 + 0.13 * f);
+        p.poly({fx - 12, top - 18, fx, top - 60 - (f % 2) * 20, fx + 12, top - 18},
+               vertical({"#ffe27a", "#ff8a2a"}), false);
+    }
+    p.ledge(x - 2, x + w * 0.12, top - 14);
+    p.ledge(x + w * 0.88, x + w + 2, top - 14);
+}
+
+void toolRack(Painter& p, double x, double y, double w) {
+    // a rail of pegs with tongs, horseshoes and a ladle hung on it
+    p.rect(x, y, w, 12, vertical({"#6a4a2a", "#3a2414"}), false);
+    const int n = static_cast<int>(w / 60);
+    for (int i = 0; i < n; ++i) {
+        const double px = x + 30 + i * 60;
+        p.circle(px, y + 14, 4, solid(kGoldDeep), false);
+        switch (i % 3) {
+            case 0:  // tongs
+                p.line({px - 2, y + 14, px - 8, y + 90}, 3, "#2a2a30");
+                p.line({px + 2, y + 14, px + 8, y + 90}, 3, "#2a2a30");
+                break;
+            case 1: {  // a horseshoe
+                std::vector<double> arc;
+                for (int k = 0; k <= 10; ++k) {
+                    const double a = kPi * (0.1 + 0.8 * k / 10.0);
+                    arc.insert(arc.end(), {px + 14 * std::cos(a), y + 34 + 16 * std::sin(a)});
+                }
+                p.line(arc, 6, "#4a4a52");
+                break;
+            }
+            default:  // a ladle
+                p.line({px, y + 14, px, y + 70}, 3, "#3a3a40");
+                p.ellipse(px - 10, y + 66, 20, 14, solid("#3a3a40"));
+        }
+    }
+}
+
+void domeSlit(Painter& p, double x, double w, double bottom) {
+    // the dome's ribs curving up to an open slit full of stars
+    for (int i = 0; i < 7; ++i) {
+        const double t = i / 6.0, bx = t * kW;
+        p.line({bx, bottom, bx + (x + w / 2 - bx) * 0.35, bottom * 0.45,
+                x + w / 2 + (bx - kW / 2) * 0.05, 0},
+               6, "#1a1424", 0.7);
+    }
+    p.rect(x, 0, w, bottom, vertical({"#050a20", "#1a2a5a"}), false);
+    Rng r = rngAt(x, w, 17);
+    for (int i = 0; i < 40; ++i)
+        p.circle(x + r.real(6, w - 6), r.real(6, bottom - 10), r.real(0.8, 2.2),
+                 solid("#fff6d0", r.real(0.5, 1)), false);
+    for (const double sx : {x - 10, x + w})  // the slit's shutters
+        p.rect(sx, 0, 10, bottom, across({"#3a3044", "#6a5a74", "#2a2034"}), false);
+    p.rect(x - 20, bottom, w + 40, 12, vertical({"#6a5a74", "#2a2034"}), false);
+    bead(p, x - 20, x + w + 20, bottom + 1);
+}
+
+void starChart(Painter& p, double cx, double cy, double r) {
+    p.circle(cx, cy, r + 8, vertical({kGold, kGoldDeep}), false);
+    p.circle(cx, cy, r, vertical({"#1a2450", "#0a1030"}), false);
+    p.circle(cx, cy, r * 0.6, nullptr, false);
+    p.commands().back()["line"] = stroke(1, kGold, 0.5);
+    Rng rr = rngAt(cx, cy, 13);
+    std::vector<double> shape;
+    for (int i = 0; i < 6; ++i) {
+        const double a = rr.real(0, 2 * kPi), d = rr.real(0.2, 0.85) * r;
+        shape.insert(shape.end(), {cx + std::cos(a) * d, cy + std::sin(a) * d});
+        p.circle(shape[shape.size() - 2], shape.back(), 2.5, solid("#fff6d0"), false);
+    }
+    p.line(shape, 1, "#fff6d0", 0.5);
+}
+
 // ---- outdoors
 
 void duskSky(Painter& p, const std::string& top, const std::string& bottom, double horizon) {
@@ -884,7 +1025,7 @@ void townHouse(Painter& p, double x, double y, double w, double h, const std::st
                const std::string& roof) {
     // a tall narrow house with a curved gable, timbered upper floor and lit windows
     const std::string dark = darker(wall, 0.4);
-    p.rect(x, y, w, h, across({lit(wall, 0.15), wall, dark}), false);
+    p.rect(x, y, w, h, across({wall, darker(wall, 0.15), dark}), false);
     const double g = w * 0.5;
     p.poly({x, y, x + w * 0.1, y - g * 0.5, x + w * 0.25, y - g * 0.6, x + w * 0.35, y - g,
             x + w * 0.65, y - g, x + w * 0.75, y - g * 0.6, x + w * 0.9, y - g * 0.5, x + w, y},
@@ -1101,7 +1242,7 @@ bool piece(Painter& p, const Piece& s) {
     }
     if (s.kind == "leaves_left" || s.kind == "leaves_right") {  // a potted palm and ivy
         const bool left = s.kind == "leaves_left";
-        const double base = left ? w * 0.25 : w * 0.75;
+        const double base = left ? std::min(w * 0.25, 120.0) : std::max(w * 0.75, w - 120);
         for (int i = 0; i < 11; ++i) {
             const double a = (-80 + i * 16) * kPi / 180;
             const double len = h * (0.65 + 0.3 * ((i * 37) % 5) / 4.0);

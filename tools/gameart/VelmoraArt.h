@@ -12,7 +12,7 @@ struct Piece;
 
 namespace carved {
 
-enum class Wall { Damask, Panelled, Ashlar, Brick, Timber, Tiles, Glass };
+enum class Wall { Damask, Panelled, Ashlar, Brick, Timber, Tiles, Glass, Rock };
 enum class Floor { Parquet, Boards, Flags, Carpet, Tiles };
 
 // Walls (with a dado rail and skirting) and a floor in perspective; the floor is a surface.
@@ -49,6 +49,8 @@ void sconce(Painter& p, double x, double y);
 void chandelier(Painter& p, double x, double y, double len);
 void lantern(Painter& p, double x, double y, double len);
 void wallClock(Painter& p, double x, double y, double r);
+// A long-case clock standing on the floor; nothing stands in front of it.
+void longcaseClock(Painter& p, double x, double floorY, double h, const std::string& wood);
 void rug(Painter& p, double x, double y, double w, double h, const std::string& a,
          const std::string& b);
 void pegRail(Painter& p, double x, double y, double w, int pegs, const std::string& wood);
@@ -62,6 +64,11 @@ void archway(Painter& p, double x, double y, double w, double h, const std::stri
 void banner(Painter& p, double x, double y, double w, double h, const std::string& cloth);
 // A glasshouse wall of panes in iron bars (what is behind them shows through).
 void conservatory(Painter& p, double x, double y, double w, double h, int cols, int rows);
+void forgeHearth(Painter& p, double x, double y, double w, double h);
+void toolRack(Painter& p, double x, double y, double w);
+// An observatory's ribbed dome opening on the stars between x and x + w.
+void domeSlit(Painter& p, double x, double w, double bottom);
+void starChart(Painter& p, double cx, double cy, double r);
 void potPlant(Painter& p, double x, double floorY, double h);
 
 // Outdoors.
