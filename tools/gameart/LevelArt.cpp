@@ -229,7 +229,7 @@ void standItems(const std::vector<ItemArt>& items, std::ostringstream& xml) {
     for (std::size_t i = 0; i < items.size() && i < spots.size(); ++i) {
         const double s = std::round((0.6 + seq.next() * 0.2) * 100) / 100;
         const double x = std::round(spots[i].first + (seq.next() - 0.5) * 10);
-        const double y = std::round(spots[i].second - 32 * s);
+        const double y = std::round(spots[i].second - 27 * s);
         const double r = std::round((seq.next() - 0.5) * 16);
         xml << "  <asset type=\"it\" name=\"" << symbolOf(items[i], i) << "\" active=\"0\" pX=\""
             << x << "\" pY=\"" << y << "\" sX=\"" << s << "\" sY=\"" << s << "\" alpha=\"1\" rot=\""

@@ -254,7 +254,8 @@ std::vector<Theme> velmora() {
              p.piano(440, 420, 240);
              C::fireplace(p, 770, 250, 210, 170, "#8a6a5a");
              C::painting(p, 815, 80, 120, 100, "sea");
-             C::chandelier(p, 560, 0, 30);
+             C::sconce(p, 300, 160);
+             C::sconce(p, 728, 160);
              C::rug(p, 290, 446, 460, 44, "#4e0f19", gold);
          },
          420,
@@ -302,6 +303,15 @@ std::vector<Theme> velmora() {
          [=](P& p) {
              C::room(p, "#d8b888", "#b08860", CW::Tiles, 420, "#8a6a4a", "#5a4430", CF::Tiles);
              C::oven(p, 50, 190, 280, 230);
+             // the baker's sign: a carved board with a golden loaf, hung from the ceiling
+             p.line({110, 0, 110, 22}, 2, "#3a2414");
+             p.line({270, 0, 270, 22}, 2, "#3a2414");
+             p.round(80, 20, 220, 76, 12, vertical({"#9a6a3a", "#5a3a1e"}), false);
+             p.round(88, 28, 204, 60, 8, nullptr, false);
+             p.commands().back()["line"] = stroke(2, "#e8c15a", 0.8);
+             p.ellipse(130, 36, 120, 44, vertical({"#f0c070", "#a8602a"}));
+             for (int k = 0; k < 3; ++k)
+                 p.line({160.0 + k * 26, 44, 172.0 + k * 26, 68}, 3, "#7a4018", 0.8);
              C::shelves(p, 380, 90, 600, 3, 105, wood);
              C::lantern(p, 700, 0, 20);
              C::hangingHerbs(p, 420, 20, 5);
@@ -386,6 +396,10 @@ std::vector<Theme> velmora() {
              C::room(p, "#2a1a2a", "#4a2a3a", CW::Timber, 430, "#5a3a2a", "#2a1a10", CF::Boards);
              C::painting(p, 400, 90, 220, 230, "hills");  // a painted backdrop between the drapes
              C::drapes(p, 330, 20, 360, 410, wine);
+             for (double x = 350; x < 680; x += 55) {  // footlights along the stage's edge
+                 C::glow(p, x + 12, 410, 50, 0.3);
+                 p.ellipse(x, 416, 24, 14, vertical({"#fff3b0", "#c9962f"}));
+             }
              C::shelves(p, 40, 120, 240, 3, 100, wood);
              C::cabinet(p, 760, 290, 220, 140, wood);
              C::mirror(p, 820, 110, 90, 130);
