@@ -177,7 +177,7 @@ std::vector<Theme> velmora() {
              C::cabinet(p, 700, 270, 280, 150, wood);
              p.sewingMachine(740, 260, 140);
              p.dressForm(650, 420, 250, "#c89a9a");
-             C::pegRail(p, 370, 300, 240, 5, wood);
+             C::garmentRail(p, 372, 296, 220, 4);
              C::sconce(p, 660, 120);
          },
          420,
@@ -189,11 +189,13 @@ std::vector<Theme> velmora() {
              C::room(p, "#3a5a6a", "#5a7a8a", CW::Damask, 420, "#8a6a4a", "#5a4430", CF::Boards);
              C::shelves(p, 30, 90, 420, 3, 105, wood);
              C::shelves(p, 600, 90, 400, 3, 105, wood);
+             C::balloonMobile(p, 525, 190, 90);
              C::wallClock(p, 525, 110, 40);
              C::bunting(p, 0, 1024, 20, 30);
              C::rug(p, 300, 446, 420, 44, "#1b5a6b", "#e8c15a");
              p.rockingHorse(450, 470, 130);
              C::chest(p, 60, 380, 120, 60, "#8e2a37");
+             C::toyTrain(p, 740, 440, 2);
          },
          420,
          {}},

@@ -1008,6 +1008,71 @@ void starChart(Painter& p, double cx, double cy, double r) {
     p.line(shape, 1, "#fff6d0", 0.5);
 }
 
+void toyTrain(Painter& p, double x, double y, int cars) {
+    // a painted tin engine and its carriages on a length of track; y is the rail
+    p.rect(x - 20, y, 130 + cars * 80, 4, solid("#5a5a60"), false);
+    for (double sx = x - 16; sx < x + 110 + cars * 80; sx += 14)
+        p.rect(sx, y + 4, 8, 4, solid("#5a3a20"), false);
+    const double ex = x + cars * 80;
+    p.rect(ex, y - 46, 40, 36, vertical({"#c83a3a", "#7a1f1f"}), false);                // cab
+    p.rect(ex + 36, y - 32, 60, 22, across({"#1b5a6b", "#3a8a9b", "#1b5a6b"}), false);  // boiler
+    p.rect(ex + 74, y - 50, 12, 18, solid("#2a2a2e"), false);                           // chimney
+    p.rect(ex - 4, y - 52, 48, 7, solid(kGold), false);
+    p.rect(ex + 6, y - 40, 16, 14, solid("#fff0b0"), false);
+    for (const double wx : {ex + 14, ex + 50, ex + 82}) {
+        p.circle(wx, y - 8, 9, solid("#2a2a2e"), false);
+        p.circle(wx, y - 8, 3.5, solid(kGold), false);
+    }
+    static const char* colours[] = {"#e8c15a", "#8e2a37", "#3f6f4f"};
+    for (int c = 0; c < cars; ++c) {
+        const double cx = x + c * 80;
+        p.rect(cx, y - 34, 68, 24, vertical({colours[c % 3], darker(colours[c % 3], 0.35)}), false);
+        p.rect(cx + 66, y - 20, 14, 4, solid("#2a2a2e"), false);
+        for (const double wx : {cx + 14, cx + 54}) p.circle(wx, y - 8, 8, solid("#2a2a2e"), false);
+    }
+}
+
+void balloonMobile(Painter& p, double cx, double y, double len) {
+    p.line({cx, 0, cx, y}, 1.5, "#3a2a1a");
+    p.line({cx - 60, y, cx + 60, y}, 2.5, kGoldDeep);
+    static const char* colours[] = {"#c83a3a", "#e8c15a", "#1b7a8b"};
+    for (int i = 0; i < 3; ++i) {
+        const double bx = cx - 60 + i * 60, by = y + len * (0.6 + 0.25 * (i % 2));
+        p.line({bx, y, bx, by - 26}, 1, "#3a2a1a");
+        p.ellipse(bx - 20, by - 50, 40, 48,
+                  across({darker(colours[i], 0.3), paler(colours[i], 0.2), colours[i]}));
+        p.rect(bx - 8, by, 16, 12, solid("#8a5a2a"), false);
+        p.line({bx - 12, by - 6, bx - 8, by}, 1, "#3a2a1a");
+        p.line({bx + 12, by - 6, bx + 8, by}, 1, "#3a2a1a");
+    }
+}
+
+void garmentRail(Painter& p, double x, double y, double w, int count) {
+    // a brass rail of coats and dresses on their hangers, a tape measure at its end
+    p.rect(x - 6, y - 3, w + 12, 6, vertical({kGold, kGoldDeep}), false);
+    static const char* cloths[] = {"#6a1f2e", "#2f4f6a", "#8a6a3a", "#4a5a3a", "#7a3a6a"};
+    for (int i = 0; i < count; ++i) {
+        const double cx = x + w * (i + 0.5) / count, c = w / count * 0.42;
+        const std::string cloth = cloths[i % 5];
+        p.line({cx, y + 3, cx, y + 10}, 2, "#5a5a60");
+        p.poly({cx - c * 0.7, y + 18, cx, y + 10, cx + c * 0.7, y + 18}, solid("#8a5a2a"), false);
+        if (i % 2 == 0) {  // a coat with lapels and buttons
+            p.poly({cx - c * 0.7, y + 18, cx + c * 0.7, y + 18, cx + c * 0.8, y + 110, cx - c * 0.8,
+                    y + 110},
+                   across({darker(cloth, 0.3), paler(cloth, 0.1), darker(cloth, 0.35)}), false);
+            p.poly({cx - c * 0.3, y + 18, cx, y + 60, cx + c * 0.3, y + 18},
+                   solid(darker(cloth, 0.45)), false);
+            for (int b = 0; b < 3; ++b) p.circle(cx, y + 68 + b * 14, 2.5, solid(kGold), false);
+        } else {  // a dress with a full skirt and a sash
+            p.poly({cx - c * 0.45, y + 18, cx + c * 0.45, y + 18, cx + c * 0.35, y + 50, cx + c,
+                    y + 118, cx - c, y + 118, cx - c * 0.35, y + 50},
+                   across({darker(cloth, 0.3), paler(cloth, 0.15), darker(cloth, 0.3)}), false);
+            p.rect(cx - c * 0.38, y + 46, c * 0.76, 6, solid(kGold, 0.9), false);
+        }
+    }
+    p.line({x + w + 6, y, x + w + 10, y + 60, x + w + 2, y + 90}, 4, "#e8d070");
+}
+
 // ---- outdoors
 
 void duskSky(Painter& p, const std::string& top, const std::string& bottom, double horizon) {

@@ -69,6 +69,12 @@ void toolRack(Painter& p, double x, double y, double w);
 // An observatory's ribbed dome opening on the stars between x and x + w.
 void domeSlit(Painter& p, double x, double w, double bottom);
 void starChart(Painter& p, double cx, double cy, double r);
+// A toy train of `cars` carriages and its engine on a track; y is the rail.
+void toyTrain(Painter& p, double x, double y, int cars);
+// Three hot-air balloons hung from a bar, under the ceiling.
+void balloonMobile(Painter& p, double cx, double y, double len);
+// A rail of coats and dresses on hangers; y is the rail.
+void garmentRail(Painter& p, double x, double y, double w, int count);
 void potPlant(Painter& p, double x, double floorY, double h);
 
 // Outdoors.
