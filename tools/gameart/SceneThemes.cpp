@@ -139,11 +139,11 @@ std::vector<Theme> velmora() {
          [=](P& p) {
              C::room(p, "#3a3a4a", "#5a5060", CW::Ashlar, 420, "#4a4040", "#2a2428", CF::Flags);
              C::shelves(p, 40, 110, 330, 3, 100, wood);
-             C::table(p, 410, 330, 210, 90, wood);
-             p.glassware(420, 330, 190);
+             C::table(p, 380, 330, 260, 90, wood);
+             C::alembic(p, 390, 330);
              C::fireplace(p, 660, 260, 180, 160, "#6a6070");
              C::shelves(p, 870, 150, 140, 2, 120, wood);
-             C::chandelier(p, 520, 0, 60);
+             C::lantern(p, 520, 0, 60);
              C::wallClock(p, 750, 140, 36);
          },
          420,

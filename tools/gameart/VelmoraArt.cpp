@@ -1073,6 +1073,23 @@ void garmentRail(Painter& p, double x, double y, double w, int count) {
     p.line({x + w + 6, y, x + w + 10, y + 60, x + w + 2, y + 90}, 4, "#e8d070");
 }
 
+void alembic(Painter& p, double x, double y) {
+    // a copper still over a spirit burner, its swan neck running down into a glass flask
+    p.rect(x + 10, y - 22, 60, 22, vertical({"#3a3a40", "#1a1a20"}), false);
+    p.ellipse(x + 30, y - 30, 20, 12, vertical({"#fff0a0", "#ff8a2a"}));
+    p.circle(x + 40, y - 62, 34, across({"#7a3a14", "#e89a5a", "#a0522d"}), false);
+    p.circle(x + 28, y - 74, 8, solid("#ffd0a0", 0.45), false);
+    p.rect(x + 32, y - 104, 16, 14, across({"#7a3a14", "#e89a5a", "#7a3a14"}), false);
+    p.line({x + 40, y - 104, x + 60, y - 124, x + 100, y - 118, x + 150, y - 70}, 6, "#c07a3a");
+    p.line({x + 150, y - 70, x + 154, y - 56}, 4, "#c07a3a");
+    p.circle(x + 158, y - 26, 24, solid("#bcd4ff", 0.35), false);
+    p.circle(x + 158, y - 20, 18, solid("#6ac06a", 0.6), false);
+    p.rect(x + 152, y - 58, 12, 16, solid("#bcd4ff", 0.4), false);
+    p.circle(x + 150, y - 32, 5, solid("#ffffff", 0.5), false);
+    glow(p, x + 40, y - 30, 60, 0.3);
+    p.keepClear(x, x + 90, y - 110, y + 2);
+}
+
 // ---- outdoors
 
 void duskSky(Painter& p, const std::string& top, const std::string& bottom, double horizon) {

@@ -75,6 +75,8 @@ void toyTrain(Painter& p, double x, double y, int cars);
 void balloonMobile(Painter& p, double cx, double y, double len);
 // A rail of coats and dresses on hangers; y is the rail.
 void garmentRail(Painter& p, double x, double y, double w, int count);
+// A copper still and its flask, standing on a table top at y.
+void alembic(Painter& p, double x, double y);
 void potPlant(Painter& p, double x, double floorY, double h);
 
 // Outdoors.
