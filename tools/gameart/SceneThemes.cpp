@@ -381,12 +381,13 @@ std::vector<Theme> velmora() {
              p.hills(320, "#1a2a20", 60);
              for (int i = 0; i < 7; ++i)
                  C::tree(p, 70 + i * 150, 360 + (i % 2) * 20, 260, "#2a4a2a");
-             p.ground(360, "#2a3a24", "#141c10", F::Plain);
-             p.rocks(360, 430, 200, "#4a4a50");
+             C::forestFloor(p, 360, "#2a3a24", "#141c10");
+             C::boulders(p, 360, 430, 200, "#5a5a60");
              p.fallenLog(200, 450, 280);
              p.stump(640, 455, 90);
              p.stump(330, 400, 70);
-             C::lantern(p, 600, 250, 0);
+             p.line({700, 190, 650, 226, 600, 246}, 6, "#2a1a14");  // a branch the lantern hangs on
+             C::lantern(p, 600, 244, 6);
          },
          360,
          {{"bush_left", 0, 390, 180, 110, "#1f3a1f"},

@@ -1206,6 +1206,37 @@ void quay(Painter& p, double x0, double x1, double y, double h) {
     }
 }
 
+void forestFloor(Painter& p, double y, const std::string& a, const std::string& b) {
+    // moss and fallen leaves, a pale path winding to the front, lit warm near the lantern
+    p.rect(0, y, kW, 600 - y, vertical({a, b}), false);
+    p.poly({470, y, 540, y, 700, 600, 300, 600},
+           vertical({mix(a, "#8a7a5a", 0.3), mix(b, "#6a5a3a", 0.3)}), false);
+    Rng r = rngAt(y, 3, 5);
+    for (int i = 0; i < 160; ++i) {
+        const double lx = r.real(0, kW), ly = r.real(y + 4, 600), sz = 2 + (ly - y) / 40;
+        const char* c = i % 3 == 0 ? "#8a5a2a" : i % 3 == 1 ? "#6a7a3a" : "#a0702a";
+        p.ellipse(lx, ly, sz * 2, sz, solid(c, 0.5));
+    }
+    for (int i = 0; i < 40; ++i) {  // tufts of grass
+        const double gx = r.real(0, kW), gy = r.real(y + 8, 600);
+        p.line({gx - 4, gy, gx - 6, gy - 10, gx, gy, gx + 2, gy - 12, gx + 4, gy, gx + 8, gy - 9},
+               1.5, "#3a5a2a", 0.7);
+    }
+    p.ledge(0, kW, y + 30, std::max(0.0, 490 - y - 30));
+}
+
+void boulders(Painter& p, double x, double y, double w, const std::string& stone) {
+    // mossy stones, the moss on their tops, each top a surface
+    Rng r = rngAt(x, y, w);
+    for (double rx = x; rx < x + w; rx += r.real(50, 80)) {
+        const double rr = r.real(24, 44);
+        p.ellipse(rx, y - rr * 1.5, rr * 2.4, rr * 1.7,
+                  vertical({paler(stone, 0.15), darker(stone, 0.45)}));
+        p.ellipse(rx + rr * 0.3, y - rr * 1.55, rr * 1.6, rr * 0.5, solid("#4a6a2a", 0.8));
+        if (rr > 30) p.ledge(rx + rr * 0.5, rx + rr * 1.9, y - rr * 1.45);
+    }
+}
+
 void streetLamp(Painter& p, double x, double y, double h) {
     glow(p, x, y - h + 20, 130, 0.35);
     p.rect(x - 4, y - h + 30, 8, h - 30, across({"#1a1418", "#4a4048", "#1a1418"}), false);

@@ -88,6 +88,9 @@ void stall(Painter& p, double x, double y, double w, double h, const std::string
            const std::string& b);
 void boat(Painter& p, double x, double y, double w, const std::string& hull);
 void quay(Painter& p, double x0, double x1, double y, double h);
+// The floor of a wood: moss, leaves and a path; a surface like any ground.
+void forestFloor(Painter& p, double y, const std::string& a, const std::string& b);
+void boulders(Painter& p, double x, double y, double w, const std::string& stone);
 void streetLamp(Painter& p, double x, double y, double h);
 void cobbles(Painter& p, double y, double bottom, const std::string& a, const std::string& b);
 void fountain(Painter& p, double cx, double floorY, double w);
