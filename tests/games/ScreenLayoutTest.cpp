@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "FlowRunFixture.h"
+#include "engine/level/PanelHo.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/text/FontTable.h"
 #include "runtime/text/TextField.h"
@@ -40,6 +41,7 @@ struct LayoutGame {
     std::vector<std::string> apartParts;  // panel parts that must not touch one another
     std::vector<std::string> hudFaces;    // the fonts whose families the panel's texts are drawn in
     std::string textPanel;                // the dialogue's panel behind its lines
+    double firstBoardLeft = 0;            // left edge of the first slot's board beside the score
 };
 
 class ScreenLayout : public FlowRun {
@@ -207,15 +209,39 @@ TEST_P(Layout, ClosedPlacesOfTheDarkMapShowAPadlockOverTheirPicture) {
     EXPECT_EQ(locks.size(), closed);
 }
 
+// A score of three digits ends clear of the board of the first slot.
+TEST_P(Layout, ThreeDigitScoreClearOfTheFirstSlot) {
+    const LayoutGame& g = game(GetParam());
+    if (g.firstBoardLeft <= 0) GTEST_SKIP() << "the score stands apart from the slots";
+    open(g.flow.name);
+    newArcadeRun("Normal");
+    enter("ho1", "ByPicture");
+    harness->advance(200);
+    closeTips();
+    const auto panel = std::dynamic_pointer_cast<engine::PanelHo>(find("PanelHo"));
+    ASSERT_TRUE(panel);
+    panel->writeScore(999);
+    harness->advance(2);
+    const auto score =
+        std::dynamic_pointer_cast<runtime::TextField>(find("PanelHo/scoreTextField"));
+    ASSERT_TRUE(score);
+    ASSERT_EQ(score->text(), "999");
+    const runtime::Rectangle r = score->getBounds(nullptr);
+    EXPECT_LE(r.right() + 4, g.firstBoardLeft)
+        << "score " << describe(r) << " over the first slot's board at x " << g.firstBoardLeft;
+}
+
 const std::vector<LayoutGame> kLayoutGames = {
     {{"velmora", true, false, 3, 4, 462},
      {"clock_bg", "hint_btn", "map_btn"},
      {"_TraceMe", "_AdobeHebrew"},
-     "text_bg"},
+     "text_bg",
+     226},
     {{"tarrowind", true, false, 4, 4, 476},
      {"hint_btn", "map_btn", "menu_btn"},
      {"_TektonProBoldCond"},
-     "podtekst"},
+     "podtekst",
+     235},
     {{"ossenby", false, true, 3, 0, 430}, {"kropki", "hint_btn", "menu_btn"}, {"_Komix"}, ""},
 };
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <numeric>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "gameart/OssenbyArt.h"
@@ -238,6 +239,36 @@ void placeOnSurfaces(const std::vector<std::string>& names, std::ostringstream& 
         }
 }
 
+// The surfaces of Velmora's test room: window sill, mantel, the bookcase's shelves, the table
+// and two rows of floor; each item stands on one, its foot on the surface.
+struct RoomSurface {
+    double x0, x1, y;
+};
+const std::vector<RoomSurface> kVelmoraSurfaces = {
+    {80, 296, 300},  {372, 658, 234}, {740, 956, 140}, {740, 956, 225}, {740, 956, 310},
+    {740, 956, 395}, {100, 330, 352}, {30, 700, 452},  {30, 990, 490},
+};
+
+void standItems(const std::vector<ItemArt>& items, std::ostringstream& xml) {
+    std::vector<std::pair<double, double>> spots;  // centre x and foot y
+    for (const RoomSurface& s : kVelmoraSurfaces) {
+        const int n = static_cast<int>((s.x1 - s.x0) / 64);
+        for (int k = 0; k < n; ++k) spots.push_back({s.x0 + (s.x1 - s.x0) * (k + 0.5) / n, s.y});
+    }
+    Sequence seq(11);
+    for (std::size_t i = spots.size() - 1; i > 0; --i)
+        std::swap(spots[i], spots[static_cast<std::size_t>(seq.next() * (i + 1))]);
+    for (std::size_t i = 0; i < items.size() && i < spots.size(); ++i) {
+        const double s = std::round((0.6 + seq.next() * 0.2) * 100) / 100;
+        const double x = std::round(spots[i].first + (seq.next() - 0.5) * 10);
+        const double y = std::round(spots[i].second - 27 * s);
+        const double r = std::round((seq.next() - 0.5) * 16);
+        xml << "  <asset type=\"it\" name=\"" << symbolOf(items[i], i) << "\" active=\"0\" pX=\""
+            << x << "\" pY=\"" << y << "\" sX=\"" << s << "\" sY=\"" << s << "\" alpha=\"1\" rot=\""
+            << r << "\"/>\n";
+    }
+}
+
 // Items, shifted and turned a little on a grid, the pools mixed over the whole scene.
 void placeItems(const std::string& game, std::ostringstream& xml) {
     const auto& items = itemsOf(game);
@@ -247,6 +278,7 @@ void placeItems(const std::string& game, std::ostringstream& xml) {
         placeOnSurfaces(names, xml);
         return;
     }
+    if (game == "velmora") return standItems(items, xml);
     const int cols = items.size() > 30 ? 8 : 7;
     const int rows = static_cast<int>((items.size() + cols - 1) / cols);
     std::vector<int> cells(static_cast<std::size_t>(cols * rows));
@@ -282,6 +314,7 @@ json velmoraRoom() {
     d.push_back(circle(220, 120, 26, solid("#f6e7b0")));
     d.push_back(rect(182, 64, 8, 212, solid("#e8c15a")));
     d.push_back(rect(84, 170, 202, 8, solid("#e8c15a")));
+    d.push_back(rect(60, 288, 250, 12, vertical({"#c9962f", "#5a3510"})));
     // painting
     d.push_back(rect(410, 50, 200, 140, solid("#c9962f"), stroke(4, "#5a3510")));
     d.push_back(rect(424, 64, 172, 112, vertical({"#8fb3c9", "#dce8c9"})));

@@ -1,10 +1,12 @@
 #include "gameart/SceneThemes.h"
 
 #include <cmath>
+#include <utility>
 
 #include "gameart/OssenbyArt.h"
 #include "gameart/Recipe.h"
 #include "gameart/TarrowindArt.h"
+#include "gameart/VelmoraArt.h"
 
 namespace gameart {
 
@@ -70,34 +72,50 @@ Piece bushR(const std::string& c) {
 // ---- Velmora: an old town at dusk; warm lamplight, burgundy and gold, no outlines
 
 std::vector<Theme> velmora() {
-    const std::string wood = "#7a4a2a", dark = "#4a2a18", gold = "#b8862b";
+    namespace C = carved;
+    using CW = carved::Wall;
+    using CF = carved::Floor;
+    const std::string wood = "#7a4a2a", dark = "#4a2a18", gold = "#b8862b", wine = "#8e2a37";
     return {
         {"Attic",
-         {"household", "games", "sewing", "accessories"},
+         {"attic", "games", "sewing", "accessories"},
          {"household", "games", "stationery"},
          [=](P& p) {
-             p.room("#5a3a2a", "#8a5a3a", W::Planks, 420, "#6a4226", "#3a2214", F::Boards);
-             p.poly({0, 0, 380, 0, 0, 300}, solid("#3a2214"), false);
-             p.poly({1024, 0, 644, 0, 1024, 300}, solid("#3a2214"), false);
-             p.window(450, 60, 124, 124, "town", "#5a3214");
-             p.shelves(40, 250, 260, 2, 90, wood);
-             p.cabinet(720, 280, 240, 140, wood);
-             p.crate(360, 330, 110, 90, "#9a6a3a");
-             p.rug(300, 460, 440, 100, "#8e2a37", "#b8862b");
-             p.hangingLamp(620, 40, 120);
+             C::room(p, "#4a2e20", "#7a5034", CW::Timber, 420, "#6a4226", "#3a2214", CF::Boards);
+             // the slope of the roof, its rafters dark against the lamp
+             p.poly({0, 0, 380, 0, 0, 300}, vertical({"#24140c", "#3a2214"}), false);
+             p.poly({1024, 0, 644, 0, 1024, 300}, vertical({"#24140c", "#3a2214"}), false);
+             for (int i = 0; i < 4; ++i) {
+                 p.line({i * 95.0, 0, 0, 300 - i * 75.0}, 10, "#1a0e08", 0.8);
+                 p.line({1024 - i * 95.0, 0, 1024, 300 - i * 75.0}, 10, "#1a0e08", 0.8);
+             }
+             C::window(p, 452, 50, 120, 140, "town", "#5a3214", 420);
+             C::shelves(p, 40, 250, 250, 2, 86, wood);
+             C::mirror(p, 330, 220, 60, 90);
+             C::dresser(p, 720, 150, 240, 270, wood);
+             C::chest(p, 360, 336, 130, 84, "#9a6a3a");
+             C::chest(p, 520, 360, 110, 60, "#7a4a2a");
+             C::rug(p, 290, 450, 460, 40, wine, gold);
+             C::lantern(p, 640, 0, 110);
+             C::bunting(p, 160, 860, 30, 40);
+             C::basket(p, 60, 430, 80, 44);
          },
          420,
-         {curtainR("#8e2a37"), beamTop(dark)}},
+         {curtainR(wine), beamTop(dark)}},
         {"Kitchen",
          {"kitchen", "vegetables", "fruit", "bakery"},
          {"kitchen", "vegetables", "fruit"},
          [=](P& p) {
-             p.room("#d9c8a0", "#b8a070", W::Tiles, 410, "#8a6a4a", "#5a4030", F::Tiles);
-             p.stove(60, 250, 180, 160);
-             p.shelves(300, 120, 380, 2, 110, wood);
-             p.window(740, 80, 220, 160, "garden", "#6a4226");
-             p.cabinet(720, 290, 260, 120, wood);
-             p.hangingLamp(520, 0, 60);
+             C::room(p, "#e8d8b0", "#c8b088", CW::Tiles, 410, "#8a6a4a", "#5a4030", CF::Tiles);
+             C::ceilingBeams(p, "#5a3a20", 5, 50);
+             C::stove(p, 60, 260, 190, 150);
+             C::copperPans(p, 300, 70, 5);
+             C::shelves(p, 300, 190, 380, 1, 0, wood);
+             C::hangingHerbs(p, 320, 230, 6);
+             C::window(p, 760, 70, 180, 150, "garden", "#6a4226", 410);
+             C::cabinet(p, 720, 300, 260, 110, wood);
+             C::basket(p, 560, 376, 90, 34);
+             C::lantern(p, 520, 40, 40);
          },
          410,
          {tableFront("#8b5a2b"), leavesL("#5a8a3a")}},
@@ -105,27 +123,30 @@ std::vector<Theme> velmora() {
          {"stationery", "science", "gadgets"},
          {"stationery", "science"},
          [=](P& p) {
-             p.room("#3a2030", "#5a3040", W::Paper, 420, "#5a2a2a", "#2a1010", F::Carpet);
-             p.bookcase(30, 60, 300, 340, wood);
-             p.bookcase(700, 60, 300, 340, wood);
-             p.window(400, 70, 220, 200, "town", dark);
-             p.curtains(400, 60, 220, 240, "#8e2a37");
-             p.table(380, 330, 260, 90, wood);
-             p.rug(260, 450, 500, 110, "#4e0f19", gold);
+             C::room(p, "#3a2030", "#5a3040", CW::Damask, 420, "#5a2a2a", "#2a1010", CF::Parquet);
+             C::bookcase(p, 30, 70, 300, 330, wood);
+             C::bookcase(p, 694, 70, 300, 330, wood);
+             C::window(p, 420, 70, 180, 190, "town", dark, 420);
+             C::drapes(p, 420, 50, 180, 250, wine);
+             C::table(p, 380, 340, 260, 80, wood, "#4e0f19");
+             C::sconce(p, 370, 150);
+             C::sconce(p, 654, 150);
+             C::rug(p, 250, 440, 520, 50, "#4e0f19", gold);
          },
          420,
-         {chairR("#8e2a37"), tableFront("#6a3a1a")}},
+         {chairR(wine), tableFront("#6a3a1a")}},
         {"Laboratory",
          {"science", "tools", "critters"},
          {"science", "tools"},
          [=](P& p) {
-             p.room("#3a3a4a", "#5a5060", W::Stone, 420, "#4a4040", "#2a2428", F::Stone);
-             p.shelves(40, 110, 340, 3, 100, wood);
-             p.table(410, 330, 210, 90, wood);
-             p.glassware(420, 330, 190);
-             p.fireplace(640, 260, 200, 160, "#6a6070");
-             p.shelves(860, 150, 150, 2, 120, wood);
-             p.hangingLamp(540, 0, 80);
+             C::room(p, "#3a3a4a", "#5a5060", CW::Ashlar, 420, "#4a4040", "#2a2428", CF::Flags);
+             C::shelves(p, 40, 110, 330, 3, 100, wood);
+             C::table(p, 380, 330, 260, 90, wood);
+             C::alembic(p, 390, 330);
+             C::fireplace(p, 660, 260, 180, 160, "#6a6070");
+             C::shelves(p, 870, 150, 140, 2, 120, wood);
+             C::lantern(p, 520, 0, 60);
+             C::wallClock(p, 750, 140, 36);
          },
          420,
          {tableFront("#5a3a2a"), cratesL("#8a6a4a")}},
@@ -133,12 +154,15 @@ std::vector<Theme> velmora() {
          {"drinks", "kitchen", "tools", "critters"},
          {"drinks", "kitchen"},
          [=](P& p) {
-             p.room("#3a2418", "#5a3a28", W::Bricks, 430, "#4a3a30", "#2a201a", F::Stone);
-             p.arch(380, 100, 260, 330, "#6a5040");
-             for (int i = 0; i < 3; ++i) p.barrel(40 + i * 110, 320, 100, 110);
-             p.shelves(680, 110, 320, 1, 0, wood);
+             C::room(p, "#3a2418", "#6a3a28", CW::Brick, 430, "#4a3a30", "#2a201a", CF::Flags);
+             C::archway(p, 400, 120, 220, 310, "#6a5040");
+             C::lantern(p, 510, 0, 70);
+             for (int i = 0; i < 3; ++i) C::cask(p, 40 + i * 110, 320, 96, 110);
+             C::shelves(p, 30, 282, 330, 1, 0, wood);
+             for (int i = 0; i < 3; ++i) C::caskOnSide(p, 55 + i * 100, 200, 80);
+             C::glow(p, 510, 120, 220, 0.25);
+             C::shelves(p, 680, 110, 320, 1, 0, wood);
              p.wineRack(680, 210, 320, 210, wood);
-             p.hangingLamp(512, 0, 70);
          },
          430,
          {barrelsR("#8b5a2b"), cratesL("#7a5a3a")}},
@@ -146,28 +170,34 @@ std::vector<Theme> velmora() {
          {"sewing", "accessories", "household"},
          {"sewing", "accessories"},
          [=](P& p) {
-             p.room("#6a2a3a", "#8a4050", W::Stripes, 420, "#7a5a3a", "#4a3420", F::Boards);
-             p.shelves(40, 100, 300, 3, 100, wood);
-             p.window(420, 70, 200, 180, "town", dark);
-             p.curtains(420, 60, 200, 220, gold);
+             C::room(p, "#6a2a3a", "#8a4050", CW::Panelled, 420, "#7a5a3a", "#4a3420", CF::Parquet);
+             C::shelves(p, 40, 100, 300, 3, 100, wood);
              p.clothBolts(50, 100, 260, 70);
-             p.cabinet(700, 260, 280, 160, wood);
-             p.sewingMachine(740, 250, 140);
-             p.painting(720, 90, 140, 110, gold);
+             C::window(p, 430, 70, 180, 170, "town", dark, 420);
+             C::drapes(p, 430, 50, 180, 230, gold);
+             C::mirror(p, 900, 70, 70, 110);
+             C::cabinet(p, 700, 270, 280, 150, wood);
+             p.sewingMachine(740, 260, 140);
              p.dressForm(650, 420, 250, "#c89a9a");
+             C::garmentRail(p, 372, 296, 220, 4);
+             C::sconce(p, 660, 120);
          },
          420,
          {counterF("#6a3a2a"), curtainL("#4e0f19")}},
         {"Toy shop",
-         {"games", "sport", "household"},
+         {"toyshop", "games", "sport"},
          {"games", "sport"},
          [=](P& p) {
-             p.room("#3a5a6a", "#5a7a8a", W::Paper, 420, "#8a6a4a", "#5a4430", F::Boards);
-             p.shelves(30, 90, 420, 3, 105, wood);
-             p.shelves(600, 90, 400, 3, 105, wood);
-             p.wallClock(512, 110, 40);
-             p.rug(320, 450, 380, 100, "#1b998b", "#e8c15a");
+             C::room(p, "#3a5a6a", "#5a7a8a", CW::Damask, 420, "#8a6a4a", "#5a4430", CF::Boards);
+             C::shelves(p, 30, 90, 420, 3, 105, wood);
+             C::shelves(p, 600, 90, 400, 3, 105, wood);
+             C::balloonMobile(p, 525, 190, 90);
+             C::wallClock(p, 525, 110, 40);
+             C::bunting(p, 0, 1024, 20, 30);
+             C::rug(p, 300, 446, 420, 44, "#1b5a6b", "#e8c15a");
              p.rockingHorse(450, 470, 130);
+             C::chest(p, 60, 380, 120, 60, "#8e2a37");
+             C::toyTrain(p, 740, 440, 2);
          },
          420,
          {}},
@@ -175,11 +205,26 @@ std::vector<Theme> velmora() {
          {"garden", "critters", "vegetables"},
          {"garden", "critters"},
          [=](P& p) {
-             p.room("#d8f0e0", "#b0d8c0", W::Plain, 420, "#7a6a50", "#4a4030", F::Stone);
-             p.panes(0, 0, 1024, 420, 8, 3);
-             p.table(40, 300, 420, 120, "#6a5a40");
-             p.table(560, 300, 420, 120, "#6a5a40");
-             p.shelves(200, 150, 620, 1, 0, "#8a7a5a");
+             C::room(p, "#e8a878", "#c8d8a8", CW::Glass, 420, "#7a6a50", "#4a4030", CF::Flags);
+             // the garden outside the glass at sunset: hills, trees and a far roof
+             for (const auto& [top, colour] :
+                  std::vector<std::pair<double, std::string>>{{300, "#8aa06a"}, {340, "#6a8a4a"}}) {
+                 std::vector<double> hill{0, 420};
+                 for (double x = 0; x <= 1024; x += 64)
+                     hill.insert(hill.end(), {x, top + 30 * std::sin(x / 170 + top)});
+                 hill.insert(hill.end(), {1024, 420});
+                 p.poly(hill, solid(colour), false);
+             }
+             for (int i = 0; i < 6; ++i)
+                 C::tree(p, 80 + i * 180, 412, 170 + (i % 2) * 40, "#4a7a3a");
+             C::townHouse(p, 880, 330, 90, 80, "#c0906a", "#6a2a2a");
+             C::conservatory(p, 0, 0, 1024, 420, 8, 3);
+             C::glow(p, 780, 60, 260, 0.3);
+             C::table(p, 40, 300, 420, 120, "#6a5a40");
+             C::table(p, 560, 300, 420, 120, "#6a5a40");
+             C::shelves(p, 200, 150, 620, 1, 0, "#8a7a5a");
+             C::potPlant(p, 500, 470, 120);
+             C::basket(p, 880, 440, 80, 40);
          },
          420,
          {leavesL("#3f8f3a"), leavesR("#4f9f4a")}},
@@ -187,14 +232,18 @@ std::vector<Theme> velmora() {
          {"fruit", "vegetables", "meals", "bakery"},
          {"fruit", "vegetables"},
          [=](P& p) {
-             p.sky("#2b1640", "#d9824b", 300);
-             p.sun(820, 150, 40);
-             for (int i = 0; i < 5; ++i)
-                 p.house(i * 210 - 10, 130, 190, 200, i % 2 ? "#a07050" : "#c08a60", "#6a2a2a");
-             p.ground(330, "#8a7a6a", "#5a4a40", F::Stone);
-             p.stall(60, 240, 380, 180, "#8e2a37", "#e8c15a");
-             p.stall(580, 240, 380, 180, "#1b5a6b", "#e8c15a");
-             p.lampPost(500, 420, 200);
+             C::duskSky(p, "#2b1640", "#e0905a", 300);
+             p.sun(820, 170, 40);
+             static const char* walls[] = {"#8a5a48", "#6a4a5a", "#9a6a48",
+                                           "#5a4a5a", "#7a5040", "#8a6050"};
+             for (int i = 0; i < 6; ++i)
+                 C::townHouse(p, i * 176 - 20, 140 + (i % 3) * 14, 170, 200 - (i % 3) * 14,
+                              walls[i], "#3a1418");
+             C::cobbles(p, 330, 600, "#8a7a6a", "#4a3a34");
+             C::stall(p, 60, 240, 380, 180, wine, "#e8c15a");
+             C::stall(p, 580, 240, 380, 180, "#1b5a6b", "#e8c15a");
+             C::streetLamp(p, 505, 420, 210);
+             C::bunting(p, 0, 1024, 120, 50);
          },
          330,
          {cratesL("#9a6a3a"), sacksL("#c8a878")}},
@@ -202,46 +251,53 @@ std::vector<Theme> velmora() {
          {"music", "gadgets", "stationery"},
          {"music", "stationery"},
          [=](P& p) {
-             p.room("#4a2a4a", "#6a3a5a", W::Paper, 420, "#6a3a2a", "#3a1e14", F::Boards);
-             p.window(60, 70, 200, 220, "town", dark);
-             p.curtains(60, 60, 200, 240, "#8e2a37");
-             p.shelves(320, 110, 380, 2, 120, wood);
+             C::room(p, "#4a2a4a", "#6a3a5a", CW::Damask, 420, "#6a3a2a", "#3a1e14", CF::Parquet);
+             C::window(p, 80, 70, 170, 210, "town", dark, 420);
+             C::drapes(p, 80, 50, 170, 260, wine);
+             C::shelves(p, 330, 80, 370, 2, 100, wood);
              p.piano(440, 420, 240);
-             p.fireplace(760, 240, 220, 180, "#8a6a5a");
-             p.painting(800, 70, 140, 110, gold);
-             p.rug(300, 450, 440, 110, "#4e0f19", gold);
+             C::fireplace(p, 770, 250, 210, 170, "#8a6a5a");
+             C::painting(p, 815, 80, 120, 100, "sea");
+             C::sconce(p, 300, 160);
+             C::sconce(p, 728, 160);
+             C::rug(p, 290, 446, 460, 44, "#4e0f19", gold);
          },
          420,
-         {chairR("#8e2a37")}},
+         {chairR(wine)}},
         {"Harbour at dusk",
-         {"sea", "tools", "household"},
+         {"harbour", "sea", "tools"},
          {"sea", "tools"},
          [=](P& p) {
-             p.sky("#1e1030", "#a0506a", 280);
+             C::duskSky(p, "#1e1030", "#b0607a", 280);
              p.moon(180, 90, 26);
              p.stars(40, 200);
-             p.house(620, 150, 160, 140, "#6a4a5a", "#3a1e2a");
-             p.house(800, 130, 200, 160, "#7a5060", "#3a1e2a");
-             p.sea(280, 400, "#3a3060", "#101028");
-             p.boat(80, 330, 200, "#6a2a2a");
-             p.ground(390, "#7a6a70", "#4a3a44", F::Stone);
-             p.rect(0, 384, 1024, 14, vertical({"#9a8a90", "#5a4a54"}));
-             p.lampPost(700, 420, 190);
-             p.barrel(420, 330, 80, 70);
-             p.crate(860, 340, 100, 60, "#8a6a4a");
+             C::townHouse(p, 600, 160, 150, 130, "#6a4a5a", "#3a1e2a");
+             C::townHouse(p, 760, 140, 130, 150, "#7a5060", "#3a1e2a");
+             C::townHouse(p, 900, 150, 140, 140, "#6a4050", "#3a1e2a");
+             p.sea(280, 400, "#4a3a6a", "#101028");
+             for (int i = 0; i < 6; ++i)  // the lamps' reflections on the water
+                 p.line({630.0 + i * 70, 300, 640.0 + i * 70, 370}, 3, "#ffcf6b", 0.25);
+             C::boat(p, 80, 350, 220, "#6a2a2a");
+             C::quay(p, 0, 1024, 390, 110);
+             C::cobbles(p, 396, 600, "#7a6a70", "#4a3a44");
+             C::streetLamp(p, 700, 420, 190);
+             C::cask(p, 420, 336, 70, 64);
+             C::chest(p, 860, 340, 100, 60, "#8a6a4a");
          },
          390,
          {cratesR("#7a5a3a")}},
         {"Forge",
-         {"tools", "accessories", "household"},
+         {"tools", "smithy"},
          {"tools"},
          [=](P& p) {
-             p.room("#3a2a24", "#5a3a2a", W::Stone, 430, "#4a3a30", "#201810", F::Stone);
-             p.fireplace(360, 200, 300, 230, "#5a4a44");
-             p.shelves(40, 120, 280, 3, 100, wood);
-             p.shelves(720, 120, 280, 2, 120, wood);
+             C::room(p, "#3a2a24", "#5a3a2a", CW::Ashlar, 430, "#4a3a30", "#201810", CF::Flags);
+             C::forgeHearth(p, 370, 110, 280, 320);
+             C::shelves(p, 40, 120, 280, 3, 100, wood);
+             C::toolRack(p, 700, 80, 300);
+             C::shelves(p, 720, 200, 280, 2, 110, wood);
              p.bellows(690, 400, 90);
              p.anvil(110, 440, 140);
+             C::cask(p, 280, 360, 70, 70);
          },
          430,
          {tableFront("#3a3a3a"), barrelsR("#6a4a2a")}},
@@ -249,54 +305,70 @@ std::vector<Theme> velmora() {
          {"bakery", "kitchen", "drinks", "fruit"},
          {"bakery", "kitchen"},
          [=](P& p) {
-             p.room("#c8a878", "#a07850", W::Bricks, 420, "#8a6a4a", "#5a4430", F::Tiles);
-             p.fireplace(60, 200, 260, 220, "#8a5a3a");
-             p.shelves(380, 90, 600, 3, 105, wood);
-             p.hangingLamp(700, 0, 40);
+             C::room(p, "#d8b888", "#b08860", CW::Tiles, 420, "#8a6a4a", "#5a4430", CF::Tiles);
+             C::oven(p, 50, 190, 280, 230);
+             // the baker's sign: a carved board with a golden loaf, hung from the ceiling
+             p.line({110, 0, 110, 22}, 2, "#3a2414");
+             p.line({270, 0, 270, 22}, 2, "#3a2414");
+             p.round(80, 20, 220, 76, 12, vertical({"#9a6a3a", "#5a3a1e"}), false);
+             p.round(88, 28, 204, 60, 8, nullptr, false);
+             p.commands().back()["line"] = stroke(2, "#e8c15a", 0.8);
+             p.ellipse(130, 36, 120, 44, vertical({"#f0c070", "#a8602a"}));
+             for (int k = 0; k < 3; ++k)
+                 p.line({160.0 + k * 26, 44, 172.0 + k * 26, 68}, 3, "#7a4018", 0.8);
+             C::shelves(p, 380, 90, 600, 3, 105, wood);
+             C::lantern(p, 700, 0, 20);
+             C::hangingHerbs(p, 420, 20, 5);
+             C::basket(p, 370, 440, 90, 40);
          },
          420,
          {counterF("#8a5a3a")}},
         {"Old mine",
-         {"tools", "household", "accessories"},
+         {"mine", "tools"},
          {"tools", "science"},
          [=](P& p) {
-             p.room("#2a2420", "#4a3a30", W::Stone, 440, "#3a3028", "#1a1410", F::Stone);
+             C::room(p, "#2a2420", "#4a3a30", CW::Rock, 440, "#3a3028", "#1a1410", CF::Flags);
              p.ellipse(380, 150, 260, 300, vertical({"#0a0806", "#1a1410"}));
              p.pitProps(300, 440, "#6a4a2a");
              p.rails(452, 492, "#8a8a90");
              p.mineCart(560, 470, 200);
-             p.crate(120, 360, 120, 80, "#7a5a3a");
-             p.hangingLamp(240, 40, 60);
-             p.hangingLamp(840, 40, 60);
+             C::shelves(p, 60, 250, 220, 1, 0, "#6a4a2a");
+             C::shelves(p, 760, 230, 220, 2, 100, "#6a4a2a");
+             C::chest(p, 120, 360, 120, 80, "#7a5a3a");
+             C::cask(p, 860, 380, 70, 60);
+             C::lantern(p, 240, 40, 60);
+             C::lantern(p, 840, 40, 60);
          },
          440,
          {}},
         {"Castle hall",
-         {"accessories", "tools", "festive", "drinks"},
+         {"castle", "festive", "music"},
          {"accessories", "festive"},
          [=](P& p) {
-             p.room("#4a4050", "#6a6070", W::Stone, 430, "#5a2a2a", "#2a1414", F::Carpet);
-             for (int i = 0; i < 3; ++i) {
-                 const double x = 120 + i * 360;
-                 p.poly({x, 40, x + 90, 40, x + 90, 220, x + 45, 190, x, 220},
-                        solid(i == 1 ? "#1b5a6b" : "#8e2a37"));
-                 p.circle(x + 45, 100, 20, solid(gold));
-             }
-             p.fireplace(380, 250, 260, 180, "#7a7080");
-             p.table(40, 340, 280, 90, wood);
-             p.cabinet(740, 280, 240, 150, wood);
+             C::room(p, "#4a4050", "#6a6070", CW::Ashlar, 430, "#5a2a2a", "#2a1414", CF::Carpet);
+             for (int i = 0; i < 3; ++i)
+                 C::banner(p, 120 + i * 360, 40, 90, 190, i == 1 ? "#1b5a6b" : wine);
+             C::fireplace(p, 380, 260, 260, 170, "#7a7080");
+             C::table(p, 40, 350, 280, 80, wood, wine);
+             C::cabinet(p, 740, 290, 240, 140, wood);
+             C::sconce(p, 300, 150);
+             C::sconce(p, 724, 150);
+             C::rug(p, 330, 446, 360, 44, wine, gold);
          },
          430,
-         {tableFront("#6a3a1a"), curtainR("#8e2a37")}},
+         {tableFront("#6a3a1a"), curtainR(wine)}},
         {"Clockmaker's workshop",
-         {"gadgets", "tools", "household"},
+         {"clockmaker", "gadgets", "tools"},
          {"gadgets", "tools"},
          [=](P& p) {
-             p.room("#5a4a3a", "#7a6048", W::Planks, 420, "#6a4a30", "#3a2818", F::Boards);
-             for (int i = 0; i < 5; ++i) p.wallClock(90 + i * 200, 90 + (i % 2) * 40, 34);
-             p.shelves(40, 220, 940, 1, 0, wood);
-             p.cabinet(60, 290, 220, 130, wood);
-             p.cabinet(740, 290, 240, 130, wood);
+             C::room(p, "#5a4a3a", "#7a6048", CW::Panelled, 420, "#6a4a30", "#3a2818", CF::Boards);
+             for (int i = 0; i < 5; ++i) C::wallClock(p, 100 + i * 205, 100 + (i % 2) * 40, 34);
+             C::shelves(p, 40, 220, 940, 1, 0, wood);
+             C::cabinet(p, 60, 300, 220, 120, wood);
+             C::cabinet(p, 740, 300, 240, 120, wood);
+             C::longcaseClock(p, 372, 430, 300, "#5a3220");
+             C::longcaseClock(p, 572, 430, 260, "#7a4a2a");
+             C::lantern(p, 512, 0, 30);
          },
          420,
          {{"leaves_left", 0, 290, 1024, 210, "#4a7a3a"},
@@ -309,12 +381,15 @@ std::vector<Theme> velmora() {
              p.moon(820, 90, 30);
              p.stars(60, 260);
              p.hills(320, "#1a2a20", 60);
-             for (int i = 0; i < 7; ++i) p.tree(70 + i * 150, 360 + (i % 2) * 20, 260, "#2a4a2a");
-             p.ground(360, "#2a3a24", "#141c10", F::Plain);
-             p.rocks(360, 430, 200, "#4a4a50");
+             for (int i = 0; i < 7; ++i)
+                 C::tree(p, 70 + i * 150, 360 + (i % 2) * 20, 260, "#2a4a2a");
+             C::forestFloor(p, 360, "#2a3a24", "#141c10");
+             C::boulders(p, 360, 430, 200, "#5a5a60");
              p.fallenLog(200, 450, 280);
              p.stump(640, 455, 90);
              p.stump(330, 400, 70);
+             p.line({700, 190, 650, 226, 600, 246}, 6, "#2a1a14");  // a branch the lantern hangs on
+             C::lantern(p, 600, 244, 6);
          },
          360,
          {{"bush_left", 0, 390, 180, 110, "#1f3a1f"},
@@ -323,11 +398,17 @@ std::vector<Theme> velmora() {
          {"music", "sewing", "accessories", "festive"},
          {"sewing", "music"},
          [=](P& p) {
-             p.room("#2a1a2a", "#4a2a3a", W::Planks, 430, "#5a3a2a", "#2a1a10", F::Boards);
-             p.curtains(300, 0, 420, 430, "#8e2a37");
-             p.shelves(40, 120, 240, 3, 100, wood);
-             p.cabinet(760, 280, 220, 150, wood);
-             p.hangingLamp(512, 0, 60);
+             C::room(p, "#2a1a2a", "#4a2a3a", CW::Timber, 430, "#5a3a2a", "#2a1a10", CF::Boards);
+             C::painting(p, 400, 90, 220, 230, "hills");  // a painted backdrop between the drapes
+             C::drapes(p, 330, 20, 360, 410, wine);
+             for (double x = 350; x < 680; x += 55) {  // footlights along the stage's edge
+                 C::glow(p, x + 12, 410, 50, 0.3);
+                 p.ellipse(x, 416, 24, 14, vertical({"#fff3b0", "#c9962f"}));
+             }
+             C::shelves(p, 40, 120, 240, 3, 100, wood);
+             C::cabinet(p, 760, 290, 220, 140, wood);
+             C::mirror(p, 820, 110, 90, 130);
+             C::lantern(p, 512, 0, 40);
          },
          430,
          {cratesL("#5a3a2a"), chairR("#6a2a3a")}},
@@ -335,12 +416,12 @@ std::vector<Theme> velmora() {
          {"science", "stationery", "weather"},
          {"science", "stationery"},
          [=](P& p) {
-             p.room("#1a1a3a", "#2a2a5a", W::Plain, 420, "#4a3a3a", "#201818", F::Boards);
-             p.rect(380, 0, 260, 300, vertical({"#0b1a3a", "#2a3a6a"}), false);
-             p.stars(30, 300);
-             p.line({510, 300, 620, 120}, 24, "#b8862b");
-             p.bookcase(40, 100, 280, 320, wood);
-             p.shelves(720, 120, 280, 3, 100, wood);
+             C::room(p, "#1a1a3a", "#2a2a5a", CW::Panelled, 420, "#4a3a3a", "#201818", CF::Parquet);
+             C::domeSlit(p, 400, 220, 290);
+             C::bookcase(p, 40, 100, 280, 320, wood);
+             C::shelves(p, 720, 120, 280, 3, 100, wood);
+             C::starChart(p, 668, 80, 30);
+             C::table(p, 420, 340, 180, 80, wood, "#1b3a5b");
          },
          420,
          {tableFront("#6a3a1a")}},
@@ -1030,6 +1111,7 @@ void drawPiece(Painter& p, const Piece& s) {
     const std::string pale = mix(s.colour, "#ffffff", 0.2);
     if (look == Style::Look::Nautical && tw::drawPiece(p, s)) return;  // Tarrowind's own pieces
     if (look == Style::Look::Comic && oss::piece(p, s.kind, w, h, s.colour)) return;
+    if (look == Style::Look::Carved && carved::piece(p, s)) return;  // Velmora's own pieces
     if (s.kind == "table" || s.kind == "counter") {
         p.rect(0, 0, w, 18, vertical({pale, s.colour}));
         p.finish(0, 0, w, 18, s.colour);

@@ -105,7 +105,8 @@ TEST_F(PanelTest, ANumberBesideItsLabelGrowsAwayFromIt) {
     const Text& label = *panel().scoreLabel;
     std::string word(label.text());
     while (!word.empty() && word.back() == ' ') word.pop_back();
-    const Text glyphs(word, label.requestedFont(), 70);
+    const Text glyphs(word, label.requestedFont(),
+                      static_cast<unsigned>(label.defaultTextFormat().size.value_or(0)));
     const double labelEnd = label.x() + glyphs.width();
     const double left = panel().scoreTextField->x();
     for (const int score : {0, 10, 120, 1200, 12000}) {
