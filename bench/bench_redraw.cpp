@@ -33,6 +33,7 @@
 #include "runtime/render/Renderer.h"
 #include "runtime/render/Surface.h"
 #include "runtime/time/Loop.h"
+#include "runtime/time/Random.h"
 #include "tarrowind/generated/TestLevelTable.h"
 #include "testing/GeneratedData.h"
 #include "testing/engine/Games.h"
@@ -46,6 +47,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kWidth = 1024;
 constexpr int kHeight = 600;
+// Lists the items that put Tarrowind's costliest take under the zoom.
+constexpr std::uint32_t kSeed = 1;
 
 struct GameArt {
     const char* folder;
@@ -102,6 +105,8 @@ struct PlayStage {
         engine::Constants::gameMode = engine::GameMode::ARCADE;
         engine::Constants::hoType = engine::HoType::IMAGES;
         engine::Constants::chooseDifficulty(engine::DifficultLevel::NORMAL);
+        // The same items listed every run: which one the take zooms over moves the figure.
+        seedRandom(kSeed);
         stage = Stage::create(kWidth, kHeight);
         auto root = stage->addChild(std::make_shared<Sprite>());
         level = std::make_shared<engine::TestLevel>(g.testLevel, art);
