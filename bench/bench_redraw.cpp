@@ -5,9 +5,11 @@
 // its committed art, as its variant plays it.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -33,6 +35,7 @@
 #include "runtime/render/Renderer.h"
 #include "runtime/render/Surface.h"
 #include "runtime/time/Loop.h"
+#include "runtime/time/Random.h"
 #include "tarrowind/generated/TestLevelTable.h"
 #include "testing/GeneratedData.h"
 #include "testing/engine/Games.h"
@@ -46,6 +49,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kWidth = 1024;
 constexpr int kHeight = 600;
+// Lists the items that put Tarrowind's costliest take under the zoom.
+constexpr std::uint32_t kSeed = 1;
 
 struct GameArt {
     const char* folder;
@@ -67,6 +72,13 @@ std::shared_ptr<SymbolLibrary> artOf(const GameArt& g) {
 
 double msSince(Clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
+
+// This thread's CPU time: less moved than the clock by other work on a loaded machine.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 // One memcpy of a frame's pixels: the floor the other figures are measured against.
@@ -102,6 +114,8 @@ struct PlayStage {
         engine::Constants::gameMode = engine::GameMode::ARCADE;
         engine::Constants::hoType = engine::HoType::IMAGES;
         engine::Constants::chooseDifficulty(engine::DifficultLevel::NORMAL);
+        // The same items listed every run: which one the take zooms over moves the figure.
+        seedRandom(kSeed);
         stage = Stage::create(kWidth, kHeight);
         auto root = stage->addChild(std::make_shared<Sprite>());
         level = std::make_shared<engine::TestLevel>(g.testLevel, art);
@@ -147,8 +161,9 @@ struct PlayStage {
 // The figures of one game; each benchmark reports the one it measures.
 struct Figures {
     double tick = 0, take = 0, full = 0, cold = 0;
-    int tickPixels = 0;       // redrawn by the last tick
-    bool background = false;  // painted under a full frame
+    double coldBest = 0, coldCpu = 0;  // the fastest build, the mean CPU time of one
+    int tickPixels = 0;                // redrawn by the last tick
+    bool background = false;           // painted under a full frame
 };
 
 Figures measure(const GameArt& g) {
@@ -179,15 +194,20 @@ Figures measure(const GameArt& g) {
         std::stringstream table;
         table << in.rdbuf();
         constexpr int kBuilds = 5;
-        double total = 0;
+        double total = 0, cpu = 0;
         for (int i = 0; i < kBuilds; ++i) {
             const auto lib = artOf(g);  // a fresh library: nothing drawn yet
+            const double cpu0 = threadCpuMs();
             const auto t0 = Clock::now();
             auto level = std::make_shared<engine::TestLevel>(table.str(), lib);
-            total += msSince(t0);
+            const double ms = msSince(t0);
+            cpu += threadCpuMs() - cpu0;
+            total += ms;
+            f.coldBest = i == 0 ? ms : std::min(f.coldBest, ms);
             benchmark::DoNotOptimize(level.get());
         }
         f.cold = total / kBuilds;
+        f.coldCpu = cpu / kBuilds;
     }
     return f;
 }
@@ -241,6 +261,11 @@ void BM_FullRedraw(benchmark::State& state) {
 void BM_ColdBuildOfLargestScene(benchmark::State& state) {
     run(
         state, [](const Figures& f) { return f.cold; }, "cold", 30);
+    const Figures& f = figuresOf(int(state.range(0)));
+    state.counters["cold_best_ms"] = f.coldBest;
+    state.counters["cold_cpu_ms"] = f.coldCpu;
+    std::printf("redraw %-9s cold build fastest %.3f ms, CPU time %.3f ms\n",
+                kGames[state.range(0)].folder, f.coldBest, f.coldCpu);
 }
 
 BENCHMARK(BM_CountdownTick)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -19,4 +19,9 @@ std::shared_ptr<BitmapData> drawEmojiPicture(std::string_view glyph, int size,
                                              std::uint32_t monochromeColor = 0x404040,
                                              bool forceMonochrome = false);
 
+// The same picture, shared: drawn once per glyph and size while something shows it (and for a
+// few more draws after). Copy it before changing its pixels.
+std::shared_ptr<BitmapData> emojiPicture(std::string_view glyph, int size,
+                                         std::uint32_t monochromeColor = 0x404040);
+
 }  // namespace runtime

@@ -120,11 +120,14 @@ std::shared_ptr<BitmapData> SymbolLibrary::picture(const SymbolDefinition& d) co
     if (!data && d.info.kind == SymbolKind::Item) {
         const double asked = d.spec.value("size", d.info.width > 0 ? d.info.width : 64.0);
         const int size = static_cast<int>(std::clamp(asked, 1.0, 2048.0));
-        data = drawEmojiPicture(d.spec.value("emoji", std::string()), size,
-                                parseColor(d.spec.value("color", json("#404040")), 0x404040));
-        if (data && d.spec.contains("tint"))
+        data = emojiPicture(d.spec.value("emoji", std::string()), size,
+                            parseColor(d.spec.value("color", json("#404040")), 0x404040));
+        // The drawn glyph is shared: a tinted item gets its own copy.
+        if (data && d.spec.contains("tint")) {
+            data = data->clone();
             tint(*data, parseColor(d.spec["tint"]),
                  std::clamp(d.spec.value("tintAmount", 1.0), 0.0, 1.0));
+        }
     }
     if (data && raster)
         rasters_[d.info.name] = data;

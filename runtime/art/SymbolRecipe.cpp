@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <numbers>
 #include <set>
 #include <utility>
@@ -153,18 +152,6 @@ std::shared_ptr<TextField> makeText(const json& c, const Point& offset) {
 
 // A glyph centred on (x, y), turned, scaled and tinted; drawn at twice its size so that it
 // stays sharp when the picture is zoomed.
-// A picture already drawn for the same glyph and size is shared while something shows it
-// (decoration repeats its glyphs, and laying out a glyph is the costly part).
-std::shared_ptr<BitmapData> emojiPicture(const std::string& glyph, int px) {
-    static std::map<std::pair<std::string, int>, std::weak_ptr<BitmapData>> drawn;
-    auto& slot = drawn[{glyph, px}];
-    if (auto live = slot.lock()) return live;
-    auto data = drawEmojiPicture(glyph, px);
-    slot = data;
-    if (drawn.size() > 4096) std::erase_if(drawn, [](const auto& e) { return e.second.expired(); });
-    return data;
-}
-
 std::shared_ptr<DisplayObject> makeEmoji(const json& c, const Point& offset) {
     const double size = std::max(1.0, num(c, "size", 48));
     const int px = static_cast<int>(std::ceil(size * num(c, "resolution", 2)));

@@ -121,6 +121,25 @@ void Window::present(const Surface& frame, ScaleMode mode, StageAlign align,
     SDL_RenderPresent(renderer_);
 }
 
+Surface Window::readBack() {
+    int outW = 0;
+    int outH = 0;
+    if (!texture_ || SDL_GetRendererOutputSize(renderer_, &outW, &outH) != 0 ||
+        outW < textureWidth_ || outH < textureHeight_)
+        return {};
+    Surface s(textureWidth_, textureHeight_);
+    const SDL_Rect rect{0, 0, textureWidth_, textureHeight_};
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &rect);
+    if (SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_ARGB8888, s.row(0), s.stride()) !=
+        0) {
+        logError("window", std::string("cannot read the window back: ") + SDL_GetError());
+        return {};
+    }
+    s.markDirty();
+    return s;
+}
+
 void Window::pumpEvents(double timeoutMs, const std::function<void(const WindowEvent&)>& handler) {
     if (!sdlStarted_) return;
     SDL_Event ev;

@@ -44,6 +44,9 @@ class Window {
                  const std::vector<PixelRect>* changed = nullptr);
     // Pixels uploaded to the texture so far.
     std::uint64_t pixelsUploaded() const { return uploaded_; }
+    // The texture's pixels as the window holds them, drawn back 1:1 (empty when there is no
+    // texture or the window is smaller than it). Leaves the window to the next present().
+    Surface readBack();
     // Resizes the window (sides under 1 are ignored); the window system confirms the size
     // with a resize event.
     void setSize(int width, int height);

@@ -10,6 +10,7 @@ namespace runtime {
 
 class Bitmap : public DisplayObject {
   public:
+    const Bitmap* drawnBitmap() const override { return this; }
     explicit Bitmap(std::shared_ptr<BitmapData> data = nullptr, bool smoothing = false);
 
     const std::shared_ptr<BitmapData>& bitmapData() const { return data_; }

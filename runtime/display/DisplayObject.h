@@ -3,7 +3,7 @@
 //
 // Objects are held by std::shared_ptr; a parent owns its children and a child keeps a plain
 // pointer to its parent, cleared when it is removed. The renderer tells kinds apart with
-// dynamic_cast (Shape, Sprite, Bitmap, SimpleButton, TextField...), or reads drawnGraphics().
+// drawnContainer(), drawnBitmap(), drawnText() and drawnGraphics().
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,10 +17,12 @@
 
 namespace runtime {
 
+class Bitmap;
 class DisplayObject;
 class DisplayObjectContainer;
 class Graphics;
 class Stage;
+class TextField;
 
 // What lies under the pointer in a subtree: the target, whether any content was hit, and
 // whether that content blocks what lies below (content of a non-interactive object does).
@@ -106,6 +108,11 @@ class DisplayObject : public EventDispatcher, public Tweenable {
     virtual bool hitTestLocal(const Point& /*local*/) const { return false; }
     // The Graphics the renderer draws for this object (Shape, Sprite), if any.
     virtual const Graphics* drawnGraphics() const { return nullptr; }
+    // The object as a container, bitmap or text field, or null: cheaper than a dynamic_cast
+    // on the renderer's walks.
+    virtual const DisplayObjectContainer* drawnContainer() const { return nullptr; }
+    virtual const Bitmap* drawnBitmap() const { return nullptr; }
+    virtual const TextField* drawnText() const { return nullptr; }
 
     // Whether content of this object or its children covers a stage point (masks and
     // visibility honoured; mouse flags ignored). shapeFlag false: bounds only.

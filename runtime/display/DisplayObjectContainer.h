@@ -15,6 +15,7 @@ namespace runtime {
 
 class DisplayObjectContainer : public DisplayObject {
   public:
+    const DisplayObjectContainer* drawnContainer() const override { return this; }
     DisplayObjectContainer();
     ~DisplayObjectContainer() override;
 

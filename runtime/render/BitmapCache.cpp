@@ -11,30 +11,54 @@ namespace {
 constexpr std::size_t kVariantsPerBitmap = 4;
 constexpr double kMaxCopyPixels = 4096.0 * 4096.0;
 
-std::uint32_t premultiply(std::uint32_t p) {
+// Each channel value times or divided by each alpha, rounded: a lookup instead of a division
+// per channel (pictures are converted whole when they are drawn or cached).
+struct ChannelTables {
+    std::uint8_t times[256][256];
+    std::uint8_t over[256][256];
+    ChannelTables() {
+        for (std::uint32_t a = 0; a < 256; ++a)
+            for (std::uint32_t c = 0; c < 256; ++c) {
+                times[a][c] = static_cast<std::uint8_t>((c * a + 127) / 255);
+                over[a][c] =
+                    a == 0 ? 0 : static_cast<std::uint8_t>(std::min(255u, (c * 255 + a / 2) / a));
+            }
+    }
+};
+
+const ChannelTables& tables() {
+    static const ChannelTables t;
+    return t;
+}
+
+std::uint32_t convert(std::uint32_t p, const std::uint8_t* m) {
+    return (p & 0xff000000u) | (std::uint32_t(m[(p >> 16) & 0xff]) << 16) |
+           (std::uint32_t(m[(p >> 8) & 0xff]) << 8) | m[p & 0xff];
+}
+
+std::uint32_t premultiply(std::uint32_t p, const ChannelTables& t) {
     const std::uint32_t a = p >> 24;
     if (a == 255) return p;
     if (a == 0) return 0;
-    const auto m = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-    return (a << 24) | (m((p >> 16) & 0xff) << 16) | (m((p >> 8) & 0xff) << 8) | m(p & 0xff);
+    return convert(p, t.times[a]);
 }
 
-std::uint32_t unpremultiply(std::uint32_t p) {
+std::uint32_t unpremultiply(std::uint32_t p, const ChannelTables& t) {
     const std::uint32_t a = p >> 24;
     if (a == 255 || a == 0) return a == 0 ? 0 : p;
-    const auto u = [a](std::uint32_t c) { return std::min(255u, (c * 255 + a / 2) / a); };
-    return (a << 24) | (u((p >> 16) & 0xff) << 16) | (u((p >> 8) & 0xff) << 8) | u(p & 0xff);
+    return convert(p, t.over[a]);
 }
 
 }  // namespace
 
 Surface BitmapCache::toSurface(const BitmapData& data) {
     Surface s(data.width(), data.height());
+    const ChannelTables& t = tables();
     const std::vector<std::uint32_t>& px = data.pixels();
     for (int y = 0; y < data.height(); ++y) {
         std::uint32_t* row = s.row(y);
         const std::uint32_t* src = px.data() + static_cast<std::size_t>(y) * data.width();
-        for (int x = 0; x < data.width(); ++x) row[x] = premultiply(src[x]);
+        for (int x = 0; x < data.width(); ++x) row[x] = premultiply(src[x], t);
     }
     s.markDirty();
     return s;
@@ -44,14 +68,12 @@ void BitmapCache::copyToBitmapData(const Surface& surface, BitmapData& data) {
     surface.flush();
     const int w = std::min(surface.width(), data.width());
     const int h = std::min(surface.height(), data.height());
-    std::uint32_t* dst = data.data();
+    const ChannelTables& t = tables();
+    const std::uint32_t opaque = data.transparent() ? 0 : 0xff000000u;
     for (int y = 0; y < h; ++y) {
         const std::uint32_t* row = surface.row(y);
-        for (int x = 0; x < w; ++x) {
-            std::uint32_t p = unpremultiply(row[x]);
-            if (!data.transparent()) p |= 0xff000000u;
-            dst[static_cast<std::size_t>(y) * data.width() + x] = p;
-        }
+        std::uint32_t* dst = data.data() + static_cast<std::size_t>(y) * data.width();
+        for (int x = 0; x < w; ++x) dst[x] = unpremultiply(row[x], t) | opaque;
     }
     data.markChanged();
 }

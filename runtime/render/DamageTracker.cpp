@@ -22,10 +22,9 @@ bool layered(const DisplayObject& o) {
 std::uint64_t ownChangedAt(const DisplayObject& o) {
     std::uint64_t at = o.changedAt();
     if (const Graphics* g = o.drawnGraphics()) at = std::max(at, g->changedAt());
-    if (const auto* b = dynamic_cast<const Bitmap*>(&o); b && b->bitmapData())
+    if (const auto* b = o.drawnBitmap(); b && b->bitmapData())
         at = std::max(at, b->bitmapData()->changedAt());
-    if (const auto* c = dynamic_cast<const DisplayObjectContainer*>(&o))
-        at = std::max(at, c->childrenChangedAt());
+    if (const auto* c = o.drawnContainer()) at = std::max(at, c->childrenChangedAt());
     return at;
 }
 
@@ -40,6 +39,8 @@ std::uint64_t maskChangedAt(const DisplayObject& mask) {
 }  // namespace
 
 ColorTransform drawnColor(const DisplayObject& o, const ColorTransform& inherited) {
+    // Most objects add nothing: the same colours as concatenating them would give.
+    if (o.alpha() == 1 && o.colorTransform().isIdentity()) return inherited;
     ColorTransform own = o.colorTransform();
     own.alphaMultiplier *= o.alpha();
     return own.concat(inherited);
@@ -53,9 +54,8 @@ bool drawsNothing(const DisplayObject& o, const ColorTransform& ct) {
 Rectangle contentArea(const DisplayObject& o, const Matrix& device) {
     Rectangle local;
     if (const Graphics* g = o.drawnGraphics(); g && !g->empty()) local = g->bounds();
-    if (const auto* b = dynamic_cast<const Bitmap*>(&o); b && b->bitmapData())
-        local = b->bitmapData()->rect();
-    if (const auto* t = dynamic_cast<const TextField*>(&o)) local = t->contentBounds();
+    if (const auto* b = o.drawnBitmap(); b && b->bitmapData()) local = b->bitmapData()->rect();
+    if (const auto* t = o.drawnText()) local = t->contentBounds();
     if (local.isEmpty()) return {};
     return inflated(device.transformRect(local), kEdge);
 }
@@ -76,7 +76,7 @@ Rectangle layerArea(const DisplayObject& o, const Matrix& device, const Matrix& 
 std::uint64_t subtreeChangedAt(const DisplayObject& o) {
     std::uint64_t at = ownChangedAt(o);
     if (const auto& mask = o.mask()) at = std::max(at, subtreeChangedAt(*mask));
-    if (const auto* c = dynamic_cast<const DisplayObjectContainer*>(&o))
+    if (const auto* c = o.drawnContainer())
         for (const auto& child : c->children())
             if (child) at = std::max(at, subtreeChangedAt(*child));
     return at;
@@ -91,8 +91,11 @@ void DamageTracker::collect(const DisplayObject& stage, std::uint64_t since, Dam
     firstPiece_ = nullptr;
     width_ = region.width();
     height_ = region.height();
-    bounds_.clear();
+    visited_ = 0;
     visit(stage, Matrix{}, {}, 0);
+    // Kept from walk to walk (no allocation per object and frame); stale ones go now and then.
+    if (bounds_.size() > 2 * visited_ + 256)
+        std::erase_if(bounds_, [this](const auto& e) { return e.second.walk != walk_; });
     // Pieces no longer drawn leave their old place to redraw.
     for (auto it = records_.begin(); it != records_.end();) {
         if (it->second.walk == walk_) {
@@ -128,11 +131,12 @@ PixelRect DamageTracker::visit(const DisplayObject& o, const Matrix& parentDevic
             first_ = false;
             drawn = note(o, area, std::max(stamp, ownChangedAt(o)));
         }
-        if (const auto* c = dynamic_cast<const DisplayObjectContainer*>(&o))
+        if (const auto* c = o.drawnContainer())
             for (const auto& child : c->children())
                 if (child) drawn = united(drawn, visit(*child, device, ct, stamp));
     }
-    bounds_[&o] = drawn;
+    bounds_[&o] = {drawn, walk_};
+    ++visited_;
     return drawn;
 }
 
@@ -155,7 +159,7 @@ PixelRect DamageTracker::note(const DisplayObject& o, const Rectangle& area, std
 
 void DamageTracker::checkBackdrop(const DisplayObject& o, const Matrix& device,
                                   const ColorTransform& ct) {
-    const auto* b = dynamic_cast<const Bitmap*>(&o);
+    const auto* b = o.drawnBitmap();
     if (!b || !b->bitmapData() || !b->bitmapData()->isOpaque() || o.drawnGraphics()) return;
     if (ct.alphaMultiplier < 1 || ct.alphaOffset < 0) return;
     if (device.b != 0 || device.c != 0 || device.a <= 0 || device.d <= 0) return;

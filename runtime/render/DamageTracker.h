@@ -42,7 +42,7 @@ class DamageTracker {
     // The pixels an object walked last drew with its children; null for one not drawn.
     const PixelRect* drawnBounds(const DisplayObject& o) const {
         const auto it = bounds_.find(&o);
-        return it == bounds_.end() ? nullptr : &it->second;
+        return it == bounds_.end() || it->second.walk != walk_ ? nullptr : &it->second.rect;
     }
 
   private:
@@ -58,7 +58,12 @@ class DamageTracker {
     void checkBackdrop(const DisplayObject& o, const Matrix& device, const ColorTransform& ct);
 
     std::unordered_map<const DisplayObject*, Record> records_;
-    std::unordered_map<const DisplayObject*, PixelRect> bounds_;
+    struct Drawn {
+        PixelRect rect;
+        std::uint64_t walk = 0;  // entries of earlier walks are stale
+    };
+    std::unordered_map<const DisplayObject*, Drawn> bounds_;
+    std::size_t visited_ = 0;
     std::uint64_t walk_ = 0;
     std::uint64_t since_ = 0;
     DamageRegion* region_ = nullptr;

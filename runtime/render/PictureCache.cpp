@@ -44,8 +44,15 @@ const PictureCache::Picture* PictureCache::pictureFor(const DisplayObject& owner
     e.serial = owner.serial();
     e.content = content;
     e.phase = phase;
+    // A drawing that changes in place (a countdown) redraws into the pixels it had.
+    Surface kept = std::move(e.picture.surface);
     e.picture = Picture{};
-    e.picture.surface = Surface(r.width, r.height);
+    if (kept && kept.width() == r.width && kept.height() == r.height) {
+        kept.clear();
+        e.picture.surface = std::move(kept);
+    } else {
+        e.picture.surface = Surface(r.width, r.height);
+    }
     e.picture.x = r.x;
     e.picture.y = r.y;
     cairo_t* cr = cairo_create(e.picture.surface.cairo());

@@ -164,15 +164,15 @@ void Renderer::drawContent(cairo_t* cr, const DisplayObject& o, const ColorTrans
                            bool maskMode, std::uint64_t stamp) {
     if (const Graphics* g = o.drawnGraphics(); g && !g->empty() && !culled(cr, o))
         drawGraphics(cr, o, *g, ct, maskMode);
-    if (const auto* b = dynamic_cast<const Bitmap*>(&o)) {
+    if (const auto* b = o.drawnBitmap()) {
         if (!culled(cr, o)) drawBitmap(cr, *b, ct, maskMode, stamp);
         return;
     }
-    if (const auto* t = dynamic_cast<const TextField*>(&o)) {
+    if (const auto* t = o.drawnText()) {
         if (!culled(cr, o)) drawText(cr, *t, ct, maskMode);
         return;
     }
-    if (const auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {
+    if (const auto* c = o.drawnContainer()) {
         for (const auto& child : c->children())
             if (child) drawNode(cr, *child, ct, maskMode, stamp);
     }

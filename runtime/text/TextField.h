@@ -34,6 +34,7 @@ struct TextLineMetrics {
 
 class TextField : public DisplayObject {
   public:
+    const TextField* drawnText() const override { return this; }
     static constexpr const char* FOCUS_IN = "focusIn";
     static constexpr const char* FOCUS_OUT = "focusOut";
     static constexpr const char* SCROLL = "scroll";

@@ -327,5 +327,34 @@ TEST(EmojiPicture, DrawsInColourOrFallsBack) {
     EXPECT_TRUE(green);
 }
 
+// Items showing one glyph at one size share one picture, equal to the glyph drawn afresh; the
+// glyph's shadow art draws from it too.
+TEST(EmojiPicture, ItemsShareOneDrawnGlyphPerSize) {
+    const auto lib = SymbolLibrary::fromJson(R"({"symbols": {
+        "Bell_1": {"kind": "item", "emoji": "\ud83d\udd14", "size": 64, "width": 32, "height": 32},
+        "Bell_2": {"kind": "item", "emoji": "\ud83d\udd14", "size": 64, "width": 32, "height": 32},
+        "Bell_big": {"kind": "item", "emoji": "\ud83d\udd14", "size": 96, "width": 48, "height": 48},
+        "Key_1": {"kind": "item", "emoji": "\ud83d\udd11", "size": 64, "width": 32, "height": 32}}})",
+                                             std::filesystem::temp_directory_path());
+    const auto pictureOf = [&](const char* name) {
+        const auto clip = std::dynamic_pointer_cast<MovieClip>(lib->createSymbol(name));
+        EXPECT_TRUE(clip && clip->numChildren() == 1);
+        const auto bitmap = std::dynamic_pointer_cast<Bitmap>(clip->getChildAt(0));
+        EXPECT_TRUE(bitmap);
+        return bitmap ? bitmap->bitmapData() : nullptr;
+    };
+    const auto bell = pictureOf("Bell_1");
+    ASSERT_TRUE(bell);
+    EXPECT_EQ(pictureOf("Bell_2"), bell);
+    EXPECT_EQ(emojiPicture("\U0001F514", 64), bell);
+    EXPECT_NE(pictureOf("Bell_big"), bell);
+    EXPECT_EQ(pictureOf("Bell_big")->width(), 96);
+    const auto key = pictureOf("Key_1");
+    EXPECT_NE(key, bell);
+    // Laid out once, the glyph draws the same pixels every time.
+    EXPECT_EQ(drawEmojiPicture("\U0001F514", 64)->pixels(), bell->pixels());
+    EXPECT_EQ(drawEmojiPicture("\U0001F511", 64)->pixels(), key->pixels());
+}
+
 }  // namespace
 }  // namespace runtime

@@ -31,6 +31,47 @@ TEST(Window, PresentsFramesAndClosesOnQuit) {
     EXPECT_TRUE(closed);
 }
 
+void fill(Surface& s, const PixelRect& r, std::uint32_t argb) {
+    for (int y = r.y; y < r.bottom(); ++y)
+        for (int x = r.x; x < r.right(); ++x) s.setPixel(x, y, argb);
+}
+
+// After a frame with a small change only the listed rectangles go up (a change outside them
+// stays unseen), and the window's picture equals that of a full upload of the same frame.
+TEST(Window, UploadsOnlyTheChangedRectangles) {
+    Window partial({"partial upload", 160, 100, false});
+    Window full({"full upload", 160, 100, false});
+    ASSERT_TRUE(partial.isOpen() && full.isOpen());
+    Surface frame(160, 100);
+    frame.clear(0xff336699);
+    const std::vector<PixelRect> none;
+    partial.present(frame, ScaleMode::ShowAll, StageAlign::Center, &none);
+    EXPECT_EQ(partial.pixelsUploaded(), 160u * 100u);  // a new texture takes the whole frame
+
+    Surface expected = frame.copy();
+    const std::vector<PixelRect> changed = {{20, 30, 12, 8}, {150, 90, 20, 20}};
+    for (Surface* s : {&frame, &expected}) {
+        fill(*s, {20, 30, 12, 8}, 0xffcc2211);
+        fill(*s, {150, 90, 10, 10}, 0xff11cc22);  // listed partly outside the frame
+    }
+    fill(frame, {100, 10, 4, 4}, 0xffffffff);  // not listed: stays unseen
+    partial.present(frame, ScaleMode::ShowAll, StageAlign::Center, &changed);
+    EXPECT_EQ(partial.pixelsUploaded(), 160u * 100u + 12 * 8 + 10 * 10);
+    full.present(expected, ScaleMode::ShowAll, StageAlign::Center);
+
+    const Surface shown = partial.readBack();
+    const Surface reference = full.readBack();
+    ASSERT_TRUE(shown && reference);
+    ASSERT_EQ(shown.width(), 160);
+    ASSERT_EQ(shown.height(), 100);
+    int differing = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 160; ++x) differing += shown.pixel(x, y) != reference.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(reference.pixel(25, 33) & 0xffffff, 0xcc2211u);
+    EXPECT_EQ(shown.pixel(101, 11) & 0xffffff, 0x336699u);
+}
+
 TEST(Window, RunnerEndsOnTheExitNotice) {
     Loop::current().reset();
     NativeApplication::instance()->reset();
