@@ -73,7 +73,7 @@ const std::vector<ItemArt>& itemsOf(const std::string& game) {
         {"Coin", "\U0001FA99"},
         {"Gem", "\U0001F48E"},
         {"Scroll", "\U0001F4DC"},
-        {"Bottle", "\U0001F37E"},
+        {"Bottle", "\U0001F9F4"},
         {"Knot", "\U0001FAA2"},
         {"Crown", "\U0001F451"},
         {"Oyster", "\U0001F9AA"},

@@ -486,8 +486,8 @@ std::vector<Theme> tarrowind() {
          340,
          {cratesR("#7a5a3a")}},
         {"Fish market",
-         {"fishmonger"},
-         {"fishmonger"},
+         {"fish_stall"},
+         {"fish_stall"},
          [=](P& p) {
              tw::cabinWall(p, 410, "#27475e", "#172a3a");
              tw::shelf(p, 50, 96, 400, 1, 0, wood);
@@ -584,8 +584,8 @@ std::vector<Theme> tarrowind() {
          400,
          {cratesL("#7a5a3a")}},
         {"Cottage kitchen",
-         {"cottage"},
-         {"cottage"},
+         {"harbour_kitchen"},
+         {"harbour_kitchen"},
          [=](P& p) {
              tw::cabinWall(p, 410, "#7a98b4", "#4a6a88");
              tw::stove(p, 60, 250, 180, 160);
@@ -625,8 +625,8 @@ std::vector<Theme> tarrowind() {
          320,
          {rocksF("#3a3a48")}},
         {"Cliff-top garden",
-         {"cliff_garden"},
-         {"cliff_garden"},
+         {"sea_garden"},
+         {"sea_garden"},
          [=](P& p) {
              tw::moonSky(p, 640, 70, 24, 220);
              tw::sea(p, 220, 300, 640);
@@ -758,8 +758,8 @@ std::vector<Theme> tarrowind() {
          420,
          {tableFront("#5a4a3a"), chairR("#1b998b")}},
         {"Chart room",
-         {"chart_table"},
-         {"chart_table"},
+         {"chart_room"},
+         {"chart_room"},
          [=](P& p) {
              tw::cabinWall(p, 420, "#2a2a3a", "#1a1a26");
              tw::bookcase(p, 40, 60, 300, 350, wood);
