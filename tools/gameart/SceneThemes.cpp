@@ -435,8 +435,8 @@ std::vector<Theme> tarrowind() {
     const std::string wood = "#8a6648", navy = "#13315c", sail = "#d8d0b8";
     return {
         {"Lighthouse lamp room",
-         {"lamp_room"},
-         {"lamp_room"},
+         {"keeper"},
+         {"keeper"},
          [=](P& p) {
              tw::cabinWall(p, 420, "#1e3a5a", "#13283f");
              tw::window(p, 40, 50, 200, 160, true);
@@ -557,22 +557,31 @@ std::vector<Theme> tarrowind() {
          420,
          {counterF("#6a4a30")}},
         {"Boathouse",
-         {"boatshed"},
-         {"boatshed"},
+         {"boat_shed"},
+         {"boat_shed"},
          [=](P& p) {
              tw::cabinWall(p, 400, "#2a3a4a", "#1a2430");
              // the doors open on the moonlit harbour
              p.rect(330, 40, 360, 330, vertical({"#06101f", "#17345c"}), false);
              p.circle(600, 110, 18, solid("#f4f1de"), false);
              p.ellipse(540, 50, 120, 120, tw::glow("#dfe9ff", 0.3));
-             tw::sea(p, 260, 370, 600);
+             // the harbour seen through the doors, the walls beside them dry
+             p.rect(332, 260, 356, 110, vertical({"#1d3f6e", "#0d2440", "#061220"}), false);
+             for (int i = 0; i < 9; ++i) {
+                 const double wy = 268.0 + i * 11, half = 8 + i * 4.0;
+                 for (double wx = 345 + (i % 3) * 23; wx < 670; wx += 92)
+                     p.line({wx, wy, wx + 18 + i * 2, wy - 2, wx + 36 + i * 4, wy}, 1.2, "#8fb0d8",
+                            0.3);
+                 p.line({600 - half, wy + 4, 600 + half, wy + 4}, 2, "#f4f1de", 0.5 - i * 0.04);
+             }
+             p.line({332, 260, 688, 260}, 1.5, "#8fb0d8", 0.4);
              p.rect(318, 30, 384, 14, vertical({"#5a4232", "#2a1e14"}));
              p.rect(318, 30, 14, 370, vertical({"#5a4232", "#2a1e14"}));
              p.rect(688, 30, 14, 370, vertical({"#5a4232", "#2a1e14"}));
              tw::shelf(p, 40, 120, 260, 2, 110, wood);
              tw::shelf(p, 730, 120, 260, 2, 110, wood);
-             tw::oars(p, 200, 40, 80);
-             tw::lifebuoy(p, 860, 60, 34);
+             tw::oars(p, 170, 250, 70);
+             tw::lifebuoy(p, 880, 310, 30);
              tw::sea(p, 400, 600, 600);
              tw::boat(p, 320, 430, 380, "#a8321f");
              tw::jetty(p, 0, 270, 420, 40, wood);
@@ -747,6 +756,8 @@ std::vector<Theme> tarrowind() {
              tw::cabinWall(p, 420, "#2a4a5a", "#1a2e3a");
              tw::window(p, 360, 60, 300, 190, true);
              tw::shelf(p, 40, 100, 280, 3, 100, wood);
+             tw::lifebuoy(p, 100, 366, 32);  // under the shelves a buoy and the tide table
+             tw::weatherChart(p, 170, 322, 130, 78);
              p.windVane(600, 258, 150);
              p.barometer(860, 50, 210);
              tw::weatherChart(p, 700, 80, 130, 100);
