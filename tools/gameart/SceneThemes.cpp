@@ -446,8 +446,7 @@ std::vector<Theme> tarrowind() {
              tw::shelf(p, 30, 320, 250, 1, 0, wood);
              tw::lifebuoy(p, 340, 150, 40);
              tw::shelf(p, 270, 290, 140, 1, 0, wood);
-             tw::shelf(p, 620, 340, 130, 1, 0, wood);
-             tw::pegRail(p, 650, 250, 120, 3);
+             tw::pegRail(p, 650, 250, 120, 3);  // the oars hang clear of any shelf
              tw::oars(p, 710, 270, 110);
              tw::seaChest(p, 770, 330, 220, 90, "#6a4a30");
              tw::deck(p, 420, "#6a5440", "#2e2218");
