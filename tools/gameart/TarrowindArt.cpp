@@ -806,7 +806,10 @@ void hullOnStocks(Painter& p, double x, double floorY, double w) {
     for (double px = x + 20; px < x + w * 0.95; px += w * 0.3)
         p.rect(px, top - 10, 10, floorY - top + 10, vertical({"#7a5a3a", "#3a2a1e"}));
     for (const double by : {top + h * 0.45, top - 6}) {
-        p.rect(x + 10, by, w * 0.85, 10, vertical({"#a8845a", "#6a4a30"}));
+        p.rect(x + 10, by, w * 0.85, 16, vertical({"#a8845a", "#6a4a30"}));
+        grain(p, x + 10, by + 2, w * 0.85, 12, "#8a6a40", false);
+        bevel(p, x + 10, by, w * 0.85, 16);
+        p.rect(x + 10, by + 16, w * 0.85, 5, solid("#000000", 0.3), false);  // its shadow
         p.ledge(x + 14, x + w * 0.85 + 6, by);
     }
     ropeCoil(p, x + w * 0.5, keel + 24, 22);
