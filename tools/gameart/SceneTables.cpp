@@ -652,7 +652,8 @@ void SceneMaker::finishBackdrop() {
     for (std::size_t i = 0; i < ledges_.size(); ++i) {
         const Ledge& l = ledges_[i];
         room[i] = stripOf_[i] >= 0 ? 0.25 * (l.x1 - l.x0)
-                  : l.depth > 0    ? 0.55 * (l.x1 - l.x0) * (1 + l.depth / 60)
+                  : l.depth >= 60  ? 0.55 * (l.x1 - l.x0) * (1 + l.depth / 60)
+                  : l.depth > 0    ? 0.35 * (l.x1 - l.x0)
                                    : 0.85 * (l.x1 - l.x0);
     }
     for (const Entry& e : out_.entries)
@@ -914,11 +915,12 @@ bool SceneMaker::placeOne(Entry& it, int attempt, bool underPiece) {
         }
     const double roll = rng_.real(0, 1);
     const bool relaxed = attempt >= 300;  // late tries may stand closer to the others
-    // a few on the floor behind a low piece, in groups, not a row along its edge
+    // a few on the floor behind a low piece or on a thin floor, in groups, not a row along it
     const auto full = [&](int li) {
         const Ledge& c = ledges_[static_cast<std::size_t>(li)];
-        return !relaxed && stripOf_[static_cast<std::size_t>(li)] >= 0 &&
-               onLedge(li) >= std::max(3.0, (c.x1 - c.x0) / 130);
+        const bool strip = stripOf_[static_cast<std::size_t>(li)] >= 0;
+        if (attempt >= 150 || (!strip && (c.depth <= 0 || c.depth >= 60))) return false;
+        return onLedge(li) >= std::max(3.0, (c.x1 - c.x0) / (strip ? 130 : 90));
     };
     const bool behind = next >= 0 && next < static_cast<int>(pieces_.size()) &&
                         (underPiece || (roll < 0.3 && attempt < 4));
