@@ -2,7 +2,8 @@
 // each item stands on a surface that its backdrop drew (the backdrop lists them), at least
 // 45% of it in view, none covered by another item for more than a fifth of the smaller one,
 // none reaching into the item panel's strip, none too small to tap, none taller than the room
-// above its shelf, and none whose middle lies under another item's click pad.
+// above its shelf, none whose middle lies under another item's click pad, and no long row
+// of items at one height on one floor.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -115,6 +116,24 @@ TEST_P(ScenePlacement, EveryItemStandsOnASurfaceInView) {
             }
             EXPECT_TRUE(stands) << "foot at " << f.x << ", " << f.y;
             EXPECT_TRUE(fits) << "taller (" << f.height << ") than the room over its shelf";
+        }
+        // Things lie about a floor over its depth, not in one row along its front or along the
+        // top edge of a low piece in front of it: few feet at one height on one floor.
+        std::vector<Foot> feet;
+        for (const auto* e : items)
+            if (e->rot == 0 && e->sX == 1) feet.push_back(footOf(*lib, *e));
+        for (const Surface& s : surfaces) {
+            if (s.depth <= 0) continue;
+            const auto on = [&](const Foot& f) {
+                return f.x >= s.x0 && f.x <= s.x1 && f.y >= s.y - 4 && f.y <= s.y + s.depth + 6;
+            };
+            int most = 0;
+            for (const Foot& a : feet) {
+                int row = 0;
+                for (const Foot& b : feet) row += on(a) && on(b) && b.y >= a.y && b.y < a.y + 10;
+                most = std::max(most, row);
+            }
+            EXPECT_LE(most, 10) << "items in a row on the floor at " << s.y;
         }
         // A tap on an item's middle finds that item, not the click pad of one beside it.
         constexpr double pad = engine::BaseItem::kClickPad / 2;

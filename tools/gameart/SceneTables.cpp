@@ -286,6 +286,8 @@ double sizeOf(const std::string& game, const std::string& word) {
 // Smallest opaque side that a finger finds and taps at 1x (30), with a margin for the glyph's
 // extent measured at another size than the picture's.
 constexpr double kTappable = 32;
+// How far behind the top edge of a low piece in front the floor behind it is used.
+constexpr double kSink = 40;
 
 // The light that a scene's items take: warm lamplight in game A, moonlight in game B, a
 // touch of the flat paint's warmth in game C.
@@ -454,6 +456,8 @@ class SceneMaker {
     bool placeOne(Entry& item, int attempt, bool underPiece = false);
     bool mostlyBehindPiece(const Entry& it, const Footprint& f) const;
     double sizeOn(const Entry& item, const Ledge& l, double base) const;
+    double deepest(std::size_t ledge, double height, const Entry* item) const;
+    int onLedge(int ledge) const;
     std::shared_ptr<runtime::SymbolLibrary> library();
     void placeAnew(Entry& item, int firstAttempt);
     const std::string& glyphOfItem(const Entry& item) const;
@@ -484,6 +488,7 @@ class SceneMaker {
     std::vector<Piece> pieces_;
     Built out_;
     std::vector<Ledge> ledges_;
+    std::vector<int> stripOf_;  // per surface: the low piece in front whose edge it runs behind
     std::unique_ptr<Painter> backdrop_;
     std::set<int> placed_;  // items that have a place
     std::set<std::string> decoUsed_;
@@ -641,11 +646,15 @@ void SceneMaker::finishBackdrop() {
     std::vector<Box> items, taken;
     std::vector<const Entry*> placed;
     // A shelf may stand full, a floor no fuller than about half its length (its depth counts
-    // as more length): things among things, never a carpet of them.
+    // as more length), the floor behind a low piece a quarter: things among things, never a
+    // carpet of them nor a row along the piece's edge.
     std::vector<double> room(ledges_.size());
     for (std::size_t i = 0; i < ledges_.size(); ++i) {
         const Ledge& l = ledges_[i];
-        room[i] = l.depth > 0 ? 0.55 * (l.x1 - l.x0) * (1 + l.depth / 60) : 0.85 * (l.x1 - l.x0);
+        room[i] = stripOf_[i] >= 0 ? 0.25 * (l.x1 - l.x0)
+                  : l.depth >= 60  ? 0.55 * (l.x1 - l.x0) * (1 + l.depth / 60)
+                  : l.depth > 0    ? 0.35 * (l.x1 - l.x0)
+                                   : 0.85 * (l.x1 - l.x0);
     }
     for (const Entry& e : out_.entries)
         if (e.type == "it" && placed_.contains(e.item) && e.ledge >= 0) {
@@ -679,6 +688,7 @@ void SceneMaker::finishBackdrop() {
         if (l.depth > 0) size *= 0.84 + 0.22 * std::clamp((base - l.y) / l.depth, 0.0, 1.0);
         const Footprint f = footprintOf(g, size);
         if (l.x1 - l.x0 < 2 * f.halfW + 8 || room[li] < 2 * f.halfW) continue;
+        if (base > deepest(li, f.bottom - f.top, nullptr)) continue;
         if (l.room > 0 && f.bottom - f.top > l.room - 2) continue;
         double cx = rng_.real(l.x0 + f.halfW, l.x1 - f.halfW);
         if (near) {
@@ -742,7 +752,7 @@ void SceneMaker::paintPieces() {
             pictureSymbol(draw, piece.w, piece.h + 2 * lift, rasterScale());
     }
     // A low strip in front (a table, a railing, rocks) hides the floor behind it: nothing
-    // stands deeper than a little way behind its top edge.
+    // stands deeper than a little way behind its top edge, where the edge hides part of it.
     static const std::set<std::string> strips = {"table", "counter", "railing", "rocks", "fence"};
     // Beside the strip a floor keeps its whole depth.
     for (const Piece& pc : pieces_) {
@@ -759,11 +769,20 @@ void SceneMaker::paintPieces() {
             if (l.depth > 0) l.x0 = std::max(l.x0, pc.x), l.x1 = std::min(l.x1, pc.x + pc.w);
             if (l.depth > 0 && l.y > pc.y + 16) l.y = std::max(pc.y, l.y - 16);  // the floor's back
             if (l.y > pc.y + 16) return true;
-            l.depth = std::min(l.depth, pc.y + 16 - l.y);
+            l.depth = std::min(l.depth, pc.y + kSink - l.y);
             return l.x1 - l.x0 < 40;
         });
         ledges_.insert(ledges_.end(), sides.begin(), sides.end());
     }
+    stripOf_.assign(ledges_.size(), -1);
+    for (std::size_t i = 0; i < ledges_.size(); ++i)
+        for (std::size_t k = 0; k < pieces_.size(); ++k) {
+            const Piece& pc = pieces_[k];
+            const Ledge& l = ledges_[i];
+            if (pc.w >= 600 && pc.y >= 250 && strips.contains(pc.kind) && l.depth > 0 &&
+                l.x0 >= pc.x - 1 && l.x1 <= pc.x + pc.w + 1 && l.y + l.depth > pc.y + 16)
+                stripOf_[i] = static_cast<int>(k);
+        }
     for (Entry& e : out_.entries) {
         if (e.piece >= 0 && e.piece < 100 && e.piece < static_cast<int>(pieces_.size())) {
             const Piece& piece = pieces_[static_cast<std::size_t>(e.piece)];
@@ -786,12 +805,15 @@ std::vector<std::string> SceneMaker::decoPool() const {
     return deco;
 }
 
-// Three small groups of things on the top of a table or counter in front, in its own box.
+// Two small groups of things on the top of a table or counter in front, in its own box, in two
+// of its thirds.
 void SceneMaker::frontClutter(Painter& p, const Piece& piece) {
     std::vector<std::string> pool = decoPool();
     if (pool.empty()) return;
+    const int bare = rng_.whole(0, 2);
     for (int group = 0; group < 3; ++group) {
-        double x = rng_.real(30, piece.w * 0.26) + group * piece.w / 3;
+        if (group == bare) continue;
+        double x = rng_.real(30, piece.w * 0.2) + group * piece.w / 3;
         for (int k = rng_.whole(2, 3); k > 0 && !pool.empty(); --k) {
             const std::size_t at = rng_.next() % pool.size();
             const std::string g = pool[at];
@@ -849,10 +871,35 @@ double SceneMaker::sizeOn(const Entry& it, const Ledge& l, double base) const {
     return size <= widest && size <= tallest ? size : 0;
 }
 
-// How often items stand on a surface: by its length, less on the thin strip of floor seen
-// behind a low piece, where they would stand in a row.
-double weightOf(const Ledge& l) {
-    return (l.x1 - l.x0) * (l.depth <= 0 ? 1 : l.depth < 45 ? 0.3 : 0.9);
+// How often items stand on a surface: by its length, less on a thin strip of floor, least on
+// the one seen behind a low piece, where they would stand in a row.
+double weightOf(const Ledge& l, bool behindStrip) {
+    return (l.x1 - l.x0) * (behindStrip ? 0.15 : l.depth <= 0 ? 1 : l.depth < 45 ? 0.3 : 0.9);
+}
+
+// The lowest base for a thing `height` tall on a surface: behind a low piece in front at most
+// a little over a third of it hidden by the piece's edge, or, drawn over the piece, on its top.
+// Below 0 where the thing cannot stand there at all (drawn over a railing or rocks).
+double SceneMaker::deepest(std::size_t ledge, double height, const Entry* item) const {
+    const Ledge& l = ledges_[ledge];
+    const int k = stripOf_.empty() ? -1 : stripOf_[ledge];
+    if (k < 0) return l.y + l.depth + 2;
+    const Piece& pc = pieces_[static_cast<std::size_t>(k)];
+    bool over = false;
+    if (item)
+        for (const Entry& e : out_.entries)
+            if (e.piece == k) over = &e < item;
+    if (!over) return std::min(l.y + l.depth + 2, pc.y + 6 + 0.38 * height);
+    if (pc.kind != "table" && pc.kind != "counter") return -1;
+    return std::min(l.y + l.depth + 2, pc.y + 14);
+}
+
+// How many items stand on a surface.
+int SceneMaker::onLedge(int ledge) const {
+    int n = 0;
+    for (const Entry& o : out_.entries)
+        n += o.type == "it" && o.ledge == ledge && placed_.contains(o.item);
+    return n;
 }
 
 // Stands the item on one of the surfaces that the backdrop drew: a shelf, a table, a sill,
@@ -868,6 +915,13 @@ bool SceneMaker::placeOne(Entry& it, int attempt, bool underPiece) {
         }
     const double roll = rng_.real(0, 1);
     const bool relaxed = attempt >= 300;  // late tries may stand closer to the others
+    // a few on the floor behind a low piece or on a thin floor, in groups, not a row along it
+    const auto full = [&](int li) {
+        const Ledge& c = ledges_[static_cast<std::size_t>(li)];
+        const bool strip = stripOf_[static_cast<std::size_t>(li)] >= 0;
+        if (attempt >= 150 || (!strip && (c.depth <= 0 || c.depth >= 60))) return false;
+        return onLedge(li) >= std::max(3.0, (c.x1 - c.x0) / (strip ? 130 : 90));
+    };
     const bool behind = next >= 0 && next < static_cast<int>(pieces_.size()) &&
                         (underPiece || (roll < 0.3 && attempt < 4));
     const Entry* near = nullptr;
@@ -877,6 +931,7 @@ bool SceneMaker::placeOne(Entry& it, int attempt, bool underPiece) {
             if (o.type == "it" && &o != &it && o.ledge >= 0 && placed_.contains(o.item))
                 placed.push_back(&o);
         if (!placed.empty()) near = placed[rng_.next() % placed.size()];
+        if (near && full(near->ledge)) near = nullptr;
     }
     const Ledge* l = nullptr;
     if (near) {
@@ -886,7 +941,9 @@ bool SceneMaker::placeOne(Entry& it, int attempt, bool underPiece) {
         double total = 0;
         for (int pass = 0; pass < 2 && choice.empty(); ++pass)
             for (const Ledge& c : ledges_) {
-                if (sizeOn(it, c, c.y + c.depth) <= 0) continue;
+                if (sizeOn(it, c, c.y + c.depth) <= 0 ||
+                    full(static_cast<int>(&c - ledges_.data())))
+                    continue;
                 if (behind && pass == 0) {
                     const Piece& pc = pieces_[static_cast<std::size_t>(next)];
                     const Extent e = extentOf(glyph);
@@ -896,13 +953,13 @@ bool SceneMaker::placeOne(Entry& it, int attempt, bool underPiece) {
                         continue;
                 }
                 choice.push_back(&c);
-                total += weightOf(c);
+                total += weightOf(c, stripOf_[static_cast<std::size_t>(&c - ledges_.data())] >= 0);
             }
         if (choice.empty()) return false;
         double pick = rng_.real(0, total);
         l = choice.back();
         for (const Ledge* c : choice) {
-            pick -= weightOf(*c);
+            pick -= weightOf(*c, stripOf_[static_cast<std::size_t>(c - ledges_.data())] >= 0);
             if (pick <= 0) {
                 l = c;
                 break;
@@ -913,8 +970,17 @@ bool SceneMaker::placeOne(Entry& it, int attempt, bool underPiece) {
     double base = l->depth > 0 ? l->y + rng_.real(0, l->depth) + 2 : l->y + rng_.real(0.5, 4);
     if (near && l->depth > 0)
         base = std::clamp(near->base + rng_.real(-26, 26), l->y + 2, l->y + l->depth + 2);
-    const double size = sizeOn(it, *l, base);
+    double size = sizeOn(it, *l, base);
     if (size <= 0) return false;
+    const std::size_t li = static_cast<std::size_t>(l - ledges_.data());
+    if (stripOf_[li] >= 0) {  // behind the edge of a low piece: partly hidden, or on its top
+        const Extent e = extentOf(glyph);
+        const double lowest = deepest(li, (e.bottom - e.top) * size * it.scale, &it);
+        if (lowest < l->y) return false;
+        if (base > lowest) base = lowest - rng_.real(0, std::max(0.0, lowest - l->y - 2));
+        size = sizeOn(it, *l, base);
+        if (size <= 0) return false;
+    }
     const Footprint f = footprintOf(glyph, size * it.scale);
     double x0 = l->x0 + f.halfW, x1 = l->x1 - f.halfW;
     if (behind) {  // across an edge of the piece, so part of the item stays in view
