@@ -14,6 +14,10 @@ namespace {
 
 constexpr double kKappa = 0.5522847498307936;  // cubic approximation of a quarter circle
 constexpr double kGradientHalf = 819.2;
+// A radial gradient filling more device pixels than this is drawn at a quarter of the
+// resolution and scaled up smoothly: it has no detail, and the full-size fill is slow.
+constexpr double kLowResGradientPixels = 300000;
+constexpr int kLowResStep = 4;
 
 struct PathOp {
     enum Kind { Move, Line, Curve, Close } kind;
@@ -153,6 +157,7 @@ class Painter {
     void on(const gfx::BeginGradientFill& f) {
         flush();
         gradient_ = makeGradient(f);
+        radial_ = f.type == gfx::GradientType::Radial;
         solid_.reset();
         filling_ = gradient_ != nullptr;
     }
@@ -210,6 +215,8 @@ class Painter {
             cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
             if (maskOnly_)
                 cairo_set_source_rgba(cr_, 1, 1, 1, 1);
+            else if (gradient_ && radial_)
+                setGradientSource();
             else if (gradient_)
                 cairo_set_source(cr_, gradient_.get());
             else if (solid_)
@@ -220,6 +227,52 @@ class Painter {
         for (const Stroke& s : strokes_) drawStroke(s);
         strokes_.clear();
         stroke_.path.move(penX_, penY_);
+    }
+
+    // The gradient as the source, or a quarter-resolution copy of it over a large fill (on the
+    // path just replayed). The copy's grid is fixed in device space, not by the clip.
+    void setGradientSource() {
+        cairo_surface_t* target = cairo_get_group_target(cr_);
+        double ox = 0, oy = 0;
+        cairo_surface_get_device_offset(target, &ox, &oy);
+        if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE || ox != 0 || oy != 0)
+            return cairo_set_source(cr_, gradient_.get());
+        double x1, y1, x2, y2;
+        cairo_fill_extents(cr_, &x1, &y1, &x2, &y2);
+        double l = 1e300, t = 1e300, r = -1e300, b = -1e300;
+        for (double cx : {x1, x2})
+            for (double cy : {y1, y2}) {
+                double dx = cx, dy = cy;
+                cairo_user_to_device(cr_, &dx, &dy);
+                l = std::min(l, dx), r = std::max(r, dx), t = std::min(t, dy), b = std::max(b, dy);
+            }
+        l = std::max(l, 0.0), t = std::max(t, 0.0);
+        r = std::min(r, double(cairo_image_surface_get_width(target)));
+        b = std::min(b, double(cairo_image_surface_get_height(target)));
+        if (r <= l || b <= t || (r - l) * (b - t) < kLowResGradientPixels)
+            return cairo_set_source(cr_, gradient_.get());
+        const double k = kLowResStep;
+        const double gx = std::floor(l / k) * k, gy = std::floor(t / k) * k;
+        const int w = static_cast<int>(std::ceil((r - gx) / k)) + 1;
+        const int h = static_cast<int>(std::ceil((b - gy) / k)) + 1;
+        // user space to the copy's pixels
+        cairo_matrix_t ctm, toLow;
+        cairo_get_matrix(cr_, &ctm);
+        cairo_matrix_init_translate(&toLow, -gx / k, -gy / k);
+        cairo_matrix_scale(&toLow, 1 / k, 1 / k);
+        cairo_matrix_multiply(&toLow, &ctm, &toLow);  // ctm first
+        cairo_surface_t* low = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        cairo_t* lc = cairo_create(low);
+        cairo_set_matrix(lc, &toLow);
+        cairo_set_source(lc, gradient_.get());
+        cairo_paint(lc);
+        cairo_destroy(lc);
+        PatternPtr p(cairo_pattern_create_for_surface(low));
+        cairo_surface_destroy(low);
+        cairo_pattern_set_matrix(p.get(), &toLow);
+        cairo_pattern_set_filter(p.get(), CAIRO_FILTER_BILINEAR);
+        cairo_pattern_set_extend(p.get(), CAIRO_EXTEND_PAD);
+        cairo_set_source(cr_, p.get());
     }
 
     void drawStroke(const Stroke& s) {
@@ -249,6 +302,7 @@ class Painter {
     bool filling_ = false;
     std::optional<Rgba> solid_;
     PatternPtr gradient_;
+    bool radial_ = false;
     double penX_ = 0, penY_ = 0;
 };
 

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "runtime/core/Log.h"
@@ -369,6 +373,59 @@ TEST(Renderer, PicturesAtScreenScaleLookAsDrawnDirectly) {
     const CompareResult same = compareImages(direct, first, testing::shapes());
     EXPECT_TRUE(same.matches) << same.message;
     EXPECT_FALSE(r.paintedBackground());  // the opaque backdrop covers it
+}
+
+// A radial gradient over a large fill is drawn at a lower resolution and scaled up: it stays
+// within two levels of the exact gradient (drawn here in tiles too small for that), and a clip
+// does not move its pixels.
+TEST(Renderer, ALargeRadialGradientStaysCloseToTheExactOne) {
+    constexpr int kW = 600, kH = 400, kTile = 100;
+    constexpr double kScale = 1.5;           // as a backdrop is drawn
+    constexpr double kLeft = 42, kTop = 26;  // placed off the surface's corner
+    const int width = static_cast<int>(kLeft + kW * kScale);
+    const int height = static_cast<int>(kTop + kH * kScale);
+    const auto fill = [](double x, double y, double w, double h) {
+        auto s = std::make_shared<Shape>();
+        s->graphics().beginGradientFill(gfx::GradientType::Radial, {0xFFCC66, 0x203060}, {0.2, 1},
+                                        {60, 255}, Matrix::createGradientBox(kW, kH, 0, 0, 0));
+        s->graphics().drawRect(x, y, w, h);
+        s->graphics().endFill();
+        return s;
+    };
+    const auto draw = [&](const DisplayObject& o, const Rectangle* clip) {
+        Surface s(width, height);
+        cairo_t* cr = cairo_create(s.cairo());
+        if (clip) {
+            cairo_rectangle(cr, clip->x, clip->y, clip->width, clip->height);
+            cairo_clip(cr);
+        }
+        cairo_translate(cr, kLeft, kTop);
+        cairo_scale(cr, kScale, kScale);
+        Renderer().draw(cr, o);
+        cairo_destroy(cr);
+        s.flush();
+        return s;
+    };
+    Sprite tiles;
+    for (int y = 0; y < kH; y += kTile)
+        for (int x = 0; x < kW; x += kTile) tiles.addChild(fill(x, y, kTile, kTile));
+    const auto whole = fill(0, 0, kW, kH);
+    const Surface exact = draw(tiles, nullptr);
+    const Surface large = draw(*whole, nullptr);
+    const Rectangle clip{333, 177, 120, 90};
+    const Surface clipped = draw(*whole, &clip);
+    int worst = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t a = exact.pixel(x, y), b = large.pixel(x, y);
+            for (int shift : {0, 8, 16, 24})
+                worst =
+                    std::max(worst, std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)));
+            if (clip.contains(x + 0.5, y + 0.5)) {
+                ASSERT_EQ(clipped.pixel(x, y), b) << x << ", " << y;
+            }
+        }
+    EXPECT_LE(worst, 2);
 }
 
 // A drawing that covers the frame with opaque pixels takes the background's place; one that
