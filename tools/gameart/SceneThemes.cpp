@@ -1021,8 +1021,8 @@ std::vector<Theme> ossenby() {
          410,
          {}},
         {"Village fair",
-         {"games", "festive", "fair"},
-         {"games", "festive"},
+         {"fairground"},
+         {"fairground", "wildflowers"},
          [=](P& p) {
              O::sky(p, sky, "#e4f6ff");
              O::clouds(p, 3, 80, 12);
@@ -1040,7 +1040,7 @@ std::vector<Theme> ossenby() {
          {{"fence", 0, 440, 1024, 60, "#ffffff"}}},
         {"Camping site",
          {"camping", "critters", "woodland"},
-         {"woodland", "garden"},
+         {"woodland", "wildflowers"},
          [=](P& p) {
              O::sky(p, "#ffb347", "#fff0c0");
              O::sun(p, 615, 226, 46);
