@@ -774,6 +774,32 @@ void pegRail(Painter& p, double x, double y, double w, const std::string& wood,
     }
 }
 
+void toolBoard(Painter& p, double x, double y, double w, double h, const std::string& paint) {
+    p.round(x, y, w, h, 10, solid(paint));
+    for (double hy = y + 14; hy < y + h - 8; hy += 18)
+        for (double hx = x + 14; hx < x + w - 8; hx += 18)
+            p.circle(hx, hy, 2.5, solid(darker(paint, 0.25)), false);
+    const double step = w / 4;
+    // a saw, a hammer, a pair of pliers and a paintbrush, each on its own peg
+    double cx = x + step * 0.5;
+    p.poly({cx - 10, y + 14, cx + 10, y + 14, cx + 12, y + h - 12, cx - 12, y + h - 12},
+           solid("#c8d0dc"));
+    for (double ty = y + 24; ty < y + h - 14; ty += 8)
+        p.line({cx + 12, ty, cx + 17, ty + 4}, 2, "#8090a0");
+    p.round(cx - 12, y + 6, 24, 16, 6, solid("#e63946"));
+    cx += step;
+    p.round(cx - 4, y + 24, 8, h - 36, 3, solid("#d89a5a"));
+    p.round(cx - 18, y + 12, 36, 16, 4, solid("#7a8aa0"));
+    cx += step;
+    p.line({cx - 8, y + 14, cx + 6, y + h * 0.5, cx + 8, y + h - 14}, 6, "#3b82c4");
+    p.line({cx + 8, y + 14, cx - 6, y + h * 0.5, cx - 8, y + h - 14}, 6, "#ffd23f");
+    p.circle(cx, y + h * 0.42, 5, solid("#7a8aa0"));
+    cx += step;
+    p.round(cx - 4, y + 14, 8, h * 0.55, 3, solid("#d89a5a"));
+    p.round(cx - 8, y + 12 + h * 0.5, 16, h * 0.38 - 12, 4, solid("#6cc551"));
+    shine(p, x, y, w, h);
+}
+
 void plant(Painter& p, double x, double floorY, double h) {
     groundShadow(p, x - h * 0.2, floorY, h * 0.4);
     for (int i = 0; i < 7; ++i) {
@@ -1222,23 +1248,40 @@ bool piece(Painter& p, const std::string& kind, double w, double h, const std::s
         return true;
     }
     if (kind == "bush_left" || kind == "bush_right") {  // a round bush with flowers and a shine
+        // the inner end rounds down to the ground inside the piece instead of ending in a cut
+        const bool left = kind == "bush_left";
+        const double r = h * 0.38, inner = w - r - 4, outer = w * 0.1;
+        auto cx = [&](int i) {
+            const double x = outer + (inner - outer) * i / 4.0;
+            return left ? x : w - x;
+        };
+        const double innerX = cx(4);
         for (int i = 0; i < 5; ++i)
-            p.circle(w * (0.14 + 0.18 * i), h * (0.5 + 0.14 * (i % 2)), h * 0.38,
+            p.circle(cx(i), h * (0.5 + 0.14 * (i % 2)), r,
                      solid(mix(colour, "#000000", 0.05 * (i % 3))));
-        p.rect(0, h * 0.6, w, h * 0.4, solid(colour), false);
+        p.round(innerX - r, h * 0.5, r * 2, h * 0.7, r, solid(colour));
+        p.rect(left ? 0 : innerX, h * 0.6, left ? innerX : w - innerX, h * 0.4, solid(colour),
+               false);
+        p.round(innerX - r + 3, h * 0.5 + 3, r * 2 - 6, h * 0.7 - 6, r - 3, solid(colour), false);
         for (int i = 0; i < 5; ++i)
-            p.circle(w * (0.14 + 0.18 * i), h * (0.5 + 0.14 * (i % 2)), h * 0.38 - 4,
+            p.circle(cx(i), h * (0.5 + 0.14 * (i % 2)), r - 4,
                      solid(mix(colour, "#000000", 0.05 * (i % 3))), false);
         for (int k = 0; k < 9; ++k)
-            flower(p, w * (0.08 + 0.1 * k), h * (0.35 + 0.4 * noise(k, 11)), 5,
+            flower(p, cx(0) + (innerX - cx(0)) * k / 8.0, h * (0.35 + 0.4 * noise(k, 11)), 5,
                    k % 2 ? "#ff6fa0" : kWhite, false);
-        for (int i = 0; i < 3; ++i) roundShine(p, w * (0.14 + 0.36 * i), h * 0.5, h * 0.34);
+        for (int i = 0; i < 5; i += 2) roundShine(p, cx(i), h * 0.5, r - 4);
         return true;
     }
     if (kind == "crates_left" || kind == "crates_right") {  // painted apple crates in a stack
         crate(p, 0, h * 0.45, w * 0.55, h * 0.55, colour);
         crate(p, w * 0.5, h * 0.5, w * 0.5, h * 0.5, darker(colour, 0.08));
         crate(p, w * 0.15, 0, w * 0.5, h * 0.45, paler(colour, 0.12));
+        return true;
+    }
+    if (kind == "sacks") {  // plump flour sacks leant together, one on top
+        sack(p, 0, h * 0.3, w * 0.5, h * 0.7);
+        sack(p, w * 0.42, h * 0.38, w * 0.46, h * 0.62);
+        sack(p, w * 0.16, 0, w * 0.4, h * 0.42);
         return true;
     }
     if (kind == "fence") {  // round-topped pickets with a shine

@@ -56,6 +56,8 @@ void bunting(Painter& p, double x0, double x1, double y, double sag,
              const std::vector<std::string>& colours);
 void pegRail(Painter& p, double x, double y, double w, const std::string& wood,
              const std::vector<std::string>& things);
+// A pegboard of hand tools.
+void toolBoard(Painter& p, double x, double y, double w, double h, const std::string& paint);
 void plant(Painter& p, double x, double floorY, double h);
 void fireEngine(Painter& p, double x, double floorY, double w);
 void hangingBasket(Painter& p, double x, double len);

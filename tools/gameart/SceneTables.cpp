@@ -1008,6 +1008,7 @@ bool SceneMaker::placeOne(Entry& it, int attempt, bool underPiece) {
     if (it.x < form_.x0 || it.x > form_.x1 || it.y < form_.y0 || it.y > form_.y1) return false;
     if (it.y + f.top < 2 || it.base > kPanelTop - 3) return false;
     if (it.y + size * it.scale / 2 > kPanelTop) return false;  // the picture, clear of the panel
+    if (it.y - size * it.scale / 2 < 0) return false;          // and of the top edge
     if (it.x + f.centre - f.halfW < 2 || it.x + f.centre + f.halfW > 1022) return false;
     // A new place for an item that broke a rule: not mostly inside the box of a piece in front.
     if (!behind && attempt >= 4 && mostlyBehindPiece(it, f)) return false;

@@ -836,6 +836,7 @@ std::vector<Theme> ossenby() {
              p.circle(841, 296, 26, solid("#3b82c4"));
              p.ellipse(826, 284, 22, 16, solid("#6cc551"));
              p.ellipse(844, 300, 14, 12, solid("#6cc551"));
+             p.keepClear(808, 874, 262, 336);
              O::plant(p, 360, 410, 80);
              O::rug(p, 360, 444, 320, 44, "#3b82c4", "#ffd23f");
          },
@@ -856,7 +857,7 @@ std::vector<Theme> ossenby() {
              O::sack(p, 330, 350, 60, 60);
          },
          410,
-         {{"counter", 150, 420, 720, 80, "#ff8fa3"}, leavesL("#6cc551")}},
+         {{"counter", 150, 420, 720, 80, "#ff8fa3"}, sacksL("#f6e6c0")}},
         {"Playground",
          {"sport", "games", "critters"},
          {"sport", "garden"},
@@ -873,7 +874,7 @@ std::vector<Theme> ossenby() {
              O::swing(p, 60, 440, 250, 250, "#ff7f11");
              O::slide(p, 600, 440, 300, 220, "#3b82c4");
              O::sandpit(p, 330, 455, 200, 36);
-             O::bench(p, 850, 400, 150, "#e63946");
+             O::bench(p, 318, 410, 118, "#e63946");
              O::hedge(p, 0, 330, 160, 50, "#4fa83d");
          },
          320,
@@ -909,13 +910,13 @@ std::vector<Theme> ossenby() {
              O::sunbeam(p, 430, 370, 150, 410);
              O::window(p, 430, 240, 150, 110, "#ffffff", "#ff7f11");
              O::dresser(p, 60, 296, 230, 114, "#ff7f11");
+             O::toolBoard(p, 690, 218, 230, 70, "#fff1c8");
              p.workbench(650, 410, 320, wood);
-             O::lamp(p, 800, 16, "#6cc551", 320);
          },
          410,
          {tableFront("#6cc551")}},
         {"Greengrocer",
-         {"fruit", "vegetables", "grocer"},
+         {"fruit", "vegetables", "greengrocer"},
          {"fruit", "vegetables"},
          [=](P& p) {
              O::room(p, "#fff4c8", "#ffe6a0", OW::Stripes, 410, "#d0d0d8", "#a0a0b0", OG::Checks);
@@ -939,8 +940,8 @@ std::vector<Theme> ossenby() {
          410,
          {cratesL("#e0a860"), cratesR("#e0a860")}},
         {"Picnic meadow",
-         {"picnic", "fruit", "critters"},
-         {"garden", "critters"},
+         {"picnic_day", "fruit", "critters"},
+         {"wildflowers", "critters"},
          [=](P& p) {
              O::sky(p, sky, "#e4f6ff");
              O::sun(p, 880, 70, 36);
@@ -1030,8 +1031,8 @@ std::vector<Theme> ossenby() {
          410,
          {}},
         {"Village fair",
-         {"games", "festive", "fair"},
-         {"games", "festive"},
+         {"fairground"},
+         {"fairground", "wildflowers"},
          [=](P& p) {
              O::sky(p, sky, "#e4f6ff");
              O::clouds(p, 3, 80, 12);
@@ -1049,10 +1050,10 @@ std::vector<Theme> ossenby() {
          {{"fence", 0, 440, 1024, 60, "#ffffff"}}},
         {"Camping site",
          {"camping", "critters", "woodland"},
-         {"woodland", "garden"},
+         {"woodland", "wildflowers"},
          [=](P& p) {
              O::sky(p, "#ffb347", "#fff0c0");
-             O::sun(p, 520, 236, 50);
+             O::sun(p, 615, 226, 46);
              O::clouds(p, 3, 70, 13);
              for (int i = 0; i < 4; ++i) {  // birds flying home
                  const double bx = 640 + i * 46, by = 120 + (i % 2) * 22;
