@@ -120,8 +120,8 @@ std::vector<Theme> velmora() {
          410,
          {tableFront("#8b5a2b"), leavesL("#5a8a3a")}},
         {"Library",
-         {"stationery", "science", "gadgets"},
-         {"stationery", "science"},
+         {"library", "stationery"},
+         {"library", "stationery"},
          [=](P& p) {
              C::room(p, "#3a2030", "#5a3040", CW::Damask, 420, "#5a2a2a", "#2a1010", CF::Parquet);
              C::bookcase(p, 30, 70, 300, 330, wood);
@@ -136,8 +136,8 @@ std::vector<Theme> velmora() {
          420,
          {chairR(wine), tableFront("#6a3a1a")}},
         {"Laboratory",
-         {"science", "tools", "critters"},
-         {"science", "tools"},
+         {"laboratory", "clockmaker"},
+         {"laboratory", "clockmaker"},
          [=](P& p) {
              C::room(p, "#3a3a4a", "#5a5060", CW::Ashlar, 420, "#4a4040", "#2a2428", CF::Flags);
              C::shelves(p, 40, 110, 330, 3, 100, wood);
@@ -248,8 +248,8 @@ std::vector<Theme> velmora() {
          330,
          {cratesL("#9a6a3a"), sacksL("#c8a878")}},
         {"Music room",
-         {"music", "gadgets", "stationery"},
-         {"music", "stationery"},
+         {"music", "library", "stationery"},
+         {"music", "library"},
          [=](P& p) {
              C::room(p, "#4a2a4a", "#6a3a5a", CW::Damask, 420, "#6a3a2a", "#3a1e14", CF::Parquet);
              C::window(p, 80, 70, 170, 210, "town", dark, 420);
@@ -413,13 +413,13 @@ std::vector<Theme> velmora() {
          430,
          {cratesL("#5a3a2a"), chairR("#6a2a3a")}},
         {"Observatory",
-         {"science", "stationery", "weather"},
-         {"science", "stationery"},
+         {"observatory", "stationery"},
+         {"observatory", "stationery"},
          [=](P& p) {
              C::room(p, "#1a1a3a", "#2a2a5a", CW::Panelled, 420, "#4a3a3a", "#201818", CF::Parquet);
              C::domeSlit(p, 400, 220, 290);
              C::bookcase(p, 40, 100, 280, 320, wood);
-             C::shelves(p, 720, 120, 280, 3, 100, wood);
+             C::shelves(p, 720, 120, 280, 2, 100, wood);  // the telescope stands below
              C::starChart(p, 668, 80, 30);
              C::table(p, 420, 340, 180, 80, wood, "#1b3a5b");
          },
