@@ -265,8 +265,8 @@ std::vector<Theme> velmora() {
          420,
          {chairR(wine)}},
         {"Harbour at dusk",
-         {"harbour", "sea", "tools"},
-         {"sea", "tools"},
+         {"harbour", "quayside"},
+         {"harbour", "quayside"},
          [=](P& p) {
              C::duskSky(p, "#1e1030", "#b0607a", 280);
              p.moon(180, 90, 26);
@@ -275,6 +275,9 @@ std::vector<Theme> velmora() {
              C::townHouse(p, 760, 140, 130, 150, "#7a5060", "#3a1e2a");
              C::townHouse(p, 900, 150, 140, 140, "#6a4050", "#3a1e2a");
              p.sea(280, 400, "#4a3a6a", "#101028");
+             // the far embankment the houses stand on, and its shadow on the water
+             p.rect(560, 272, 464, 16, vertical({"#5a4a5a", "#2a1e2a"}), false);
+             p.rect(560, 288, 464, 8, solid("#101028", 0.4), false);
              for (int i = 0; i < 6; ++i)  // the lamps' reflections on the water
                  p.line({630.0 + i * 70, 300, 640.0 + i * 70, 370}, 3, "#ffcf6b", 0.25);
              C::boat(p, 80, 350, 220, "#6a2a2a");
@@ -325,7 +328,7 @@ std::vector<Theme> velmora() {
          {counterF("#8a5a3a")}},
         {"Old mine",
          {"mine", "tools"},
-         {"tools", "science"},
+         {"mine", "tools"},
          [=](P& p) {
              C::room(p, "#2a2420", "#4a3a30", CW::Rock, 440, "#3a3028", "#1a1410", CF::Flags);
              p.ellipse(380, 150, 260, 300, vertical({"#0a0806", "#1a1410"}));
