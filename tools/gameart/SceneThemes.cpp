@@ -112,6 +112,8 @@ std::vector<Theme> velmora() {
              C::copperPans(p, 300, 70, 5);
              C::shelves(p, 300, 190, 380, 1, 0, wood);
              C::hangingHerbs(p, 320, 230, 6);
+             C::shelves(p, 290, 344, 240, 1, 0, wood);  // the spice shelf under the herbs
+             C::wallClock(p, 640, 296, 26);
              C::window(p, 760, 70, 180, 150, "garden", "#6a4226", 410);
              C::cabinet(p, 720, 300, 260, 110, wood);
              C::basket(p, 560, 376, 90, 34);
