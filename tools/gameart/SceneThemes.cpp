@@ -363,8 +363,8 @@ std::vector<Theme> velmora() {
          430,
          {tableFront("#6a3a1a"), curtainR(wine)}},
         {"Clockmaker's workshop",
-         {"clockmaker", "gadgets", "tools"},
-         {"gadgets", "tools"},
+         {"clockmaker", "workbench", "library"},
+         {"clockmaker", "workbench"},
          [=](P& p) {
              C::room(p, "#5a4a3a", "#7a6048", CW::Panelled, 420, "#6a4a30", "#3a2818", CF::Boards);
              for (int i = 0; i < 5; ++i) C::wallClock(p, 100 + i * 205, 100 + (i % 2) * 40, 34);
@@ -373,7 +373,7 @@ std::vector<Theme> velmora() {
              C::cabinet(p, 740, 300, 240, 120, wood);
              C::longcaseClock(p, 372, 430, 300, "#5a3220");
              C::longcaseClock(p, 572, 430, 260, "#7a4a2a");
-             C::lantern(p, 512, 0, 30);
+             C::lantern(p, 408, 0, 30);  // clear of the middle dial
          },
          420,
          {{"leaves_left", 0, 290, 1024, 210, "#4a7a3a"},
