@@ -149,6 +149,7 @@ std::vector<Theme> velmora() {
              C::shelves(p, 870, 150, 140, 2, 120, wood);
              C::lantern(p, 520, 0, 60);
              C::wallClock(p, 750, 140, 36);
+             C::painting(p, 590, 56, 84, 64, "portrait");  // a portrait above the bench
          },
          420,
          {tableFront("#5a3a2a"), cratesL("#8a6a4a")}},
