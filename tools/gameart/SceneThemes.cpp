@@ -112,6 +112,8 @@ std::vector<Theme> velmora() {
              C::copperPans(p, 300, 70, 5);
              C::shelves(p, 300, 190, 380, 1, 0, wood);
              C::hangingHerbs(p, 320, 230, 6);
+             C::shelves(p, 290, 344, 240, 1, 0, wood);  // the spice shelf under the herbs
+             C::wallClock(p, 640, 296, 26);
              C::window(p, 760, 70, 180, 150, "garden", "#6a4226", 410);
              C::cabinet(p, 720, 300, 260, 110, wood);
              C::basket(p, 560, 376, 90, 34);
@@ -120,8 +122,8 @@ std::vector<Theme> velmora() {
          410,
          {tableFront("#8b5a2b"), leavesL("#5a8a3a")}},
         {"Library",
-         {"stationery", "science", "gadgets"},
-         {"stationery", "science"},
+         {"library", "stationery"},
+         {"library", "stationery"},
          [=](P& p) {
              C::room(p, "#3a2030", "#5a3040", CW::Damask, 420, "#5a2a2a", "#2a1010", CF::Parquet);
              C::bookcase(p, 30, 70, 300, 330, wood);
@@ -136,8 +138,8 @@ std::vector<Theme> velmora() {
          420,
          {chairR(wine), tableFront("#6a3a1a")}},
         {"Laboratory",
-         {"science", "tools", "critters"},
-         {"science", "tools"},
+         {"laboratory", "clockmaker"},
+         {"laboratory", "clockmaker"},
          [=](P& p) {
              C::room(p, "#3a3a4a", "#5a5060", CW::Ashlar, 420, "#4a4040", "#2a2428", CF::Flags);
              C::shelves(p, 40, 110, 330, 3, 100, wood);
@@ -147,6 +149,7 @@ std::vector<Theme> velmora() {
              C::shelves(p, 870, 150, 140, 2, 120, wood);
              C::lantern(p, 520, 0, 60);
              C::wallClock(p, 750, 140, 36);
+             C::painting(p, 590, 56, 84, 64, "portrait");  // a portrait above the bench
          },
          420,
          {tableFront("#5a3a2a"), cratesL("#8a6a4a")}},
@@ -248,8 +251,8 @@ std::vector<Theme> velmora() {
          330,
          {cratesL("#9a6a3a"), sacksL("#c8a878")}},
         {"Music room",
-         {"music", "gadgets", "stationery"},
-         {"music", "stationery"},
+         {"music", "library", "stationery"},
+         {"music", "library"},
          [=](P& p) {
              C::room(p, "#4a2a4a", "#6a3a5a", CW::Damask, 420, "#6a3a2a", "#3a1e14", CF::Parquet);
              C::window(p, 80, 70, 170, 210, "town", dark, 420);
@@ -265,8 +268,8 @@ std::vector<Theme> velmora() {
          420,
          {chairR(wine)}},
         {"Harbour at dusk",
-         {"harbour", "sea", "tools"},
-         {"sea", "tools"},
+         {"harbour", "quayside"},
+         {"harbour", "quayside"},
          [=](P& p) {
              C::duskSky(p, "#1e1030", "#b0607a", 280);
              p.moon(180, 90, 26);
@@ -275,6 +278,9 @@ std::vector<Theme> velmora() {
              C::townHouse(p, 760, 140, 130, 150, "#7a5060", "#3a1e2a");
              C::townHouse(p, 900, 150, 140, 140, "#6a4050", "#3a1e2a");
              p.sea(280, 400, "#4a3a6a", "#101028");
+             // the far embankment the houses stand on, and its shadow on the water
+             p.rect(560, 272, 464, 16, vertical({"#5a4a5a", "#2a1e2a"}), false);
+             p.rect(560, 288, 464, 8, solid("#101028", 0.4), false);
              for (int i = 0; i < 6; ++i)  // the lamps' reflections on the water
                  p.line({630.0 + i * 70, 300, 640.0 + i * 70, 370}, 3, "#ffcf6b", 0.25);
              C::boat(p, 80, 350, 220, "#6a2a2a");
@@ -325,7 +331,7 @@ std::vector<Theme> velmora() {
          {counterF("#8a5a3a")}},
         {"Old mine",
          {"mine", "tools"},
-         {"tools", "science"},
+         {"mine", "tools"},
          [=](P& p) {
              C::room(p, "#2a2420", "#4a3a30", CW::Rock, 440, "#3a3028", "#1a1410", CF::Flags);
              p.ellipse(380, 150, 260, 300, vertical({"#0a0806", "#1a1410"}));
@@ -358,8 +364,8 @@ std::vector<Theme> velmora() {
          430,
          {tableFront("#6a3a1a"), curtainR(wine)}},
         {"Clockmaker's workshop",
-         {"clockmaker", "gadgets", "tools"},
-         {"gadgets", "tools"},
+         {"clockmaker", "workbench", "library"},
+         {"clockmaker", "workbench"},
          [=](P& p) {
              C::room(p, "#5a4a3a", "#7a6048", CW::Panelled, 420, "#6a4a30", "#3a2818", CF::Boards);
              for (int i = 0; i < 5; ++i) C::wallClock(p, 100 + i * 205, 100 + (i % 2) * 40, 34);
@@ -368,7 +374,7 @@ std::vector<Theme> velmora() {
              C::cabinet(p, 740, 300, 240, 120, wood);
              C::longcaseClock(p, 372, 430, 300, "#5a3220");
              C::longcaseClock(p, 572, 430, 260, "#7a4a2a");
-             C::lantern(p, 512, 0, 30);
+             C::lantern(p, 408, 0, 30);  // clear of the middle dial
          },
          420,
          {{"leaves_left", 0, 290, 1024, 210, "#4a7a3a"},
@@ -413,13 +419,13 @@ std::vector<Theme> velmora() {
          430,
          {cratesL("#5a3a2a"), chairR("#6a2a3a")}},
         {"Observatory",
-         {"science", "stationery", "weather"},
-         {"science", "stationery"},
+         {"observatory", "stationery"},
+         {"observatory", "stationery"},
          [=](P& p) {
              C::room(p, "#1a1a3a", "#2a2a5a", CW::Panelled, 420, "#4a3a3a", "#201818", CF::Parquet);
              C::domeSlit(p, 400, 220, 290);
              C::bookcase(p, 40, 100, 280, 320, wood);
-             C::shelves(p, 720, 120, 280, 3, 100, wood);
+             C::shelves(p, 720, 120, 280, 2, 100, wood);  // the telescope stands below
              C::starChart(p, 668, 80, 30);
              C::table(p, 420, 340, 180, 80, wood, "#1b3a5b");
          },
