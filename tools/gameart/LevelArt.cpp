@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <numeric>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -111,6 +110,19 @@ class Sequence {
   private:
     std::uint32_t state_;
 };
+
+// Mixes a list in place, the same way every run.
+template <typename T>
+void shuffle(std::vector<T>& v, Sequence& seq) {
+    for (std::size_t i = v.size(); i-- > 1;)
+        std::swap(v[i], v[static_cast<std::size_t>(seq.next() * (i + 1))]);
+}
+
+void writeItem(std::ostringstream& xml, const std::string& name, double x, double y, double s,
+               double r) {
+    xml << "  <asset type=\"it\" name=\"" << name << "\" active=\"0\" pX=\"" << x << "\" pY=\"" << y
+        << "\" sX=\"" << s << "\" sY=\"" << s << "\" alpha=\"1\" rot=\"" << r << "\"/>\n";
+}
 
 // Points of an arc, clockwise from `from` to `to` degrees (0: straight up).
 std::vector<double> arc(double cx, double cy, double r, double from, double to, int steps) {
@@ -224,18 +236,16 @@ const std::vector<Surface>& quaySurfaces() {
 }
 
 // Tarrowind's items stand on the quay's surfaces, spread evenly along each.
-void placeOnSurfaces(const std::vector<std::string>& names, std::ostringstream& xml) {
+void placeOnSurfaces(const std::vector<ItemArt>& items, std::ostringstream& xml) {
     Sequence seq(23);
     std::size_t i = 0;
     for (const Surface& f : quaySurfaces())
-        for (int k = 0; k < f.items && i < names.size(); ++k, ++i) {
+        for (int k = 0; k < f.items && i < items.size(); ++k, ++i) {
             const double s = std::round((0.6 + seq.next() * 0.2) * 100) / 100;
             const double x = std::round(f.x0 + (f.x1 - f.x0) * (k + 0.5) / f.items);
             const double y = std::round(f.y - 32 * s);
             const double r = std::round((seq.next() - 0.5) * 16);
-            xml << "  <asset type=\"it\" name=\"" << names[i] << "\" active=\"0\" pX=\"" << x
-                << "\" pY=\"" << y << "\" sX=\"" << s << "\" sY=\"" << s << "\" alpha=\"1\" rot=\""
-                << r << "\"/>\n";
+            writeItem(xml, symbolOf(items[i], i), x, y, s, r);
         }
 }
 
@@ -256,48 +266,13 @@ void standItems(const std::vector<ItemArt>& items, std::ostringstream& xml) {
         for (int k = 0; k < n; ++k) spots.push_back({s.x0 + (s.x1 - s.x0) * (k + 0.5) / n, s.y});
     }
     Sequence seq(11);
-    for (std::size_t i = spots.size() - 1; i > 0; --i)
-        std::swap(spots[i], spots[static_cast<std::size_t>(seq.next() * (i + 1))]);
+    shuffle(spots, seq);
     for (std::size_t i = 0; i < items.size() && i < spots.size(); ++i) {
         const double s = std::round((0.6 + seq.next() * 0.2) * 100) / 100;
         const double x = std::round(spots[i].first + (seq.next() - 0.5) * 10);
         const double y = std::round(spots[i].second - 27 * s);
         const double r = std::round((seq.next() - 0.5) * 16);
-        xml << "  <asset type=\"it\" name=\"" << symbolOf(items[i], i) << "\" active=\"0\" pX=\""
-            << x << "\" pY=\"" << y << "\" sX=\"" << s << "\" sY=\"" << s << "\" alpha=\"1\" rot=\""
-            << r << "\"/>\n";
-    }
-}
-
-// Items, shifted and turned a little on a grid, the pools mixed over the whole scene.
-void placeItems(const std::string& game, std::ostringstream& xml) {
-    const auto& items = itemsOf(game);
-    if (game == "tarrowind") {
-        std::vector<std::string> names;
-        for (std::size_t i = 0; i < items.size(); ++i) names.push_back(symbolOf(items[i], i));
-        placeOnSurfaces(names, xml);
-        return;
-    }
-    if (game == "velmora") return standItems(items, xml);
-    const int cols = items.size() > 30 ? 8 : 7;
-    const int rows = static_cast<int>((items.size() + cols - 1) / cols);
-    std::vector<int> cells(static_cast<std::size_t>(cols * rows));
-    std::iota(cells.begin(), cells.end(), 0);
-    Sequence seq(game == "velmora" ? 11 : game == "tarrowind" ? 23 : 37);
-    for (std::size_t i = cells.size() - 1; i > 0; --i)
-        std::swap(cells[i], cells[static_cast<std::size_t>(seq.next() * (i + 1))]);
-    const double x0 = 70, x1 = 955, y0 = 60, y1 = 455;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const int cell = cells[i];
-        const double cx = x0 + (x1 - x0) * (cell % cols + 0.5) / cols;
-        const double cy = y0 + (y1 - y0) * (cell / cols + 0.5) / rows;
-        const double x = std::round(cx + (seq.next() - 0.5) * 50);
-        const double y = std::round(cy + (seq.next() - 0.5) * 30);
-        const double s = std::round((0.6 + seq.next() * 0.25) * 100) / 100;
-        const double r = std::round((seq.next() - 0.5) * 50);
-        xml << "  <asset type=\"it\" name=\"" << symbolOf(items[i], i) << "\" active=\"0\" pX=\""
-            << x << "\" pY=\"" << y << "\" sX=\"" << s << "\" sY=\"" << s << "\" alpha=\"1\" rot=\""
-            << r << "\"/>\n";
+        writeItem(xml, symbolOf(items[i], i), x, y, s, r);
     }
 }
 
@@ -421,15 +396,12 @@ void placeOssenbyItems(std::ostringstream& xml) {
         }
     }
     Sequence seq(37);
-    for (std::size_t i = spots.size() - 1; i > 0; --i)
-        std::swap(spots[i], spots[static_cast<std::size_t>(seq.next() * (i + 1))]);
+    shuffle(spots, seq);
     for (std::size_t i = 0; i < items.size() && i < spots.size(); ++i) {
         const double s = std::round((0.62 + seq.next() * 0.16) * 100) / 100;
         const double x = std::round(spots[i].x), y = std::round(spots[i].base - 30 * s);
         const double r = std::round((seq.next() - 0.5) * 16);
-        xml << "  <asset type=\"it\" name=\"" << symbolOf(items[i], i) << "\" active=\"0\" pX=\""
-            << x << "\" pY=\"" << y << "\" sX=\"" << s << "\" sY=\"" << s << "\" alpha=\"1\" rot=\""
-            << r << "\"/>\n";
+        writeItem(xml, symbolOf(items[i], i), x, y, s, r);
     }
 }
 
@@ -440,10 +412,12 @@ std::string testLevelTable(const std::string& game) {
     xml << "<data>\n"
         << "  <asset type=\"g\" name=\"deco_test\" pX=\"0\" pY=\"0\" sX=\"1\" sY=\"1\" alpha=\"1\" "
            "rot=\"0\"/>\n";
-    if (game == "ossenby")
-        placeOssenbyItems(xml);
+    if (game == "velmora")
+        standItems(itemsOf(game), xml);
+    else if (game == "tarrowind")
+        placeOnSurfaces(itemsOf(game), xml);
     else
-        placeItems(game, xml);
+        placeOssenbyItems(xml);
     xml << "  <asset type=\"g\" name=\"deco_test_fg\" pX=\"0\" pY=\"0\" sX=\"1\" sY=\"1\" "
            "alpha=\"1\" rot=\"0\"/>\n"
         << "</data>";

@@ -146,14 +146,6 @@ void Painter::room(const std::string& top, const std::string& bottom, Wall wall,
     ledge(0, kW, floorY + 14, std::max(0.0, 490 - floorY - 14));
 }
 
-void Painter::beams(const std::string& wood, int count) {
-    for (int i = 0; i < count; ++i) {
-        const double x = (i + 0.5) * kW / count;
-        poly({x - 30, 0, x + 30, 0, x + 20, 60, x - 20, 60}, solid(wood));
-    }
-    rect(0, 0, kW, 28, solid(mix(wood, "#000000", 0.2)));
-}
-
 void Painter::window(double x, double y, double w, double h, const std::string& view,
                      const std::string& frame) {
     const bool night = style_.night || view == "night";
@@ -348,25 +340,6 @@ void Painter::wallClock(double x, double y, double r) {
     line({x, y, x - r * 0.1, y - r * 0.7}, 2, "#4a2a0c");
 }
 
-void Painter::hangingLamp(double x, double y, double len) {
-    if (style_.look == Style::Look::Nautical) {  // a hurricane lantern on a chain
-        line({x, 0, x, y + len}, 2, "#6a6e78");
-        ellipse(x - 120, y + len - 40, 240, 200, radial(style_.light, 0.35, 0));
-        poly({x - 14, y + len, x + 14, y + len, x + 18, y + len + 8, x - 18, y + len + 8},
-             solid("#2a2c30"));
-        round(x - 14, y + len + 8, 28, 34, 12, solid(style_.light, 0.85));
-        for (const double gx : {x - 14, x + 12})
-            rect(gx, y + len + 8, 2, 34, solid("#2a2c30"), false);
-        rect(x - 18, y + len + 42, 36, 6, solid("#2a2c30"));
-        return;
-    }
-    line({x, 0, x, y + len}, 2, "#2a1a10");
-    ellipse(x - 120, y + len - 40, 240, 200, radial(style_.light, 0.35, 0));
-    poly({x - 26, y + len + 30, x - 12, y + len, x + 12, y + len, x + 26, y + len + 30},
-         solid("#3a2a1a"));
-    circle(x, y + len + 34, 8, solid(style_.light), false);
-}
-
 void Painter::rug(double x, double y, double w, double h, const std::string& a,
                   const std::string& b) {
     ellipse(x, y, w, h, solid(a));
@@ -411,19 +384,6 @@ void Painter::crate(double x, double y, double w, double h, const std::string& w
     ledge(x + 4, x + w - 4, y);
 }
 
-void Painter::arch(double x, double y, double w, double h, const std::string& stone) {
-    const double r = w / 2;
-    std::vector<double> pts{x, y + h, x, y + r};
-    for (int i = 0; i <= 16; ++i) {
-        const double a = kPi + i * kPi / 16;
-        pts.push_back(x + r + std::cos(a) * r);
-        pts.push_back(y + r + std::sin(a) * r);
-    }
-    pts.insert(pts.end(), {x + w, y + r, x + w, y + h});
-    poly(pts, solid("#120a08"));
-    line(std::vector<double>(pts.begin() + 2, pts.end() - 2), 14, stone);
-}
-
 void Painter::stove(double x, double y, double w, double h) {
     switch (style_.look) {
         case Style::Look::Carved:  // a brick range with a copper hood
@@ -466,26 +426,6 @@ void Painter::stove(double x, double y, double w, double h) {
             break;
     }
     ledge(x, x + w, y - 10);
-}
-
-void Painter::blackboard(double x, double y, double w, double h) {
-    rect(x - 10, y - 10, w + 20, h + 20, solid("#a0522d"));
-    rect(x, y, w, h, solid("#2f4f3f"));
-    line({x + 30, y + 40, x + 120, y + 40}, 3, "#ffffff", 0.7);
-    line({x + 30, y + 70, x + 200, y + 70}, 3, "#ffffff", 0.6);
-    line({x + w - 200, y + h - 50, x + w - 40, y + h - 60}, 3, "#ffffff", 0.6);
-    rect(x - 14, y + h + 8, w + 28, 10, solid("#c98a4a"));
-    ledge(x, x + w, y + h + 8);
-}
-
-void Painter::panes(double x, double y, double w, double h, int cols, int rows) {
-    rect(x, y, w, h, vertical({"#cfefff", "#a8d8c0"}), false);
-    for (int c = 0; c <= cols; ++c) rect(x + c * w / cols - 3, y, 6, h, solid("#e8f0ea"), false);
-    for (int r = 0; r <= rows; ++r) rect(x, y + r * h / rows - 3, w, 6, solid("#e8f0ea"), false);
-    for (int i = 0; i < cols; ++i)
-        poly({x + i * w / cols + 8, y + 8, x + i * w / cols + 30, y + 8, x + i * w / cols + 8,
-              y + 60},
-             solid("#ffffff", 0.35), false);
 }
 
 // ---- outdoors
@@ -543,36 +483,6 @@ void Painter::sea(double y, double bottom, const std::string& top, const std::st
     }
 }
 
-void Painter::ground(double y, const std::string& a, const std::string& b, Floor kind) {
-    rect(0, y, kW, kH - y, vertical({a, b}), false);
-    const std::string seam = mix(b, "#000000", 0.3);
-    if (kind == Floor::Stone) {
-        for (double ry = y + 8, step = 12; ry < kH; ry += step, step *= 1.25)
-            for (double rx = rng_.real(-30, 0); rx < kW; rx += step * 3.2)
-                draw_.push_back(roundRect(rx, ry, step * 3, step - 2, 4,
-                                          solid(mix(a, b, rng_.real(0, 1))), stroke(1, seam, 0.5)));
-    } else if (kind == Floor::Boards) {
-        for (double ry = y; ry < kH; ry += 22) line({0, ry, kW, ry}, 2, seam, 0.6);
-    } else {
-        for (int i = 0; i < 90; ++i) {
-            const double gx = rng_.real(0, kW), gy = rng_.real(y + 5, kH);
-            line({gx, gy, gx - 3, gy - 8}, 1.5, seam, 0.4);
-        }
-    }
-    ledge(0, kW, y + 30, std::max(0.0, 490 - y - 30));
-}
-
-void Painter::house(double x, double y, double w, double h, const std::string& wall,
-                    const std::string& roof) {
-    rect(x, y, w, h, solid(wall));
-    poly({x - 12, y, x + w / 2, y - h * 0.5, x + w + 12, y}, solid(roof));
-    const bool lit = style_.night || style_.vignetteAlpha > 0;
-    for (double wy = y + 18; wy + 30 < y + h - 40; wy += 50)
-        for (double wx = x + 14; wx + 24 < x + w - 10; wx += 40)
-            rect(wx, wy, 22, 28, solid(lit && rng_.chance(0.6) ? style_.light : "#5a6a8a"));
-    rect(x + w / 2 - 14, y + h - 44, 28, 44, solid(mix(roof, "#000000", 0.3)));
-}
-
 void Painter::tree(double x, double y, double h, const std::string& leaves) {
     keepClear(x - h * 0.08, x + h * 0.08, y - h * 0.45, y + 6);
     rect(x - h * 0.05, y - h * 0.45, h * 0.1, h * 0.45, solid("#6b4226"));
@@ -580,12 +490,6 @@ void Painter::tree(double x, double y, double h, const std::string& leaves) {
     circle(x, y - h * 0.65, h * 0.3, solid(dark));
     circle(x - h * 0.18, y - h * 0.55, h * 0.2, solid(leaves));
     circle(x + h * 0.16, y - h * 0.72, h * 0.22, solid(leaves));
-}
-
-void Painter::bush(double x, double y, double r, const std::string& leaves) {
-    for (int i = 0; i < 5; ++i)
-        circle(x + (i - 2) * r * 0.45, y - r * (0.5 + 0.3 * (i % 2)), r * 0.55,
-               solid(mix(leaves, "#000000", 0.08 * (i % 3))));
 }
 
 void Painter::fence(double x0, double x1, double y, double h, const std::string& wood) {
@@ -616,15 +520,6 @@ void Painter::tent(double x, double y, double w, double h, const std::string& a,
     poly({x + w / 2, y - h - 20, x + w / 2 + 22, y - h - 14, x + w / 2, y - h - 8}, solid(b));
 }
 
-void Painter::pier(double x0, double x1, double y, const std::string& wood) {
-    for (double x = x0 + 10; x < x1; x += 70)
-        rect(x, y, 14, 600 - y, solid(mix(wood, "#000000", 0.4)));
-    rect(x0, y - 20, x1 - x0, 24, solid(wood));
-    for (double x = x0; x < x1; x += 26)
-        line({x, y - 20, x, y + 4}, 1.5, mix(wood, "#000000", 0.3));
-    ledge(x0, x1, y - 20);
-}
-
 void Painter::boat(double x, double y, double w, const std::string& hull) {
     poly({x, y, x + w, y, x + w * 0.85, y + w * 0.22, x + w * 0.12, y + w * 0.22}, solid(hull));
     rect(x, y - 6, w, 8, solid("#eef4ed"));
@@ -643,14 +538,6 @@ void Painter::lighthouse(double x, double y, double h) {
          solid("#c1121f"));
     poly({x, y - h - h * 0.06, x - 400, y - h - 60, x - 400, y - h + 40}, solid(style_.light, 0.15),
          false);
-}
-
-void Painter::rocks(double x, double y, double w, const std::string& colour) {
-    for (double rx = x; rx < x + w; rx += rng_.real(40, 70)) {
-        const double r = rng_.real(22, 44);
-        ellipse(rx, y - r, r * 2.2, r * 1.6, solid(mix(colour, "#000000", rng_.real(0, 0.25))));
-        if (r > 30) ledge(rx + r * 0.5, rx + r * 1.7, y - r + 6);
-    }
 }
 
 void Painter::lampPost(double x, double y, double h) {
@@ -962,22 +849,6 @@ void Painter::rockShelf(double x, double y, double w, const std::string& rock) {
     ledge(x + 6, x + w - 6, y);
 }
 
-void Painter::fresnelLens(double cx, double top, double w, double floorY) {
-    // the lighthouse's lens: glass prisms in brass rings round the lamp, on its pedestal
-    const double h = (floorY - top) * 0.55, x = cx - w / 2;
-    ellipse(cx - w * 1.3, top - h * 0.3, w * 2.6, h * 1.6, radial(style_.light, 0.4, 0));
-    rect(cx - w * 0.18, top + h, w * 0.36, floorY - top - h, vertical({"#6a6e78", "#2a2c30"}));
-    rect(cx - w * 0.4, floorY - 16, w * 0.8, 16, solid("#2a2c30"));
-    round(x, top, w, h, w * 0.3, vertical({"#fff6c8", "#f4d35e"}));
-    for (double f = 0.12; f < 1; f += 0.13)
-        line({x + 6, top + h * f, x + w - 6, top + h * f}, 3, "#b8862b", 0.9);
-    rect(cx - 4, top, 8, h, solid("#b8862b", 0.9), false);
-    circle(cx, top + h * 0.5, w * 0.16, solid("#ffffff", 0.9), false);
-    rect(x - 8, top - 10, w + 16, 12, solid("#b8862b"));
-    rect(x - 8, top + h - 2, w + 16, 12, solid("#b8862b"));
-    poly({x + 10, top - 10, cx, top - 44, x + w - 10, top - 10}, solid("#2a2c30"));
-}
-
 void Painter::shipWheel(double cx, double cy, double r) {
     for (int i = 0; i < 8; ++i) {  // the spokes run out into handles
         const double a = i * kPi / 4;
@@ -1109,63 +980,6 @@ void Painter::workbench(double x, double floorY, double w, const std::string& wo
     ledge(x + 6, x + w - 50, top);
 }
 
-void Painter::glassware(double x, double y, double w) {
-    // a flask on a burner, its tube coiling into a retort
-    const double h = w * 0.6;
-    rect(x + w * 0.12, y - h * 0.25, w * 0.16, h * 0.25, solid("#3a3a3a"));
-    ellipse(x + w * 0.13, y - h * 0.38, w * 0.14, h * 0.14, radial("#7ad0ff", 0.9, 0));
-    circle(x + w * 0.2, y - h * 0.6, w * 0.13, solid("#6ae08a", 0.75));
-    rect(x + w * 0.18, y - h * 1.05, w * 0.04, h * 0.35, solid("#cfe8ff", 0.8), false);
-    line({x + w * 0.2, y - h * 1.05, x + w * 0.45, y - h * 1.1, x + w * 0.6, y - h * 0.7,
-          x + w * 0.66, y - h * 0.5},
-         3, "#cfe8ff", 0.9);
-    circle(x + w * 0.74, y - h * 0.32, w * 0.14, solid("#e06a8a", 0.7));
-    rect(x + w * 0.6, y - 4, w * 0.28, 4, solid("#3a3a3a"), false);
-    for (double f : {0.9, 0.97})
-        rect(x + w * f - 6, y - h * 0.5, 12, h * 0.5, solid("#cfe8ff", 0.6));
-}
-
-void Painter::stocks(double x, double floorY, double w, const std::string& hull) {
-    // a hull on its building stocks: keel blocks under it, ribs still showing at one end
-    const double h = w * 0.26, top = floorY - 40 - h;
-    keepClear(x, x + w, top, floorY + 10);
-    for (double bx = x + w * 0.1; bx < x + w * 0.9; bx += w * 0.16) {
-        rect(bx, floorY - 40, 30, 40, vertical({"#6a4a30", "#3a2a1a"}));
-        line({bx - 30, floorY, bx + 15, top + h * 0.7}, 6, "#5a4030");
-    }
-    poly({x, top, x + w, top, x + w * 0.86, top + h, x + w * 0.12, top + h},
-         vertical({hull, mix(hull, "#000000", 0.4)}));
-    woodGrain(x + w * 0.1, top + 4, w * 0.75, h - 8, hull);
-    for (double rx = x + w * 0.72; rx < x + w; rx += 18)
-        line({rx, top - 60, rx - 8, top + h * 0.9}, 5, "#8a6a40");
-    rect(x - 8, top - 8, w * 0.7, 8, solid("#eef4ed"));
-    ledge(x + 10, x + w * 0.65, top - 8);
-}
-
-void Painter::slipway(double x, double floorY, double w, const std::string& hull) {
-    // a lifeboat on its cradle at the head of the slipway down to the water
-    poly({x - 60, floorY, x + w + 80, floorY, x + w + 40, floorY - 26, x - 30, floorY - 26},
-         vertical({"#6a6a70", "#3a3a40"}));
-    for (double rx = x - 20; rx < x + w + 40; rx += 46)
-        line({rx, floorY - 24, rx + 6, floorY - 2}, 3, "#2a2a30", 0.7);
-    const double h = w * 0.22, keel = floorY - 60;
-    keepClear(x - 30, x + w + 40, keel - h, floorY + 30);
-    for (double f : {0.2, 0.5, 0.8}) {
-        poly({x + w * f - 30, floorY - 26, x + w * f + 30, floorY - 26, x + w * f + 14, keel,
-              x + w * f - 14, keel},
-             solid("#2a3a4a"));
-    }
-    poly({x, keel - h, x + w, keel - h, x + w * 0.88, keel, x + w * 0.12, keel},
-         vertical({hull, mix(hull, "#000000", 0.35)}));
-    rect(x, keel - h - 8, w, 10, solid("#eef4ed"));
-    line({x + w * 0.1, keel - h * 0.5, x + w * 0.9, keel - h * 0.5}, 3, "#eef4ed", 0.8);
-    rect(x + w * 0.35, keel - h - 60, w * 0.3, 54, solid("#eef4ed"));
-    for (double f : {0.4, 0.5, 0.6})
-        rect(x + w * f - 8, keel - h - 50, 16, 16, solid("#4a6a8a"), false);
-    ledge(x + 10, x + w * 0.33, keel - h - 8);
-    ledge(x + w * 0.67, x + w - 10, keel - h - 8);
-}
-
 void Painter::flowerBuckets(double x, double y, int count, const std::vector<std::string>& glyphs) {
     static const char* tin[] = {"#8fb8d8", "#e0a0b0", "#a0c890", "#f0d070"};
     for (int i = 0; i < count; ++i) {
@@ -1187,28 +1001,6 @@ void Painter::flowerBuckets(double x, double y, int count, const std::vector<std
 void Painter::scenery(const std::string& glyph, double x, double y, double size, double tint) {
     if (!allowed(glyph)) return;
     emoji(glyph, x, y, size, 0, tint);
-}
-
-void Painter::clutter(const std::vector<std::string>& glyphs, int count, double minSize,
-                      double maxSize, double floorY) {
-    std::vector<std::string> pool;
-    for (const auto& g : glyphs)
-        if (allowed(g)) pool.push_back(g);
-    if (pool.empty() || ledges_.empty()) return;
-    for (int i = 0; i < count; ++i) {
-        const std::string& g = pool[rng_.next() % pool.size()];
-        const double size = rng_.real(minSize, maxSize);
-        double x, y;
-        if (rng_.chance(0.7)) {
-            const Ledge& l = ledges_[rng_.next() % ledges_.size()];
-            x = rng_.real(l.x0 + size / 2, std::max(l.x0 + size / 2, l.x1 - size / 2));
-            y = l.y + rng_.real(0, l.depth) - size * 0.42;
-        } else {
-            x = rng_.real(20, kW - 20);
-            y = rng_.real(floorY + 10, 500);
-        }
-        emoji(g, x, y, size, rng_.real(-28, 28), rng_.real(0.05, 0.4), rng_.real(0.85, 1));
-    }
 }
 
 void Painter::atmosphere(double floorY) {

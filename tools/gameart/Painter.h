@@ -85,7 +85,6 @@ class Painter {
     enum class Floor { Boards, Tiles, Stone, Carpet, Plain };
     void room(const std::string& top, const std::string& bottom, Wall wall, double floorY,
               const std::string& floorA, const std::string& floorB, Floor floor);
-    void beams(const std::string& wood, int count);
     void window(double x, double y, double w, double h, const std::string& view,
                 const std::string& frame);
     void curtains(double x, double y, double w, double h, const std::string& colour);
@@ -99,14 +98,10 @@ class Painter {
     void fireplace(double x, double y, double w, double h, const std::string& stone);
     void painting(double x, double y, double w, double h, const std::string& frame);
     void wallClock(double x, double y, double r);
-    void hangingLamp(double x, double y, double len);
     void rug(double x, double y, double w, double h, const std::string& a, const std::string& b);
     void barrel(double x, double y, double w, double h);
     void crate(double x, double y, double w, double h, const std::string& wood);
-    void arch(double x, double y, double w, double h, const std::string& stone);
     void stove(double x, double y, double w, double h);
-    void blackboard(double x, double y, double w, double h);
-    void panes(double x, double y, double w, double h, int cols, int rows);
 
     // Outdoors.
     void sky(const std::string& top, const std::string& bottom, double horizon);
@@ -116,18 +111,12 @@ class Painter {
     void clouds(int count, double maxY, const std::string& colour);
     void hills(double y, const std::string& colour, double amp);
     void sea(double y, double bottom, const std::string& top, const std::string& deep);
-    void ground(double y, const std::string& a, const std::string& b, Floor kind);
-    void house(double x, double y, double w, double h, const std::string& wall,
-               const std::string& roof);
     void tree(double x, double y, double h, const std::string& leaves);
-    void bush(double x, double y, double r, const std::string& leaves);
     void fence(double x0, double x1, double y, double h, const std::string& wood);
     void stall(double x, double y, double w, double h, const std::string& a, const std::string& b);
     void tent(double x, double y, double w, double h, const std::string& a, const std::string& b);
-    void pier(double x0, double x1, double y, const std::string& wood);
     void boat(double x, double y, double w, const std::string& hull);
     void lighthouse(double x, double y, double h);
-    void rocks(double x, double y, double w, const std::string& colour);
     void lampPost(double x, double y, double h);
 
     // Signature props that name a place at a glance.
@@ -146,10 +135,8 @@ class Painter {
     void barometer(double x, double y, double h);
     void windVane(double x, double y, double h);
     void cave(double floorY, const std::string& rock, const std::string& mouthSea);
-    void glassware(double x, double y, double w);
     void rockShelf(double x, double y, double w, const std::string& rock);
     void fallenLog(double x, double y, double w);
-    void fresnelLens(double cx, double top, double w, double floorY);
     void shipWheel(double cx, double cy, double r);
     void piano(double x, double floorY, double w);
     void rockingHorse(double x, double floorY, double w);
@@ -158,8 +145,6 @@ class Painter {
     void freezerCounter(double x, double floorY, double w);
     void workbench(double x, double floorY, double w, const std::string& wood);
     void stump(double x, double y, double w);
-    void stocks(double x, double floorY, double w, const std::string& hull);
-    void slipway(double x, double floorY, double w, const std::string& hull);
     void flowerBuckets(double x, double y, int count, const std::vector<std::string>& glyphs);
     void woodGrain(double x, double y, double w, double h, const std::string& wood);
     // The game's finish on a wooden board: grain and gold trim, nail heads, or a shine.
@@ -171,9 +156,6 @@ class Painter {
 
     // Large emoji that say what the place is (a ferris wheel, a tent), tinted to the light.
     void scenery(const std::string& glyph, double x, double y, double size, double tint = 0.15);
-    // Scatters decoration glyphs on the ledges and the floor: varied size, angle and tint.
-    void clutter(const std::vector<std::string>& glyphs, int count, double minSize, double maxSize,
-                 double floorY);
     // The game's light and shade over the whole picture.
     void atmosphere(double floorY);
 

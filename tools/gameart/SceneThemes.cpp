@@ -1,6 +1,7 @@
 #include "gameart/SceneThemes.h"
 
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
 #include "gameart/OssenbyArt.h"
@@ -1100,20 +1101,6 @@ std::vector<Theme> ossenby() {
     };
 }
 
-void leaves(Painter& p, const Piece& s, bool left) {
-    const double cx = left ? 0 : s.w, cy = s.h;
-    for (int i = 0; i < 9; ++i) {
-        const double a = (-85 + i * 10) * 3.14159265358979 / 180;  // from upright to flat
-        const double dx = std::cos(a) * (left ? 1 : -1), dy = std::sin(a);
-        const double len = s.h * (0.75 + 0.25 * ((i * 37) % 5) / 4.0);
-        const double tx = cx + dx * len, ty = cy + dy * len;
-        const double nx = -dy * 20 * (left ? 1 : -1), ny = dx * 20 * (left ? 1 : -1);
-        p.poly({cx, cy, cx + dx * len * 0.5 + nx, cy + dy * len * 0.5 + ny, tx, ty,
-                cx + dx * len * 0.5 - nx, cy + dy * len * 0.5 - ny},
-               solid(mix(s.colour, "#000000", 0.06 * (i % 3))));
-    }
-}
-
 }  // namespace
 
 const std::vector<Theme>& themesOf(const std::string& game) {
@@ -1122,130 +1109,12 @@ const std::vector<Theme>& themesOf(const std::string& game) {
 }
 
 void drawPiece(Painter& p, const Piece& s) {
-    const double w = s.w, h = s.h;
+    // Each game draws its own foreground pieces.
     const Style::Look look = p.style().look;
-    const std::string dark = mix(s.colour, "#000000", 0.35);
-    const std::string pale = mix(s.colour, "#ffffff", 0.2);
-    if (look == Style::Look::Nautical && tw::drawPiece(p, s)) return;  // Tarrowind's own pieces
-    if (look == Style::Look::Comic && oss::piece(p, s.kind, w, h, s.colour)) return;
-    if (look == Style::Look::Carved && carved::piece(p, s)) return;  // Velmora's own pieces
-    if (s.kind == "table" || s.kind == "counter") {
-        p.rect(0, 0, w, 18, vertical({pale, s.colour}));
-        p.finish(0, 0, w, 18, s.colour);
-        p.rect(10, 18, w - 20, h - 18, vertical({s.colour, dark}));
-        if (look == Style::Look::Nautical) {  // planks, nailed
-            for (double y = 30; y < h; y += 16) p.line({10, y, w - 10, y}, 1.5, dark, 0.6);
-            p.woodGrain(10, 18, w - 20, h - 18, s.colour);
-        } else if (look == Style::Look::Comic) {  // painted panels with polka dots
-            for (double x = 40; x + 80 < w; x += 140) {
-                p.round(x, 28, 100, h - 36, 12, solid(pale));
-                for (int d = 0; d < 3; ++d)
-                    p.circle(x + 25 + d * 25, 28 + (h - 36) / 2, 5, solid(dark, 0.5), false);
-            }
-        } else {  // carved panels with gold beading
-            for (double x = 40; x + 80 < w; x += 140) {
-                p.round(x, 28, 100, h - 36, 6, solid(dark, 0.35));
-                p.line({x + 6, 32, x + 94, 32}, 1.5, "#e8c15a", 0.6);
-            }
-            p.woodGrain(10, 18, w - 20, h - 18, s.colour);
-        }
-    } else if (s.kind == "curtain_left" || s.kind == "curtain_right") {
-        const bool left = s.kind == "curtain_left";
-        const double x0 = left ? 0 : w, d = left ? 1 : -1;
-        p.poly({x0, 0, x0 + d * w, 0, x0 + d * w * 0.55, h * 0.45, x0 + d * w * 0.8, h, x0, h},
-               vertical({s.colour, dark}));
-        for (int f = 1; f < 5; ++f) p.line({x0 + d * f * 22, 0, x0 + d * f * 16, h}, 3, dark, 0.5);
-        p.rect(left ? 0 : w - 40, h * 0.45, 40, 14, solid("#e8c15a"));
-    } else if ((s.kind == "leaves_left" || s.kind == "leaves_right") &&
-               look == Style::Look::Nautical) {  // marram grass bent by the wind
-        const bool left = s.kind == "leaves_left";
-        for (int i = 0; i < 34; ++i) {
-            const double bx = (left ? 0 : w) + (left ? 1 : -1) * (i % 12) * w / 14;
-            const double len = h * (0.5 + 0.5 * ((i * 37) % 11) / 10.0);
-            const double lean = (left ? 1 : -1) * (20 + (i * 13) % 40);
-            p.poly({bx - 4, h, bx + 4, h, bx + lean, h - len},
-                   solid(mix(s.colour, "#c8b870", (i % 4) * 0.15)));
-        }
-    } else if ((s.kind == "leaves_left" || s.kind == "leaves_right") &&
-               look == Style::Look::Comic) {  // big round cartoon leaves on stalks
-        const bool left = s.kind == "leaves_left";
-        for (int i = 0; i < 7; ++i) {
-            const double a = (-80 + i * 12) * 3.14159265358979 / 180;
-            const double len = h * (0.55 + 0.1 * (i % 3));
-            const double cx = left ? 0 : w, tx = cx + std::cos(a) * len * (left ? 1 : -1),
-                         ty = h + std::sin(a) * len;
-            p.line({cx, h, tx, ty}, 5, mix(s.colour, "#000000", 0.3));
-            p.ellipse(tx - 34, ty - 24, 68, 48, solid(mix(s.colour, "#ffffff", 0.08 * (i % 3))));
-            p.line({tx - 24, ty, tx + 24, ty}, 2.5, mix(s.colour, "#000000", 0.25));
-        }
-    } else if (s.kind == "leaves_left" || s.kind == "leaves_right") {
-        leaves(p, s, s.kind == "leaves_left");
-    } else if (s.kind == "bush_left" || s.kind == "bush_right") {
-        for (int i = 0; i < 6; ++i)
-            p.circle(w * (0.15 + 0.14 * i), h * (0.55 + 0.12 * (i % 2)), h * 0.4,
-                     solid(mix(s.colour, "#000000", 0.06 * (i % 3))));
-        for (int i = 0; i < 5; ++i)
-            p.circle(w * (0.2 + 0.15 * i), h * 0.85, h * 0.3, solid(mix(s.colour, "#000000", 0.1)),
-                     false);
-    } else if (s.kind == "crates_left" || s.kind == "crates_right") {
-        p.crate(0, h * 0.45, w * 0.55, h * 0.55, s.colour);
-        p.crate(w * 0.5, h * 0.5, w * 0.5, h * 0.5, mix(s.colour, "#000000", 0.1));
-        p.crate(w * 0.15, 0, w * 0.5, h * 0.45, mix(s.colour, "#ffffff", 0.1));
-    } else if (s.kind == "barrels_right") {
-        p.barrel(0, h * 0.3, w * 0.48, h * 0.7);
-        p.barrel(w * 0.5, h * 0.25, w * 0.48, h * 0.75);
-    } else if (s.kind == "sacks") {
-        for (int i = 0; i < 3; ++i)
-            p.round(i * w * 0.3, h * (i == 1 ? 0.1 : 0.35), w * 0.42, h * (i == 1 ? 0.9 : 0.65), 30,
-                    solid(mix(s.colour, "#000000", 0.08 * i)));
-    } else if (s.kind == "armchair" && look == Style::Look::Carved) {  // a buttoned wing chair
-        p.poly({w * 0.1, h * 0.8, w * 0.05, h * 0.15, w * 0.2, 0, w * 0.8, 0, w * 0.95, h * 0.15,
-                w * 0.9, h * 0.8},
-               vertical({s.colour, dark}));
-        for (int r = 0; r < 3; ++r)
-            for (int c = 0; c < 4; ++c)
-                p.circle(w * (0.3 + 0.13 * c), h * (0.15 + 0.15 * r), 3, solid(dark), false);
-        p.round(0, h * 0.45, w * 0.22, h * 0.45, 30, solid(dark));
-        p.round(w * 0.78, h * 0.45, w * 0.22, h * 0.45, 30, solid(dark));
-        p.rect(w * 0.15, h * 0.72, w * 0.7, h * 0.18, solid(s.colour));
-        for (const double lx : {0.12, 0.82})
-            p.poly(
-                {w * lx, h * 0.9, w * (lx + 0.06), h * 0.9, w * (lx + 0.04), h, w * (lx + 0.02), h},
-                solid("#c9962f"));
-    } else if (s.kind == "armchair" && look == Style::Look::Nautical) {  // a riveted club chair
-        p.round(w * 0.08, h * 0.1, w * 0.84, h * 0.6, 14, vertical({s.colour, dark}));
-        p.round(0, h * 0.35, w * 0.24, h * 0.65, 10, vertical({pale, dark}));
-        p.round(w * 0.76, h * 0.35, w * 0.24, h * 0.65, 10, vertical({pale, dark}));
-        for (double x = w * 0.04; x < w * 0.22; x += 10)
-            p.circle(x, h * 0.4, 2, solid("#c9962f"), false);
-        for (double x = w * 0.8; x < w * 0.98; x += 10)
-            p.circle(x, h * 0.4, 2, solid("#c9962f"), false);
-        p.rect(w * 0.2, h * 0.66, w * 0.6, h * 0.34, vertical({s.colour, dark}));
-    } else if (s.kind == "armchair") {  // a puffy comic sofa chair
-        p.round(w * 0.1, 0, w * 0.8, h * 0.8, 60, vertical({pale, s.colour}));
-        p.round(0, h * 0.4, w * 0.3, h * 0.6, 40, solid(s.colour));
-        p.round(w * 0.7, h * 0.4, w * 0.3, h * 0.6, 40, solid(s.colour));
-        p.round(w * 0.2, h * 0.7, w * 0.6, h * 0.3, 24, solid(pale));
-        p.line({w * 0.3, h * 0.12, w * 0.55, h * 0.08}, 5, "#ffffff", 0.6);
-    } else if (s.kind == "fence") {
-        p.rect(0, h * 0.35, w, 10, solid(s.colour));
-        for (double x = 0; x < w; x += 48)
-            p.poly({x, h, x, 12, x + 11, 0, x + 22, 12, x + 22, h}, solid(s.colour));
-    } else if (s.kind == "rocks") {
-        for (double x = -20; x < w; x += 90) {
-            const double r = 30 + std::fmod(x * 7.3, 24);
-            p.ellipse(x, h - r * 1.5, r * 2.6, r * 1.7,
-                      solid(mix(s.colour, "#000000", std::fmod(x, 3) * 0.07)));
-        }
-        p.rect(0, h - 14, w, 14, solid(s.colour), false);
-    } else if (s.kind == "railing") {
-        p.rect(0, 0, w, 14, solid(s.colour));
-        p.rect(0, h - 16, w, 16, solid(s.colour));
-        for (double x = 10; x < w; x += 64) p.round(x, 14, 18, h - 30, 8, solid(dark));
-    } else if (s.kind == "beam") {
-        p.rect(0, 0, w, h, vertical({pale, dark}));
-        for (double x = 60; x < w; x += 180) p.circle(x, h / 2, 6, solid("#3a3a3a"), false);
-    }
+    if (look == Style::Look::Nautical && tw::drawPiece(p, s)) return;
+    if (look == Style::Look::Comic && oss::piece(p, s.kind, s.w, s.h, s.colour)) return;
+    if (look == Style::Look::Carved && carved::piece(p, s)) return;
+    std::fprintf(stderr, "no foreground piece \"%s\" in this game's style\n", s.kind.c_str());
 }
 
 }  // namespace gameart
