@@ -15,7 +15,7 @@
 #include "runtime/display/SimpleButton.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/render/BitmapCache.h"
-#include "runtime/render/Renderer.h"
+#include "runtime/render/PictureDrawing.h"
 #include "runtime/render/Surface.h"
 
 namespace runtime {
@@ -43,32 +43,28 @@ double rasterOf(const SymbolDefinition& d) {
 std::shared_ptr<BitmapData> rasterise(const SymbolDefinition& d, double k) {
     Sprite art;
     addAll(art, buildRecipe(d.spec.value("draw", json::array()), {0, 0}));
-    Surface s(static_cast<int>(std::ceil(d.info.width * k)),
-              static_cast<int>(std::ceil(d.info.height * k)));
-    cairo_t* cr = cairo_create(s.cairo());
-    cairo_scale(cr, k, k);
-    Renderer().draw(cr, art);
-    cairo_destroy(cr);
-    s.flush();
-    auto data = std::make_shared<BitmapData>(s.width(), s.height(), true, 0);
-    BitmapCache::copyToBitmapData(s, *data);
-    return data;
+    return drawPicture(art, static_cast<int>(std::ceil(d.info.width * k)),
+                       static_cast<int>(std::ceil(d.info.height * k)), k);
 }
 
 // Every pixel's colour mixed towards `rgb` by `amount`, alpha kept. On straight pixels this is
 // the premultiplied mix towards the colour times the pixel's alpha.
 void tint(BitmapData& data, std::uint32_t rgb, double amount) {
     if (amount <= 0) return;
-    const auto towards = [amount](std::uint32_t c, std::uint32_t t) {
-        return static_cast<std::uint32_t>(std::lround(c + (double(t) - double(c)) * amount));
-    };
+    // Each channel's 256 values, mixed once.
+    std::uint32_t mixed[3][256];
+    for (int ch = 0; ch < 3; ++ch) {
+        const double t = double((rgb >> (16 - 8 * ch)) & 0xFF);
+        for (int c = 0; c < 256; ++c)
+            mixed[ch][c] = static_cast<std::uint32_t>(std::lround(c + (t - c) * amount));
+    }
     std::uint32_t* px = data.data();
     const std::size_t n = data.pixels().size();
     for (std::size_t i = 0; i < n; ++i) {
         const std::uint32_t p = px[i];
         if ((p >> 24) == 0) continue;
-        px[i] = (p & 0xFF000000u) | towards((p >> 16) & 0xFF, (rgb >> 16) & 0xFF) << 16 |
-                towards((p >> 8) & 0xFF, (rgb >> 8) & 0xFF) << 8 | towards(p & 0xFF, rgb & 0xFF);
+        px[i] = (p & 0xFF000000u) | mixed[0][(p >> 16) & 0xFF] << 16 |
+                mixed[1][(p >> 8) & 0xFF] << 8 | mixed[2][p & 0xFF];
     }
     data.markChanged();
 }

@@ -66,16 +66,21 @@ Surface BitmapCache::toSurface(const BitmapData& data) {
 
 void BitmapCache::copyToBitmapData(const Surface& surface, BitmapData& data) {
     surface.flush();
+    copyRowsToBitmapData(surface, data, 0, std::min(surface.height(), data.height()));
+    data.markChanged();
+}
+
+void BitmapCache::copyRowsToBitmapData(const Surface& surface, BitmapData& data, int top,
+                                       int rows) {
     const int w = std::min(surface.width(), data.width());
-    const int h = std::min(surface.height(), data.height());
+    const int end = std::min({top + rows, surface.height(), data.height()});
     const ChannelTables& t = tables();
     const std::uint32_t opaque = data.transparent() ? 0 : 0xff000000u;
-    for (int y = 0; y < h; ++y) {
+    for (int y = std::max(0, top); y < end; ++y) {
         const std::uint32_t* row = surface.row(y);
         std::uint32_t* dst = data.data() + static_cast<std::size_t>(y) * data.width();
         for (int x = 0; x < w; ++x) dst[x] = unpremultiply(row[x], t) | opaque;
     }
-    data.markChanged();
 }
 
 BitmapCache::Variant& BitmapCache::variantFor(const std::shared_ptr<BitmapData>& data,

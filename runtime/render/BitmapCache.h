@@ -32,6 +32,8 @@ class BitmapCache {
     // Straight ARGB pixels to a premultiplied surface, and back.
     static Surface toSurface(const BitmapData& data);
     static void copyToBitmapData(const Surface& surface, BitmapData& data);
+    // Rows [top, top + rows) only, without marking the data changed (for one thread's share).
+    static void copyRowsToBitmapData(const Surface& surface, BitmapData& data, int top, int rows);
 
   private:
     struct ScreenCopy {

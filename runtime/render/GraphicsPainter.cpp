@@ -8,6 +8,7 @@
 
 #include "runtime/render/CairoUtil.h"
 #include "runtime/render/ColorMath.h"
+#include "runtime/render/PictureDrawing.h"
 
 namespace runtime {
 namespace {
@@ -237,6 +238,8 @@ class Painter {
         cairo_surface_get_device_offset(target, &ox, &oy);
         if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE || ox != 0 || oy != 0)
             return cairo_set_source(cr_, gradient_.get());
+        // A band of a larger picture: extents and grid in the whole picture's pixels.
+        const PictureFrame frame = pictureFrameOf(target);
         double x1, y1, x2, y2;
         cairo_fill_extents(cr_, &x1, &y1, &x2, &y2);
         double l = 1e300, t = 1e300, r = -1e300, b = -1e300;
@@ -244,21 +247,31 @@ class Painter {
             for (double cy : {y1, y2}) {
                 double dx = cx, dy = cy;
                 cairo_user_to_device(cr_, &dx, &dy);
+                dy += frame.top;
                 l = std::min(l, dx), r = std::max(r, dx), t = std::min(t, dy), b = std::max(b, dy);
             }
         l = std::max(l, 0.0), t = std::max(t, 0.0);
-        r = std::min(r, double(cairo_image_surface_get_width(target)));
-        b = std::min(b, double(cairo_image_surface_get_height(target)));
+        r = std::min(r, double(frame.width));
+        b = std::min(b, double(frame.height));
         if (r <= l || b <= t || (r - l) * (b - t) < kLowResGradientPixels)
             return cairo_set_source(cr_, gradient_.get());
         const double k = kLowResStep;
-        const double gx = std::floor(l / k) * k, gy = std::floor(t / k) * k;
+        const double gx = std::floor(l / k) * k, gridTop = std::floor(t / k) * k;
         const int w = static_cast<int>(std::ceil((r - gx) / k)) + 1;
-        const int h = static_cast<int>(std::ceil((b - gy) / k)) + 1;
+        // Only the copy's rows that this surface's rows sample (a band's, with a row beyond
+        // each edge for the smoothing).
+        const int rows = static_cast<int>(std::ceil((b - gridTop) / k)) + 1;
+        const int bandRows = cairo_image_surface_get_height(target);
+        const int first = std::max(0, static_cast<int>(std::floor((frame.top - gridTop) / k)) - 1);
+        const int last =
+            std::min(rows, static_cast<int>(std::ceil((frame.top + bandRows - gridTop) / k)) + 2);
+        if (last <= first) return cairo_set_source(cr_, gradient_.get());
+        const double gy = gridTop + first * k;
+        const int h = last - first;
         // user space to the copy's pixels
         cairo_matrix_t ctm, toLow;
         cairo_get_matrix(cr_, &ctm);
-        cairo_matrix_init_translate(&toLow, -gx / k, -gy / k);
+        cairo_matrix_init_translate(&toLow, -gx / k, (frame.top - gy) / k);
         cairo_matrix_scale(&toLow, 1 / k, 1 / k);
         cairo_matrix_multiply(&toLow, &ctm, &toLow);  // ctm first
         cairo_surface_t* low = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);

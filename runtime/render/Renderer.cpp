@@ -111,12 +111,20 @@ bool Renderer::renderStage(const Stage& stage, Surface& target, bool force) {
     return true;
 }
 
-void Renderer::draw(cairo_t* cr, const DisplayObject& object, const ColorTransform& ct) {
+void Renderer::draw(cairo_t* cr, const DisplayObject& object, const ColorTransform& ct,
+                    std::optional<PixelRect> within) {
+    DamageRegion area;
+    if (within) {
+        area.reset(within->right(), within->bottom());
+        area.add(*within);
+        within_ = &area;
+    }
     // Masks on the display list are placed by their own ancestors: map the root's topmost
     // space to the device through the root's parent.
     const Matrix parentConcat = object.parent() ? object.parent()->concatenatedMatrix() : Matrix{};
     rootToDevice_ = parentConcat.inverted().concat(currentMatrix(cr));
     drawNode(cr, object, ct, false, 0);
+    within_ = nullptr;
 }
 
 void Renderer::settleBackground() {
@@ -157,7 +165,8 @@ void Renderer::drawNode(cairo_t* cr, const DisplayObject& o, const ColorTransfor
 }
 
 bool Renderer::culled(cairo_t* cr, const DisplayObject& o) const {
-    return cull_ && !cull_->intersects(contentArea(o, currentMatrix(cr)));
+    const DamageRegion* area = cull_ ? cull_ : within_;
+    return area && !area->intersects(contentArea(o, currentMatrix(cr)));
 }
 
 void Renderer::drawContent(cairo_t* cr, const DisplayObject& o, const ColorTransform& ct,

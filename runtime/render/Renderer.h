@@ -11,6 +11,7 @@
 // pictures shown at a steady scale are kept as copies at that scale; both composite 1:1. A
 // bitmap that covers the whole frame with opaque pixels leaves the background unpainted.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "runtime/display/Geometry.h"
@@ -49,8 +50,10 @@ class Renderer {
     // The pixels the last drawn frame redrew.
     const std::vector<PixelRect>& redrawn() const { return damage_.rects(); }
 
-    // Draws an object with its own transform into the user space of cr (its parent's space).
-    void draw(cairo_t* cr, const DisplayObject& object, const ColorTransform& ct = {});
+    // Draws an object with its own transform into the user space of cr (its parent's space);
+    // with `within`, only the pieces that reach those device pixels.
+    void draw(cairo_t* cr, const DisplayObject& object, const ColorTransform& ct = {},
+              std::optional<PixelRect> within = std::nullopt);
 
     // Frames drawn and frames skipped by renderStage.
     std::uint64_t framesDrawn() const { return drawn_; }
@@ -80,9 +83,10 @@ class Renderer {
     PictureCache pictures_;
     DamageTracker tracker_;
     DamageRegion damage_;
-    Matrix rootToDevice_;                 // from the drawn root's topmost space to device pixels
-    const DamageRegion* cull_ = nullptr;  // while drawing the stage's own pixels
-    std::uint64_t steadyBefore_ = 0;      // the revision of the last frame, while drawing one
+    Matrix rootToDevice_;                   // from the drawn root's topmost space to device pixels
+    const DamageRegion* cull_ = nullptr;    // while drawing the stage's own pixels
+    const DamageRegion* within_ = nullptr;  // while drawing part of an object
+    std::uint64_t steadyBefore_ = 0;        // the revision of the last frame, while drawing one
     std::uint64_t lastRevision_ = 0;
     std::uint64_t previousRevision_ = 0;  // of the frame before the last
     const cairo_surface_t* lastTarget_ = nullptr;
