@@ -59,6 +59,8 @@ std::shared_ptr<runtime::DisplayObject> BaseScene::part(std::string_view name) c
 }
 
 void BaseScene::createScene() {
+    // Large pictures draw on other threads while the rest is built; done when this returns.
+    const auto ahead = library_ ? library_->drawAhead() : runtime::SymbolLibrary::DrawingAhead();
     for (const pugi::xml_node& asset : assetNodes(_xmlA)) {
         ob = asset;
         const AssetEntry entry = readAssetEntry(asset);

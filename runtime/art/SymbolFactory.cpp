@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "runtime/art/EmojiPicture.h"
 #include "runtime/art/Placeholder.h"
@@ -39,12 +41,17 @@ double rasterOf(const SymbolDefinition& d) {
     return std::clamp(d.spec.value("raster", 0.0), 0.0, 4.0);
 }
 
-// The recipe drawn once into a picture of k pixels per unit.
-std::shared_ptr<BitmapData> rasterise(const SymbolDefinition& d, double k) {
-    Sprite art;
-    addAll(art, buildRecipe(d.spec.value("draw", json::array()), {0, 0}));
-    return drawPicture(art, static_cast<int>(std::ceil(d.info.width * k)),
-                       static_cast<int>(std::ceil(d.info.height * k)), k);
+// The recipe drawn once into a picture of k pixels per unit; a large one on other threads when
+// `ahead` takes the job.
+std::shared_ptr<BitmapData> rasterise(const SymbolDefinition& d, double k,
+                                      std::vector<std::unique_ptr<PictureJob>>* ahead) {
+    auto art = std::make_shared<Sprite>();
+    addAll(*art, buildRecipe(d.spec.value("draw", json::array()), {0, 0}));
+    const int w = static_cast<int>(std::ceil(d.info.width * k));
+    const int h = static_cast<int>(std::ceil(d.info.height * k));
+    if (!ahead) return drawPicture(*art, w, h, k);
+    ahead->push_back(std::make_unique<PictureJob>(art, w, h, k, PictureJob::machineThreads()));
+    return ahead->back()->data();
 }
 
 // Every pixel's colour mixed towards `rgb` by `amount`, alpha kept. On straight pixels this is
@@ -112,7 +119,8 @@ std::shared_ptr<BitmapData> SymbolLibrary::picture(const SymbolDefinition& d) co
         if (const auto file = artFile(d.spec.value("file", std::string())))
             data = loadPngData(*file);
     }
-    if (!data && rasterOf(d) > 0) data = rasterise(d, rasterOf(d));
+    if (!data && rasterOf(d) > 0)
+        data = rasterise(d, rasterOf(d), drawingAhead_ > 0 ? &jobs_ : nullptr);
     if (!data && d.info.kind == SymbolKind::Item) {
         const double asked = d.spec.value("size", d.info.width > 0 ? d.info.width : 64.0);
         const int size = static_cast<int>(std::clamp(asked, 1.0, 2048.0));
@@ -130,6 +138,22 @@ std::shared_ptr<BitmapData> SymbolLibrary::picture(const SymbolDefinition& d) co
     else if (data)
         pictures_.emplace(d.info.name, data);
     return data;
+}
+
+SymbolLibrary::DrawingAhead::DrawingAhead(const SymbolLibrary* library) : library_(library) {
+    if (library_) ++library_->drawingAhead_;
+}
+
+SymbolLibrary::DrawingAhead::DrawingAhead(DrawingAhead&& other) noexcept
+    : library_(std::exchange(other.library_, nullptr)) {}
+
+SymbolLibrary::DrawingAhead::~DrawingAhead() {
+    if (library_ && --library_->drawingAhead_ == 0) library_->finishDrawing();
+}
+
+void SymbolLibrary::finishDrawing() const {
+    for (const auto& job : jobs_) job->finish();
+    jobs_.clear();
 }
 
 std::shared_ptr<BitmapData> SymbolLibrary::createBitmapData(std::string_view name) const {

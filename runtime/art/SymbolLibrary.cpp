@@ -9,6 +9,7 @@
 #include "runtime/core/Json.h"
 #include "runtime/core/Log.h"
 #include "runtime/module/Module.h"
+#include "runtime/render/PictureDrawing.h"
 #include "runtime/storage/AppStorage.h"
 #include "runtime/storage/SafePath.h"
 

@@ -33,6 +33,7 @@ namespace runtime {
 
 class DisplayObject;
 class BitmapData;
+class PictureJob;
 class Sound;
 class SoundManager;
 
@@ -91,6 +92,24 @@ class SymbolLibrary {
     // Most display objects one symbol may build, the symbols it names included.
     static constexpr std::size_t kMaxObjects = 10000;
 
+    // While a guard lives, the large rasterised pictures of new symbols are drawn on other
+    // threads; the last guard to go finishes them. Nothing may read those pixels before: a
+    // scene builds its parts under one, and shows them after.
+    class DrawingAhead {
+      public:
+        DrawingAhead() = default;
+        explicit DrawingAhead(const SymbolLibrary* library);
+        ~DrawingAhead();
+        DrawingAhead(DrawingAhead&& other) noexcept;
+        DrawingAhead& operator=(DrawingAhead&&) = delete;
+        DrawingAhead(const DrawingAhead&) = delete;
+        DrawingAhead& operator=(const DrawingAhead&) = delete;
+
+      private:
+        const SymbolLibrary* library_ = nullptr;
+    };
+    [[nodiscard]] DrawingAhead drawAhead() const { return DrawingAhead(this); }
+
   private:
     struct Build;  // one createSymbol call: the symbols on the way and the objects made
     std::shared_ptr<DisplayObject> create(std::string_view name, Build& build) const;
@@ -100,7 +119,11 @@ class SymbolLibrary {
     std::optional<std::filesystem::path> artFile(std::string_view file) const;
     std::optional<std::filesystem::path> overridePng(std::string_view name) const;
 
+    void finishDrawing() const;
+
     std::filesystem::path artFolder_;
+    mutable int drawingAhead_ = 0;  // guards alive
+    mutable std::vector<std::unique_ptr<PictureJob>> jobs_;
     mutable std::map<std::string, std::shared_ptr<BitmapData>, std::less<>> pictures_;
     mutable std::map<std::string, std::weak_ptr<BitmapData>, std::less<>> rasters_;
     mutable std::map<std::string, std::shared_ptr<Sound>, std::less<>> sounds_;

@@ -72,42 +72,85 @@ PictureFrame pictureFrameOf(cairo_surface_t* surface) {
     return {0, cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface)};
 }
 
-std::shared_ptr<BitmapData> drawPicture(const DisplayObject& object, int width, int height,
-                                        double k, int threads) {
-    Surface s(std::max(1, width), std::max(1, height));
-    auto data = std::make_shared<BitmapData>(s.width(), s.height(), true, 0);
-    if (long(s.width()) * s.height() < kBandedPixels || !prepare(object)) {
-        cairo_t* cr = cairo_create(s.cairo());
-        cairo_scale(cr, k, k);
-        Renderer().draw(cr, object);
-        cairo_destroy(cr);
-        BitmapCache::copyToBitmapData(s, *data);
-        return data;
-    }
-    s.flush();
-    const int bands = (s.height() + kBandRows - 1) / kBandRows;
-    const unsigned machine = std::max(1u, std::thread::hardware_concurrency());
-    const unsigned most = std::min(
-        {threads > 0 ? unsigned(threads) : std::min(kMostThreads, machine), unsigned(bands)});
+struct PictureJob::State {
+    std::shared_ptr<const DisplayObject> object;
+    Surface surface;
+    std::shared_ptr<BitmapData> data;
+    double k = 1;
+    int bands = 0;
     std::atomic<int> next{0};
-    const auto work = [&] {
+    std::vector<std::thread> threads;
+    bool finished = false;
+
+    void work() {
         for (int b; (b = next.fetch_add(1)) < bands;) {
             const int top = b * kBandRows;
-            drawBand(object, s, *data, top, std::min(kBandRows, s.height() - top), k);
-        }
-    };
-    std::vector<std::thread> helpers;
-    for (unsigned i = 1; i < most; ++i) {
-        try {
-            helpers.emplace_back(work);
-        } catch (const std::system_error&) {
-            break;  // no more threads: the others draw the rest
+            drawBand(*object, surface, *data, top, std::min(kBandRows, surface.height() - top), k);
         }
     }
-    work();
-    for (std::thread& t : helpers) t.join();
-    data->markChanged();
-    return data;
+};
+
+PictureJob::PictureJob(std::shared_ptr<const DisplayObject> object, int width, int height, double k,
+                       int helpers)
+    : state_(std::make_unique<State>()) {
+    State& st = *state_;
+    st.object = std::move(object);
+    st.surface = Surface(std::max(1, width), std::max(1, height));
+    st.data = std::make_shared<BitmapData>(st.surface.width(), st.surface.height(), true, 0);
+    st.k = k;
+    const Surface& s = st.surface;
+    if (long(s.width()) * s.height() < kBandedPixels || !prepare(*st.object)) {
+        cairo_t* cr = cairo_create(s.cairo());
+        cairo_scale(cr, k, k);
+        Renderer().draw(cr, *st.object);
+        cairo_destroy(cr);
+        BitmapCache::copyToBitmapData(s, *st.data);
+        st.finished = true;
+        return;
+    }
+    s.flush();
+    st.bands = (s.height() + kBandRows - 1) / kBandRows;
+    for (int i = 0; i < std::min(helpers, st.bands); ++i) {
+        try {
+            st.threads.emplace_back([&st] { st.work(); });
+        } catch (const std::system_error&) {
+            break;  // no more threads: the others, or the caller, draw the rest
+        }
+    }
+}
+
+int PictureJob::machineThreads() {
+    return int(std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads));
+}
+
+PictureJob::~PictureJob() {
+    finish();
+}
+
+const std::shared_ptr<BitmapData>& PictureJob::data() const {
+    return state_->data;
+}
+
+std::shared_ptr<BitmapData> PictureJob::finish() {
+    State& st = *state_;
+    if (!st.finished) {
+        st.work();
+        for (std::thread& t : st.threads) t.join();
+        st.threads.clear();
+        st.data->markChanged();
+        st.finished = true;
+    }
+    return st.data;
+}
+
+std::shared_ptr<BitmapData> drawPicture(const DisplayObject& object, int width, int height,
+                                        double k, int threads) {
+    // Not owned: the job ends here, while the caller still holds the object.
+    const std::shared_ptr<const DisplayObject> borrowed(&object, [](const DisplayObject*) {});
+    // The caller draws too.
+    PictureJob job(borrowed, width, height, k,
+                   (threads > 0 ? threads : PictureJob::machineThreads()) - 1);
+    return job.finish();
 }
 
 }  // namespace runtime

@@ -257,6 +257,39 @@ TEST_F(SymbolLibraryTest, ItemPicturesTakeTheirTint) {
     EXPECT_TRUE(tinted);
 }
 
+// A scene's large backdrop, drawn on other threads while the scene is built, comes out as it
+// would drawn at once, shared by the symbol's instances.
+TEST_F(SymbolLibraryTest, LargeRastersDrawnAheadMatchThoseDrawnAtOnce) {
+    const std::string json = R"({"symbols": {
+        "Wall": {"kind": "graphic", "width": 900, "height": 600, "raster": 1, "draw": [
+          {"op": "rect", "x": 0, "y": 0, "w": 900, "h": 600,
+           "fill": {"type": "linear", "colors": ["#27475e", "#172a3a"], "alphas": [1, 1],
+                    "ratios": [0, 255], "angle": 90}},
+          {"op": "circle", "x": 300, "y": 128, "r": 90, "fill": "#e0a040"},
+          {"op": "ellipse", "x": 500, "y": 250, "w": 300, "h": 40, "fill": "#a0c0e0"},
+          {"op": "line", "points": [10, 5, 400, 590, 880, 20],
+           "line": {"width": 3, "color": "#101820", "alpha": 0.5}}]}}})";
+    const auto pixelsOf = [](const std::shared_ptr<DisplayObject>& o) {
+        const auto* clip = dynamic_cast<const MovieClip*>(o.get());
+        const auto* b = clip ? dynamic_cast<const Bitmap*>(clip->getChildAt(0).get()) : nullptr;
+        return b ? b->bitmapData() : nullptr;
+    };
+    const auto atOnce = pixelsOf(SymbolLibrary::fromJson(json, dir_)->createSymbol("Wall"));
+    const auto lib = SymbolLibrary::fromJson(json, dir_);
+    std::shared_ptr<DisplayObject> wall, again;
+    {
+        const auto scene = lib->drawAhead();
+        {
+            const auto part = lib->drawAhead();  // nested: the outer one finishes
+            wall = lib->createSymbol("Wall");
+        }
+        again = lib->createSymbol("Wall");
+    }
+    ASSERT_TRUE(atOnce && pixelsOf(wall));
+    EXPECT_EQ(pixelsOf(wall), pixelsOf(again));
+    EXPECT_EQ(pixelsOf(wall)->pixels(), atOnce->pixels());
+}
+
 TEST_F(SymbolLibraryTest, PngOfTheSameNameReplacesTheRecipe) {
     Surface red(40, 20);
     red.clear(0xffff0000);
