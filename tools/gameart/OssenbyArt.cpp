@@ -981,7 +981,8 @@ void produceStand(Painter& p, double x, double floorY, double w,
     for (int i = 0; i < bands; ++i) {
         const double bx = x + i * w / bands;
         p.rect(bx, frontTop + 12, w / bands, 18, solid(i % 2 ? "#6cc551" : kWhite), false);
-        p.circle(bx + w / bands / 2, frontTop + 30, w / bands / 2, solid(i % 2 ? "#6cc551" : kWhite));
+        p.circle(bx + w / bands / 2, frontTop + 30, w / bands / 2,
+                 solid(i % 2 ? "#6cc551" : kWhite));
     }
     p.rect(x, frontTop + 12, w, 18, nullptr);
     shine(p, x, frontTop + 40, w, 40);

@@ -1089,6 +1089,9 @@ std::vector<Theme> ossenby() {
              O::campfire(p, 450, 420, 70);
              O::logPile(p, 930, 400, 90);
              O::bench(p, 540, 350, 100, "#a86b35");
+             O::stump(p, 378, 410, 64);
+             p.keepClear(562, 650, 366, 420);
+             O::crate(p, 568, 372, 76, 44, "#e0a860");
          },
          290,
          {rocksF("#b8a8d0")}},
