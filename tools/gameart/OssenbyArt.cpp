@@ -956,6 +956,7 @@ void scales(Painter& p, double x, double y, double w) {
 void produceStand(Painter& p, double x, double floorY, double w,
                   const std::vector<std::string>& heaps) {
     const std::string wood = "#c98a4a";
+    p.keepClear(x - 8, x + w + 8, floorY - 190, floorY + 4);
     groundShadow(p, x, floorY, w);
     const double backTop = floorY - 118, frontTop = floorY - 60;
     // the frame: posts, the back step, the front step
@@ -989,6 +990,7 @@ void produceStand(Painter& p, double x, double floorY, double w,
 }
 
 void openSack(Painter& p, double x, double floorY, double w, double h, const std::string& spill) {
+    p.keepClear(x - 4, x + w + 4, floorY - h - 10, floorY + 4);
     groundShadow(p, x, floorY, w);
     const double y = floorY - h;
     p.poly({x + w * 0.1, y + 8, x + w * 0.9, y + 8, x + w, y + h * 0.5, x + w * 0.92, floorY,
@@ -1002,8 +1004,9 @@ void openSack(Painter& p, double x, double floorY, double w, double h, const std
     p.ledge(x + 8, x + w - 8, y + 4);
 }
 
-void produceBasket(Painter& p, double x, double floorY, double w, const std::string& fruit) {
+void fullBasket(Painter& p, double x, double floorY, double w, const std::string& fruit) {
     const double h = w * 0.38, y = floorY - h;
+    p.keepClear(x - 4, x + w + 4, y - 14, floorY + 4);
     groundShadow(p, x, floorY, w);
     for (double fx = x + 14; fx < x + w - 10; fx += 20)
         p.circle(fx, y - 2 - (static_cast<int>(fx - x) / 20 % 2) * 5, 11, solid(fruit));

@@ -74,8 +74,8 @@ void produceStand(Painter& p, double x, double floorY, double w,
                   const std::vector<std::string>& heaps);
 // An open sack with its rim rolled down over what it holds.
 void openSack(Painter& p, double x, double floorY, double w, double h, const std::string& spill);
-// A low basket heaped with fruit, things standing in it.
-void produceBasket(Painter& p, double x, double floorY, double w, const std::string& fruit);
+// A low basket heaped with round things (fruit, balls of wool), things standing in it.
+void fullBasket(Painter& p, double x, double floorY, double w, const std::string& fruit);
 // A folding chalk board of prices standing on the floor.
 void priceBoard(Painter& p, double x, double floorY, double w, double h);
 // A toy maker's bench: a vice at each end, a shelf of paint pots under its top.

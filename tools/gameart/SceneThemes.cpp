@@ -905,6 +905,11 @@ std::vector<Theme> ossenby() {
              O::parcel(p, 890, 356, 110, 54);
              O::parcel(p, 910, 300, 76, 40);
              O::sack(p, 300, 350, 60, 60);
+             p.keepClear(366, 442, 180, 306);
+             O::bench(p, 60, 480, 160, "#3b82c4");
+             O::openSack(p, 730, 482, 72, 70, "#ffffff");
+             p.keepClear(816, 904, 436, 486);
+             O::parcel(p, 820, 444, 84, 38);
          },
          410,
          {counterF("#ffb347")}},
@@ -948,8 +953,8 @@ std::vector<Theme> ossenby() {
              O::scales(p, 820, 334, 60);
              p.keepClear(800, 890, 200, 340);
              O::priceBoard(p, 236, 446, 70, 84);
-             O::produceBasket(p, 560, 458, 100, "#ff7f11");
-             O::produceBasket(p, 860, 470, 120, "#6cc551");
+             O::fullBasket(p, 560, 458, 100, "#ff7f11");
+             O::fullBasket(p, 860, 470, 120, "#6cc551");
          },
          410,
          {cratesL("#e0a860"), cratesR("#e0a860")}},
@@ -1004,6 +1009,9 @@ std::vector<Theme> ossenby() {
              p.line({718, 0, 718, 410}, 10, "#c8d0dc");
              p.line({714, 0, 714, 410}, 3, "#ffffff", 0.7);
              p.keepClear(710, 726, 0, 420);
+             O::bench(p, 70, 482, 180, "#e63946");
+             p.keepClear(276, 348, 388, 466);
+             O::barrel(p, 280, 396, 64, 66, "#e63946");
          },
          410,
          {cratesR("#e0a860")}},
@@ -1107,11 +1115,15 @@ std::vector<Theme> ossenby() {
              O::picture(p, 602, 150, 66, 56, "#ffd23f", 3);
              O::fireplace(p, 720, 230, 260, 180, "#e08a5a");
              O::clock(p, 850, 120, 38, "#3b82c4");
-             O::lamp(p, 480, 10, "#ffd23f", 420);
+             O::lamp(p, 700, 10, "#ffd23f", 420);
              O::plant(p, 640, 410, 90);
              O::rug(p, 270, 444, 480, 50, "#3b82c4", "#ffd23f");
+             p.keepClear(36, 164, 376, 458);
              O::crate(p, 40, 380, 120, 74, "#ff8fa3");
              O::table(p, 430, 404, 170, 46, "#6cc551");
+             p.keepClear(210, 294, 436, 480);
+             O::stool(p, 220, 476, 64, 36, "#ffd23f");
+             O::fullBasket(p, 640, 488, 84, "#b57edc");
          },
          410,
          {chairR("#3b82c4")}},
