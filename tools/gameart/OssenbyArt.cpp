@@ -98,6 +98,18 @@ void scallops(Painter& p, double x, double y, double w, double r, const std::str
     p.rect(x, y - step / 2 - 1, w, step / 2 + 1, solid(c), false);
 }
 
+// An outlined oval ring in the box (x, y, w, h).
+void ring(Painter& p, double x, double y, double w, double h, double width, const std::string& c,
+          double alpha = 1) {
+    std::vector<double> pts;
+    for (int i = 0; i <= 32; ++i) {
+        const double a = i * 2 * kPi / 32;
+        pts.push_back(x + w / 2 + std::cos(a) * w / 2);
+        pts.push_back(y + h / 2 + std::sin(a) * h / 2);
+    }
+    p.line(pts, width, c, alpha);
+}
+
 // A small flower of five round petals.
 void flower(Painter& p, double x, double y, double r, const std::string& petal, bool outlined) {
     for (int k = 0; k < 5; ++k) {
@@ -905,6 +917,7 @@ void door(Painter& p, double x, double y, double w, double h, const std::string&
 }
 
 void bench(Painter& p, double x, double floorY, double w, const std::string& paint) {
+    p.keepClear(x - 8, x + w + 8, floorY - 92, floorY + 6);
     groundShadow(p, x, floorY, w);
     for (const double lx : {x + 16, x + w - 30}) p.rect(lx, floorY - 40, 14, 40, solid(kInk));
     for (int k = 0; k < 2; ++k) p.round(x, floorY - 92 + k * 20, w, 14, 5, solid(paint));
@@ -938,6 +951,213 @@ void scales(Painter& p, double x, double y, double w) {
     p.line({x + w / 2, y - 80, x + w / 2 + 14, y - 94}, 3, "#e63946");
     p.ellipse(x - 10, y - 124, w + 20, 22, solid("#c8d0dc"));
     roundShine(p, x + w / 2, y - 80, 26);
+}
+
+void produceStand(Painter& p, double x, double floorY, double w,
+                  const std::vector<std::string>& heaps) {
+    const std::string wood = "#c98a4a";
+    p.keepClear(x - 8, x + w + 8, floorY - 190, floorY + 4);
+    groundShadow(p, x, floorY, w);
+    const double backTop = floorY - 118, frontTop = floorY - 60;
+    // the frame: posts, the back step, the front step
+    for (const double px : {x + 4, x + w - 20}) p.rect(px, backTop, 16, 118, solid(darker(wood)));
+    p.rect(x, frontTop, w, 60, solid(darker(wood, 0.1)));
+    for (int row = 0; row < 2; ++row) {
+        const double top = row == 0 ? backTop : frontTop, ch = row == 0 ? 56 : 50;
+        p.round(x - 8, top, w + 16, 12, 4, vertical({paler(wood, 0.2), wood}));
+        const int n = 3;
+        const double cw = (w - 16) / n;
+        for (int i = 0; i < n; ++i) {
+            const double cx = x + 8 + i * cw + 3, cy = top - ch;
+            const std::string& heap = heaps[(row * n + i) % heaps.size()];
+            // the produce heaped over the rim
+            for (double fx = cx + 14; fx < cx + cw - 16; fx += 22)
+                p.circle(fx, cy - 3 + (static_cast<int>(fx) / 22 % 2) * 4, 13, solid(heap));
+            for (double fx = cx + 20; fx < cx + cw - 24; fx += 44) roundShine(p, fx, cy - 3, 13);
+            crate(p, cx, cy, cw - 6, ch, "#e0a860");
+        }
+    }
+    // a striped valance along the front step
+    const int bands = static_cast<int>(w / 40);
+    for (int i = 0; i < bands; ++i) {
+        const double bx = x + i * w / bands;
+        p.rect(bx, frontTop + 12, w / bands, 18, solid(i % 2 ? "#6cc551" : kWhite), false);
+        p.circle(bx + w / bands / 2, frontTop + 30, w / bands / 2,
+                 solid(i % 2 ? "#6cc551" : kWhite));
+    }
+    p.rect(x, frontTop + 12, w, 18, nullptr);
+    shine(p, x, frontTop + 40, w, 40);
+}
+
+void openSack(Painter& p, double x, double floorY, double w, double h, const std::string& spill) {
+    p.keepClear(x - 4, x + w + 4, floorY - h - 10, floorY + 4);
+    groundShadow(p, x, floorY, w);
+    const double y = floorY - h;
+    p.poly({x + w * 0.1, y + 8, x + w * 0.9, y + 8, x + w, y + h * 0.5, x + w * 0.92, floorY,
+            x + w * 0.08, floorY, x, y + h * 0.5},
+           vertical({"#f6e6c0", "#d8c090"}));
+    p.line({x + w * 0.3, y + h * 0.45, x + w * 0.34, y + h * 0.8}, 2, "#b09060", 0.7);
+    for (double fx = x + 12; fx < x + w - 10; fx += (w - 20) / 3)
+        p.circle(fx, y + 2 - (static_cast<int>(fx - x) / 10 % 2) * 4, 10, solid(spill));
+    p.round(x + 2, y, w - 4, 16, 8, solid("#e8d4a0"));
+    p.line({x + 8, y + 5, x + w * 0.5, y + 5}, 3, kWhite, 0.6);
+    p.ledge(x + 8, x + w - 8, y + 4);
+}
+
+void fullBasket(Painter& p, double x, double floorY, double w, const std::string& fruit) {
+    const double h = w * 0.38, y = floorY - h;
+    p.keepClear(x - 4, x + w + 4, y - 14, floorY + 4);
+    groundShadow(p, x, floorY, w);
+    for (double fx = x + 14; fx < x + w - 10; fx += 20)
+        p.circle(fx, y - 2 - (static_cast<int>(fx - x) / 20 % 2) * 5, 11, solid(fruit));
+    basket(p, x, y, w, h);
+    p.ledge(x + 8, x + w - 8, y + 2);
+}
+
+void priceBoard(Painter& p, double x, double floorY, double w, double h) {
+    p.keepClear(x - 6, x + w + 6, floorY - h, floorY + 10);
+    groundShadow(p, x, floorY, w);
+    const double y = floorY - h;
+    p.line({x + w * 0.5, y + 6, x + w * 0.9, floorY}, 6, darker("#c98a4a"));  // the back leg
+    p.poly({x + w * 0.12, y, x + w * 0.88, y, x + w, floorY, x, floorY}, solid("#e08a4a"));
+    p.poly({x + w * 0.2, y + 12, x + w * 0.8, y + 12, x + w * 0.88, floorY - 14, x + w * 0.12,
+            floorY - 14},
+           solid("#2f5a4a"), false);
+    // chalk: an apple, a carrot and their prices
+    const double ax = x + w * 0.32, ay = y + h * 0.3;
+    p.circle(ax, ay, 9, nullptr);
+    p.line({ax - 8, ay, ax + 8, ay}, 2.5, "#ff8fa3", 0.8);
+    p.line({ax, ay - 9, ax + 3, ay - 15}, 2.5, "#8fd16a", 0.9);
+    p.line({ax - 6, ay + h * 0.3, ax + 8, ay + h * 0.3 - 16}, 5, "#ffb347", 0.85);
+    for (int r = 0; r < 2; ++r) {
+        const double ly = ay + r * h * 0.3;
+        p.line({x + w * 0.5, ly, x + w * 0.56, ly - 8, x + w * 0.56, ly + 8}, 2.5, kWhite, 0.85);
+        p.circle(x + w * 0.66, ly, 5, nullptr);
+        p.line({x + w * 0.74, ly - 7, x + w * 0.78, ly + 8}, 2.5, kWhite, 0.85);
+    }
+    shine(p, x + w * 0.1, y, w * 0.8, 14);
+}
+
+void toyBench(Painter& p, double x, double floorY, double w, const std::string& wood) {
+    const double top = floorY - 104;
+    p.keepClear(x - 10, x + w + 10, top - 40, floorY + 16);
+    groundShadow(p, x, floorY, w);
+    const std::string dark = darker(wood, 0.3);
+    for (const double lx : {x + 14, x + w - 36}) p.rect(lx, top + 20, 22, 84, solid(dark));
+    // the low shelf: paint pots with their drips on the left, room for more on the right
+    const double low = floorY - 34;
+    p.rect(x + 10, low, w - 20, 10, solid(dark));
+    static const char* paints[] = {"#e63946", "#ffd23f", "#3b82c4", "#6cc551", "#b57edc"};
+    for (int i = 0; i < 5; ++i) {
+        const double px = x + 44 + i * 34;
+        p.round(px, low - 30, 26, 30, 4, solid("#c8d0dc"));
+        p.ellipse(px, low - 35, 26, 10, solid(paints[i]));
+        p.line({px + 6, low - 30, px + 6, low - 18}, 4, paints[i]);
+        p.line({px + 4, low - 28, px + 4, low - 6}, 2, kWhite, 0.6);
+    }
+    p.ledge(x + 230, x + w - 40, low, 0, 64);
+    // the top, and a curl of shavings under it
+    p.round(x - 6, top, w + 12, 22, 6, vertical({paler(wood, 0.2), wood}));
+    grain(p, x - 6, top, w + 12, 22, wood, static_cast<int>(x));
+    shine(p, x - 6, top, w + 12, 22);
+    for (int k = 0; k < 5; ++k) {
+        const double sx = x + 60 + k * (w - 120) / 4, sy = floorY + 6 + (k % 2) * 6;
+        ring(p, sx, sy - 5, 18, 9, 2.5, darker(wood, 0.1));
+        p.ellipse(sx + 4, sy - 3, 10, 5, solid(paler(wood, 0.4)));
+    }
+    // a vice at each end: jaws, the screw and its handle; a block of wood in the left one
+    for (int k = 0; k < 2; ++k) {
+        const double vx = k == 0 ? x + 6 : x + w - 46;
+        const std::string paint = k == 0 ? "#3b82c4" : "#e63946";
+        if (k == 0) p.rect(vx + 12, top - 40, 18, 36, solid(paler(wood, 0.35)));
+        p.rect(vx, top - 24, 14, 26, solid(paint));
+        p.rect(vx + 28, top - 24, 14, 26, solid(paint));
+        p.rect(vx - 4, top - 6, 50, 8, solid(darker(paint, 0.2)));
+        p.line({vx + 21, top + 10, vx + 21, top + 34}, 4, "#7a8aa0");
+        p.line({vx + 8, top + 34, vx + 34, top + 34}, 4, "#7a8aa0");
+        for (const double hx : {vx + 6, vx + 36}) p.circle(hx, top + 34, 5, solid(kInk), false);
+    }
+    p.ledge(x + 56, x + w - 56, top);
+}
+
+void trainTrack(Painter& p, double x, double y, double w, double h) {
+    // sleepers round the loop, then the two rails
+    for (int k = 0; k < 28; ++k) {
+        const double a = k * 2 * kPi / 28;
+        const double cx = x + w / 2 + std::cos(a) * w / 2, cy = y + h / 2 + std::sin(a) * h / 2;
+        p.line({cx - std::cos(a) * 6, cy - std::sin(a) * 3, cx + std::cos(a) * 6,
+                cy + std::sin(a) * 3},
+               4, "#a86b35");
+    }
+    ring(p, x - 4, y - 2, w + 8, h + 4, 3, "#7a8aa0");
+    ring(p, x + 4, y + 2, w - 8, h - 4, 3, "#7a8aa0");
+    // the engine and its wagon on the near side, facing left
+    const double base = y + h + 2, ex = x + w * 0.28;
+    p.round(ex, base - 30, 56, 22, 6, solid("#e63946"));
+    p.rect(ex + 34, base - 46, 24, 20, solid("#3b82c4"));
+    p.rect(ex + 32, base - 50, 28, 6, solid(kInk), false);
+    p.rect(ex + 8, base - 44, 10, 16, solid(kInk));
+    p.circle(ex + 13, base - 52, 7, solid(kWhite, 0.85), false);
+    p.circle(ex + 4, base - 60, 5, solid(kWhite, 0.7), false);
+    const double wx = ex + 66;
+    p.rect(wx, base - 30, 60, 20, solid("#ffd23f"));
+    p.line({ex + 56, base - 16, wx, base - 16}, 3, kInk);
+    for (const double cx : {ex + 12, ex + 30, ex + 48, wx + 12, wx + 48})
+        p.circle(cx, base - 8, 7, solid(kInk));
+    shine(p, ex, base - 30, 56, 22);
+    p.ledge(wx + 4, wx + 56, base - 30);
+}
+
+void rockingHorse(Painter& p, double x, double floorY, double w, const std::string& paint) {
+    const double h = w * 0.82;
+    p.keepClear(x - 10, x + w + 10, floorY - h, floorY + 8);
+    groundShadow(p, x, floorY, w);
+    std::vector<double> rocker;
+    for (int i = 0; i <= 12; ++i) {
+        const double t = i / 12.0;
+        rocker.insert(rocker.end(), {x + w * t, floorY - 4 - 16 * std::pow(2 * t - 1, 2)});
+    }
+    p.line(rocker, 10, kInk);
+    p.line(rocker, 6, "#e63946");
+    for (const double lx : {0.28, 0.72})
+        p.line({x + w * lx, floorY - 10, x + w * lx + (lx < 0.5 ? 6 : -6), floorY - h * 0.42}, 9,
+               darker(paint, 0.15));
+    p.round(x + w * 0.14, floorY - h * 0.66, w * 0.72, h * 0.28, h * 0.14, solid(paint));
+    for (int k = 0; k < 4; ++k)  // dapples
+        p.circle(x + w * (0.26 + 0.14 * k), floorY - h * (0.56 - 0.04 * (k % 2)), 5,
+                 solid(darker(paint, 0.12)), false);
+    p.poly({x + w * 0.72, floorY - h * 0.62, x + w * 0.82, floorY - h, x + w * 1.04,
+            floorY - h * 0.86, x + w * 0.98, floorY - h * 0.76, x + w * 0.86, floorY - h * 0.58},
+           solid(paint));
+    p.poly({x + w * 0.74, floorY - h * 0.62, x + w * 0.8, floorY - h * 1.02, x + w * 0.7,
+            floorY - h * 0.72},
+           solid("#ffd23f"));  // mane
+    p.line({x + w * 0.16, floorY - h * 0.58, x + w * 0.02, floorY - h * 0.36}, 8, "#ffd23f");
+    p.round(x + w * 0.36, floorY - h * 0.7, w * 0.26, 12, 5, solid("#e63946"));  // saddle
+    p.circle(x + w * 0.9, floorY - h * 0.86, 3.5, solid(kInk), false);
+    p.line({x + w * 0.93, floorY - h * 0.78, x + w * 0.99, floorY - h * 0.79}, 2, kInk);
+    p.line({x + w * 0.2, floorY - h * 0.62, x + w * 0.5, floorY - h * 0.64}, 3, kWhite, 0.6);
+}
+
+void halfToys(Painter& p, double x, double y, double w) {
+    p.keepClear(x, x + w, y - 70, y + 2);
+    const std::string bare = "#f0d0a0", grainC = "#d0a878";
+    // a peg doll without its paint
+    p.round(x + 6, y - 44, 24, 44, 10, solid(bare));
+    p.circle(x + 18, y - 52, 11, solid(bare));
+    p.line({x + 12, y - 30, x + 24, y - 30}, 2, grainC);
+    // a cart with its wheels still beside it
+    const double cx = x + w * 0.32;
+    p.rect(cx, y - 26, 56, 22, solid(bare));
+    p.line({cx - 6, y - 8, cx + 62, y - 8}, 3, "#a86b35");
+    p.circle(cx + 72, y - 10, 10, solid(bare));
+    p.circle(cx + 72, y - 10, 3, solid(grainC), false);
+    // a boat's hull, half painted
+    const double bx = x + w * 0.7;
+    p.poly({bx, y - 24, bx + w * 0.3, y - 24, bx + w * 0.26, y, bx + w * 0.05, y}, solid(bare));
+    p.poly({bx + w * 0.15, y - 24, bx + w * 0.3, y - 24, bx + w * 0.26, y, bx + w * 0.15, y},
+           solid("#3b82c4"), false);
+    p.line({bx + w * 0.15, y - 24, bx + w * 0.15, y - 62}, 3, "#a86b35");
 }
 
 // ---- buildings and the open air
@@ -1088,6 +1308,7 @@ void tent(Painter& p, double x, double y, double w, double h, const std::string&
 }
 
 void hayBale(Painter& p, double x, double y, double w, double h) {
+    p.keepClear(x - 4, x + w + 4, y - h - 2, y + 6);
     groundShadow(p, x, y, w);
     p.round(x, y - h, w, h, 10, vertical({"#ffe07a", "#e0b040"}));
     for (double sx = x + 10; sx < x + w - 6; sx += 9)
@@ -1198,6 +1419,65 @@ void henHouse(Painter& p, double x, double y, double w, double h) {
     p.round(x + w * 0.35, y - h * 0.75, w * 0.3, h * 0.35, w * 0.15, solid("#3b1f5c"));
     p.poly({x + w * 0.4, y - h * 0.42, x + w * 0.6, y - h * 0.42, x + w + 20, y, x + w - 10, y},
            solid("#c98a4a"));
+}
+
+void stump(Painter& p, double x, double floorY, double w) {
+    const double h = w * 0.55, top = floorY - h;
+    p.keepClear(x - 8, x + w + 8, top - 8, floorY + 6);
+    groundShadow(p, x - 6, floorY, w + 12);
+    p.poly({x - 10, floorY, x + 4, floorY - h * 0.4, x + 4, top, x + w - 4, top, x + w - 4,
+            floorY - h * 0.4, x + w + 10, floorY},
+           vertical({"#b07a4a", "#7a4a2a"}));
+    for (int k = 0; k < 3; ++k)
+        p.line({x + w * (0.25 + 0.25 * k), top + 12, x + w * (0.24 + 0.26 * k), floorY - 4}, 2,
+               "#5a3a20", 0.6);
+    p.ellipse(x, top - 9, w, 18, solid("#f0c890"));
+    ring(p, x + w * 0.2, top - 5, w * 0.6, 10, 2, "#c98a4a");
+    p.ellipse(x + w * 0.4, top - 2, w * 0.2, 4, solid("#c98a4a"));
+    p.line({x + w * 0.6, top - 20, x + w * 0.66, top - 6}, 3, "#4fa83d");  // a shoot
+    p.ellipse(x + w * 0.6, top - 26, 14, 9, solid("#6cc551"));
+    p.ledge(x + 6, x + w - 6, top - 2);
+}
+
+void stoneWall(Painter& p, double x, double floorY, double w, double h) {
+    const double top = floorY - h;
+    p.keepClear(x - 6, x + w + 6, top - 10, floorY + 6);
+    groundShadow(p, x, floorY, w);
+    const double rowH = (h - 14) / 2;
+    for (int r = 0; r < 2; ++r)
+        for (double sx = x + (r % 2) * -18; sx < x + w; sx += 44) {
+            const double s0 = std::max(sx, x), s1 = std::min(sx + 42, x + w);
+            const double t = noise(static_cast<int>(sx), r) * 0.16;
+            p.round(s0, top + 14 + r * rowH, s1 - s0, rowH - 2, 10,
+                    solid(mix("#c8c0d8", "#7a7090", t + r * 0.1)));
+        }
+    p.round(x - 6, top, w + 12, 16, 6, vertical({"#e8e4f0", "#b8b0c8"}));
+    shine(p, x - 6, top, w + 12, 16);
+    for (int k = 0; k < 4; ++k)  // moss and a daisy in the cracks
+        p.ellipse(x + w * (0.1 + 0.24 * k), top + 12 + rowH * (k % 2), 16, 7, solid("#6cc551"));
+    flower(p, x + w * 0.7, top + 12 + rowH, 4, kWhite, false);
+    p.ledge(x, x + w, top);
+}
+
+void blanket(Painter& p, double x, double y, double w, double h, const std::string& colour) {
+    const double in = w * 0.1;
+    const auto at = [&](double t, double yy) {  // a point across the blanket at depth yy
+        const double f = (yy - y) / h;
+        return x + in * (1 - f) + (w - 2 * in * (1 - f)) * t;
+    };
+    const std::vector<double> shape{x + in, y, x + w - in, y, x + w, y + h, x, y + h};
+    p.poly(shape, solid(paler(colour, 0.75)));
+    for (int k = 0; k < 8; k += 2)
+        p.poly({at(k / 8.0, y), y, at((k + 1) / 8.0, y), y, at((k + 1) / 8.0, y + h), y + h,
+                at(k / 8.0, y + h), y + h},
+               solid(colour, 0.45), false);
+    for (int r = 0; r < 4; r += 2) {
+        const double y0 = y + h * r / 4, y1 = y + h * (r + 1) / 4;
+        p.poly({at(0, y0), y0, at(1, y0), y0, at(1, y1), y1, at(0, y1), y1}, solid(colour, 0.45),
+               false);
+    }
+    p.poly(shape, nullptr);
+    p.ledge(x + in + 8, x + w - in - 8, y + 8, h - 14);
 }
 
 // ---- foreground pieces

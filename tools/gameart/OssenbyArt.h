@@ -68,6 +68,23 @@ void bench(Painter& p, double x, double floorY, double w, const std::string& pai
 void lockers(Painter& p, double x, double y, double w, double h, int count,
              const std::string& paint);
 void scales(Painter& p, double x, double y, double w);
+// A greengrocer's stand of two steps, each with a row of crates heaped with produce; `heaps`
+// colours the crates from the back row to the front.
+void produceStand(Painter& p, double x, double floorY, double w,
+                  const std::vector<std::string>& heaps);
+// An open sack with its rim rolled down over what it holds.
+void openSack(Painter& p, double x, double floorY, double w, double h, const std::string& spill);
+// A low basket heaped with round things (fruit, balls of wool), things standing in it.
+void fullBasket(Painter& p, double x, double floorY, double w, const std::string& fruit);
+// A folding chalk board of prices standing on the floor.
+void priceBoard(Painter& p, double x, double floorY, double w, double h);
+// A toy maker's bench: a vice at each end, a shelf of paint pots under its top.
+void toyBench(Painter& p, double x, double floorY, double w, const std::string& wood);
+// A loop of toy train track on the floor with an engine and a wagon.
+void trainTrack(Painter& p, double x, double y, double w, double h);
+void rockingHorse(Painter& p, double x, double floorY, double w, const std::string& paint);
+// Toys half made on a shelf: a doll without paint, a cart without wheels, a boat's hull.
+void halfToys(Painter& p, double x, double y, double w);
 
 // Buildings and the open air.
 void cottage(Painter& p, double x, double y, double w, double h, const std::string& wall,
@@ -89,6 +106,11 @@ void sandpit(Painter& p, double x, double y, double w, double h);
 void ferrisWheel(Painter& p, double cx, double cy, double r);
 void balloons(Painter& p, double x, double y, int count);
 void henHouse(Painter& p, double x, double y, double w, double h);
+void stump(Painter& p, double x, double floorY, double w);
+// A low wall of round field stones with flat capstones on top.
+void stoneWall(Painter& p, double x, double floorY, double w, double h);
+// A checked blanket spread on the grass, seen from above and in front.
+void blanket(Painter& p, double x, double y, double w, double h, const std::string& colour);
 
 // Foreground pieces in Ossenby's own drawing; false for a kind it has no version of.
 bool piece(Painter& p, const std::string& kind, double w, double h, const std::string& colour);

@@ -905,6 +905,11 @@ std::vector<Theme> ossenby() {
              O::parcel(p, 890, 356, 110, 54);
              O::parcel(p, 910, 300, 76, 40);
              O::sack(p, 300, 350, 60, 60);
+             p.keepClear(366, 442, 180, 306);
+             O::bench(p, 60, 480, 160, "#3b82c4");
+             O::openSack(p, 730, 482, 72, 70, "#ffffff");
+             p.keepClear(816, 904, 436, 486);
+             O::parcel(p, 820, 444, 84, 38);
          },
          410,
          {counterF("#ffb347")}},
@@ -914,11 +919,14 @@ std::vector<Theme> ossenby() {
          [=](P& p) {
              O::room(p, "#dff4c8", "#c0e6a8", OW::Boards, 410, "#e8aa68", "#b8783a", OG::Boards);
              O::shelf(p, 40, 80, 940, 2, 106, wood);
+             O::halfToys(p, 330, 186, 190);
              O::sunbeam(p, 430, 370, 150, 410);
              O::window(p, 430, 240, 150, 110, "#ffffff", "#ff7f11");
              O::dresser(p, 60, 296, 230, 114, "#ff7f11");
-             O::toolBoard(p, 690, 218, 230, 70, "#fff1c8");
-             p.workbench(650, 410, 320, wood);
+             O::toolBoard(p, 690, 196, 230, 70, "#fff1c8");
+             O::toyBench(p, 650, 410, 330, wood);
+             O::rockingHorse(p, 300, 428, 100, "#ffffff");
+             O::trainTrack(p, 444, 414, 190, 18);
          },
          410,
          {tableFront("#6cc551")}},
@@ -929,20 +937,24 @@ std::vector<Theme> ossenby() {
              O::room(p, "#fff4c8", "#ffe6a0", OW::Stripes, 410, "#d0d0d8", "#a0a0b0", OG::Checks);
              O::awning(p, 40, "#6cc551", "#ffffff");
              O::chalkboard(p, 40, 110, 170, 120, 1);
-             for (int r = 0; r < 2; ++r) {
-                 p.rect(250, 226 + r * 140, 760, 14, solid("#a86b35"));
-                 for (int i = 0; i < 4; ++i) {
-                     // each crate heaped with its own produce, peeking over the rim
-                     static const char* heaps[] = {"#e63946", "#ff9f1c", "#6cc551", "#ffd23f",
-                                                   "#b57edc", "#ff7f11", "#8fd16a", "#e63946"};
-                     const double cx = 260 + i * 185, cy = 150 + r * 140;
-                     for (int k = 0; k < 6; ++k)
-                         p.circle(cx + 20 + k * 26, cy - 4 + (k % 2) * 4, 14,
-                                  solid(heaps[(r * 4 + i) % 8]));
-                     O::crate(p, cx, cy, 170, 76, "#e0a860");
-                 }
+             // a wall shelf of crates, each heaped with its own produce
+             p.rect(250, 172, 760, 14, solid("#a86b35"));
+             for (int i = 0; i < 4; ++i) {
+                 static const char* heaps[] = {"#e63946", "#ff9f1c", "#6cc551", "#ffd23f"};
+                 const double cx = 260 + i * 185;
+                 for (int k = 0; k < 6; ++k)
+                     p.circle(cx + 20 + k * 26, 104 + (k % 2) * 4, 14, solid(heaps[i]));
+                 O::crate(p, cx, 108, 170, 64, "#e0a860");
              }
-             O::basket(p, 880, 440, 110, 40);
+             O::produceStand(p, 250, 410, 470,
+                             {"#b57edc", "#ff7f11", "#8fd16a", "#e63946", "#ffd23f", "#6cc551"});
+             O::openSack(p, 726, 412, 64, 78, "#c98a4a");
+             O::counter(p, 800, 350, 200, 60, "#6cc551", "#ffffff");
+             O::scales(p, 820, 334, 60);
+             p.keepClear(800, 890, 200, 340);
+             O::priceBoard(p, 236, 446, 70, 84);
+             O::fullBasket(p, 560, 458, 100, "#ff7f11");
+             O::fullBasket(p, 860, 470, 120, "#6cc551");
          },
          410,
          {cratesL("#e0a860"), cratesR("#e0a860")}},
@@ -997,6 +1009,9 @@ std::vector<Theme> ossenby() {
              p.line({718, 0, 718, 410}, 10, "#c8d0dc");
              p.line({714, 0, 714, 410}, 3, "#ffffff", 0.7);
              p.keepClear(710, 726, 0, 420);
+             O::bench(p, 70, 482, 180, "#e63946");
+             p.keepClear(276, 348, 388, 466);
+             O::barrel(p, 280, 396, 64, 66, "#e63946");
          },
          410,
          {cratesR("#e0a860")}},
@@ -1051,7 +1066,14 @@ std::vector<Theme> ossenby() {
              O::cart(p, 40, 190, 260, 170, "#3b82c4", "#ffffff");
              O::balloons(p, 680, 300, 5);
              O::bunting(p, 0, 1024, 10, 40, flags);
-             O::hayBale(p, 700, 400, 110, 50);
+             O::stoneWall(p, 20, 446, 170, 54);
+             p.keepClear(230, 326, 350, 410);
+             O::crate(p, 236, 354, 84, 52, "#e0a860");
+             O::blanket(p, 380, 384, 220, 48, "#3b82c4");
+             O::hayBale(p, 720, 414, 136, 52);
+             O::hayBale(p, 784, 362, 80, 44);
+             O::bench(p, 610, 446, 100, "#ff7f11");
+             O::stump(p, 900, 444, 76);
          },
          320,
          {{"fence", 0, 440, 1024, 60, "#ffffff"}}},
@@ -1075,6 +1097,9 @@ std::vector<Theme> ossenby() {
              O::campfire(p, 450, 420, 70);
              O::logPile(p, 930, 400, 90);
              O::bench(p, 540, 350, 100, "#a86b35");
+             O::stump(p, 378, 410, 64);
+             p.keepClear(562, 650, 366, 420);
+             O::crate(p, 568, 372, 76, 44, "#e0a860");
          },
          290,
          {rocksF("#b8a8d0")}},
@@ -1090,11 +1115,15 @@ std::vector<Theme> ossenby() {
              O::picture(p, 602, 150, 66, 56, "#ffd23f", 3);
              O::fireplace(p, 720, 230, 260, 180, "#e08a5a");
              O::clock(p, 850, 120, 38, "#3b82c4");
-             O::lamp(p, 480, 10, "#ffd23f", 420);
+             O::lamp(p, 700, 10, "#ffd23f", 420);
              O::plant(p, 640, 410, 90);
              O::rug(p, 270, 444, 480, 50, "#3b82c4", "#ffd23f");
+             p.keepClear(36, 164, 376, 458);
              O::crate(p, 40, 380, 120, 74, "#ff8fa3");
              O::table(p, 430, 404, 170, 46, "#6cc551");
+             p.keepClear(210, 294, 436, 480);
+             O::stool(p, 220, 476, 64, 36, "#ffd23f");
+             O::fullBasket(p, 640, 488, 84, "#b57edc");
          },
          410,
          {chairR("#3b82c4")}},

@@ -1977,7 +1977,7 @@ const Groups& groups() {
              {"Cheese", "🧀"},      {"Desk_bell", "🛎️"},
              {"Bread", "🍞"},          {"Croissant", "🥐"},
              {"Pretzel", "🥨"},     {"Salt", "🧂"},
-             {"Coffee", "☕"},         {"Trolley", "🛒"},
+             {"Bags", "🛍️"},     {"Trolley", "🛒"},
              {"Wheat", "🌾"},          {"Sunflower", "🌻"},
              {"Tulip", "🌷"},          {"Bouquet", "💐"},
              {"Herb", "🌿"},           {"Potted_plant", "🪴"},
