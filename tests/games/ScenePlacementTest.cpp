@@ -181,8 +181,8 @@ TEST_P(TestLevelPlacement, ItemsStandInGroupsOnTheSurfaces) {
     ASSERT_TRUE(backdrop.contains("surfaces"));
     std::vector<Surface> surfaces;
     for (const auto& s : backdrop["surfaces"])
-        surfaces.push_back({s[0].get<double>(), s[1].get<double>(), s[2].get<double>(),
-                            s[3].get<double>()});
+        surfaces.push_back(
+            {s[0].get<double>(), s[1].get<double>(), s[2].get<double>(), s[3].get<double>()});
     const auto cover = engine::testing::measureCoverage(*lib, table);
     std::vector<const engine::AssetEntry*> items;
     for (const auto& e : table)
@@ -243,10 +243,10 @@ TEST_P(TestLevelPlacement, ItemsStandInGroupsOnTheSurfaces) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, TestLevelPlacement,
-                         ::testing::Values(
-                             TestLevelCase{"velmora", velmora::kTestLevelTable, 28},
-                             TestLevelCase{"tarrowind", tarrowind::kTestLevelTable, 37},
-                             TestLevelCase{"ossenby", ossenby::kTestLevelTable, 28}),
+                         ::testing::Values(TestLevelCase{"velmora", velmora::kTestLevelTable, 28},
+                                           TestLevelCase{"tarrowind", tarrowind::kTestLevelTable,
+                                                         37},
+                                           TestLevelCase{"ossenby", ossenby::kTestLevelTable, 28}),
                          [](const auto& info) { return std::string(info.param.game); });
 
 }  // namespace

@@ -110,11 +110,12 @@ double scaleOf(std::string_view word) {
         "Snail", "Bee",      "Cherry", "Dice",   "Shell",   "Hook",       "Knot",
         "Star",  "Scissors", "Lemon",  "Cookie", "Oyster",  "Magnet",     "Candle"};
     static const std::set<std::string_view> big{
-        "Guitar", "Teddy_bear", "Umbrella",  "Lantern",      "Teapot", "Top_hat",
-        "Bicycle", "Pumpkin",   "Cow",       "Pig",          "Dog",    "Sunflower",
-        "Potted_plant", "Whale", "Drum",     "Sailboat",     "Ring_buoy", "Kite",
-        "Parrot", "Telescope",  "Octopus",   "Bucket",       "Jack_o_lantern", "Balloon",
-        "Violin", "Owl",        "Chicken",   "Bread",        "Seal"};
+        "Guitar",   "Teddy_bear", "Umbrella",       "Lantern", "Teapot",
+        "Top_hat",  "Bicycle",    "Pumpkin",        "Cow",     "Pig",
+        "Dog",      "Sunflower",  "Potted_plant",   "Whale",   "Drum",
+        "Sailboat", "Ring_buoy",  "Kite",           "Parrot",  "Telescope",
+        "Octopus",  "Bucket",     "Jack_o_lantern", "Balloon", "Violin",
+        "Owl",      "Chicken",    "Bread",          "Seal"};
     if (small.contains(word)) return 0.64;
     if (big.contains(word)) return 0.92;
     return 0.78;
@@ -191,16 +192,19 @@ std::vector<Placed> arrange(const std::vector<ItemArt>& items, const Place& plac
     std::vector<Placed> out;
     std::size_t next = 0;
     int tucked = 0;
-    const auto fits = [&](const Placed& p, const std::vector<Placed>& group, double gap,
-                          bool floor, bool tuck) {
+    const auto fits = [&](const Placed& p, const std::vector<Placed>& group, double gap, bool floor,
+                          bool tuck) {
         if (p.box.y1 > kPanelTop - 6 || p.box.y0 < 20 || p.box.x0 < 30 || p.box.x1 > W - 30)
             return false;
+        // the whole picture, turned, stays above the panel
+        const double turn = std::abs(p.rot) * kPi / 180;
+        if (p.y + p.size / 2 * (std::cos(turn) + std::sin(turn)) > kPanelTop - 1) return false;
         for (const Box& b : place.solid)
             if (floor && p.box.shared(b) > 0 && p.base < b.y1 + 2) return false;
         for (const Box& b : place.front)
             if (p.box.shared(b) > 0.3 * p.box.area()) return false;
         if (tuck && std::none_of(place.front.begin(), place.front.end(), [&](const Box& b) {
-                return p.box.shared(b) >= 0.08 * p.box.area();
+                return p.box.shared(b) >= 0.12 * p.box.area();
             }))
             return false;
         const auto apart = [&](const Placed& o, double room, double share) {
@@ -227,7 +231,8 @@ std::vector<Placed> arrange(const std::vector<ItemArt>& items, const Place& plac
         }
         std::vector<double> bands(groups.size());
         for (std::size_t g = 0; g < bands.size(); ++g) bands[g] = static_cast<double>(g);
-        for (std::size_t g = bands.size(); g-- > 1;) std::swap(bands[g], bands[rng.next() % (g + 1)]);
+        for (std::size_t g = bands.size(); g-- > 1;)
+            std::swap(bands[g], bands[rng.next() % (g + 1)]);
         for (std::size_t g = 0; g < groups.size() && next < order.size(); ++g) {
             const int n = groups[g];
             std::vector<Placed> group;
@@ -247,12 +252,11 @@ std::vector<Placed> arrange(const std::vector<ItemArt>& items, const Place& plac
                     // a scene's item of the same name brings its own picture and size
                     const json& sym = symbols.at(symbolOf(items[item], item));
                     const double unit = sym.value("width", 64.0);
-                    const Extent e = opaquePartOf(sym.at("emoji").get<std::string>(),
-                                                  sym.value("size", 64));
+                    const Extent e =
+                        opaquePartOf(sym.at("emoji").get<std::string>(), sym.value("size", 64));
                     const double depthShare = st.depth > 0 ? back / st.depth : 1;
                     double s = std::round(scaleOf(items[item].word) * 64 / unit *
-                                          (0.9 + 0.1 * depthShare) * rng.real(0.95, 1.05) *
-                                          100) /
+                                          (0.9 + 0.1 * depthShare) * rng.real(0.95, 1.05) * 100) /
                                100;
                     // never too small to tap
                     const double side = std::max(e.right - e.left, e.bottom - e.top) * unit;
@@ -263,9 +267,9 @@ std::vector<Placed> arrange(const std::vector<ItemArt>& items, const Place& plac
                     p.scale = s;
                     p.size = size;
                     p.halfW = (e.right - e.left) / 2 * size;
-                    p.base = st.y + (st.depth > 0 ? std::clamp(back + rng.real(-12, 12), 0.0,
-                                                               st.depth)
-                                                  : 0);
+                    p.base =
+                        st.y +
+                        (st.depth > 0 ? std::clamp(back + rng.real(-12, 12), 0.0, st.depth) : 0);
                     if (k > 0) x += rng.real(-0.1, 0.3) * p.halfW;  // close beside the last
                     p.footX = x + p.halfW;
                     if (k > 0) p.footX = std::max(p.footX, group.back().footX + kPad + 2);
@@ -298,9 +302,9 @@ std::vector<Placed> arrange(const std::vector<ItemArt>& items, const Place& plac
 }
 
 void writeItem(std::ostringstream& xml, const std::string& name, const Placed& p) {
-    xml << "  <asset type=\"it\" name=\"" << name << "\" active=\"0\" pX=\"" << p.x
-        << "\" pY=\"" << p.y << "\" sX=\"" << p.scale << "\" sY=\"" << p.scale
-        << "\" alpha=\"1\" rot=\"" << p.rot << "\"/>\n";
+    xml << "  <asset type=\"it\" name=\"" << name << "\" active=\"0\" pX=\"" << p.x << "\" pY=\""
+        << p.y << "\" sX=\"" << p.scale << "\" sY=\"" << p.scale << "\" alpha=\"1\" rot=\"" << p.rot
+        << "\"/>\n";
 }
 
 // Points of an arc, clockwise from `from` to `to` degrees (0: straight up).
@@ -466,12 +470,10 @@ TestScene velmoraScene() {
         roundRect(832, 452, 164, 34, 16, vertical({"#a83a48", "#62151f"}), stroke(3, "#3b0d16")),
         rect(836, 476, 156, 6, solid("#e8c15a")),
     };
-    for (int k = 0; k < 6; ++k)
-        t.front.push_back(circle(850 + k * 26, 486, 4, solid("#f7d774")));
+    for (int k = 0; k < 6; ++k) t.front.push_back(circle(850 + k * 26, 486, 4, solid("#f7d774")));
     t.place.stands = {
-        {76, 296, 288, 0, 3},  {372, 658, 236, 0, 4}, {742, 950, 142, 0, 2},
-        {742, 950, 227, 0, 2}, {742, 950, 312, 0, 2}, {742, 950, 397, 0, 2},
-        {92, 338, 352, 4, 3},  {40, 990, 444, 46, 10},
+        {76, 296, 288, 0, 3},  {372, 658, 236, 0, 4}, {742, 950, 142, 0, 2}, {742, 950, 227, 0, 2},
+        {742, 950, 312, 0, 2}, {742, 950, 397, 0, 2}, {92, 338, 352, 4, 3},  {40, 990, 444, 46, 10},
     };
     t.place.solid = {{104, 360, 132, 482}, {294, 360, 322, 482}};
     t.place.front = {{832, 452, 996, 500}};
@@ -514,12 +516,12 @@ TestScene tarrowindScene() {
     tw::bollard(f, 160, 500);
     t.front = f.commands();
     t.place.stands = {
-        {48, 232, 250, 0, 3}, {48, 232, 340, 0, 3}, {284, 396, 330, 0, 2}, {428, 492, 320, 0, 1},
-        {484, 555, 324, 0, 1}, {560, 710, 368, 0, 3}, {808, 972, 270, 0, 3}, {788, 992, 362, 0, 3},
-        {30, 1000, 434, 56, 18},
+        {48, 232, 250, 0, 3},  {48, 232, 340, 0, 3},  {284, 396, 330, 0, 2},
+        {428, 492, 320, 0, 1}, {484, 555, 324, 0, 1}, {560, 710, 368, 0, 3},
+        {808, 972, 270, 0, 3}, {788, 992, 362, 0, 3}, {30, 1000, 434, 56, 18},
     };
     t.place.solid = {{440, 444, 500, 500}};
-    t.place.front = {{694, 446, 824, 500}, {136, 458, 184, 500}};
+    t.place.front = {{702, 454, 816, 500}, {144, 466, 176, 500}};
     t.place.tucked = 2;
     t.place.seed = 23;
     return t;
@@ -554,8 +556,8 @@ TestScene ossenbyScene() {
     oss::plant(f, 560, 506, 70);
     t.front = f.commands();
     t.place.stands = {
-        {40, 320, 252, 0, 4}, {704, 984, 252, 0, 4}, {388, 636, 344, 0, 3}, {310, 360, 380, 0, 1},
-        {664, 756, 390, 0, 2}, {40, 990, 380, 110, 14},
+        {40, 320, 252, 0, 4},  {704, 984, 252, 0, 4}, {388, 636, 344, 0, 3},
+        {310, 360, 380, 0, 1}, {664, 756, 390, 0, 2}, {40, 990, 380, 110, 14},
     };
     t.place.solid = {{36, 130, 324, 368},  {700, 130, 988, 368}, {386, 340, 638, 430},
                      {298, 376, 372, 464}, {656, 386, 764, 464}, {146, 404, 254, 460}};
@@ -621,8 +623,9 @@ void addLevelArt(const std::string& game, json& s) {
     for (std::size_t i = 0; i < items.size(); ++i) {
         const std::string name = symbolOf(items[i], i);
         const auto [tint, amount] = lightOf(game);
-        s[name] = {{"kind", "item"},         {"emoji", items[i].emoji}, {"size", 64},
-                   {"registration", "center"}, {"tint", tint},           {"tintAmount", amount}};
+        s[name] = {{"kind", "item"}, {"emoji", items[i].emoji},
+                   {"size", 64},     {"registration", "center"},
+                   {"tint", tint},   {"tintAmount", amount}};
         if (game == "tarrowind")
             s[name + "_hud"] = {{"kind", "item"},
                                 {"emoji", items[i].emoji},

@@ -3,40 +3,40 @@
 namespace tarrowind {
 inline constexpr const char* kTestLevelTable = R"(<data>
   <asset type="g" name="deco_test" pX="0" pY="0" sX="1" sY="1" alpha="1" rot="0"/>
-  <asset type="it" name="Anchor_item_1" active="0" pX="560" pY="416" sX="0.81" sY="0.81" alpha="1" rot="-3"/>
+  <asset type="it" name="Anchor_item_1" active="0" pX="551" pY="433" sX="0.82" sY="0.82" alpha="1" rot="0"/>
   <asset type="it" name="Compass_item_2" active="0" pX="692" pY="349" sX="1.23" sY="1.23" alpha="1" rot="0"/>
-  <asset type="it" name="Shell_item_3" active="0" pX="751" pY="422" sX="1.15" sY="1.15" alpha="1" rot="0"/>
+  <asset type="it" name="Shell_item_3" active="0" pX="283" pY="440" sX="1.15" sY="1.15" alpha="1" rot="-2"/>
   <asset type="it" name="Fish_item_4" active="0" pX="356" pY="316" sX="0.76" sY="0.76" alpha="1" rot="0"/>
-  <asset type="it" name="Crab_item_5" active="0" pX="712" pY="432" sX="1.09" sY="1.09" alpha="1" rot="0"/>
+  <asset type="it" name="Crab_item_5" active="0" pX="240" pY="425" sX="1.15" sY="1.15" alpha="1" rot="0"/>
   <asset type="it" name="Sailboat_item_6" active="0" pX="645" pY="344" sX="1.29" sY="1.29" alpha="1" rot="0"/>
   <asset type="it" name="Telescope_item_7" active="0" pX="210" pY="226" sX="0.91" sY="0.91" alpha="1" rot="8"/>
-  <asset type="it" name="Bell_item_8" active="0" pX="386" pY="453" sX="0.72" sY="0.72" alpha="1" rot="3"/>
+  <asset type="it" name="Bell_item_8" active="0" pX="388" pY="448" sX="0.77" sY="0.77" alpha="1" rot="5"/>
   <asset type="it" name="Fleur_de_lis_item_9" active="0" pX="166" pY="230" sX="0.78" sY="0.78" alpha="1" rot="0"/>
   <asset type="it" name="Lantern_item_10" active="0" pX="467" pY="296" sX="0.93" sY="0.93" alpha="1" rot="0"/>
-  <asset type="it" name="Umbrella_item_11" active="0" pX="899" pY="436" sX="1" sY="1" alpha="1" rot="0"/>
-  <asset type="it" name="Key_item_12" active="0" pX="525" pY="416" sX="0.7" sY="0.7" alpha="1" rot="0"/>
+  <asset type="it" name="Umbrella_item_11" active="0" pX="867" pY="460" sX="1.04" sY="1.04" alpha="1" rot="0"/>
+  <asset type="it" name="Key_item_12" active="0" pX="517" pY="416" sX="0.7" sY="0.7" alpha="1" rot="6"/>
   <asset type="it" name="Octopus_item_13" active="0" pX="136" pY="317" sX="0.88" sY="0.88" alpha="1" rot="0"/>
-  <asset type="it" name="Whale_item_14" active="0" pX="600" pY="470" sX="0.89" sY="0.89" alpha="1" rot="0"/>
+  <asset type="it" name="Whale_item_14" active="0" pX="586" pY="456" sX="0.95" sY="0.95" alpha="1" rot="-7"/>
   <asset type="it" name="Star_item_15" active="0" pX="178" pY="321" sX="0.93" sY="0.93" alpha="1" rot="-7"/>
   <asset type="it" name="Hook_item_16" active="0" pX="837" pY="344" sX="0.7" sY="0.7" alpha="1" rot="2"/>
-  <asset type="it" name="Bucket_item_17" active="0" pX="212" pY="445" sX="0.86" sY="0.86" alpha="1" rot="3"/>
+  <asset type="it" name="Bucket_item_17" active="0" pX="150" pY="463" sX="0.9" sY="0.9" alpha="1" rot="0"/>
   <asset type="it" name="Kite_item_18" active="0" pX="880" pY="247" sX="0.92" sY="0.92" alpha="1" rot="0"/>
   <asset type="it" name="Seal_item_19" active="0" pX="90" pY="320" sX="0.89" sY="0.89" alpha="1" rot="4"/>
-  <asset type="it" name="Ring_buoy_item_20" active="0" pX="341" pY="455" sX="0.92" sY="0.92" alpha="1" rot="0"/>
+  <asset type="it" name="Ring_buoy_item_20" active="0" pX="340" pY="440" sX="0.92" sY="0.92" alpha="1" rot="0"/>
   <asset type="it" name="Trumpet_item_21" active="0" pX="125" pY="231" sX="0.77" sY="0.77" alpha="1" rot="0"/>
-  <asset type="it" name="Drum_item_22" active="0" pX="601" pY="413" sX="0.79" sY="0.79" alpha="1" rot="-1"/>
-  <asset type="it" name="Camera_item_23" active="0" pX="686" pY="456" sX="0.76" sY="0.76" alpha="1" rot="8"/>
-  <asset type="it" name="Dolphin_item_24" active="0" pX="857" pY="436" sX="0.78" sY="0.78" alpha="1" rot="0"/>
-  <asset type="it" name="Jack_o_lantern_item_25" active="0" pX="814" pY="436" sX="0.91" sY="0.91" alpha="1" rot="0"/>
+  <asset type="it" name="Drum_item_22" active="0" pX="586" pY="415" sX="0.8" sY="0.8" alpha="1" rot="0"/>
+  <asset type="it" name="Camera_item_23" active="0" pX="664" pY="470" sX="0.78" sY="0.78" alpha="1" rot="8"/>
+  <asset type="it" name="Dolphin_item_24" active="0" pX="820" pY="454" sX="0.77" sY="0.77" alpha="1" rot="0"/>
+  <asset type="it" name="Jack_o_lantern_item_25" active="0" pX="774" pY="444" sX="0.89" sY="0.89" alpha="1" rot="-7"/>
   <asset type="it" name="Parrot_item_26" active="0" pX="315" pY="306" sX="0.93" sY="0.93" alpha="1" rot="0"/>
-  <asset type="it" name="Feather_item_27" active="0" pX="146" pY="452" sX="0.71" sY="0.71" alpha="1" rot="1"/>
-  <asset type="it" name="Candle_item_28" active="0" pX="118" pY="436" sX="0.7" sY="0.7" alpha="1" rot="-5"/>
-  <asset type="it" name="Hourglass_item_29" active="0" pX="272" pY="435" sX="0.72" sY="0.72" alpha="1" rot="0"/>
+  <asset type="it" name="Feather_item_27" active="0" pX="97" pY="433" sX="0.71" sY="0.71" alpha="1" rot="0"/>
+  <asset type="it" name="Candle_item_28" active="0" pX="69" pY="446" sX="0.7" sY="0.7" alpha="1" rot="0"/>
+  <asset type="it" name="Hourglass_item_29" active="0" pX="211" pY="459" sX="0.74" sY="0.74" alpha="1" rot="0"/>
   <asset type="it" name="Map_item_30" active="0" pX="524" pY="308" sX="0.79" sY="0.79" alpha="1" rot="1"/>
-  <asset type="it" name="Coin_item_31" active="0" pX="644" pY="472" sX="0.7" sY="0.7" alpha="1" rot="0"/>
+  <asset type="it" name="Coin_item_31" active="0" pX="627" pY="472" sX="0.7" sY="0.7" alpha="1" rot="0"/>
   <asset type="it" name="Gem_item_32" active="0" pX="605" pY="352" sX="0.71" sY="0.71" alpha="1" rot="-7"/>
   <asset type="it" name="Scroll_item_33" active="0" pX="833" pY="250" sX="0.82" sY="0.82" alpha="1" rot="0"/>
-  <asset type="it" name="Bottle_item_34" active="0" pX="244" pY="434" sX="0.71" sY="0.71" alpha="1" rot="4"/>
+  <asset type="it" name="Bottle_item_34" active="0" pX="183" pY="461" sX="0.75" sY="0.75" alpha="1" rot="0"/>
   <asset type="it" name="Knot_item_35" active="0" pX="865" pY="344" sX="0.7" sY="0.7" alpha="1" rot="0"/>
   <asset type="it" name="Crown_item_36" active="0" pX="928" pY="250" sX="0.79" sY="0.79" alpha="1" rot="0"/>
   <asset type="it" name="Oyster_item_37" active="0" pX="894" pY="344" sX="0.7" sY="0.7" alpha="1" rot="0"/>
