@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <set>
 #include <sstream>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -11,6 +14,8 @@
 #include "gameart/Painter.h"
 #include "gameart/Recipe.h"
 #include "gameart/TarrowindArt.h"
+#include "runtime/art/EmojiPicture.h"
+#include "runtime/display/BitmapData.h"
 
 namespace gameart {
 
@@ -98,30 +103,208 @@ std::string symbolOf(const ItemArt& item, std::size_t index) {
     return std::string(item.word) + "_item_" + std::to_string(index + 1);
 }
 
-// A small repeatable sequence of fractions for the layout of the test level.
-class Sequence {
-  public:
-    explicit Sequence(std::uint32_t seed) : state_(seed) {}
-    double next() {
-        state_ = state_ * 1664525u + 1013904223u;
-        return (state_ >> 8) / 16777216.0;
-    }
-
-  private:
-    std::uint32_t state_;
-};
-
-// Mixes a list in place, the same way every run.
-template <typename T>
-void shuffle(std::vector<T>& v, Sequence& seq) {
-    for (std::size_t i = v.size(); i-- > 1;)
-        std::swap(v[i], v[static_cast<std::size_t>(seq.next() * (i + 1))]);
+// How large a thing stands beside the others, as a share of the 64-unit picture.
+double scaleOf(std::string_view word) {
+    static const std::set<std::string_view> small{
+        "Key",   "Ring",     "Coin",   "Gem",    "Feather", "Light_bulb", "Glasses",
+        "Snail", "Bee",      "Cherry", "Dice",   "Shell",   "Hook",       "Knot",
+        "Star",  "Scissors", "Lemon",  "Cookie", "Oyster",  "Magnet",     "Candle"};
+    static const std::set<std::string_view> big{
+        "Guitar",   "Teddy_bear", "Umbrella",       "Lantern", "Teapot",
+        "Top_hat",  "Bicycle",    "Pumpkin",        "Cow",     "Pig",
+        "Dog",      "Sunflower",  "Potted_plant",   "Whale",   "Drum",
+        "Sailboat", "Ring_buoy",  "Kite",           "Parrot",  "Telescope",
+        "Octopus",  "Bucket",     "Jack_o_lantern", "Balloon", "Violin",
+        "Owl",      "Chicken",    "Bread",          "Seal"};
+    if (small.contains(word)) return 0.64;
+    if (big.contains(word)) return 0.92;
+    return 0.78;
 }
 
-void writeItem(std::ostringstream& xml, const std::string& name, double x, double y, double s,
-               double r) {
-    xml << "  <asset type=\"it\" name=\"" << name << "\" active=\"0\" pX=\"" << x << "\" pY=\"" << y
-        << "\" sX=\"" << s << "\" sY=\"" << s << "\" alpha=\"1\" rot=\"" << r << "\"/>\n";
+// The opaque part of a glyph's picture, as shares of its square from its top left corner.
+struct Extent {
+    double left = 0.1, right = 0.9, top = 0.1, bottom = 0.9;
+};
+
+Extent opaquePartOf(const std::string& glyph, int n) {
+    const auto pic = runtime::drawEmojiPicture(glyph, n);
+    if (!pic) return {};
+    std::vector<bool> rows(n), cols(n);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x)
+            if ((pic->getPixel32(x, y) >> 24) >= 128) rows[y] = cols[x] = true;
+    const auto first = [](const std::vector<bool>& v) {
+        return static_cast<double>(std::find(v.begin(), v.end(), true) - v.begin());
+    };
+    const auto last = [](const std::vector<bool>& v) {
+        return static_cast<double>(v.rend() - std::find(v.rbegin(), v.rend(), true));
+    };
+    if (first(rows) >= n) return {};
+    return {first(cols) / n, last(cols) / n, first(rows) / n, last(rows) / n};
+}
+
+// A surface of a test level: a shelf or top (depth 0) or a floor on which things stand anywhere
+// from y to y + depth; `items` stand on it in small groups.
+struct Stand {
+    double x0, x1, y, depth;
+    int items;
+};
+
+struct Box {
+    double x0, y0, x1, y1;
+    double area() const { return std::max(0.0, x1 - x0) * std::max(0.0, y1 - y0); }
+    double shared(const Box& o) const {
+        return Box{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)}
+            .area();
+    }
+};
+
+// What the items of a test level stand among: its surfaces, the pieces of the backdrop that
+// stand on the floor (a thing may stand in front of one, never behind it) and the foreground
+// pieces drawn over the items.
+struct Place {
+    std::vector<Stand> stands;
+    std::vector<Box> solid;
+    std::vector<Box> front;
+    int tucked;  // groups on the floors that stand partly behind the foreground
+    std::uint64_t seed;
+};
+
+struct Placed {
+    std::size_t item;
+    double x, y, scale, rot;  // the table's entry
+    double footX, base, halfW, size;
+    Box box;  // opaque part in the scene
+};
+
+constexpr double kPanelTop = 500;
+constexpr double kPad = 26;  // centres closer than this on both axes would share a click pad
+
+// Stands the items in small groups of two or three along each surface, the groups at varied
+// spacing and, on a floor, at varied depth (smaller further back); no item covers much of
+// another nor hides more than a third behind the foreground.
+std::vector<Placed> arrange(const std::vector<ItemArt>& items, const Place& place,
+                            const json& symbols) {
+    Rng rng(place.seed);
+    std::vector<std::size_t> order(items.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    for (std::size_t i = order.size(); i-- > 1;) std::swap(order[i], order[rng.next() % (i + 1)]);
+    std::vector<Placed> out;
+    std::size_t next = 0;
+    int tucked = 0;
+    const auto fits = [&](const Placed& p, const std::vector<Placed>& group, double gap, bool floor,
+                          bool tuck) {
+        if (p.box.y1 > kPanelTop - 6 || p.box.y0 < 20 || p.box.x0 < 30 || p.box.x1 > W - 30)
+            return false;
+        // the whole picture, turned, stays above the panel
+        const double turn = std::abs(p.rot) * kPi / 180;
+        if (p.y + p.size / 2 * (std::cos(turn) + std::sin(turn)) > kPanelTop - 1) return false;
+        for (const Box& b : place.solid)
+            if (floor && p.box.shared(b) > 0 && p.base < b.y1 + 2) return false;
+        for (const Box& b : place.front)
+            if (p.box.shared(b) > 0.3 * p.box.area()) return false;
+        if (tuck && std::none_of(place.front.begin(), place.front.end(), [&](const Box& b) {
+                return p.box.shared(b) >= 0.12 * p.box.area();
+            }))
+            return false;
+        const auto apart = [&](const Placed& o, double room, double share) {
+            if (std::abs(o.x - p.x) < kPad && std::abs(o.y - p.y) < kPad) return false;
+            // a thing well in front of another may hide the foot of it
+            if (std::abs(o.base - p.base) >= 24) room = 0, share = std::max(share, 0.1);
+            const Box wide{p.box.x0 - room, p.box.y0, p.box.x1 + room, p.box.y1};
+            return wide.shared(o.box) <= share * std::min(p.box.area(), o.box.area());
+        };
+        for (const Placed& o : out)
+            if (!apart(o, gap, 0.02)) return false;
+        for (const Placed& o : group)
+            if (!apart(o, 0, 0.08)) return false;
+        return true;
+    };
+    for (const Stand& st : place.stands) {
+        // groups of two or three; on a floor each group takes its own band of the depth, the
+        // bands in a mixed order, so that the groups stand at the back and at the front
+        std::vector<int> groups;
+        for (int left = st.items; left > 0;) {
+            const int n = left <= 3 ? left : left == 4 ? 2 : 2 + static_cast<int>(rng.next() % 2);
+            groups.push_back(n);
+            left -= n;
+        }
+        std::vector<double> bands(groups.size());
+        for (std::size_t g = 0; g < bands.size(); ++g) bands[g] = static_cast<double>(g);
+        for (std::size_t g = bands.size(); g-- > 1;)
+            std::swap(bands[g], bands[rng.next() % (g + 1)]);
+        for (std::size_t g = 0; g < groups.size() && next < order.size(); ++g) {
+            const int n = groups[g];
+            std::vector<Placed> group;
+            // the first groups on a floor stand partly behind a piece of the foreground
+            const bool tuckFirst = st.depth > 0 && tucked < place.tucked;
+            for (int attempt = 0; attempt < 4000; ++attempt) {
+                group.clear();
+                const double gap = attempt < 1500 ? 18 : attempt < 3000 ? 8 : 4;
+                const bool tuck = tuckFirst && attempt < 2500;
+                const double band = attempt < 3000 && !tuck ? bands[g] + rng.real(0.1, 0.9)
+                                                            : rng.real(0, 1) * bands.size();
+                const double back = st.depth * band / bands.size();
+                double x = rng.real(st.x0, st.x1);
+                bool ok = true;
+                for (int k = 0; k < n && ok; ++k) {
+                    const std::size_t item = order[next + static_cast<std::size_t>(k)];
+                    // a scene's item of the same name brings its own picture and size
+                    const json& sym = symbols.at(symbolOf(items[item], item));
+                    const double unit = sym.value("width", 64.0);
+                    const Extent e =
+                        opaquePartOf(sym.at("emoji").get<std::string>(), sym.value("size", 64));
+                    const double depthShare = st.depth > 0 ? back / st.depth : 1;
+                    double s = std::round(scaleOf(items[item].word) * 64 / unit *
+                                          (0.9 + 0.1 * depthShare) * rng.real(0.95, 1.05) * 100) /
+                               100;
+                    // never too small to tap
+                    const double side = std::max(e.right - e.left, e.bottom - e.top) * unit;
+                    if (side * s < 36) s = std::ceil(36 / side * 100) / 100;
+                    const double size = unit * s;
+                    Placed p;
+                    p.item = item;
+                    p.scale = s;
+                    p.size = size;
+                    p.halfW = (e.right - e.left) / 2 * size;
+                    p.base =
+                        st.y +
+                        (st.depth > 0 ? std::clamp(back + rng.real(-12, 12), 0.0, st.depth) : 0);
+                    if (k > 0) x += rng.real(-0.1, 0.3) * p.halfW;  // close beside the last
+                    p.footX = x + p.halfW;
+                    if (k > 0) p.footX = std::max(p.footX, group.back().footX + kPad + 2);
+                    x = p.footX + p.halfW;
+                    p.rot = rng.chance(0.6) ? 0 : std::round(rng.real(-8, 8)) + 0.0;
+                    p.x = std::round(p.footX - ((e.left + e.right) / 2 - 0.5) * size);
+                    p.y = std::round(p.base - (e.bottom - 0.5) * size);
+                    p.box = {p.footX - p.halfW, p.base - (e.bottom - e.top) * size,
+                             p.footX + p.halfW, p.base};
+                    ok = p.footX - p.halfW * 0.5 >= st.x0 && p.footX + p.halfW * 0.5 <= st.x1 &&
+                         fits(p, group, gap, st.depth > 0, tuck && k == 0);
+                    group.push_back(p);
+                }
+                if (ok) {
+                    tucked += tuck;
+                    break;
+                }
+                group.clear();
+            }
+            if (group.empty())
+                std::fprintf(stderr, "test level: no room for %d items on the surface at %g\n", n,
+                             st.y);
+            out.insert(out.end(), group.begin(), group.end());
+            next += static_cast<std::size_t>(n);
+        }
+    }
+    std::sort(out.begin(), out.end(),
+              [](const Placed& a, const Placed& b) { return a.item < b.item; });
+    return out;
+}
+
+void writeItem(std::ostringstream& xml, const std::string& name, const Placed& p) {
+    xml << "  <asset type=\"it\" name=\"" << name << "\" active=\"0\" pX=\"" << p.x << "\" pY=\""
+        << p.y << "\" sX=\"" << p.scale << "\" sY=\"" << p.scale << "\" alpha=\"1\" rot=\"" << p.rot
+        << "\"/>\n";
 }
 
 // Points of an arc, clockwise from `from` to `to` degrees (0: straight up).
@@ -222,60 +405,6 @@ json sparkle() {
                    {circle(14, 14, 6, solid("#000000", 0.5)), polygon(star, solid("#000000"))});
 }
 
-// The surfaces of Tarrowind's test quay and how many items stand on each, in pool order.
-struct Surface {
-    double x0, x1, y;
-    int items;
-};
-const std::vector<Surface>& quaySurfaces() {
-    static const std::vector<Surface> all{
-        {50, 230, 250, 3},  {50, 230, 340, 3},  {290, 390, 330, 2},  {425, 495, 320, 1},
-        {800, 980, 270, 3}, {790, 990, 362, 3}, {40, 1000, 442, 12}, {70, 960, 480, 10},
-    };
-    return all;
-}
-
-// Tarrowind's items stand on the quay's surfaces, spread evenly along each.
-void placeOnSurfaces(const std::vector<ItemArt>& items, std::ostringstream& xml) {
-    Sequence seq(23);
-    std::size_t i = 0;
-    for (const Surface& f : quaySurfaces())
-        for (int k = 0; k < f.items && i < items.size(); ++k, ++i) {
-            const double s = std::round((0.6 + seq.next() * 0.2) * 100) / 100;
-            const double x = std::round(f.x0 + (f.x1 - f.x0) * (k + 0.5) / f.items);
-            const double y = std::round(f.y - 32 * s);
-            const double r = std::round((seq.next() - 0.5) * 16);
-            writeItem(xml, symbolOf(items[i], i), x, y, s, r);
-        }
-}
-
-// The surfaces of Velmora's test room: window sill, mantel, the bookcase's shelves, the table
-// and two rows of floor; each item stands on one, its foot on the surface.
-struct RoomSurface {
-    double x0, x1, y;
-};
-const std::vector<RoomSurface> kVelmoraSurfaces = {
-    {80, 296, 300},  {372, 658, 234}, {740, 956, 140}, {740, 956, 225}, {740, 956, 310},
-    {740, 956, 395}, {100, 330, 352}, {30, 700, 452},  {30, 990, 490},
-};
-
-void standItems(const std::vector<ItemArt>& items, std::ostringstream& xml) {
-    std::vector<std::pair<double, double>> spots;  // centre x and foot y
-    for (const RoomSurface& s : kVelmoraSurfaces) {
-        const int n = static_cast<int>((s.x1 - s.x0) / 64);
-        for (int k = 0; k < n; ++k) spots.push_back({s.x0 + (s.x1 - s.x0) * (k + 0.5) / n, s.y});
-    }
-    Sequence seq(11);
-    shuffle(spots, seq);
-    for (std::size_t i = 0; i < items.size() && i < spots.size(); ++i) {
-        const double s = std::round((0.6 + seq.next() * 0.2) * 100) / 100;
-        const double x = std::round(spots[i].first + (seq.next() - 0.5) * 10);
-        const double y = std::round(spots[i].second - 27 * s);
-        const double r = std::round((seq.next() - 0.5) * 16);
-        writeItem(xml, symbolOf(items[i], i), x, y, s, r);
-    }
-}
-
 json velmoraRoom() {
     json d = json::array({rect(0, 0, W, 430, vertical({"#5a1f2e", "#3b1220"}))});
     for (int x = 0; x < 1024; x += 64)
@@ -322,8 +451,40 @@ json velmoraRoom() {
     return d;
 }
 
-// A quay at night: a net shed with shelves, crates and a barrel, a fish kiosk, the sea beyond.
-json tarrowindHarbour() {
+// Each test level: its backdrop, its foreground and the place its items stand in.
+struct TestScene {
+    json back, front;
+    Place place;
+};
+
+TestScene velmoraScene() {
+    TestScene t{velmoraRoom(), json::array(), {}};
+    // a velvet footstool in front, its tassels gold, and the curtains at the sides
+    t.front = {
+        polygon({0, 0, 46, 0, 30, 200, 52, 420, 0, 430}, vertical({"#7a1f2e", "#4e0f19"})),
+        polygon({1024, 0, 978, 0, 994, 200, 972, 420, 1024, 430}, vertical({"#7a1f2e", "#4e0f19"})),
+        rect(0, 0, W, 14, solid("#c9962f")),
+        ellipse(826, 488, 176, 24, solid("#1a0d08", 0.45)),
+        rect(846, 470, 12, 26, solid("#3e2514")),
+        rect(970, 470, 12, 26, solid("#3e2514")),
+        roundRect(832, 452, 164, 34, 16, vertical({"#a83a48", "#62151f"}), stroke(3, "#3b0d16")),
+        rect(836, 476, 156, 6, solid("#e8c15a")),
+    };
+    for (int k = 0; k < 6; ++k) t.front.push_back(circle(850 + k * 26, 486, 4, solid("#f7d774")));
+    t.place.stands = {
+        {76, 296, 288, 0, 3},  {372, 658, 236, 0, 4}, {742, 950, 142, 0, 2}, {742, 950, 227, 0, 2},
+        {742, 950, 312, 0, 2}, {742, 950, 397, 0, 2}, {92, 338, 352, 4, 3},  {40, 990, 444, 46, 10},
+    };
+    t.place.solid = {{104, 360, 132, 482}, {294, 360, 322, 482}};
+    t.place.front = {{832, 452, 996, 500}};
+    t.place.tucked = 1;
+    t.place.seed = 11;
+    return t;
+}
+
+// A quay at night: a net shed with shelves, crates and a barrel, a sea chest, a fish kiosk, a
+// rowing boat on the sea beyond.
+TestScene tarrowindScene() {
     const Style style = styleOf("tarrowind");
     Rng rng(23);
     Painter p(style, rng);
@@ -340,21 +501,35 @@ json tarrowindHarbour() {
     tw::shelf(p, 40, 250, 200, 2, 90, "#8a6648");
     tw::crate(p, 280, 330, 120, 90, "#a0713f");
     tw::barrel(p, 420, 320, 80, 100);
+    tw::seaChest(p, 560, 380, 150, 44, "#6a4a2e");
     // the fish kiosk
     tw::stall(p, 790, 200, 200, 216, "#1b7a6b");
     tw::shelf(p, 800, 270, 180, 1, 0, "#8a6648");
-    tw::ropeCoil(p, 620, 470, 30);
-    return p.commands();
+    tw::ropeCoil(p, 470, 474, 26);
+    TestScene t{p.commands(), json::array(), {}};
+    // a lobster crate and a bollard at the front of the quay, posts at its corners
+    Rng frontRng(29);
+    Painter f(style, frontRng);
+    f.rect(0, 470, 26, 130, solid("#3b2418"));
+    f.rect(998, 470, 26, 130, solid("#3b2418"));
+    tw::crate(f, 700, 462, 118, 60, "#8a5a30");
+    tw::bollard(f, 160, 500);
+    t.front = f.commands();
+    t.place.stands = {
+        {48, 232, 250, 0, 3},  {48, 232, 340, 0, 3},  {284, 396, 330, 0, 2},
+        {428, 492, 320, 0, 1}, {484, 555, 324, 0, 1}, {560, 710, 368, 0, 3},
+        {808, 972, 270, 0, 3}, {788, 992, 362, 0, 3}, {30, 1000, 434, 56, 18},
+    };
+    t.place.solid = {{440, 444, 500, 500}};
+    t.place.front = {{702, 454, 816, 500}, {144, 466, 176, 500}};
+    t.place.tucked = 2;
+    t.place.seed = 23;
+    return t;
 }
 
-// Ossenby's test level: a small village market, drawn in the game's own style, with the
-// surfaces (stall counters, a table, barrel and crate tops, the square) its items stand on.
-struct Market {
-    json draw;
-    std::vector<Ledge> ledges;
-};
-
-Market ossenbyMarket() {
+// A small village market, drawn in the game's own style: two carts, a table, a barrel and a
+// crate on the square, bushes and a flower pot in front.
+TestScene ossenbyScene() {
     const Style style = styleOf("ossenby");
     Rng rng(37);
     Painter p(style, rng);
@@ -373,51 +548,70 @@ Market ossenbyMarket() {
     oss::barrel(p, 300, 380, 70, 80, "#e63946");
     oss::crate(p, 660, 390, 100, 70, "#e0a860");
     oss::basket(p, 150, 420, 100, 36);
-    return {p.commands(), p.ledges()};
+    TestScene t{p.commands(), json::array(), {}};
+    Rng frontRng(41);
+    Painter f(style, frontRng);
+    f.ellipse(-60, 440, 160, 110, solid("#3f8f2f"));
+    f.ellipse(940, 430, 170, 120, solid("#3f8f2f"));
+    oss::plant(f, 560, 506, 70);
+    t.front = f.commands();
+    t.place.stands = {
+        {40, 320, 252, 0, 4},  {704, 984, 252, 0, 4}, {388, 636, 344, 0, 3},
+        {310, 360, 380, 0, 1}, {664, 756, 390, 0, 2}, {40, 990, 380, 110, 14},
+    };
+    t.place.solid = {{36, 130, 324, 368},  {700, 130, 988, 368}, {386, 340, 638, 430},
+                     {298, 376, 372, 464}, {656, 386, 764, 464}, {146, 404, 254, 460}};
+    t.place.front = {{-60, 440, 100, 550}, {940, 430, 1110, 550}, {520, 440, 600, 510}};
+    t.place.tucked = 2;
+    t.place.seed = 37;
+    return t;
 }
 
-// Stands the items on the market's surfaces: spots along each one, shuffled, one to a spot.
-void placeOssenbyItems(std::ostringstream& xml) {
-    const auto& items = itemsOf("ossenby");
-    const Market market = ossenbyMarket();
-    struct Spot {
-        double x, base;
-    };
-    std::vector<Spot> spots;
-    for (const Ledge& l : market.ledges) {
-        if (l.x1 - l.x0 < 60) continue;
-        const int n = static_cast<int>((l.x1 - l.x0) / 66);
-        const double step = (l.x1 - l.x0) / n;
-        const int rows = l.depth > 0 ? 3 : 1;
-        for (int r = 0; r < rows; ++r) {
-            const double base = rows > 1 ? 400 + r * 42 : l.y + 2;
-            for (int k = 0; k < n; ++k)
-                spots.push_back({l.x0 + step * (k + 0.5) + (r % 2) * step * 0.3, base});
-        }
-    }
-    Sequence seq(37);
-    shuffle(spots, seq);
-    for (std::size_t i = 0; i < items.size() && i < spots.size(); ++i) {
-        const double s = std::round((0.62 + seq.next() * 0.16) * 100) / 100;
-        const double x = std::round(spots[i].x), y = std::round(spots[i].base - 30 * s);
-        const double r = std::round((seq.next() - 0.5) * 16);
-        writeItem(xml, symbolOf(items[i], i), x, y, s, r);
-    }
+const TestScene& sceneOf(const std::string& game) {
+    static const TestScene velmora = velmoraScene();
+    static const TestScene tarrowind = tarrowindScene();
+    static const TestScene ossenby = ossenbyScene();
+    if (game == "tarrowind") return tarrowind;
+    if (game == "ossenby") return ossenby;
+    return velmora;
+}
+
+// The backdrop with a soft shadow where each item stands, and the surfaces they stand on.
+json backdropOf(const std::string& game, const std::vector<Placed>& items) {
+    const TestScene& t = sceneOf(game);
+    Rng rng(1);
+    Painter p(styleOf(game), rng);
+    for (const Placed& i : items) p.contactShadow(i.footX, i.base, i.halfW, i.size);
+    json draw = t.back;
+    for (const json& c : p.commands()) draw.push_back(c);
+    json g = graphic(W, 600, draw, false);
+    json surfaces = json::array();
+    for (const Stand& st : t.place.stands) surfaces.push_back({st.x0, st.x1, st.y, st.depth});
+    g["surfaces"] = surfaces;
+    return g;
+}
+
+// The light that the items take, as in the game's scenes.
+std::pair<const char*, double> lightOf(const std::string& game) {
+    if (game == "tarrowind") return {"#2c4a80", 0.28};
+    if (game == "ossenby") return {"#f08a4b", 0.15};
+    return {"#b8702e", 0.24};
 }
 
 }  // namespace
 
-std::string testLevelTable(const std::string& game) {
+std::string addTestLevel(const std::string& game, json& symbols) {
+    const auto& items = itemsOf(game);
+    const std::vector<Placed> placed = arrange(items, sceneOf(game).place, symbols);
+    symbols["deco_test"] = backdropOf(game, placed);
+    if (game == "tarrowind")
+        symbols["deco_test"]["raster"] = 1.5;  // many soft shapes: drawn once into a picture
+    symbols["deco_test_fg"] = graphic(W, 600, sceneOf(game).front, false);
     std::ostringstream xml;
     xml << "<data>\n"
         << "  <asset type=\"g\" name=\"deco_test\" pX=\"0\" pY=\"0\" sX=\"1\" sY=\"1\" alpha=\"1\" "
            "rot=\"0\"/>\n";
-    if (game == "velmora")
-        standItems(itemsOf(game), xml);
-    else if (game == "tarrowind")
-        placeOnSurfaces(itemsOf(game), xml);
-    else
-        placeOssenbyItems(xml);
+    for (const Placed& p : placed) writeItem(xml, symbolOf(items[p.item], p.item), p);
     xml << "  <asset type=\"g\" name=\"deco_test_fg\" pX=\"0\" pY=\"0\" sX=\"1\" sY=\"1\" "
            "alpha=\"1\" rot=\"0\"/>\n"
         << "</data>";
@@ -428,8 +622,10 @@ void addLevelArt(const std::string& game, json& s) {
     const auto& items = itemsOf(game);
     for (std::size_t i = 0; i < items.size(); ++i) {
         const std::string name = symbolOf(items[i], i);
-        s[name] = {
-            {"kind", "item"}, {"emoji", items[i].emoji}, {"size", 64}, {"registration", "center"}};
+        const auto [tint, amount] = lightOf(game);
+        s[name] = {{"kind", "item"}, {"emoji", items[i].emoji},
+                   {"size", 64},     {"registration", "center"},
+                   {"tint", tint},   {"tintAmount", amount}};
         if (game == "tarrowind")
             s[name + "_hud"] = {{"kind", "item"},
                                 {"emoji", items[i].emoji},
@@ -448,14 +644,6 @@ void addLevelArt(const std::string& game, json& s) {
                             false,
                             "",
                             ""};
-        s["deco_test"] = graphic(W, 600, velmoraRoom(), false);
-        s["deco_test_fg"] = graphic(
-            W, 600,
-            {polygon({0, 0, 46, 0, 30, 200, 52, 420, 0, 430}, vertical({"#7a1f2e", "#4e0f19"})),
-             polygon({1024, 0, 978, 0, 994, 200, 972, 420, 1024, 430},
-                     vertical({"#7a1f2e", "#4e0f19"})),
-             rect(0, 0, W, 14, solid("#c9962f"))},
-            false);
         json deco = json::array({rect(0, 0, W, 100, vertical({"#6a1d2a", "#3b0d16"})),
                                  rect(0, 0, W, 5, vertical({"#f7d774", "#b8862b"}))});
         for (int k = 0; k < 3; ++k)
@@ -493,13 +681,6 @@ void addLevelArt(const std::string& game, json& s) {
                             true,
                             "",
                             ""};
-        s["deco_test"] = graphic(W, 600, tarrowindHarbour(), false);
-        s["deco_test"]["raster"] = 1.5;  // many soft shapes: drawn once into a picture
-        s["deco_test_fg"] = graphic(
-            W, 600,
-            {rect(0, 470, 26, 130, solid("#3b2418")), rect(998, 470, 26, 130, solid("#3b2418")),
-             ellipse(-20, 560, 90, 40, solid("#c9b68f", 0.9))},
-            false);
         json deco = json::array({rect(0, 0, W, 100, vertical({"#13315c", "#0b2545"})),
                                  rect(0, 0, W, 4, solid("#1b998b"))});
         for (int k = 0; k < 3; ++k)
@@ -531,11 +712,6 @@ void addLevelArt(const std::string& game, json& s) {
                             true,
                             "",
                             ""};
-        s["deco_test"] = graphic(W, 600, ossenbyMarket().draw, false);
-        s["deco_test_fg"] = graphic(W, 600,
-                                    {ellipse(-60, 440, 160, 110, solid("#3f8f2f")),
-                                     ellipse(940, 430, 170, 120, solid("#3f8f2f"))},
-                                    false);
         json deco =
             json::array({roundRect(0, 0, W, 110, 24, solid("#fff6d8"), stroke(5, "#3b1f5c")),
                          rect(0, 0, W, 6, solid("#ff7f11"))});

@@ -3,34 +3,34 @@
 namespace ossenby {
 inline constexpr const char* kTestLevelTable = R"(<data>
   <asset type="g" name="deco_test" pX="0" pY="0" sX="1" sY="1" alpha="1" rot="0"/>
-  <asset type="it" name="Apple_item_1" active="0" pX="532" pY="423" sX="0.64" sY="0.64" alpha="1" rot="-2"/>
-  <asset type="it" name="Carrot_item_2" active="0" pX="649" pY="380" sX="0.68" sY="0.68" alpha="1" rot="-2"/>
-  <asset type="it" name="Cheese_item_3" active="0" pX="512" pY="381" sX="0.64" sY="0.64" alpha="1" rot="0"/>
-  <asset type="it" name="Bread_item_4" active="0" pX="396" pY="423" sX="0.64" sY="0.64" alpha="1" rot="-5"/>
-  <asset type="it" name="Cookie_item_5" active="0" pX="444" pY="463" sX="0.7" sY="0.7" alpha="1" rot="2"/>
-  <asset type="it" name="Cherry_item_6" active="0" pX="942" pY="423" sX="0.65" sY="0.65" alpha="1" rot="-3"/>
-  <asset type="it" name="Lemon_item_7" active="0" pX="601" pY="420" sX="0.75" sY="0.75" alpha="1" rot="7"/>
-  <asset type="it" name="Pear_item_8" active="0" pX="808" pY="232" sX="0.74" sY="0.74" alpha="1" rot="7"/>
-  <asset type="it" name="Pumpkin_item_9" active="0" pX="736" pY="234" sX="0.68" sY="0.68" alpha="1" rot="7"/>
-  <asset type="it" name="Cat_item_10" active="0" pX="717" pY="380" sX="0.66" sY="0.66" alpha="1" rot="6"/>
-  <asset type="it" name="Dog_item_11" active="0" pX="512" pY="327" sX="0.65" sY="0.65" alpha="1" rot="7"/>
-  <asset type="it" name="Chicken_item_12" active="0" pX="102" pY="381" sX="0.65" sY="0.65" alpha="1" rot="1"/>
-  <asset type="it" name="Cow_item_13" active="0" pX="596" pY="327" sX="0.63" sY="0.63" alpha="1" rot="-1"/>
-  <asset type="it" name="Pig_item_14" active="0" pX="464" pY="423" sX="0.63" sY="0.63" alpha="1" rot="3"/>
-  <asset type="it" name="Rabbit_item_15" active="0" pX="259" pY="421" sX="0.69" sY="0.69" alpha="1" rot="-1"/>
-  <asset type="it" name="Duck_item_16" active="0" pX="669" pY="422" sX="0.67" sY="0.67" alpha="1" rot="6"/>
-  <asset type="it" name="Snail_item_17" active="0" pX="375" pY="378" sX="0.72" sY="0.72" alpha="1" rot="2"/>
-  <asset type="it" name="Bee_item_18" active="0" pX="512" pY="463" sX="0.71" sY="0.71" alpha="1" rot="0"/>
-  <asset type="it" name="Teapot_item_19" active="0" pX="216" pY="235" sX="0.63" sY="0.63" alpha="1" rot="-7"/>
-  <asset type="it" name="Bicycle_item_20" active="0" pX="171" pY="464" sX="0.67" sY="0.67" alpha="1" rot="-7"/>
-  <asset type="it" name="Balloon_item_21" active="0" pX="649" pY="464" sX="0.67" sY="0.67" alpha="1" rot="6"/>
-  <asset type="it" name="Kite_item_22" active="0" pX="580" pY="461" sX="0.77" sY="0.77" alpha="1" rot="0"/>
-  <asset type="it" name="Dice_item_23" active="0" pX="717" pY="464" sX="0.68" sY="0.68" alpha="1" rot="6"/>
-  <asset type="it" name="Paintbrush_item_24" active="0" pX="737" pY="420" sX="0.75" sY="0.75" alpha="1" rot="4"/>
-  <asset type="it" name="Hammer_item_25" active="0" pX="34" pY="377" sX="0.76" sY="0.76" alpha="1" rot="-4"/>
-  <asset type="it" name="Scissors_item_26" active="0" pX="785" pY="461" sX="0.77" sY="0.77" alpha="1" rot="-7"/>
-  <asset type="it" name="Potted_plant_item_27" active="0" pX="952" pY="234" sX="0.67" sY="0.67" alpha="1" rot="1"/>
-  <asset type="it" name="Sunflower_item_28" active="0" pX="144" pY="231" sX="0.77" sY="0.77" alpha="1" rot="6"/>
+  <asset type="it" name="Apple_item_1" active="0" pX="924" pY="233" sX="0.75" sY="0.75" alpha="1" rot="0"/>
+  <asset type="it" name="Carrot_item_2" active="0" pX="886" pY="405" sX="0.72" sY="0.72" alpha="1" rot="0"/>
+  <asset type="it" name="Cheese_item_3" active="0" pX="800" pY="234" sX="1.15" sY="1.15" alpha="1" rot="0"/>
+  <asset type="it" name="Bread_item_4" active="0" pX="67" pY="228" sX="0.96" sY="0.96" alpha="1" rot="0"/>
+  <asset type="it" name="Cookie_item_5" active="0" pX="838" pY="234" sX="0.7" sY="0.7" alpha="1" rot="0"/>
+  <asset type="it" name="Cherry_item_6" active="0" pX="484" pY="326" sX="0.68" sY="0.68" alpha="1" rot="-1"/>
+  <asset type="it" name="Lemon_item_7" active="0" pX="942" pY="393" sX="0.68" sY="0.68" alpha="1" rot="0"/>
+  <asset type="it" name="Pear_item_8" active="0" pX="958" pY="232" sX="1.11" sY="1.11" alpha="1" rot="-4"/>
+  <asset type="it" name="Pumpkin_item_9" active="0" pX="337" pY="358" sX="0.9" sY="0.9" alpha="1" rot="0"/>
+  <asset type="it" name="Cat_item_10" active="0" pX="297" pY="231" sX="0.81" sY="0.81" alpha="1" rot="7"/>
+  <asset type="it" name="Dog_item_11" active="0" pX="380" pY="458" sX="0.91" sY="0.91" alpha="1" rot="0"/>
+  <asset type="it" name="Chicken_item_12" active="0" pX="254" pY="229" sX="0.93" sY="0.93" alpha="1" rot="2"/>
+  <asset type="it" name="Cow_item_13" active="0" pX="616" pY="436" sX="0.92" sY="0.92" alpha="1" rot="0"/>
+  <asset type="it" name="Pig_item_14" active="0" pX="241" pY="445" sX="0.88" sY="0.88" alpha="1" rot="8"/>
+  <asset type="it" name="Rabbit_item_15" active="0" pX="907" pY="376" sX="0.72" sY="0.72" alpha="1" rot="0"/>
+  <asset type="it" name="Duck_item_16" active="0" pX="283" pY="449" sX="0.74" sY="0.74" alpha="1" rot="0"/>
+  <asset type="it" name="Snail_item_17" active="0" pX="114" pY="235" sX="0.71" sY="0.71" alpha="1" rot="-1"/>
+  <asset type="it" name="Bee_item_18" active="0" pX="609" pY="472" sX="0.71" sY="0.71" alpha="1" rot="0"/>
+  <asset type="it" name="Teapot_item_19" active="0" pX="742" pY="368" sX="0.92" sY="0.92" alpha="1" rot="2"/>
+  <asset type="it" name="Bicycle_item_20" active="0" pX="841" pY="396" sX="0.89" sY="0.89" alpha="1" rot="0"/>
+  <asset type="it" name="Balloon_item_21" active="0" pX="699" pY="366" sX="0.94" sY="0.94" alpha="1" rot="-2"/>
+  <asset type="it" name="Kite_item_22" active="0" pX="689" pY="455" sX="0.88" sY="0.88" alpha="1" rot="0"/>
+  <asset type="it" name="Dice_item_23" active="0" pX="519" pY="326" sX="0.7" sY="0.7" alpha="1" rot="0"/>
+  <asset type="it" name="Paintbrush_item_24" active="0" pX="647" pY="469" sX="0.77" sY="0.77" alpha="1" rot="1"/>
+  <asset type="it" name="Hammer_item_25" active="0" pX="419" pY="469" sX="0.8" sY="0.8" alpha="1" rot="0"/>
+  <asset type="it" name="Scissors_item_26" active="0" pX="575" pY="430" sX="0.7" sY="0.7" alpha="1" rot="5"/>
+  <asset type="it" name="Potted_plant_item_27" active="0" pX="558" pY="321" sX="0.89" sY="0.89" alpha="1" rot="0"/>
+  <asset type="it" name="Sunflower_item_28" active="0" pX="798" pY="411" sX="0.9" sY="0.9" alpha="1" rot="0"/>
   <asset type="g" name="deco_test_fg" pX="0" pY="0" sX="1" sY="1" alpha="1" rot="0"/>
 </data>)";
 }  // namespace ossenby

@@ -3,34 +3,34 @@
 namespace velmora {
 inline constexpr const char* kTestLevelTable = R"(<data>
   <asset type="g" name="deco_test" pX="0" pY="0" sX="1" sY="1" alpha="1" rot="0"/>
-  <asset type="it" name="Key_item_1" active="0" pX="921" pY="376" sX="0.69" sY="0.69" alpha="1" rot="1"/>
-  <asset type="it" name="Crown_item_2" active="0" pX="774" pY="207" sX="0.68" sY="0.68" alpha="1" rot="2"/>
-  <asset type="it" name="Candle_item_3" active="0" pX="825" pY="471" sX="0.69" sY="0.69" alpha="1" rot="4"/>
-  <asset type="it" name="Hourglass_item_4" active="0" pX="662" pY="435" sX="0.63" sY="0.63" alpha="1" rot="3"/>
-  <asset type="it" name="Compass_item_5" active="0" pX="332" pY="434" sX="0.68" sY="0.68" alpha="1" rot="-4"/>
-  <asset type="it" name="Scroll_item_6" active="0" pX="547" pY="212" sX="0.8" sY="0.8" alpha="1" rot="-5"/>
-  <asset type="it" name="Lantern_item_7" active="0" pX="382" pY="474" sX="0.61" sY="0.61" alpha="1" rot="-4"/>
-  <asset type="it" name="Feather_item_8" active="0" pX="200" pY="434" sX="0.66" sY="0.66" alpha="1" rot="0"/>
-  <asset type="it" name="Ring_item_9" active="0" pX="776" pY="123" sX="0.64" sY="0.64" alpha="1" rot="-5"/>
-  <asset type="it" name="Anchor_item_10" active="0" pX="291" pY="333" sX="0.72" sY="0.72" alpha="1" rot="-6"/>
-  <asset type="it" name="Bell_item_11" active="0" pX="64" pY="474" sX="0.61" sY="0.61" alpha="1" rot="8"/>
-  <asset type="it" name="Umbrella_item_12" active="0" pX="636" pY="474" sX="0.61" sY="0.61" alpha="1" rot="-2"/>
-  <asset type="it" name="Teapot_item_13" active="0" pX="444" pY="469" sX="0.76" sY="0.76" alpha="1" rot="-3"/>
-  <asset type="it" name="Scissors_item_14" active="0" pX="131" pY="430" sX="0.8" sY="0.8" alpha="1" rot="3"/>
-  <asset type="it" name="Hammer_item_15" active="0" pX="313" pY="469" sX="0.77" sY="0.77" alpha="1" rot="2"/>
-  <asset type="it" name="Guitar_item_16" active="0" pX="395" pY="434" sX="0.68" sY="0.68" alpha="1" rot="-2"/>
-  <asset type="it" name="Owl_item_17" active="0" pX="776" pY="289" sX="0.78" sY="0.78" alpha="1" rot="7"/>
-  <asset type="it" name="Butterfly_item_18" active="0" pX="780" pY="376" sX="0.72" sY="0.72" alpha="1" rot="-4"/>
-  <asset type="it" name="Apple_item_19" active="0" pX="63" pY="433" sX="0.72" sY="0.72" alpha="1" rot="-6"/>
-  <asset type="it" name="Mushroom_item_20" active="0" pX="186" pY="280" sX="0.74" sY="0.74" alpha="1" rot="-4"/>
-  <asset type="it" name="Snail_item_21" active="0" pX="704" pY="471" sX="0.7" sY="0.7" alpha="1" rot="-0"/>
-  <asset type="it" name="Light_bulb_item_22" active="0" pX="264" pY="281" sX="0.72" sY="0.72" alpha="1" rot="2"/>
-  <asset type="it" name="Violin_item_23" active="0" pX="618" pY="215" sX="0.71" sY="0.71" alpha="1" rot="4"/>
-  <asset type="it" name="Book_item_24" active="0" pX="118" pY="280" sX="0.74" sY="0.74" alpha="1" rot="-5"/>
-  <asset type="it" name="Glasses_item_25" active="0" pX="263" pY="433" sX="0.69" sY="0.69" alpha="1" rot="-7"/>
-  <asset type="it" name="Top_hat_item_26" active="0" pX="506" pY="474" sX="0.6" sY="0.6" alpha="1" rot="-7"/>
-  <asset type="it" name="Magnet_item_27" active="0" pX="578" pY="471" sX="0.72" sY="0.72" alpha="1" rot="-1"/>
-  <asset type="it" name="Teddy_bear_item_28" active="0" pX="962" pY="472" sX="0.68" sY="0.68" alpha="1" rot="-1"/>
+  <asset type="it" name="Key_item_1" active="0" pX="777" pY="294" sX="0.7" sY="0.7" alpha="1" rot="0"/>
+  <asset type="it" name="Crown_item_2" active="0" pX="580" pY="216" sX="0.8" sY="0.8" alpha="1" rot="0"/>
+  <asset type="it" name="Candle_item_3" active="0" pX="198" pY="334" sX="0.89" sY="0.89" alpha="1" rot="8"/>
+  <asset type="it" name="Hourglass_item_4" active="0" pX="542" pY="216" sX="0.93" sY="0.93" alpha="1" rot="0"/>
+  <asset type="it" name="Compass_item_5" active="0" pX="131" pY="334" sX="0.7" sY="0.7" alpha="1" rot="5"/>
+  <asset type="it" name="Scroll_item_6" active="0" pX="849" pY="207" sX="0.81" sY="0.81" alpha="1" rot="0"/>
+  <asset type="it" name="Lantern_item_7" active="0" pX="863" pY="374" sX="0.9" sY="0.9" alpha="1" rot="0"/>
+  <asset type="it" name="Feather_item_8" active="0" pX="324" pY="473" sX="1.1" sY="1.1" alpha="1" rot="0"/>
+  <asset type="it" name="Ring_item_9" active="0" pX="235" pY="442" sX="0.7" sY="0.7" alpha="1" rot="0"/>
+  <asset type="it" name="Anchor_item_10" active="0" pX="409" pY="461" sX="0.78" sY="0.78" alpha="1" rot="3"/>
+  <asset type="it" name="Bell_item_11" active="0" pX="947" pY="442" sX="1.04" sY="1.04" alpha="1" rot="0"/>
+  <asset type="it" name="Umbrella_item_12" active="0" pX="170" pY="331" sX="0.82" sY="0.82" alpha="1" rot="0"/>
+  <asset type="it" name="Teapot_item_13" active="0" pX="859" pY="120" sX="0.98" sY="0.98" alpha="1" rot="0"/>
+  <asset type="it" name="Scissors_item_14" active="0" pX="743" pY="448" sX="0.7" sY="0.7" alpha="1" rot="-1"/>
+  <asset type="it" name="Hammer_item_15" active="0" pX="366" pY="458" sX="0.79" sY="0.79" alpha="1" rot="0"/>
+  <asset type="it" name="Guitar_item_16" active="0" pX="807" pY="204" sX="0.88" sY="0.88" alpha="1" rot="0"/>
+  <asset type="it" name="Owl_item_17" active="0" pX="909" pY="440" sX="1.17" sY="1.17" alpha="1" rot="0"/>
+  <asset type="it" name="Butterfly_item_18" active="0" pX="203" pY="452" sX="0.75" sY="0.75" alpha="1" rot="4"/>
+  <asset type="it" name="Apple_item_19" active="0" pX="906" pY="122" sX="0.78" sY="0.78" alpha="1" rot="0"/>
+  <asset type="it" name="Mushroom_item_20" active="0" pX="829" pY="376" sX="0.81" sY="0.81" alpha="1" rot="0"/>
+  <asset type="it" name="Snail_item_21" active="0" pX="102" pY="271" sX="0.71" sY="0.71" alpha="1" rot="0"/>
+  <asset type="it" name="Light_bulb_item_22" active="0" pX="178" pY="270" sX="0.7" sY="0.7" alpha="1" rot="-1"/>
+  <asset type="it" name="Violin_item_23" active="0" pX="143" pY="264" sX="0.93" sY="0.93" alpha="1" rot="-1"/>
+  <asset type="it" name="Book_item_24" active="0" pX="810" pY="292" sX="0.8" sY="0.8" alpha="1" rot="0"/>
+  <asset type="it" name="Glasses_item_25" active="0" pX="272" pY="444" sX="0.7" sY="0.7" alpha="1" rot="-4"/>
+  <asset type="it" name="Top_hat_item_26" active="0" pX="413" pY="216" sX="0.92" sY="0.92" alpha="1" rot="0"/>
+  <asset type="it" name="Magnet_item_27" active="0" pX="783" pY="448" sX="0.7" sY="0.7" alpha="1" rot="0"/>
+  <asset type="it" name="Teddy_bear_item_28" active="0" pX="461" pY="213" sX="0.9" sY="0.9" alpha="1" rot="1"/>
   <asset type="g" name="deco_test_fg" pX="0" pY="0" sX="1" sY="1" alpha="1" rot="0"/>
 </data>)";
 }  // namespace velmora
