@@ -155,7 +155,7 @@ std::vector<Theme> velmora() {
          420,
          {tableFront("#5a3a2a"), cratesL("#8a6a4a")}},
         {"Wine cellar",
-         {"drinks", "kitchen", "tools", "critters"},
+         {"cellar", "drinks", "kitchen"},
          {"drinks", "kitchen"},
          [=](P& p) {
              C::room(p, "#3a2418", "#6a3a28", CW::Brick, 430, "#4a3a30", "#2a201a", CF::Flags);
@@ -278,24 +278,26 @@ std::vector<Theme> velmora() {
              C::townHouse(p, 600, 160, 150, 130, "#6a4a5a", "#3a1e2a");
              C::townHouse(p, 760, 140, 130, 150, "#7a5060", "#3a1e2a");
              C::townHouse(p, 900, 150, 140, 140, "#6a4050", "#3a1e2a");
-             p.sea(280, 400, "#4a3a6a", "#101028");
+             p.sea(280, 356, "#4a3a6a", "#101028");
              // the far embankment the houses stand on, and its shadow on the water
              p.rect(560, 272, 464, 16, vertical({"#5a4a5a", "#2a1e2a"}), false);
              p.rect(560, 288, 464, 8, solid("#101028", 0.4), false);
              for (int i = 0; i < 6; ++i)  // the lamps' reflections on the water
-                 p.line({630.0 + i * 70, 300, 640.0 + i * 70, 370}, 3, "#ffcf6b", 0.25);
-             C::boat(p, 80, 350, 220, "#6a2a2a");
-             C::quay(p, 0, 1024, 390, 110);
-             C::cobbles(p, 396, 600, "#7a6a70", "#4a3a44");
+                 p.line({630.0 + i * 70, 300, 640.0 + i * 70, 340}, 3, "#ffcf6b", 0.25);
+             C::boat(p, 80, 326, 220, "#6a2a2a");
+             C::quay(p, 0, 1024, 346, 154);
+             C::cobbles(p, 352, 600, "#7a6a70", "#4a3a44");
              C::streetLamp(p, 700, 420, 190);
-             C::cask(p, 420, 336, 70, 64);
-             C::chest(p, 860, 340, 100, 60, "#8a6a4a");
+             p.keepClear(410, 500, 360, 440);
+             C::cask(p, 420, 372, 70, 64);
+             p.keepClear(850, 970, 368, 440);
+             C::chest(p, 860, 380, 100, 60, "#8a6a4a");
          },
-         390,
+         346,
          {cratesR("#7a5a3a")}},
         {"Forge",
-         {"tools", "smithy"},
-         {"tools"},
+         {"smithy"},
+         {"smithy"},
          [=](P& p) {
              C::room(p, "#3a2a24", "#5a3a2a", CW::Ashlar, 430, "#4a3a30", "#201810", CF::Flags);
              C::forgeHearth(p, 370, 110, 280, 320);

@@ -1157,6 +1157,7 @@ void stall(Painter& p, double x, double y, double w, double h, const std::string
            const std::string& b) {
     // a market stall: carved posts, a scalloped striped awning, a counter of crates
     const double top = y + h * 0.55;
+    p.keepClear(x, x + w, top - 10, y + h + 4);
     for (const double px : {x + 6, x + w - 18})
         p.rect(px, y, 12, h, across({"#3a2214", "#8a5a34", "#3a2214"}), false);
     p.rect(x, y, w, 26, solid(darker(a, 0.3)), false);
