@@ -292,6 +292,13 @@ std::vector<Theme> velmora() {
              C::cask(p, 420, 372, 70, 64);
              p.keepClear(850, 970, 368, 440);
              C::chest(p, 860, 380, 100, 60, "#8a6a4a");
+             // fish baskets and a sea chest on the cobbles
+             p.keepClear(30, 160, 420, 494);
+             C::chest(p, 40, 426, 110, 64, "#7a5a3a");
+             p.keepClear(250, 350, 410, 456);
+             C::basket(p, 260, 414, 80, 38);
+             p.keepClear(560, 650, 444, 494);
+             C::basket(p, 570, 450, 70, 36);
          },
          346,
          {cratesR("#7a5a3a")}},
