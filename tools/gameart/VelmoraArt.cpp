@@ -121,6 +121,24 @@ void duskView(Painter& p, double x, double y, double w, double h, const std::str
     }
 }
 
+// A tree's crown of leaf clumps, each a dark one with a lighter one lit warm on it: how many,
+// how wide and how high (parts of the tree's height), the largest clump, its shade and warmth.
+struct Crown {
+    int clumps;
+    double spread, low, high, biggest, shade, warm, warmStep;
+};
+void foliage(Painter& p, double x, double y, double h, const std::string& leaves, const Crown& c) {
+    Rng r = rngAt(x, y, h);
+    for (int i = 0; i < c.clumps; ++i) {
+        const double cx = x + r.real(-h * c.spread, h * c.spread),
+                     cy = y - h * r.real(c.low, c.high);
+        const double cr = h * r.real(0.14, c.biggest);
+        p.circle(cx, cy, cr, solid(darker(leaves, c.shade)), false);
+        p.circle(cx + cr * 0.2, cy - cr * 0.2, cr * 0.75,
+                 solid(mix(leaves, "#c89a4a", c.warm + c.warmStep * (i % 3))), false);
+    }
+}
+
 }  // namespace
 
 // ---- rooms
@@ -1142,14 +1160,7 @@ void tree(Painter& p, double x, double y, double h, const std::string& leaves) {
     p.poly({x - 10, y, x - 5, y - h * 0.45, x - 14, y - h * 0.6, x + 2, y - h * 0.5, x + 14,
             y - h * 0.62, x + 6, y - h * 0.42, x + 12, y},
            across({"#2a1a14", "#5a3a24", "#2a1a14"}), false);
-    Rng r = rngAt(x, y, h);
-    for (int i = 0; i < 9; ++i) {
-        const double cx = x + r.real(-h * 0.28, h * 0.28), cy = y - h * r.real(0.55, 0.95);
-        const double cr = h * r.real(0.14, 0.22);
-        p.circle(cx, cy, cr, solid(darker(leaves, 0.25)), false);
-        p.circle(cx + cr * 0.2, cy - cr * 0.2, cr * 0.75,
-                 solid(mix(leaves, "#c89a4a", 0.15 + 0.1 * (i % 3))), false);
-    }
+    foliage(p, x, y, h, leaves, {9, 0.28, 0.55, 0.95, 0.22, 0.25, 0.15, 0.1});
     p.ellipse(x - h * 0.25, y - 8, h * 0.5, 16, radial("#000000", 0.35, 0));
 }
 
@@ -1263,14 +1274,7 @@ void rootedTree(Painter& p, double x, double y, double h, const std::string& lea
         p.ledge(std::min(x + s * t * 1.6, x + s * t * 2.9),
                 std::max(x + s * t * 1.6, x + s * t * 2.9), y - 12);
     }
-    Rng r = rngAt(x, y, h);
-    for (int i = 0; i < 10; ++i) {
-        const double cx = x + r.real(-h * 0.4, h * 0.4), cy = y - h * r.real(0.72, 1.05);
-        const double cr = h * r.real(0.14, 0.2);
-        p.circle(cx, cy, cr, solid(darker(leaves, 0.3)), false);
-        p.circle(cx + cr * 0.2, cy - cr * 0.2, cr * 0.75,
-                 solid(mix(leaves, "#c89a4a", 0.1 + 0.08 * (i % 3))), false);
-    }
+    foliage(p, x, y, h, leaves, {10, 0.4, 0.72, 1.05, 0.2, 0.3, 0.1, 0.08});
 }
 
 void fallenTrunk(Painter& p, double x, double y, double w) {
