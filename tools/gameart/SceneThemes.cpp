@@ -369,8 +369,8 @@ std::vector<Theme> velmora() {
          370,
          {}},
         {"Castle hall",
-         {"castle", "festive", "music"},
-         {"accessories", "festive"},
+         {"castle"},
+         {"castle", "festive"},
          [=](P& p) {
              C::room(p, "#4a4050", "#6a6070", CW::Ashlar, 430, "#5a2a2a", "#2a1414", CF::Carpet);
              for (int i = 0; i < 3; ++i)
