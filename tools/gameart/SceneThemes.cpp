@@ -155,7 +155,7 @@ std::vector<Theme> velmora() {
          420,
          {tableFront("#5a3a2a"), cratesL("#8a6a4a")}},
         {"Wine cellar",
-         {"drinks", "kitchen", "tools", "critters"},
+         {"cellar", "drinks", "kitchen"},
          {"drinks", "kitchen"},
          [=](P& p) {
              C::room(p, "#3a2418", "#6a3a28", CW::Brick, 430, "#4a3a30", "#2a201a", CF::Flags);
@@ -278,24 +278,33 @@ std::vector<Theme> velmora() {
              C::townHouse(p, 600, 160, 150, 130, "#6a4a5a", "#3a1e2a");
              C::townHouse(p, 760, 140, 130, 150, "#7a5060", "#3a1e2a");
              C::townHouse(p, 900, 150, 140, 140, "#6a4050", "#3a1e2a");
-             p.sea(280, 400, "#4a3a6a", "#101028");
+             p.sea(280, 356, "#4a3a6a", "#101028");
              // the far embankment the houses stand on, and its shadow on the water
              p.rect(560, 272, 464, 16, vertical({"#5a4a5a", "#2a1e2a"}), false);
              p.rect(560, 288, 464, 8, solid("#101028", 0.4), false);
              for (int i = 0; i < 6; ++i)  // the lamps' reflections on the water
-                 p.line({630.0 + i * 70, 300, 640.0 + i * 70, 370}, 3, "#ffcf6b", 0.25);
-             C::boat(p, 80, 350, 220, "#6a2a2a");
-             C::quay(p, 0, 1024, 390, 110);
-             C::cobbles(p, 396, 600, "#7a6a70", "#4a3a44");
+                 p.line({630.0 + i * 70, 300, 640.0 + i * 70, 340}, 3, "#ffcf6b", 0.25);
+             C::boat(p, 80, 326, 220, "#6a2a2a");
+             C::quay(p, 0, 1024, 346, 154);
+             C::cobbles(p, 352, 600, "#7a6a70", "#4a3a44");
              C::streetLamp(p, 700, 420, 190);
-             C::cask(p, 420, 336, 70, 64);
-             C::chest(p, 860, 340, 100, 60, "#8a6a4a");
+             p.keepClear(410, 500, 360, 440);
+             C::cask(p, 420, 372, 70, 64);
+             p.keepClear(850, 970, 368, 440);
+             C::chest(p, 860, 380, 100, 60, "#8a6a4a");
+             // fish baskets and a sea chest on the cobbles
+             p.keepClear(30, 160, 420, 494);
+             C::chest(p, 40, 426, 110, 64, "#7a5a3a");
+             p.keepClear(250, 350, 410, 456);
+             C::basket(p, 260, 414, 80, 38);
+             p.keepClear(560, 650, 444, 494);
+             C::basket(p, 570, 450, 70, 36);
          },
-         390,
+         346,
          {cratesR("#7a5a3a")}},
         {"Forge",
-         {"tools", "smithy"},
-         {"tools"},
+         {"smithy"},
+         {"smithy"},
          [=](P& p) {
              C::room(p, "#3a2a24", "#5a3a2a", CW::Ashlar, 430, "#4a3a30", "#201810", CF::Flags);
              C::forgeHearth(p, 370, 110, 280, 320);
@@ -331,26 +340,37 @@ std::vector<Theme> velmora() {
          420,
          {counterF("#8a5a3a")}},
         {"Old mine",
-         {"mine", "tools"},
-         {"mine", "tools"},
+         {"mine"},
+         {"mine"},
          [=](P& p) {
-             C::room(p, "#2a2420", "#4a3a30", CW::Rock, 440, "#3a3028", "#1a1410", CF::Flags);
-             p.ellipse(380, 150, 260, 300, vertical({"#0a0806", "#1a1410"}));
-             p.pitProps(300, 440, "#6a4a2a");
-             p.rails(452, 492, "#8a8a90");
-             p.mineCart(560, 470, 200);
-             C::shelves(p, 60, 250, 220, 1, 0, "#6a4a2a");
-             C::shelves(p, 760, 230, 220, 2, 100, "#6a4a2a");
-             C::chest(p, 120, 360, 120, 80, "#7a5a3a");
-             C::cask(p, 860, 380, 70, 60);
-             C::lantern(p, 240, 40, 60);
-             C::lantern(p, 840, 40, 60);
+             const std::string prop = "#6a4a2a";
+             C::room(p, "#2a2420", "#4a3a30", CW::Rock, 370, "#3a3028", "#1a1410", CF::Flags);
+             C::mineFloor(p, 370);
+             C::lagging(p, 0, 300, 262, 358, prop);
+             C::lagging(p, 724, 1024, 262, 358, prop);
+             // the tunnel going on into the dark, its track running out to the front
+             p.rect(410, 170, 204, 202, vertical({"#020202", "#0e0a08"}), false);
+             C::mineRails(p, 512, 372, 600, 300);
+             C::timberSet(p, 300, 724, 60, 370, prop);
+             C::timberSet(p, 410, 614, 170, 372, prop);
+             C::minersRack(p, 30, 70, 250);
+             C::shelves(p, 40, 244, 240, 1, 0, prop);
+             C::shelves(p, 750, 210, 240, 2, 90, prop);
+             C::hookedLantern(p, 290, 150);
+             C::hookedLantern(p, 734, 150);
+             C::lantern(p, 512, 176, 10);
+             C::sluice(p, 40, 332, 240);
+             p.keepClear(880, 950, 320, 392);
+             C::cask(p, 880, 322, 70, 70);
+             C::oreCart(p, 440, 428, 150);
+             C::oreHeap(p, 700, 476, 190);
+             C::oreHeap(p, 300, 486, 120);
          },
-         440,
+         370,
          {}},
         {"Castle hall",
-         {"castle", "festive", "music"},
-         {"accessories", "festive"},
+         {"castle"},
+         {"castle", "festive"},
          [=](P& p) {
              C::room(p, "#4a4050", "#6a6070", CW::Ashlar, 430, "#5a2a2a", "#2a1414", CF::Carpet);
              for (int i = 0; i < 3; ++i)
@@ -384,21 +404,26 @@ std::vector<Theme> velmora() {
          {"critters", "woodland", "forest"},
          {"woodland", "critters"},
          [=](P& p) {
-             p.sky("#0a0a20", "#2a3050", 320);
-             p.moon(820, 90, 30);
-             p.stars(60, 260);
-             p.hills(320, "#1a2a20", 60);
-             for (int i = 0; i < 7; ++i)
-                 C::tree(p, 70 + i * 150, 360 + (i % 2) * 20, 260, "#2a4a2a");
-             C::forestFloor(p, 360, "#2a3a24", "#141c10");
-             C::boulders(p, 360, 430, 200, "#5a5a60");
-             p.fallenLog(200, 450, 280);
-             p.stump(640, 455, 90);
-             p.stump(330, 400, 70);
-             p.line({700, 190, 650, 226, 600, 246}, 6, "#2a1a14");  // a branch the lantern hangs on
-             C::lantern(p, 600, 244, 6);
+             p.sky("#0a0a20", "#2a3050", 240);
+             p.moon(820, 70, 28);
+             p.stars(60, 190);
+             p.hills(244, "#1a2a20", 40);
+             for (int i = 0; i < 9; ++i)  // the far edge of the wood
+                 C::tree(p, 40 + i * 120, 252 + (i % 3) * 4, 150 + (i % 2) * 30, "#1f3622");
+             C::forestFloor(p, 248, "#2a3a24", "#141c10");
+             C::mossBank(p, 40, 296, 300, 46);
+             C::mossBank(p, 690, 314, 280, 44);
+             C::flatStump(p, 400, 318, 56);
+             C::rootedTree(p, 120, 448, 420, "#2a4a2a");
+             C::rootedTree(p, 920, 440, 400, "#2a4a2a");
+             C::fallenTrunk(p, 220, 420, 250);
+             C::flatStump(p, 640, 440, 100);
+             C::boulders(p, 520, 486, 80, "#5a5a60");
+             C::boulders(p, 760, 392, 60, "#5a5a60");
+             p.line({880, 150, 820, 196, 760, 214}, 6, "#2a1a14");  // a branch the lantern hangs on
+             C::lantern(p, 760, 212, 6);
          },
-         360,
+         250,
          {{"bush_left", 0, 390, 180, 110, "#1f3a1f"},
           {"bush_right", 844, 390, 180, 110, "#1f3a1f"}}},
         {"Theatre backstage",

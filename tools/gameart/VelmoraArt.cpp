@@ -121,6 +121,24 @@ void duskView(Painter& p, double x, double y, double w, double h, const std::str
     }
 }
 
+// A tree's crown of leaf clumps, each a dark one with a lighter one lit warm on it: how many,
+// how wide and how high (parts of the tree's height), the largest clump, its shade and warmth.
+struct Crown {
+    int clumps;
+    double spread, low, high, biggest, shade, warm, warmStep;
+};
+void foliage(Painter& p, double x, double y, double h, const std::string& leaves, const Crown& c) {
+    Rng r = rngAt(x, y, h);
+    for (int i = 0; i < c.clumps; ++i) {
+        const double cx = x + r.real(-h * c.spread, h * c.spread),
+                     cy = y - h * r.real(c.low, c.high);
+        const double cr = h * r.real(0.14, c.biggest);
+        p.circle(cx, cy, cr, solid(darker(leaves, c.shade)), false);
+        p.circle(cx + cr * 0.2, cy - cr * 0.2, cr * 0.75,
+                 solid(mix(leaves, "#c89a4a", c.warm + c.warmStep * (i % 3))), false);
+    }
+}
+
 }  // namespace
 
 // ---- rooms
@@ -1142,14 +1160,7 @@ void tree(Painter& p, double x, double y, double h, const std::string& leaves) {
     p.poly({x - 10, y, x - 5, y - h * 0.45, x - 14, y - h * 0.6, x + 2, y - h * 0.5, x + 14,
             y - h * 0.62, x + 6, y - h * 0.42, x + 12, y},
            across({"#2a1a14", "#5a3a24", "#2a1a14"}), false);
-    Rng r = rngAt(x, y, h);
-    for (int i = 0; i < 9; ++i) {
-        const double cx = x + r.real(-h * 0.28, h * 0.28), cy = y - h * r.real(0.55, 0.95);
-        const double cr = h * r.real(0.14, 0.22);
-        p.circle(cx, cy, cr, solid(darker(leaves, 0.25)), false);
-        p.circle(cx + cr * 0.2, cy - cr * 0.2, cr * 0.75,
-                 solid(mix(leaves, "#c89a4a", 0.15 + 0.1 * (i % 3))), false);
-    }
+    foliage(p, x, y, h, leaves, {9, 0.28, 0.55, 0.95, 0.22, 0.25, 0.15, 0.1});
     p.ellipse(x - h * 0.25, y - 8, h * 0.5, 16, radial("#000000", 0.35, 0));
 }
 
@@ -1157,6 +1168,7 @@ void stall(Painter& p, double x, double y, double w, double h, const std::string
            const std::string& b) {
     // a market stall: carved posts, a scalloped striped awning, a counter of crates
     const double top = y + h * 0.55;
+    p.keepClear(x, x + w, top - 10, y + h + 4);
     for (const double px : {x + 6, x + w - 18})
         p.rect(px, y, 12, h, across({"#3a2214", "#8a5a34", "#3a2214"}), false);
     p.rect(x, y, w, 26, solid(darker(a, 0.3)), false);
@@ -1207,27 +1219,261 @@ void quay(Painter& p, double x0, double x1, double y, double h) {
 }
 
 void forestFloor(Painter& p, double y, const std::string& a, const std::string& b) {
-    // moss and fallen leaves, a pale path winding to the front, lit warm near the lantern
-    p.rect(0, y, kW, 600 - y, vertical({a, b}), false);
-    p.poly({470, y, 540, y, 700, 600, 300, 600},
-           vertical({mix(a, "#8a7a5a", 0.3), mix(b, "#6a5a3a", 0.3)}), false);
+    // a clearing running back to the far trees: moss and fallen leaves, lit warm near the
+    // lantern, a pale path winding from the back to the front; the whole of it a surface
+    p.rect(0, y, kW, 600 - y, vertical({darker(a, 0.25), a, b}), false);
+    const json path = vertical({mix(a, "#8a7a5a", 0.22), mix(b, "#7a6a4a", 0.35)});
+    p.poly({500, y,   530, y,   560, y + 60,  520, y + 120, 600, y + 200,
+            700, 600, 340, 600, 430, y + 200, 450, y + 120, 492, y + 60},
+           path, false);
     Rng r = rngAt(y, 3, 5);
-    for (int i = 0; i < 160; ++i) {
-        const double lx = r.real(0, kW), ly = r.real(y + 4, 600), sz = 2 + (ly - y) / 40;
+    for (int i = 0; i < 220; ++i) {
+        const double ly = y + 4 + (600 - y - 4) * std::pow(r.real(0, 1), 0.8);
+        const double lx = r.real(0, kW), sz = 1 + (ly - y) / 45;
         const char* c = i % 3 == 0 ? "#8a5a2a" : i % 3 == 1 ? "#6a7a3a" : "#a0702a";
         p.ellipse(lx, ly, sz * 2, sz, solid(c, 0.5));
     }
-    for (int i = 0; i < 40; ++i) {  // tufts of grass
-        const double gx = r.real(0, kW), gy = r.real(y + 8, 600);
-        p.line({gx - 4, gy, gx - 6, gy - 10, gx, gy, gx + 2, gy - 12, gx + 4, gy, gx + 8, gy - 9},
+    for (int i = 0; i < 60; ++i) {  // tufts of grass, smaller further back
+        const double gy = r.real(y + 8, 600), gx = r.real(0, kW), k = 0.4 + (gy - y) / 300;
+        p.line({gx - 4 * k, gy, gx - 6 * k, gy - 10 * k, gx, gy, gx + 2 * k, gy - 12 * k,
+                gx + 4 * k, gy, gx + 8 * k, gy - 9 * k},
                1.5, "#3a5a2a", 0.7);
     }
-    p.ledge(0, kW, y + 30, std::max(0.0, 490 - y - 30));
+    p.ledge(0, kW, y + 12, std::max(0.0, 490 - y - 12));
+}
+
+void mossBank(Painter& p, double x, double y, double w, double h) {
+    // a low bank of moss with a dark lip in front; its top a floor of its own
+    p.keepClear(x, x + w, y, y + h * 2);
+    p.ellipse(x, y, w, h * 2, vertical({"#4a6a2a", "#2a3a1a", "#141c10"}));
+    p.ellipse(x + w * 0.1, y + 2, w * 0.8, h * 0.7, solid("#6a8a3a", 0.35));
+    Rng r = rngAt(x, y, w);
+    for (int i = 0; i < static_cast<int>(w / 12); ++i)
+        p.circle(r.real(x + w * 0.1, x + w * 0.9), r.real(y + h * 0.3, y + h * 1.2), r.real(2, 4),
+                 solid("#8aa04a", 0.5), false);
+    p.ellipse(x + w * 0.05, y + h * 1.5, w * 0.9, h * 0.6, solid("#0a0e08", 0.45));
+    p.ledge(x + w * 0.12, x + w * 0.88, y + h * 0.3, h * 1.05);
+}
+
+void rootedTree(Painter& p, double x, double y, double h, const std::string& leaves) {
+    // an old oak in front: a broad trunk, roots spread over the ground, their humps surfaces
+    const double t = h * 0.09;
+    p.keepClear(x - t * 2.4, x + t * 2.4, y - h * 0.75, y + 6);
+    p.poly({x - t * 2.4, y, x - t, y - h * 0.2, x - t * 0.8, y - h * 0.75, x + t * 0.8,
+            y - h * 0.75, x + t, y - h * 0.2, x + t * 2.4, y},
+           across({"#1a100a", "#5a3a24", "#2a1a10"}), false);
+    for (int k = 0; k < 6; ++k)  // furrows in the bark
+        p.line({x - t * 0.6 + k * t * 0.25, y - h * 0.7, x - t * 0.9 + k * t * 0.35, y - 6}, 1.5,
+               "#140a06", 0.6);
+    for (const double s : {-1.0, 1.0}) {  // roots
+        p.poly({x + s * t, y - 22, x + s * t * 2.8, y - 10, x + s * t * 3.6, y + 4, x + s * t * 1.6,
+                y + 4},
+               vertical({"#5a3a24", "#2a1a10"}), false);
+        p.keepClear(std::min(x + s * t * 2.4, x + s * t * 3.6),
+                    std::max(x + s * t * 2.4, x + s * t * 3.6), y - 12, y + 6);
+        p.ledge(std::min(x + s * t * 1.6, x + s * t * 2.9),
+                std::max(x + s * t * 1.6, x + s * t * 2.9), y - 12);
+    }
+    foliage(p, x, y, h, leaves, {10, 0.4, 0.72, 1.05, 0.2, 0.3, 0.1, 0.08});
+}
+
+void fallenTrunk(Painter& p, double x, double y, double w) {
+    // a birch trunk lying across the clearing, its bark ringed, moss along its top
+    const double h = 34;
+    p.keepClear(x - 4, x + w + 4, y - h, y + 4);
+    p.ellipse(x + 10, y - 6, w, 16, solid("#000000", 0.35));
+    p.round(x, y - h, w, h, h / 2, vertical({"#d8d0c0", "#8a8070", "#3a3430"}), false);
+    Rng r = rngAt(x, y, w);
+    for (double bx = x + 20; bx < x + w - 30; bx += r.real(18, 40))
+        p.line({bx, y - h + 6, bx + 6, y - h + 12}, 3, "#2a2420", 0.7);
+    p.ellipse(x + w - 22, y - h, 26, h, solid("#b89a6a"));
+    for (int k = 1; k < 4; ++k)
+        p.ellipse(x + w - 22 + k * 3, y - h + k * 4, 26 - k * 6, h - k * 8, solid("#8a6a40", 0.5));
+    for (int i = 0; i < 5; ++i)
+        p.ellipse(x + r.real(10, w * 0.7), y - h - 3, r.real(24, 40), 9, solid("#4a7a3a", 0.85));
+    p.ledge(x + 14, x + w - 30, y - h + 2);
+}
+
+void flatStump(Painter& p, double x, double y, double w) {
+    // a sawn oak stump, its flat top ringed and pale, roots gripping the ground
+    const double h = w * 0.55;
+    p.keepClear(x - 14, x + w + 14, y - h - 9, y + 4);
+    p.ellipse(x - 10, y - 8, w + 20, 18, solid("#000000", 0.35));
+    p.poly({x - 14, y, x, y - h, x + w, y - h, x + w + 14, y},
+           across({"#2a1a10", "#6a4a30", "#2a1a10"}), false);
+    for (double rx = x + 8; rx < x + w - 4; rx += 14)
+        p.line({rx, y - h + 10, rx - 2, y - 4}, 1.5, "#1a100a", 0.6);
+    p.ellipse(x, y - h - 9, w, 18, vertical({"#d8b080", "#a07a50"}));
+    for (int k = 1; k < 4; ++k)
+        p.ellipse(x + k * w * 0.11, y - h - 9 + k * 2.2, w - k * w * 0.22, 18 - k * 4.4, nullptr);
+    for (std::size_t i = p.commands().size() - 3; i < p.commands().size(); ++i)
+        p.commands()[i]["line"] = stroke(1, "#7a5a38", 0.7);
+    p.ledge(x + 6, x + w - 6, y - h - 2);
+}
+
+// ---- Underground
+
+void mineFloor(Painter& p, double y) {
+    // packed earth and gravel over the flags, a ragged foot of rock along the wall, a puddle
+    p.rect(0, y - 14, kW, 600 - y + 14, vertical({"#2a221c", "#3a3026", "#14100c"}), false);
+    Rng r = rngAt(y, 11, 13);
+    std::vector<double> foot{0, y + 4};
+    for (double x = 0; x <= kW; x += 40) foot.insert(foot.end(), {x, y - r.real(4, 22)});
+    foot.insert(foot.end(), {kW, y + 4});
+    p.poly(foot, vertical({"#4a3e34", "#2a221c"}), false);
+    for (int i = 0; i < 260; ++i) {
+        const double gy = y + (600 - y) * std::pow(r.real(0, 1), 0.9), gx = r.real(0, kW);
+        const double sz = 1.5 + (gy - y) / 50;
+        p.ellipse(gx, gy, sz * 1.8, sz, solid(i % 4 == 0 ? "#6a5a4a" : "#0e0a08", 0.5));
+    }
+    p.ellipse(600, y + 80, 140, 18, vertical({"#3a4a5a", "#1a2430"}));
+    p.ellipse(630, y + 83, 60, 5, solid("#8aa0b8", 0.35));
+}
+
+void timberSet(Painter& p, double x0, double x1, double top, double floorY,
+               const std::string& wood) {
+    // two posts and a lintel over them, wedged tight against the rock, with knee braces
+    const std::string dark = darker(wood, 0.45);
+    for (const double x : {x0, x1 - 28}) {
+        p.rect(x, top, 28, floorY - top, across({dark, lit(wood, 0.15), dark}), false);
+        grain(p, x + 2, top, 24, floorY - top, wood);
+        p.rect(x - 4, floorY - 8, 36, 10, solid(darker(wood, 0.6)), false);  // its sill
+    }
+    p.rect(x0 - 16, top - 26, x1 - x0 + 32, 28, vertical({lit(wood, 0.2), dark}), false);
+    grain(p, x0 - 16, top - 26, x1 - x0 + 32, 28, wood);
+    for (const double x : {x0 + 40, (x0 + x1) / 2 - 12, x1 - 64})  // wedges above the lintel
+        p.poly({x, top - 26, x + 24, top - 26, x + 18, top - 36, x + 6, top - 36},
+               solid(darker(wood, 0.2)), false);
+    p.line({x0 + 28, top + 50, x0 + 70, top + 2}, 8, darker(wood, 0.25));
+    p.line({x1 - 28, top + 50, x1 - 70, top + 2}, 8, darker(wood, 0.25));
+}
+
+void lagging(Painter& p, double x0, double x1, double y0, double y1, const std::string& wood) {
+    // boards laid behind the props against the lower wall, a few split or sagging
+    Rng r = rngAt(x0, y0, x1);
+    for (double y = y0; y < y1; y += 16) {
+        const std::string c = mix(wood, "#000000", r.real(0.25, 0.55));
+        p.rect(x0, y, x1 - x0, 14, vertical({c, darker(c, 0.35)}), false);
+        p.line({x0, y + 14, x1, y + 14}, 2, "#0e0a06", 0.8);
+        if (r.chance(0.3))
+            p.line({r.real(x0, x1 - 40), y + 7, r.real(x0, x1), y + 9}, 1, "#0e0a06");
+    }
+}
+
+void mineRails(Painter& p, double mouthX, double mouthY, double frontY, double gauge) {
+    // a track running out of the tunnel to the front: sleepers closer together further back
+    const double near = gauge, far = gauge * 0.22;
+    for (double t = 0; t <= 1.0001; t += 0.07) {
+        const double k = t * t, y = mouthY + (frontY - mouthY) * k, g = far + (near - far) * k;
+        const double h = 3 + 9 * k;
+        p.rect(mouthX - g * 0.8, y - h / 2, g * 1.6, h, vertical({"#7a5a40", "#3a2618"}), false);
+    }
+    for (const double s : {-0.5, 0.5}) {
+        p.line({mouthX + s * far, mouthY, mouthX + s * near, frontY}, 6, "#2a2a30");
+        p.line({mouthX + s * far, mouthY - 1, mouthX + s * near, frontY - 3}, 2, "#b0a8a0", 0.8);
+    }
+}
+
+void oreCart(Painter& p, double x, double y, double w) {
+    // an iron-bound wooden tub on four wheels, heaped with ore that glints; the heap a surface
+    const double h = w * 0.5;
+    p.keepClear(x - 6, x + w + 6, y - h - 10, y + 4);
+    p.ellipse(x - 6, y - 8, w + 12, 16, solid("#000000", 0.4));
+    p.poly({x + w * 0.1, y - h * 1.05, x + w * 0.3, y - h * 1.35, x + w * 0.5, y - h * 1.2,
+            x + w * 0.72, y - h * 1.38, x + w * 0.9, y - h * 1.05},
+           vertical({"#6a6070", "#2a2430"}), false);
+    for (int i = 0; i < 6; ++i)
+        p.poly({x + w * (0.2 + i * 0.12), y - h * 1.18, x + w * (0.23 + i * 0.12), y - h * 1.3,
+                x + w * (0.26 + i * 0.12), y - h * 1.16},
+               solid(i % 2 ? "#e8c15a" : "#8ad0e0", 0.8), false);
+    p.poly({x, y - h, x + w, y - h, x + w * 0.92, y - h * 0.22, x + w * 0.08, y - h * 0.22},
+           vertical({"#7a5a3a", "#3a2616"}), false);
+    for (const double f : {0.25, 0.5, 0.75})
+        p.line({x + w * f, y - h, x + w * f, y - h * 0.22}, 1.5, "#2a1a0e", 0.7);
+    for (const double f : {0.02, 0.9})
+        p.rect(x + w * f, y - h, w * 0.08, h * 0.78, vertical({"#6a6a70", "#2a2a30"}), false);
+    p.rect(x - 4, y - h - 6, w + 8, 8, vertical({"#8a8a90", "#3a3a40"}), false);
+    for (const double f : {0.24, 0.76}) {
+        p.circle(x + w * f, y - h * 0.14, h * 0.2, vertical({"#4a4a50", "#141418"}), false);
+        p.circle(x + w * f, y - h * 0.14, h * 0.06, solid("#a0a0a8"), false);
+    }
+    p.ledge(x + w * 0.2, x + w * 0.8, y - h * 1.15);
+}
+
+void oreHeap(Painter& p, double x, double y, double w) {
+    // a heap of broken ore on the floor, crystals glinting in it; its crest a surface
+    const double h = w * 0.38;
+    p.keepClear(x, x + w, y - h, y + 4);
+    p.ellipse(x - 4, y - 10, w + 8, 18, solid("#000000", 0.4));
+    p.poly({x, y, x + w * 0.2, y - h * 0.6, x + w * 0.38, y - h * 0.92, x + w * 0.62, y - h,
+            x + w * 0.8, y - h * 0.6, x + w, y},
+           vertical({"#5a5060", "#2a2228"}), false);
+    Rng r = rngAt(x, y, w);
+    for (int i = 0; i < static_cast<int>(w / 8); ++i) {
+        const double cx = r.real(x + w * 0.12, x + w * 0.88), cy = r.real(y - h * 0.7, y - 4);
+        const double s = r.real(3, 7);
+        p.poly({cx - s, cy + s, cx, cy - s, cx + s, cy + s},
+               solid(i % 5 == 0   ? "#8ad0e0"
+                     : i % 5 == 1 ? "#e8c15a"
+                                  : "#1a1418",
+                     0.8),
+               false);
+    }
+    p.ledge(x + w * 0.34, x + w * 0.7, y - h * 0.94);
+}
+
+void sluice(Painter& p, double x, double y, double w) {
+    // a wooden trough on trestles where ore is washed, water running down its riffles; its rim
+    // a surface
+    const std::string wood = "#6a4a2a";
+    p.keepClear(x, x + w, y, y + 84);
+    for (const double lx : {x + 16, x + w - 30}) {  // trestles
+        p.line({lx, y + 20, lx - 12, y + 84}, 7, darker(wood, 0.4));
+        p.line({lx + 14, y + 20, lx + 26, y + 84}, 7, darker(wood, 0.4));
+        p.line({lx - 6, y + 60, lx + 20, y + 60}, 4, darker(wood, 0.5));
+    }
+    p.rect(x, y, w, 26, vertical({lit(wood, 0.2), darker(wood, 0.4)}), false);
+    grain(p, x, y, w, 26, wood);
+    p.rect(x + 6, y + 4, w - 12, 8, vertical({"#6a8aa0", "#2a4a5a"}), false);
+    for (double rx = x + 20; rx < x + w - 14; rx += 24)
+        p.line({rx, y + 4, rx, y + 12}, 2, "#c8dce8", 0.6);
+    p.poly({x + w - 6, y + 10, x + w + 4, y + 10, x + w + 2, y + 70, x + w - 4, y + 70},
+           solid("#8aa8c0", 0.35), false);  // water falling into a pan
+    p.ellipse(x + w - 30, y + 66, 60, 18, vertical({"#6a6a70", "#2a2a30"}));
+    p.ledge(x + 6, x + w - 10, y);
+}
+
+void minersRack(Painter& p, double x, double y, double w) {
+    // a plank of pegs on the rock: shovels and a coil of rope hung on it
+    p.rect(x, y, w, 14, vertical({"#6a4a2a", "#3a2414"}), false);
+    const int n = static_cast<int>(w / 56);
+    for (int i = 0; i < n; ++i) {
+        const double px = x + 28 + i * 56;
+        p.circle(px, y + 16, 4, solid(kGoldDeep), false);
+        if (i % 2 == 0) {  // a shovel
+            p.line({px, y + 16, px, y + 96}, 4, "#8a6a40");
+            p.poly(
+                {px - 14, y + 96, px + 14, y + 96, px + 10, y + 134, px, y + 142, px - 10, y + 134},
+                vertical({"#8a8a90", "#3a3a40"}), false);
+        } else {  // a coil of rope
+            for (int k = 0; k < 4; ++k)
+                p.ellipse(px - 18 + k, y + 18 + k * 3, 36 - 2 * k, 50 - 2 * k, nullptr);
+            for (std::size_t c = p.commands().size() - 4; c < p.commands().size(); ++c)
+                p.commands()[c]["line"] = stroke(3, "#b89a6a");
+        }
+    }
+}
+
+void hookedLantern(Painter& p, double x, double y) {
+    // an iron hook driven into a post, a lantern hung on it
+    p.line({x - 10, y, x + 6, y, x + 6, y + 8}, 3, "#2a2a30");
+    lantern(p, x + 6, y + 6, 4);
 }
 
 void boulders(Painter& p, double x, double y, double w, const std::string& stone) {
     // mossy stones, the moss on their tops, each top a surface
     Rng r = rngAt(x, y, w);
+    p.keepClear(x, x + w + 110, y - 70, y + 4);
     for (double rx = x; rx < x + w; rx += r.real(50, 80)) {
         const double rr = r.real(24, 44);
         p.ellipse(rx, y - rr * 1.5, rr * 2.4, rr * 1.7,

@@ -88,9 +88,31 @@ void stall(Painter& p, double x, double y, double w, double h, const std::string
            const std::string& b);
 void boat(Painter& p, double x, double y, double w, const std::string& hull);
 void quay(Painter& p, double x0, double x1, double y, double h);
-// The floor of a wood: moss, leaves and a path; a surface like any ground.
+// The floor of a wood from y (the far trees) to the front: moss, leaves and a path; a surface
+// like any ground.
 void forestFloor(Painter& p, double y, const std::string& a, const std::string& b);
+// A raised bank of moss, its top a floor of its own.
+void mossBank(Painter& p, double x, double y, double w, double h);
+// An old tree in front standing at y, its roots spread on the ground.
+void rootedTree(Painter& p, double x, double y, double h, const std::string& leaves);
+// A trunk lying on the ground at y, and a sawn stump with a flat top.
+void fallenTrunk(Painter& p, double x, double y, double w);
+void flatStump(Painter& p, double x, double y, double w);
 void boulders(Painter& p, double x, double y, double w, const std::string& stone);
+
+// Underground: an earth floor from y (a surface), a set of timbers (two posts and a lintel),
+// boards behind the props, a track out of a tunnel, an ore cart and heap, a washing trough,
+// a rack of shovels and rope, a lantern on a hook; every top a surface.
+void mineFloor(Painter& p, double y);
+void timberSet(Painter& p, double x0, double x1, double top, double floorY,
+               const std::string& wood);
+void lagging(Painter& p, double x0, double x1, double y0, double y1, const std::string& wood);
+void mineRails(Painter& p, double mouthX, double mouthY, double frontY, double gauge);
+void oreCart(Painter& p, double x, double y, double w);
+void oreHeap(Painter& p, double x, double y, double w);
+void sluice(Painter& p, double x, double y, double w);
+void minersRack(Painter& p, double x, double y, double w);
+void hookedLantern(Painter& p, double x, double y);
 void streetLamp(Painter& p, double x, double y, double h);
 void cobbles(Painter& p, double y, double bottom, const std::string& a, const std::string& b);
 void fountain(Painter& p, double cx, double floorY, double w);
