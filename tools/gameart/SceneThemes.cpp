@@ -654,7 +654,6 @@ std::vector<Theme> tarrowind() {
              tw::boulders(p, 800, 350, 220, "#4a4a58");
              // flat-topped rocks and a lobster pot where things are left between the pools
              tw::flatRock(p, 425, 370, 140, 46, "#4a4a58");
-             tw::flatRock(p, 20, 404, 110, 36, "#3a3a48");
              tw::creel(p, 900, 394, 72, 56);
          },
          320,
@@ -694,6 +693,10 @@ std::vector<Theme> tarrowind() {
                      p.circle(fx + st * 8 - 18, fy - 28 - (st % 2) * 8, 4,
                               solid(i % 3 ? "#d86a8a" : "#e8c85a"), false);
              }
+             // a bench by the path and a seed crate, where the gardener leaves things
+             tw::bench(p, 680, 440, 170, 44, "#6a4a30");
+             p.keepClear(290, 386, 411, 470);
+             tw::crate(p, 290, 410, 96, 60, "#8a6a4a");
          },
          300,
          {bushL("#2a5a3a"), fenceF("#d8d0c0")}},

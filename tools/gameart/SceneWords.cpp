@@ -1731,7 +1731,7 @@ const Groups& groups() {
              {"Rose", "🌹"},         {"Tulip", "🌷"},           {"Daisy", "🌼"},
              {"Sunflower", "🌻"},    {"Hibiscus", "🌺"},        {"Cherry_blossom", "🌸"},
              {"Bouquet", "💐"},      {"Potted_plant", "🪴"}, {"Seedling", "🌱"},
-             {"Herb", "🌿"},         {"Cactus", "🌵"},          {"Fir_tree", "🌲"},
+             {"Herb", "🌿"},
              {"Maple_leaf", "🍁"},   {"Fallen_leaf", "🍂"},     {"Leaves", "🍃"},
              {"Wheat", "🌾"},        {"Feather", "🪶"},      {"Nest", "🪹"},
              {"Nest_eggs", "🪺"}, {"Snail", "🐌"},           {"Ladybird", "🐞"},
