@@ -514,6 +514,19 @@ std::vector<Theme> tarrowind() {
              tw::hangingFish(p, 700, 150, 6);
              tw::lantern(p, 512, 0, 60);
              tw::flagstones(p, 410, "#4a5a6a", "#1e2630");
+             // boxes of ice, a basket, a keg, a barrel and a stool about the stones
+             // (those behind the counter stand as deep as the floor seen over it)
+             tw::fishBox(p, 18, 440, 128, 40);
+             tw::basket(p, 250, 398, 92, 48);
+             p.keepClear(376, 456, 366, 460);
+             tw::barrel(p, 380, 374, 72, 72);
+             tw::keg(p, 484, 384, 52, 62);
+             tw::fishBox(p, 640, 398, 116, 48);
+             p.keepClear(772, 850, 380, 460);
+             tw::creel(p, 780, 392, 62, 54);
+             p.keepClear(868, 950, 392, 492);
+             tw::barrel(p, 872, 400, 74, 80);
+             tw::stool(p, 956, 444, 56, 38, "#7a5a3a");
          },
          410,
          {counterF("#3a5a7a")}},
@@ -534,6 +547,12 @@ std::vector<Theme> tarrowind() {
              p.ellipse(320, 448, 400, 44, nullptr);
              p.commands().back()["line"] = stroke(2, "#c9a04a", 0.8);
              tw::chartTable(p, 330, 330, 360, 100, "#6a4a30");
+             // on the floor: the captain's sea chest, a flaked-down hawser, a keg and a stool
+             p.keepClear(16, 204, 430, 496);
+             tw::seaChest(p, 32, 446, 156, 38, "#5a3a22");
+             tw::hawser(p, 262, 452, 38, 3);
+             tw::keg(p, 470, 440, 54, 46);
+             tw::stool(p, 720, 442, 70, 44, "#7a5a3a");
          },
          420,
          {chairR("#1b5a6b"), tableFront("#6a4a2a")}},

@@ -1308,6 +1308,113 @@ void creel(Painter& p, double x, double y, double w, double h) {
     p.ledge(x + 4, x + w - 4, y - 4);
 }
 
+void stool(Painter& p, double x, double y, double w, double h, const std::string& wood) {
+    // a round-topped stool on three splayed legs, a rung between them
+    p.keepClear(x - 4, x + w + 4, y - 6, y + h + 12);
+    const std::string dark = mix(wood, "#000000", 0.5);
+    p.ellipse(x - 6, y + h - 8, w + 12, 16, glow("#000000", 0.5));
+    const double mid = x + w / 2;
+    for (const double d : {-1.0, 0.0, 1.0}) {
+        const double top = mid + d * w * 0.3, foot = mid + d * w * 0.46;
+        p.poly({top - 5, y + 6, top + 5, y + 6, foot + 4, y + h - (d == 0 ? 6 : 0), foot - 4,
+                y + h - (d == 0 ? 6 : 0)},
+               vertical({d == 0 ? dark : wood, dark}), d != 0);
+    }
+    p.line({x + w * 0.14, y + h * 0.62, x + w * 0.86, y + h * 0.62}, 4, dark);
+    p.ellipse(x, y + 2, w, 12, solid(dark));
+    p.ellipse(x, y - 5, w, 12, vertical({mix(wood, "#ffffff", 0.25), wood}));
+    p.line({x + w * 0.25, y - 3, x + w * 0.7, y - 3}, 1.5, kMoon, 0.3);
+    p.ledge(x + 6, x + w - 6, y);
+}
+
+void fishBox(Painter& p, double x, double y, double w, double h) {
+    // a slatted box of crushed ice on the stones, tails of the catch showing through
+    p.keepClear(x - 4, x + w + 4, y - 10, y + h + 12);
+    const std::string wood = "#7a6a52", dark = mix(wood, "#000000", 0.5);
+    p.ellipse(x - 6, y + h - 8, w + 12, 16, glow("#000000", 0.5));
+    p.rect(x, y, w, h, vertical({wood, dark}));
+    for (double sy = y + h / 3; sy < y + h - 4; sy += h / 3)
+        p.line({x + 2, sy, x + w - 2, sy}, 2, dark, 0.8);
+    for (const double cx : {x + 4, x + w - 4}) {
+        nail(p, cx, y + 6);
+        nail(p, cx, y + h - 6);
+    }
+    p.round(x + w * 0.4, y + h * 0.45, w * 0.2, 8, 3, solid("#1a1410", 0.7), false);  // hand hole
+    // the ice heaped a little over the rim, flat where things were set down on it
+    p.poly({x + 2, y + 2, x + 8, y - 7, x + w - 8, y - 7, x + w - 2, y + 2},
+           vertical({"#e6f2f8", "#9abcd0"}), false);
+    Rng rng = rngAt(x, y);
+    for (int i = 0; i < 18; ++i)
+        p.circle(rng.real(x + 8, x + w - 8), rng.real(y - 6, y + 1), rng.real(0.8, 2),
+                 solid("#ffffff", 0.85), false);
+    for (const double t : {0.12, 0.86}) {  // tails at the ends, where the fish lie crosswise
+        const double fx = x + w * t;
+        p.poly({fx, y - 4, fx - 8, y - 16, fx - 2, y - 12, fx + 2, y - 18, fx + 6, y - 12},
+               vertical({"#a8b8c4", "#5a6a78"}), false);
+    }
+    p.line({x, y, x + w, y}, 1.5, kMoon, 0.3);
+    p.ledge(x + 14, x + w - 14, y - 6);
+}
+
+void basket(Painter& p, double x, double y, double w, double h) {
+    // a lidded wicker basket, tapered to its foot, a rope handle at each end
+    p.keepClear(x - 10, x + w + 10, y - 6, y + h + 12);
+    const std::string wicker = "#a8844a", dark = "#4a3418";
+    p.ellipse(x - 6, y + h - 8, w + 12, 16, glow("#000000", 0.5));
+    p.poly({x, y, x + w, y, x + w - w * 0.08, y + h, x + w * 0.08, y + h},
+           vertical({wicker, dark}));
+    for (double by = y + 7; by < y + h - 2; by += 7) {  // the weave, row on row
+        const double in = (by - y) / h * w * 0.08;
+        std::vector<double> row;
+        for (double bx = x + in + 2; bx < x + w - in - 2; bx += 8)
+            row.insert(row.end(), {bx, by + (static_cast<int>((bx - x) / 8) % 2 ? 2 : -1)});
+        if (row.size() >= 4) p.line(row, 1.4, "#d8b878", 0.5);
+    }
+    for (double bx = x + w * 0.12; bx < x + w * 0.9; bx += w / 7)
+        p.line({bx, y + 3, bx + w * 0.01, y + h - 3}, 1.2, dark, 0.55);
+    rope(p, {x + 2, y + h * 0.25, x - 8, y + h * 0.4, x + 4, y + h * 0.55}, 3);
+    rope(p, {x + w - 2, y + h * 0.25, x + w + 8, y + h * 0.4, x + w - 4, y + h * 0.55}, 3);
+    p.rect(x - 3, y - 6, w + 6, 9, vertical({"#c8a468", "#7a5a2a"}));
+    p.line({x, y - 5, x + w, y - 5}, 1.2, kMoon, 0.3);
+    p.ledge(x + 4, x + w - 4, y - 6);
+}
+
+void keg(Painter& p, double x, double y, double w, double h) {
+    // a small cask on end, brass-hooped, its tap turned to the room
+    p.keepClear(x - 4, x + w + 4, y - 8, y + h + 12);
+    barrel(p, x, y, w, h);
+    const double tx = x + w * 0.5, ty = y + h * 0.6;
+    p.rect(tx - w * 0.12, ty, w * 0.24, 6, vertical({kBrassHi, kBrass}), false);
+    p.poly({tx + w * 0.06, ty + 6, tx + w * 0.12, ty + 6, tx + w * 0.1, ty + 14, tx + w * 0.07,
+            ty + 14},
+           solid(kBrass), false);                                     // the spout
+    p.line({tx - w * 0.04, ty, tx - w * 0.04, ty - 7}, 2.5, kBrass);  // and its key
+    p.line({tx - w * 0.12, ty - 8, tx + w * 0.04, ty - 6}, 3, kBrassHi);
+}
+
+void hawser(Painter& p, double cx, double y, double r, int turns) {
+    // a heavy mooring rope flaked down in a flat coil, turn on turn, a top to set things on
+    const double t = r * 0.22;
+    p.keepClear(cx - r - 4, cx + r + 4, y - 6, y + turns * t + r * 0.22 + 12);
+    p.ellipse(cx - r - 6, y + turns * t + r * 0.1 - 8, 2 * r + 12, 16, glow("#000000", 0.55));
+    for (int k = turns - 1; k >= 0; --k) {  // the side of the stack, the lowest turn first
+        const double ty = y + k * t;
+        p.ellipse(cx - r, ty - r * 0.2 + t * 0.5, 2 * r, r * 0.4 + t, vertical({kRope, "#5a4a2a"}));
+        p.ellipse(cx - r, ty - r * 0.2 + t * 0.5, 2 * r, r * 0.4 + t, nullptr);
+        p.commands().back()["line"] = stroke(1.2, kTar, 0.6);
+    }
+    for (int i = 0; i < 4; ++i) {  // the top turns seen from above
+        const double rr = r * (1 - i * 0.2);
+        p.ellipse(cx - rr, y - rr * 0.2, rr * 2, rr * 0.4, nullptr);
+        p.commands().back()["line"] = stroke(t * 0.7 + 1.2, kTar, 0.6);
+        p.ellipse(cx - rr, y - rr * 0.2, rr * 2, rr * 0.4, nullptr);
+        p.commands().back()["line"] = stroke(t * 0.7, i % 2 ? kRope : "#a89060");
+    }
+    p.ellipse(cx - r * 0.25, y - r * 0.05, r * 0.5, r * 0.1, solid("#2a2010", 0.8));
+    rope(p, {cx + r * 0.9, y + turns * t * 0.6, cx + r * 1.3, y + turns * t + r * 0.15}, t * 0.7);
+    p.ledge(cx - r * 0.6, cx + r * 0.6, y);
+}
+
 // ---- foreground pieces, each drawn in its own box
 
 bool drawPiece(Painter& p, const Piece& s) {

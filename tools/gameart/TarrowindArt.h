@@ -90,6 +90,11 @@ void bench(Painter& p, double x, double y, double w, double h, const std::string
 void netHeap(Painter& p, double x, double y, double w, double h);
 void flatRock(Painter& p, double x, double y, double w, double h, const std::string& rock);
 void creel(Painter& p, double x, double y, double w, double h);
+void stool(Painter& p, double x, double y, double w, double h, const std::string& wood);
+void fishBox(Painter& p, double x, double y, double w, double h);
+void basket(Painter& p, double x, double y, double w, double h);
+void keg(Painter& p, double x, double y, double w, double h);
+void hawser(Painter& p, double cx, double y, double r, int turns);
 
 // Tarrowind's foreground pieces; false for a kind it does not draw.
 bool drawPiece(Painter& p, const Piece& piece);
