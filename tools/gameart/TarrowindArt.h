@@ -90,6 +90,7 @@ void bench(Painter& p, double x, double y, double w, double h, const std::string
 void netHeap(Painter& p, double x, double y, double w, double h);
 void flatRock(Painter& p, double x, double y, double w, double h, const std::string& rock);
 void creel(Painter& p, double x, double y, double w, double h);
+// These keep the floor in front of them clear as well, so nothing hides them.
 void stool(Painter& p, double x, double y, double w, double h, const std::string& wood);
 void fishBox(Painter& p, double x, double y, double w, double h);
 void basket(Painter& p, double x, double y, double w, double h);
