@@ -1348,8 +1348,11 @@ void fishBox(Painter& p, double x, double y, double w, double h) {
         p.circle(rng.real(x + 8, x + w - 8), rng.real(y - 6, y + 1), rng.real(0.8, 2),
                  solid("#ffffff", 0.85), false);
     for (const double t : {0.12, 0.86}) {  // tails at the ends, where the fish lie crosswise
-        const double fx = x + w * t;
-        p.poly({fx, y - 4, fx - 8, y - 16, fx - 2, y - 12, fx + 2, y - 18, fx + 6, y - 12},
+        const double fx = x + w * t, d = t < 0.5 ? -1 : 1;  // leaning out over the ends
+        p.poly({fx - 5, y - 2, fx + 5, y - 2, fx + 1.5 + d * 3, y - 13, fx - 1.5 + d * 3, y - 13},
+               vertical({"#8a9aa8", "#c8d4dc"}), false);
+        p.poly({fx + d * 3, y - 12, fx - 7 + d * 6, y - 24, fx + d * 3, y - 19, fx + 7 + d * 4,
+                y - 23},
                vertical({"#a8b8c4", "#5a6a78"}), false);
     }
     p.line({x, y, x + w, y}, 1.5, kMoon, 0.3);
