@@ -473,15 +473,17 @@ std::vector<Theme> tarrowind() {
              tw::cabinWall(p, 420, "#1e3a5a", "#13283f");
              tw::window(p, 40, 50, 200, 160, true);
              tw::window(p, 784, 50, 200, 160, false);
+             tw::brassRail(p, 0, 1024, 292);
              tw::lanternGlow(p, 512, 220, 260);
              tw::lens(p, 512, 80, 170, 420);
-             tw::shelf(p, 30, 320, 250, 1, 0, wood);
+             tw::workbench(p, 30, 330, 250, 90, wood);
              tw::lifebuoy(p, 340, 150, 40);
              tw::shelf(p, 270, 290, 140, 1, 0, wood);
-             tw::pegRail(p, 650, 250, 120, 3);  // the oars hang clear of any shelf
-             tw::oars(p, 710, 270, 110);
-             tw::seaChest(p, 770, 330, 220, 90, "#6a4a30");
+             tw::oilCans(p, 282, 290, 2);
+             tw::galleryDoor(p, 640, 226, 110, 194);
+             tw::logDesk(p, 775, 336, 215, 84, "#6a4a30");
              tw::deck(p, 420, "#6a5440", "#2e2218");
+             tw::oilDrum(p, 190, 404, 58, 70);
              tw::ropeCoil(p, 330, 470, 40);
          },
          420,
@@ -512,7 +514,14 @@ std::vector<Theme> tarrowind() {
              p.rect(470, 120, 8, 150, solid("#3a2a1e"));
              tw::net(p, 304, 124, 170, 120);
              p.lampPost(700, 380, 170);
-             tw::ropeCoil(p, 600, 420, 36);
+             // gear left out on the boards: a bench, a crate, a barrel, a heap of net
+             tw::bench(p, 40, 420, 170, 44, "#7a5a3a");
+             p.keepClear(290, 400, 397, 470);
+             tw::crate(p, 290, 396, 110, 74, "#8a6a4a");
+             p.keepClear(452, 538, 411, 490);
+             tw::barrel(p, 455, 410, 80, 80);
+             tw::netHeap(p, 580, 436, 150, 54);
+             tw::ropeCoil(p, 620, 410, 30);
          },
          340,
          {cratesR("#7a5a3a")}},
@@ -530,6 +539,19 @@ std::vector<Theme> tarrowind() {
              tw::hangingFish(p, 700, 150, 6);
              tw::lantern(p, 512, 0, 60);
              tw::flagstones(p, 410, "#4a5a6a", "#1e2630");
+             // boxes of ice, a basket, a keg, a barrel and a stool about the stones
+             // (those behind the counter stand as deep as the floor seen over it)
+             tw::fishBox(p, 18, 440, 128, 40);
+             tw::basket(p, 250, 398, 92, 48);
+             p.keepClear(376, 456, 366, 460);
+             tw::barrel(p, 380, 374, 72, 72);
+             tw::keg(p, 484, 384, 52, 62);
+             tw::fishBox(p, 640, 398, 116, 48);
+             p.keepClear(772, 850, 380, 460);
+             tw::creel(p, 780, 392, 62, 54);
+             p.keepClear(868, 950, 392, 492);
+             tw::barrel(p, 872, 400, 74, 80);
+             tw::stool(p, 956, 444, 56, 38, "#7a5a3a");
          },
          410,
          {counterF("#3a5a7a")}},
@@ -550,6 +572,12 @@ std::vector<Theme> tarrowind() {
              p.ellipse(320, 448, 400, 44, nullptr);
              p.commands().back()["line"] = stroke(2, "#c9a04a", 0.8);
              tw::chartTable(p, 330, 330, 360, 100, "#6a4a30");
+             // on the floor: the captain's sea chest, a flaked-down hawser, a keg and a stool
+             p.keepClear(16, 204, 430, 496);
+             tw::seaChest(p, 32, 446, 156, 38, "#5a3a22");
+             tw::hawser(p, 262, 452, 38, 3);
+             tw::keg(p, 470, 440, 54, 46);
+             tw::stool(p, 720, 442, 70, 44, "#7a5a3a");
          },
          420,
          {chairR("#1b5a6b"), tableFront("#6a4a2a")}},
@@ -566,8 +594,13 @@ std::vector<Theme> tarrowind() {
                  p.line({0, 336.0 + i * 3, 1024, 333.0 + i * 4}, 1.5, "#dfe9ff", 0.3);
              tw::boulders(p, 20, 400, 200, "#4a5a6a");
              tw::tent(p, 560, 380, 200, 130, "#1b7a6b");
+             p.keepClear(245, 495, 395, 500);  // nothing on the sand in front of the hull
              tw::boat(p, 250, 420, 240, "#1b5a6b");
              tw::boulders(p, 800, 460, 160, "#4a5a6a");
+             // a net heap, a flat rock and a lobster pot on the sand, things left on them
+             tw::netHeap(p, 40, 436, 150, 50);
+             tw::flatRock(p, 560, 446, 130, 40, "#5a6a7a");
+             tw::creel(p, 700, 420, 64, 52);
          },
          330,
          {leavesR("#2a5a4a")}},
@@ -635,12 +668,15 @@ std::vector<Theme> tarrowind() {
              tw::pegRail(p, 270, 110, 120, 3);
              tw::hangingFish(p, 280, 130, 3);
              tw::counter(p, 290, 310, 350, 100, "#3a6a8a");
+             // a water barrel and a crate of potatoes under the shelves
+             tw::barrel(p, 676, 342, 84, 68);
+             tw::crate(p, 790, 360, 170, 50, "#7a5a3a");
              tw::flagstones(p, 410, "#6a5a4a", "#2a2018");
          },
          410,
          {tableFront("#6a4a30")}},
         {"Rock pools",
-         {"rock_pool", "sea"},
+         {"rock_pool"},
          {"rock_pool"},
          [=](P& p) {
              tw::moonSky(p, 130, 70, 24, 220);
@@ -660,7 +696,9 @@ std::vector<Theme> tarrowind() {
              }
              tw::boulders(p, 20, 360, 160, "#4a4a58");
              tw::boulders(p, 800, 350, 220, "#4a4a58");
-             tw::boulders(p, 440, 470, 120, "#3a3a48");
+             // flat-topped rocks and a lobster pot where things are left between the pools
+             tw::flatRock(p, 425, 370, 140, 46, "#4a4a58");
+             tw::creel(p, 900, 394, 72, 56);
          },
          320,
          {rocksF("#3a3a48")}},
@@ -699,6 +737,10 @@ std::vector<Theme> tarrowind() {
                      p.circle(fx + st * 8 - 18, fy - 28 - (st % 2) * 8, 4,
                               solid(i % 3 ? "#d86a8a" : "#e8c85a"), false);
              }
+             // a bench by the path and a seed crate, where the gardener leaves things
+             tw::bench(p, 680, 440, 170, 44, "#6a4a30");
+             p.keepClear(290, 386, 411, 470);
+             tw::crate(p, 290, 410, 96, 60, "#8a6a4a");
          },
          300,
          {bushL("#2a5a3a"), fenceF("#d8d0c0")}},
@@ -733,14 +775,27 @@ std::vector<Theme> tarrowind() {
          [=](P& p) {
              p.room("#1a2430", "#2a3440", W::Plain, 380, "#2a3440", "#10161e", F::Plain);
              p.cave(380, "#2a3440", "#1b4f72");
+             tw::strata(p, 0, 325, 70, 370, "#2a3440");
+             tw::strata(p, 700, 1024, 60, 370, "#2a3440");
              p.rockShelf(30, 190, 240, "#3a4a5a");
              p.rockShelf(760, 170, 230, "#3a4a5a");
              p.rockShelf(720, 290, 280, "#34424f");
+             tw::niche(p, 205, 248, 95, 72);
+             tw::niche(p, 905, 40, 85, 70);
+             tw::ropeLadder(p, 688, 40, 384);
+             for (const double wx : {0.0, 160.0, 700.0, 990.0}) tw::weed(p, wx, 384, 40);
+             // a rowing boat pulled in out of the tide, a pool left behind on the floor
+             p.keepClear(395, 635, 330, 500);  // nothing on the floor in front of its hull
+             tw::boat(p, 400, 392, 230, "#4a6a5a");
+             tw::tidePool(p, 648, 392, 150, 26);
+             // the smugglers' store: a crate, a chest, barrels with a keg on top
              tw::crate(p, 60, 340, 130, 90, "#6a4a2a");
              tw::seaChest(p, 210, 370, 140, 60, "#5a3a22");
              tw::barrel(p, 820, 320, 100, 110);
+             p.keepClear(836, 904, 250, 321);
+             tw::barrel(p, 840, 262, 60, 58);
+             tw::barrel(p, 926, 345, 86, 90);
              tw::lantern(p, 300, 0, 60);
-             tw::ropeCoil(p, 600, 470, 36);
          },
          380,
          {rocksF("#2a3440")}},
@@ -808,6 +863,8 @@ std::vector<Theme> tarrowind() {
              tw::seaChart(p, 400, 70, 240, 170);
              tw::shelf(p, 390, 300, 260, 1, 0, wood);
              tw::bookcase(p, 720, 60, 280, 350, wood);
+             tw::chartRolls(p, 380, 420, 70, 70);
+             tw::planChest(p, 470, 356, 230, 64, wood, 30);
              tw::lantern(p, 520, 0, 10);
              tw::deck(p, 420, "#6a4a30", "#2a1a10");
          },

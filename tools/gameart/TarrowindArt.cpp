@@ -1015,6 +1015,409 @@ void stringLights(Painter& p, double x0, double x1, double y, double sag) {
     }
 }
 
+// ---- the lamp room's fittings
+
+void brassRail(Painter& p, double x0, double x1, double y) {
+    for (double bx = x0 + 20; bx < x1 - 10; bx += 120) {  // brackets screwed to the boards
+        p.rect(bx - 3, y, 6, 18, solid(kBrass), false);
+        p.circle(bx, y + 18, 4, solid("#7a5a20"), false);
+    }
+    p.line({x0, y, x1, y}, 7, "#7a5a20");
+    p.line({x0, y - 1, x1, y - 1}, 4, kBrass);
+    p.line({x0, y - 2, x1, y - 2}, 1.5, kBrassHi, 0.9);
+}
+
+void galleryDoor(Painter& p, double x, double y, double w, double h) {
+    // the iron door out to the gallery: riveted plates, a round light showing the night
+    p.rect(x - 10, y - 10, w + 20, h + 10, vertical({"#3a3a42", "#1a1a1e"}));
+    p.round(x, y, w, h, 10, vertical({"#4a5a66", "#26303a"}));
+    for (double ry = y + 10; ry < y + h - 4; ry += 22)
+        for (const double rx : {x + 8, x + w - 8}) p.circle(rx, ry, 2, solid("#8a9aa8"), false);
+    p.line({x + 6, y + h * 0.55, x + w - 6, y + h * 0.55}, 2, "#1a1a1e", 0.8);
+    const double cx = x + w / 2, cy = y + h * 0.26, r = w * 0.26;
+    p.circle(cx, cy, r + 6, vertical({kBrassHi, kBrass}), false);
+    p.circle(cx, cy, r, vertical({"#06101f", "#1d3f6e"}), false);
+    for (int i = 0; i < 6; ++i)
+        p.circle(cx - r * 0.6 + i * r * 0.25, cy - r * 0.4 + (i * 7 % 5) * r * 0.15, 1.2,
+                 solid("#eef4ff", 0.8), false);
+    p.line({cx - r * 0.5, cy + r * 0.2, cx + r * 0.1, cy - r * 0.5}, 2, kMoon, 0.35);
+    p.rect(x + w - 22, y + h * 0.6, 10, 26, vertical({kBrassHi, kBrass}), false);  // the handle
+    p.rect(x - 10, y + h - 6, w + 20, 6, solid("#111114"), false);                 // the sill
+}
+
+void workbench(Painter& p, double x, double y, double w, double h, const std::string& wood) {
+    // a keeper's bench: a thick top, a shelf below for the wick tins, a vice at one end
+    const std::string dark = mix(wood, "#000000", 0.45);
+    p.ellipse(x - 10, y + h - 10, w + 20, 20, glow("#000000", 0.5));
+    for (const double lx : {x + 8, x + w - 24})
+        p.rect(lx, y + 12, 16, h - 12, vertical({wood, dark}));
+    const double low = y + h * 0.62;
+    p.rect(x + 8, low, w - 16, 10, vertical({mix(wood, "#ffffff", 0.1), dark}));
+    bevel(p, x + 8, low, w - 16, 10);
+    p.rect(x, y, w, 14, vertical({mix(wood, "#ffffff", 0.2), wood}));
+    grain(p, x, y + 2, w, 10, wood, false);
+    bevel(p, x, y, w, 14);
+    // the vice, its jaws and screw bar
+    const double vx = x + w - 46;
+    p.keepClear(vx - 4, vx + 50, y - 34, y);
+    p.rect(vx, y - 26, 40, 26, vertical({"#5a6a76", "#2a3038"}));
+    p.rect(vx + 16, y - 30, 8, 30, solid("#1a1a1e"), false);
+    p.line({vx + 4, y - 18, vx + 56, y - 18}, 3, "#8a9aa8");
+    p.circle(vx + 56, y - 18, 4, solid("#8a9aa8"), false);
+    p.ledge(x + 6, vx - 6, y);
+    p.ledge(x + 14, x + w - 14, low, 0, h * 0.62 - 12);
+}
+
+void oilCans(Painter& p, double x, double y, int count) {
+    // paraffin cans for the lamp: tall red cans with brass spouts, a small oiler beside
+    double cx = x;
+    for (int i = 0; i < count; ++i) {
+        const double w = i % 2 ? 22 : 30, h = i % 2 ? 30 : 44;
+        const std::string c = i % 3 == 2 ? "#2a6a4a" : "#a8321f";
+        p.round(cx, y - h, w, h, 3, vertical({mix(c, "#ffffff", 0.2), mix(c, "#000000", 0.4)}));
+        p.line({cx + w * 0.7, y - h, cx + w + 8, y - h - 14}, 3, kBrass);
+        p.rect(cx + 4, y - h - 6, w * 0.4, 6, solid("#2a2a30"), false);
+        p.line({cx + 3, y - h + 4, cx + 3, y - 4}, 1.5, "#ffffff", 0.3);
+        cx += w + 12;
+    }
+    p.keepClear(x - 2, cx + 4, y - 70, y);
+}
+
+void logDesk(Painter& p, double x, double y, double w, double h, const std::string& wood) {
+    // the keeper's desk: a slope with the open log book, an inkwell and a pen
+    const std::string dark = mix(wood, "#000000", 0.45);
+    p.ellipse(x, y + h - 10, w, 20, glow("#000000", 0.5));
+    for (const double lx : {x + 10, x + w - 26})
+        p.rect(lx, y + 12, 16, h - 12, vertical({wood, dark}));
+    p.rect(x + 20, y + 14, w - 40, 22, vertical({dark, mix(dark, "#000000", 0.3)}));
+    p.round(x + w / 2 - 10, y + 22, 20, 7, 3, solid(kBrass), false);
+    p.rect(x, y, w, 14, vertical({mix(wood, "#ffffff", 0.2), wood}));
+    grain(p, x, y + 2, w, 10, wood, false);
+    bevel(p, x, y, w, 14);
+    const double bw = w * 0.45;
+    p.keepClear(x, x + bw + 30, y - 60, y);
+    p.poly({x + 6, y, x + bw, y, x + bw - 8, y - 30, x + 14, y - 30}, vertical({wood, dark}));
+    p.poly({x + 14, y - 30, x + bw / 2 + 4, y - 26, x + bw / 2 + 4, y - 4, x + 10, y - 8},
+           vertical({"#f4ecd4", "#c8bc98"}), false);
+    p.poly({x + bw / 2 + 4, y - 26, x + bw - 8, y - 30, x + bw - 4, y - 8, x + bw / 2 + 4, y - 4},
+           vertical({"#eee4c8", "#bcae88"}), false);
+    for (double ly = y - 24; ly < y - 8; ly += 4) {  // the last entries
+        p.line({x + 18, ly, x + bw / 2 - 2, ly + 1}, 0.8, "#3a3a4a", 0.6);
+        p.line({x + bw / 2 + 8, ly, x + bw - 10, ly - 1}, 0.8, "#3a3a4a", 0.6);
+    }
+    p.line({x + bw / 2 + 4, y - 26, x + bw / 2 + 4, y - 4}, 1.5, "#8a7a5a");
+    p.round(x + bw + 6, y - 14, 16, 14, 4, vertical({"#2a3a5a", "#0a1020"}));  // the inkwell
+    p.line({x + bw + 14, y - 12, x + bw + 26, y - 40}, 2, "#e8e0c8");
+    p.ledge(x + bw + 32, x + w - 8, y);
+}
+
+void oilDrum(Painter& p, double x, double y, double w, double h) {
+    // a steel drum of lamp oil standing on the boards, its top a place to set things down
+    p.keepClear(x - 4, x + w + 4, y + 1, y + h);
+    p.ellipse(x - 8, y + h - 10, w + 16, 20, glow("#000000", 0.55));
+    p.rect(x, y, w, h, vertical({"#b8402a", "#5a1a10"}), false);
+    p.rect(x + w * 0.65, y + 4, w * 0.12, h - 8, solid(kMoon, 0.12), false);
+    for (const double t : {0.3, 0.7})
+        p.rect(x - 2, y + h * t - 3, w + 4, 6, vertical({"#5a5a60", "#202024"}));
+    p.ellipse(x, y - 6, w, 12, vertical({"#c8503a", "#6a2a1a"}));
+    p.circle(x + w * 0.75, y, 4, solid("#2a2a30"), false);
+    p.ledge(x + 6, x + w - 6, y);
+}
+
+// ---- the sea cave
+
+void strata(Painter& p, double x0, double x1, double y0, double y1, const std::string& rock) {
+    // bands of bedded rock dipping to the left, wet and glinting under the lantern and moon
+    Rng rng = rngAt(x0, y0);
+    for (double y = y0; y < y1; y += rng.real(22, 40)) {
+        std::vector<double> pts;
+        for (double x = x0; x <= x1; x += 40)
+            pts.insert(pts.end(), {x, y + (x - x0) * -0.06 + std::sin(x / 53 + y) * 3});
+        const std::string band =
+            mix(rock, rng.chance(0.5) ? "#000000" : "#8fa6c8", rng.real(0.15, 0.35));
+        p.line(pts, rng.real(5, 12), band, 0.45);
+        p.line(pts, 1.2, "#0a0e14", 0.55);
+    }
+    for (int i = 0; i < 26; ++i) {  // wet shine and drips
+        const double sx = rng.real(x0, x1), sy = rng.real(y0, y1);
+        p.line({sx, sy, sx + rng.real(8, 22), sy - rng.real(1, 4)}, 1.5, kMoon,
+               rng.real(0.2, 0.45));
+        if (i % 3 == 0) {
+            p.line({sx + 4, sy + 2, sx + 4, sy + rng.real(10, 26)}, 1.2, "#8fb0d8", 0.35);
+            p.circle(sx + 4, sy + 28, 1.6, solid("#8fb0d8", 0.5), false);
+        }
+    }
+}
+
+void weed(Painter& p, double x, double y, double w) {
+    Rng rng = rngAt(x, y + 1);
+    for (double wx = x; wx < x + w; wx += rng.real(7, 13)) {
+        const double len = rng.real(10, 26), lean = rng.real(-8, 8);
+        p.line({wx, y, wx + lean * 0.5, y - len * 0.5, wx + lean, y - len}, rng.real(2.5, 4.5),
+               rng.chance(0.5) ? "#2a5a3a" : "#5a5a2a", 0.85);
+    }
+    p.ellipse(x - 4, y - 5, w + 8, 10, solid("#1e3a2a", 0.7));
+}
+
+void tidePool(Painter& p, double x, double y, double w, double h) {
+    p.keepClear(x - 4, x + w + 4, y - 4, y + h + 24);  // nor on the rim in front
+    p.ellipse(x - 6, y - 4, w + 12, h + 8, solid("#141a22"));
+    p.ellipse(x, y, w, h, vertical({"#1d4f72", "#0a1a2a"}));
+    p.ellipse(x + w * 0.25, y + h * 0.25, w * 0.4, h * 0.25, solid(kMoon, 0.3));
+    p.line({x + w * 0.15, y + h * 0.6, x + w * 0.45, y + h * 0.58}, 1, kMoon, 0.4);
+    weed(p, x + w * 0.05, y + h + 2, w * 0.3);
+    weed(p, x + w * 0.65, y + h + 2, w * 0.25);
+}
+
+void ropeLadder(Painter& p, double x, double y0, double y1) {
+    std::vector<double> left, right;
+    for (double y = y0; y <= y1; y += 20) {
+        const double sway = std::sin((y - y0) / 60) * 4;
+        left.insert(left.end(), {x + sway, y});
+        right.insert(right.end(), {x + 34 + sway, y});
+    }
+    for (double y = y0 + 16; y < y1 - 4; y += 26) {
+        const double sway = std::sin((y - y0) / 60) * 4;
+        p.rect(x + sway - 2, y, 38, 6, vertical({"#8a6a40", "#4a3420"}), false);
+    }
+    rope(p, left, 3);
+    rope(p, right, 3);
+    p.circle(x, y0, 5, solid("#5a5a60"), false);  // iron pins in the rock
+    p.circle(x + 34, y0, 5, solid("#5a5a60"), false);
+}
+
+void niche(Painter& p, double x, double y, double w, double h) {
+    // a recess cut in the rock, its lantern lit, room for a thing or two beside it
+    p.poly({x, y + h, x, y + h * 0.35, x + w * 0.2, y + h * 0.06, x + w / 2, y, x + w * 0.8,
+            y + h * 0.06, x + w, y + h * 0.35, x + w, y + h},
+           vertical({"#05080c", "#1a1410"}), false);
+    p.line({x, y + h * 0.35, x + w * 0.2, y + h * 0.06, x + w / 2, y, x + w * 0.8, y + h * 0.06,
+            x + w, y + h * 0.35},
+           3, "#5a6a7a", 0.6);
+    p.rect(x - 6, y + h, w + 12, 10, vertical({"#4a5a6a", "#1a2028"}));
+    const double lx = x + 18;
+    p.ellipse(lx - 50, y + h - 70, 100, 90, glow(kLamp, 0.45));
+    p.rect(lx - 9, y + h - 30, 18, 30, vertical({"#fff2c0", kLamp}));
+    p.rect(lx - 11, y + h - 34, 22, 5, solid("#2a2a30"), false);
+    p.rect(lx - 11, y + h - 3, 22, 4, solid("#2a2a30"), false);
+    p.ledge(x + 36, x + w - 4, y + h, 0, h * 0.6);
+}
+
+// ---- the chart room's store of charts
+
+void chartRolls(Painter& p, double x, double floorY, double w, double h) {
+    // a tall bin of rolled charts, their ends tied with tape
+    Rng rng = rngAt(x, floorY);
+    for (double rx = x + 6; rx < x + w - 10; rx += 12) {
+        const double top = floorY - h - rng.real(10, 40);
+        const std::string paper = rng.chance(0.5) ? "#e8dcb8" : "#d8c8a0";
+        p.rect(rx, top, 11, floorY - top, vertical({paper, mix(paper, "#000000", 0.3)}));
+        p.ellipse(rx, top - 3, 11, 6, solid(mix(paper, "#000000", 0.2)));
+        p.line({rx, top + 12, rx + 11, top + 12}, 2, "#a8321f", 0.8);
+    }
+    p.ellipse(x - 6, floorY - 8, w + 12, 16, glow("#000000", 0.5));
+    p.rect(x, floorY - h, w, h, vertical({"#6a4a30", "#2a1a10"}));
+    boards(p, x, floorY - h, w, h, "#6a4a30", 16, true);
+    p.rect(x - 2, floorY - h, w + 4, 6, solid(kBrass), false);
+}
+
+void planChest(Painter& p, double x, double y, double w, double h, const std::string& wood,
+               double room) {
+    // wide shallow drawers for flat charts, brass pulls and card holders
+    const std::string dark = mix(wood, "#000000", 0.45);
+    p.ellipse(x - 8, y + h - 10, w + 16, 20, glow("#000000", 0.5));
+    p.rect(x, y, w, h, vertical({wood, dark}));
+    const int rows = 4;
+    for (int r = 0; r < rows; ++r) {
+        const double dy = y + 14 + r * (h - 16) / rows, dh = (h - 16) / rows - 3;
+        p.rect(x + 6, dy, w - 12, dh, vertical({mix(wood, "#ffffff", 0.1), wood}));
+        grain(p, x + 6, dy + 1, w - 12, dh - 2, wood, false);
+        for (const double t : {0.25, 0.75}) {
+            p.round(x + w * t - 12, dy + dh / 2 - 3, 24, 6, 3, solid(kBrass), false);
+            p.rect(x + w * t - 8, dy + 2, 16, 5, solid("#e8dcb8", 0.8), false);
+        }
+    }
+    p.rect(x - 4, y - 4, w + 8, 16, vertical({mix(wood, "#ffffff", 0.2), wood}));
+    bevel(p, x - 4, y - 4, w + 8, 16);
+    p.ledge(x + 4, x + w - 4, y - 4, 0, room);
+}
+
+// ---- things standing in the open floor that carry items
+
+void bench(Painter& p, double x, double y, double w, double h, const std::string& wood) {
+    p.keepClear(x - 2, x + w + 2, y + 1, y + h);
+    const std::string dark = mix(wood, "#000000", 0.5);
+    p.ellipse(x - 6, y + h - 8, w + 12, 16, glow("#000000", 0.5));
+    for (const double lx : {x + 10, x + w - 24})
+        p.rect(lx, y + 10, 14, h - 10, vertical({wood, dark}));
+    p.line({x + 17, y + h * 0.7, x + w - 17, y + h * 0.7}, 4, dark);
+    p.rect(x, y, w, 12, vertical({mix(wood, "#ffffff", 0.2), wood}));
+    grain(p, x, y + 2, w, 8, wood, false);
+    bevel(p, x, y, w, 12);
+    p.ledge(x + 4, x + w - 4, y);
+}
+
+void netHeap(Painter& p, double x, double y, double w, double h) {
+    // a net piled on the boards, its floats showing, flat where a fisher sat on it
+    p.keepClear(x, x + w, y + 1, y + h);
+    p.ellipse(x - 6, y + h - 10, w + 12, 20, glow("#000000", 0.5));
+    std::vector<double> mound;  // a dome flattened on top
+    for (int i = 0; i <= 16; ++i) {
+        const double t = i / 16.0, a = kPi * (1 - t);
+        mound.insert(mound.end(), {x + w / 2 + std::cos(a) * w / 2,
+                                   y + h - std::min(1.0, std::sin(a) * 1.25) * h});
+    }
+    p.poly(mound, vertical({"#4a6a5a", "#1a2a24"}));
+    p.ellipse(x + w * 0.1, y + h * 0.15, w * 0.8, h * 0.5, solid("#5a7a6a", 0.35));
+    Rng rng = rngAt(x, y);
+    for (int i = 0; i < 14; ++i) {  // the mesh folded every way
+        const double a = rng.real(x + 6, x + w - 6), b = rng.real(y + 8, y + h - 4);
+        p.line({a - 18, b, a, b - 6, a + 18, b}, 1, kRope, 0.5);
+    }
+    for (int i = 0; i < 5; ++i)
+        p.ellipse(x + w * (0.12 + i * 0.17), y + h * (0.45 + (i % 2) * 0.25), 16, 10,
+                  vertical({"#d8893a", "#8a4a1a"}));
+    p.line({x + w * 0.3, y + 1, x + w * 0.7, y + 1}, 1.5, kMoon, 0.35);
+    p.ledge(x + w * 0.3, x + w * 0.7, y);
+}
+
+void flatRock(Painter& p, double x, double y, double w, double h, const std::string& rock) {
+    p.keepClear(x, x + w, y + 1, y + h);
+    const std::string dark = mix(rock, "#000000", 0.5);
+    p.ellipse(x - 6, y + h - 10, w + 12, 18, glow("#000000", 0.5));
+    p.poly(
+        {x, y + h, x + 6, y + 6, x + w * 0.15, y, x + w * 0.85, y, x + w - 4, y + 8, x + w, y + h},
+        vertical({mix(rock, "#8fa6c8", 0.15), dark}));
+    p.line({x + w * 0.15, y + 1, x + w * 0.85, y + 1}, 2, kMoon, 0.35);
+    p.line({x + w * 0.2, y + h * 0.55, x + w * 0.6, y + h * 0.5}, 1.2, "#0a0e14", 0.6);
+    weed(p, x + 6, y + h - 2, w * 0.35);
+    p.ledge(x + w * 0.15, x + w * 0.85, y);
+}
+
+void creel(Painter& p, double x, double y, double w, double h) {
+    // a lobster pot of withies on its end: a flat lid that things can stand on
+    p.keepClear(x, x + w, y + 1, y + h);
+    p.ellipse(x - 6, y + h - 8, w + 12, 16, glow("#000000", 0.5));
+    p.round(x, y, w, h, 10, vertical({"#8a6a40", "#3a2a18"}));
+    for (double bx = x + 8; bx < x + w - 4; bx += 10)
+        p.line({bx, y + 4, bx, y + h - 2}, 2, "#2a1a10", 0.6);
+    for (double by = y + 12; by < y + h; by += 14)
+        p.line({x + 2, by, x + w - 2, by}, 1.5, "#b89a68", 0.6);
+    p.ellipse(x + w * 0.35, y + h * 0.35, w * 0.3, h * 0.3, solid("#0a0806", 0.8));  // its mouth
+    p.rect(x - 2, y - 4, w + 4, 8, vertical({"#a8845a", "#5a4030"}));
+    p.ledge(x + 4, x + w - 4, y - 4);
+}
+
+void stool(Painter& p, double x, double y, double w, double h, const std::string& wood) {
+    // a round-topped stool on three splayed legs, a rung between them
+    p.keepClear(x - 4, x + w + 4, y - 6, y + h + 12);
+    const std::string dark = mix(wood, "#000000", 0.5);
+    p.ellipse(x - 6, y + h - 8, w + 12, 16, glow("#000000", 0.5));
+    const double mid = x + w / 2;
+    for (const double d : {-1.0, 0.0, 1.0}) {
+        const double top = mid + d * w * 0.3, foot = mid + d * w * 0.46;
+        p.poly({top - 5, y + 6, top + 5, y + 6, foot + 4, y + h - (d == 0 ? 6 : 0), foot - 4,
+                y + h - (d == 0 ? 6 : 0)},
+               vertical({d == 0 ? dark : wood, dark}), d != 0);
+    }
+    p.line({x + w * 0.14, y + h * 0.62, x + w * 0.86, y + h * 0.62}, 4, dark);
+    p.ellipse(x, y + 2, w, 12, solid(dark));
+    p.ellipse(x, y - 5, w, 12, vertical({mix(wood, "#ffffff", 0.25), wood}));
+    p.line({x + w * 0.25, y - 3, x + w * 0.7, y - 3}, 1.5, kMoon, 0.3);
+    p.ledge(x + 6, x + w - 6, y);
+}
+
+void fishBox(Painter& p, double x, double y, double w, double h) {
+    // a slatted box of crushed ice on the stones, tails of the catch showing through
+    p.keepClear(x - 4, x + w + 4, y - 10, y + h + 12);
+    const std::string wood = "#7a6a52", dark = mix(wood, "#000000", 0.5);
+    p.ellipse(x - 6, y + h - 8, w + 12, 16, glow("#000000", 0.5));
+    p.rect(x, y, w, h, vertical({wood, dark}));
+    for (double sy = y + h / 3; sy < y + h - 4; sy += h / 3)
+        p.line({x + 2, sy, x + w - 2, sy}, 2, dark, 0.8);
+    for (const double cx : {x + 4, x + w - 4}) {
+        nail(p, cx, y + 6);
+        nail(p, cx, y + h - 6);
+    }
+    p.round(x + w * 0.4, y + h * 0.45, w * 0.2, 8, 3, solid("#1a1410", 0.7), false);  // hand hole
+    // the ice heaped a little over the rim, flat where things were set down on it
+    p.poly({x + 2, y + 2, x + 8, y - 7, x + w - 8, y - 7, x + w - 2, y + 2},
+           vertical({"#e6f2f8", "#9abcd0"}), false);
+    Rng rng = rngAt(x, y);
+    for (int i = 0; i < 18; ++i)
+        p.circle(rng.real(x + 8, x + w - 8), rng.real(y - 6, y + 1), rng.real(0.8, 2),
+                 solid("#ffffff", 0.85), false);
+    for (const double t : {0.12, 0.86}) {  // tails at the ends, where the fish lie crosswise
+        const double fx = x + w * t, d = t < 0.5 ? -1 : 1;  // leaning out over the ends
+        p.poly({fx - 5, y - 2, fx + 5, y - 2, fx + 1.5 + d * 3, y - 13, fx - 1.5 + d * 3, y - 13},
+               vertical({"#8a9aa8", "#c8d4dc"}), false);
+        p.poly({fx + d * 3, y - 12, fx - 7 + d * 6, y - 24, fx + d * 3, y - 19, fx + 7 + d * 4,
+                y - 23},
+               vertical({"#a8b8c4", "#5a6a78"}), false);
+    }
+    p.line({x, y, x + w, y}, 1.5, kMoon, 0.3);
+    p.ledge(x + 14, x + w - 14, y - 6);
+}
+
+void basket(Painter& p, double x, double y, double w, double h) {
+    // a lidded wicker basket, tapered to its foot, a rope handle at each end
+    p.keepClear(x - 10, x + w + 10, y - 6, y + h + 12);
+    const std::string wicker = "#a8844a", dark = "#4a3418";
+    p.ellipse(x - 6, y + h - 8, w + 12, 16, glow("#000000", 0.5));
+    p.poly({x, y, x + w, y, x + w - w * 0.08, y + h, x + w * 0.08, y + h},
+           vertical({wicker, dark}));
+    for (double by = y + 7; by < y + h - 2; by += 7) {  // the weave, row on row
+        const double in = (by - y) / h * w * 0.08;
+        std::vector<double> row;
+        for (double bx = x + in + 2; bx < x + w - in - 2; bx += 8)
+            row.insert(row.end(), {bx, by + (static_cast<int>((bx - x) / 8) % 2 ? 2 : -1)});
+        if (row.size() >= 4) p.line(row, 1.4, "#d8b878", 0.5);
+    }
+    for (double bx = x + w * 0.12; bx < x + w * 0.9; bx += w / 7)
+        p.line({bx, y + 3, bx + w * 0.01, y + h - 3}, 1.2, dark, 0.55);
+    rope(p, {x + 2, y + h * 0.25, x - 8, y + h * 0.4, x + 4, y + h * 0.55}, 3);
+    rope(p, {x + w - 2, y + h * 0.25, x + w + 8, y + h * 0.4, x + w - 4, y + h * 0.55}, 3);
+    p.rect(x - 3, y - 6, w + 6, 9, vertical({"#c8a468", "#7a5a2a"}));
+    p.line({x, y - 5, x + w, y - 5}, 1.2, kMoon, 0.3);
+    p.ledge(x + 4, x + w - 4, y - 6);
+}
+
+void keg(Painter& p, double x, double y, double w, double h) {
+    // a small cask on end, brass-hooped, its tap turned to the room
+    p.keepClear(x - 4, x + w + 4, y - 8, y + h + 12);
+    barrel(p, x, y, w, h);
+    const double tx = x + w * 0.5, ty = y + h * 0.6;
+    p.rect(tx - w * 0.12, ty, w * 0.24, 6, vertical({kBrassHi, kBrass}), false);
+    p.poly({tx + w * 0.06, ty + 6, tx + w * 0.12, ty + 6, tx + w * 0.1, ty + 14, tx + w * 0.07,
+            ty + 14},
+           solid(kBrass), false);                                     // the spout
+    p.line({tx - w * 0.04, ty, tx - w * 0.04, ty - 7}, 2.5, kBrass);  // and its key
+    p.line({tx - w * 0.12, ty - 8, tx + w * 0.04, ty - 6}, 3, kBrassHi);
+}
+
+void hawser(Painter& p, double cx, double y, double r, int turns) {
+    // a heavy mooring rope flaked down in a flat coil, turn on turn, a top to set things on
+    const double t = r * 0.22;
+    p.keepClear(cx - r - 4, cx + r + 4, y - 6, y + turns * t + r * 0.22 + 12);
+    p.ellipse(cx - r - 6, y + turns * t + r * 0.1 - 8, 2 * r + 12, 16, glow("#000000", 0.55));
+    for (int k = turns - 1; k >= 0; --k) {  // the side of the stack, the lowest turn first
+        const double ty = y + k * t;
+        p.ellipse(cx - r, ty - r * 0.2 + t * 0.5, 2 * r, r * 0.4 + t, vertical({kRope, "#5a4a2a"}));
+        p.ellipse(cx - r, ty - r * 0.2 + t * 0.5, 2 * r, r * 0.4 + t, nullptr);
+        p.commands().back()["line"] = stroke(1.2, kTar, 0.6);
+    }
+    for (int i = 0; i < 4; ++i) {  // the top turns seen from above
+        const double rr = r * (1 - i * 0.2);
+        p.ellipse(cx - rr, y - rr * 0.2, rr * 2, rr * 0.4, nullptr);
+        p.commands().back()["line"] = stroke(t * 0.7 + 1.2, kTar, 0.6);
+        p.ellipse(cx - rr, y - rr * 0.2, rr * 2, rr * 0.4, nullptr);
+        p.commands().back()["line"] = stroke(t * 0.7, i % 2 ? kRope : "#a89060");
+    }
+    p.ellipse(cx - r * 0.25, y - r * 0.05, r * 0.5, r * 0.1, solid("#2a2010", 0.8));
+    rope(p, {cx + r * 0.9, y + turns * t * 0.6, cx + r * 1.3, y + turns * t + r * 0.15}, t * 0.7);
+    p.ledge(cx - r * 0.6, cx + r * 0.6, y);
+}
+
 // ---- foreground pieces, each drawn in its own box
 
 bool drawPiece(Painter& p, const Piece& s) {

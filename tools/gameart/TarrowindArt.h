@@ -65,6 +65,38 @@ void boulders(Painter& p, double x, double y, double w, const std::string& rock)
 void lighthouse(Painter& p, double x, double y, double h);
 void stringLights(Painter& p, double x0, double x1, double y, double sag);
 
+// The lamp room's fittings.
+void brassRail(Painter& p, double x0, double x1, double y);
+void galleryDoor(Painter& p, double x, double y, double w, double h);
+void workbench(Painter& p, double x, double y, double w, double h, const std::string& wood);
+void oilCans(Painter& p, double x, double y, int count);
+void logDesk(Painter& p, double x, double y, double w, double h, const std::string& wood);
+void oilDrum(Painter& p, double x, double y, double w, double h);
+
+// The sea cave.
+void strata(Painter& p, double x0, double x1, double y0, double y1, const std::string& rock);
+void weed(Painter& p, double x, double y, double w);
+void tidePool(Painter& p, double x, double y, double w, double h);
+void ropeLadder(Painter& p, double x, double y0, double y1);
+void niche(Painter& p, double x, double y, double w, double h);
+
+// The chart room's store of charts.
+void chartRolls(Painter& p, double x, double floorY, double w, double h);
+void planChest(Painter& p, double x, double y, double w, double h, const std::string& wood,
+               double room);
+
+// Things in the open floor whose tops carry items (each keeps the floor clear behind it).
+void bench(Painter& p, double x, double y, double w, double h, const std::string& wood);
+void netHeap(Painter& p, double x, double y, double w, double h);
+void flatRock(Painter& p, double x, double y, double w, double h, const std::string& rock);
+void creel(Painter& p, double x, double y, double w, double h);
+// These keep the floor in front of them clear as well, so nothing hides them.
+void stool(Painter& p, double x, double y, double w, double h, const std::string& wood);
+void fishBox(Painter& p, double x, double y, double w, double h);
+void basket(Painter& p, double x, double y, double w, double h);
+void keg(Painter& p, double x, double y, double w, double h);
+void hawser(Painter& p, double cx, double y, double r, int turns);
+
 // Tarrowind's foreground pieces; false for a kind it does not draw.
 bool drawPiece(Painter& p, const Piece& piece);
 
