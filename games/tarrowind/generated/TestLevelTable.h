@@ -3,21 +3,21 @@
 namespace tarrowind {
 inline constexpr const char* kTestLevelTable = R"(<data>
   <asset type="g" name="deco_test" pX="0" pY="0" sX="1" sY="1" alpha="1" rot="0"/>
-  <asset type="it" name="Anchor_item_1" active="0" pX="551" pY="433" sX="0.82" sY="0.82" alpha="1" rot="0"/>
+  <asset type="it" name="Anchor_item_1" active="0" pX="551" pY="433" sX="0.88" sY="0.88" alpha="1" rot="0"/>
   <asset type="it" name="Compass_item_2" active="0" pX="692" pY="349" sX="1.23" sY="1.23" alpha="1" rot="0"/>
-  <asset type="it" name="Shell_item_3" active="0" pX="283" pY="440" sX="1.15" sY="1.15" alpha="1" rot="-2"/>
+  <asset type="it" name="Shell_item_3" active="0" pX="282" pY="440" sX="1.15" sY="1.15" alpha="1" rot="-2"/>
   <asset type="it" name="Fish_item_4" active="0" pX="356" pY="316" sX="0.76" sY="0.76" alpha="1" rot="0"/>
-  <asset type="it" name="Crab_item_5" active="0" pX="240" pY="425" sX="1.15" sY="1.15" alpha="1" rot="0"/>
+  <asset type="it" name="Crab_item_5" active="0" pX="240" pY="425" sX="1.13" sY="1.13" alpha="1" rot="0"/>
   <asset type="it" name="Sailboat_item_6" active="0" pX="645" pY="344" sX="1.29" sY="1.29" alpha="1" rot="0"/>
   <asset type="it" name="Telescope_item_7" active="0" pX="210" pY="226" sX="0.91" sY="0.91" alpha="1" rot="8"/>
   <asset type="it" name="Bell_item_8" active="0" pX="388" pY="448" sX="0.77" sY="0.77" alpha="1" rot="5"/>
   <asset type="it" name="Fleur_de_lis_item_9" active="0" pX="166" pY="230" sX="0.78" sY="0.78" alpha="1" rot="0"/>
-  <asset type="it" name="Lantern_item_10" active="0" pX="467" pY="296" sX="0.93" sY="0.93" alpha="1" rot="0"/>
+  <asset type="it" name="Lantern_item_10" active="0" pX="467" pY="296" sX="1.16" sY="1.16" alpha="1" rot="0"/>
   <asset type="it" name="Umbrella_item_11" active="0" pX="867" pY="460" sX="1.04" sY="1.04" alpha="1" rot="0"/>
   <asset type="it" name="Key_item_12" active="0" pX="517" pY="416" sX="0.7" sY="0.7" alpha="1" rot="6"/>
   <asset type="it" name="Octopus_item_13" active="0" pX="136" pY="317" sX="0.88" sY="0.88" alpha="1" rot="0"/>
   <asset type="it" name="Whale_item_14" active="0" pX="586" pY="456" sX="0.95" sY="0.95" alpha="1" rot="-7"/>
-  <asset type="it" name="Star_item_15" active="0" pX="178" pY="321" sX="0.93" sY="0.93" alpha="1" rot="-7"/>
+  <asset type="it" name="Star_item_15" active="0" pX="178" pY="323" sX="0.7" sY="0.7" alpha="1" rot="-7"/>
   <asset type="it" name="Hook_item_16" active="0" pX="837" pY="344" sX="0.7" sY="0.7" alpha="1" rot="2"/>
   <asset type="it" name="Bucket_item_17" active="0" pX="150" pY="463" sX="0.9" sY="0.9" alpha="1" rot="0"/>
   <asset type="it" name="Kite_item_18" active="0" pX="880" pY="247" sX="0.92" sY="0.92" alpha="1" rot="0"/>

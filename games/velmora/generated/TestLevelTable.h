@@ -13,13 +13,13 @@ inline constexpr const char* kTestLevelTable = R"(<data>
   <asset type="it" name="Feather_item_8" active="0" pX="324" pY="473" sX="1.1" sY="1.1" alpha="1" rot="0"/>
   <asset type="it" name="Ring_item_9" active="0" pX="235" pY="442" sX="0.7" sY="0.7" alpha="1" rot="0"/>
   <asset type="it" name="Anchor_item_10" active="0" pX="409" pY="461" sX="0.78" sY="0.78" alpha="1" rot="3"/>
-  <asset type="it" name="Bell_item_11" active="0" pX="947" pY="442" sX="1.04" sY="1.04" alpha="1" rot="0"/>
+  <asset type="it" name="Bell_item_11" active="0" pX="947" pY="441" sX="0.9" sY="0.9" alpha="1" rot="0"/>
   <asset type="it" name="Umbrella_item_12" active="0" pX="170" pY="331" sX="0.82" sY="0.82" alpha="1" rot="0"/>
   <asset type="it" name="Teapot_item_13" active="0" pX="859" pY="120" sX="0.98" sY="0.98" alpha="1" rot="0"/>
   <asset type="it" name="Scissors_item_14" active="0" pX="743" pY="448" sX="0.7" sY="0.7" alpha="1" rot="-1"/>
   <asset type="it" name="Hammer_item_15" active="0" pX="366" pY="458" sX="0.79" sY="0.79" alpha="1" rot="0"/>
   <asset type="it" name="Guitar_item_16" active="0" pX="807" pY="204" sX="0.88" sY="0.88" alpha="1" rot="0"/>
-  <asset type="it" name="Owl_item_17" active="0" pX="909" pY="440" sX="1.17" sY="1.17" alpha="1" rot="0"/>
+  <asset type="it" name="Owl_item_17" active="0" pX="909" pY="440" sX="1.05" sY="1.05" alpha="1" rot="0"/>
   <asset type="it" name="Butterfly_item_18" active="0" pX="203" pY="452" sX="0.75" sY="0.75" alpha="1" rot="4"/>
   <asset type="it" name="Apple_item_19" active="0" pX="906" pY="122" sX="0.78" sY="0.78" alpha="1" rot="0"/>
   <asset type="it" name="Mushroom_item_20" active="0" pX="829" pY="376" sX="0.81" sY="0.81" alpha="1" rot="0"/>
