@@ -445,8 +445,8 @@ std::vector<Theme> velmora() {
          430,
          {cratesL("#5a3a2a"), chairR("#6a2a3a")}},
         {"Observatory",
-         {"observatory", "stationery"},
-         {"observatory", "stationery"},
+         {"observatory", "library"},
+         {"observatory", "library"},
          [=](P& p) {
              C::room(p, "#1a1a3a", "#2a2a5a", CW::Panelled, 420, "#4a3a3a", "#201818", CF::Parquet);
              C::domeSlit(p, 400, 220, 290);

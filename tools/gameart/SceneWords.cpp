@@ -2238,7 +2238,7 @@ const Groups& groups() {
              {"Glasses", "👓"},
              {"Set_square", "📐"},
              {"Thermometer", "🌡️"},
-             {"Umbrella", "☂️"},
+             {"Planet", "🪐"},
              {"Owl", "🦉"},
              {"Old_key", "🗝️"},
              {"Bell", "🔔"},
