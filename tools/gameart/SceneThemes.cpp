@@ -679,28 +679,39 @@ std::vector<Theme> tarrowind() {
          {"rock_pool"},
          {"rock_pool"},
          [=](P& p) {
-             tw::moonSky(p, 130, 70, 24, 220);
-             tw::lighthouse(p, 900, 220, 90);
-             tw::sea(p, 220, 330, 130);
-             tw::shingle(p, 320, "#4a4a54", "#1e1e26");
-             for (const auto& pool : {std::vector<double>{150, 352, 250, 50},
-                                      std::vector<double>{590, 338, 280, 52}}) {
-                 p.ellipse(pool[0] - 8, pool[1] - 6, pool[2] + 16, pool[3] + 12, solid("#2a2a34"));
-                 p.ellipse(pool[0], pool[1], pool[2], pool[3], vertical({"#2a6a8a", "#0d2440"}));
-                 p.ellipse(pool[0] + pool[2] * 0.3, pool[1] + 10, pool[2] * 0.3, 10,
-                           solid("#dfe9ff", 0.35));
-                 for (int w = 0; w < 5; ++w)  // weed round the rim
-                     p.ellipse(pool[0] + pool[2] * (0.1 + w * 0.18), pool[1] + pool[3] - 10, 30, 12,
-                               solid("#1e4a32", 0.8));
-                 p.keepClear(pool[0], pool[0] + pool[2], pool[1] - 4, pool[1] + pool[3] + 10);
+             const std::string rock = "#4a4a58";
+             tw::moonSky(p, 330, 56, 22, 170);
+             tw::sea(p, 170, 262, 330);
+             tw::lighthouse(p, 610, 196, 66);
+             // a far reef, then the wet platform of rock running down to the front
+             p.poly({0,   240, 120, 226, 260,  234, 420,  222, 560, 232,
+                     700, 220, 860, 230, 1024, 224, 1024, 262, 0,   262},
+                    vertical({"#2a2e3a", "#14161e"}), false);
+             p.rect(0, 250, 1024, 250, vertical({"#3a3c4a", "#2a2c36", "#1a1c24"}), false);
+             for (int i = 0; i < 9; ++i) {  // its beds, glinting where the tide left them wet
+                 const double by = 270.0 + i * 24;
+                 p.line({0, by, 300, by + 6, 640, by - 4, 1024, by + 8}, 1.4, "#0a0e14", 0.45);
+                 p.line({80.0 + i * 97, by + 3, 130.0 + i * 97, by + 1}, 1.5, "#dfe9ff", 0.25);
              }
-             tw::boulders(p, 20, 360, 160, "#4a4a58");
-             tw::boulders(p, 800, 350, 220, "#4a4a58");
-             // flat-topped rocks and a lobster pot where things are left between the pools
-             tw::flatRock(p, 425, 370, 140, 46, "#4a4a58");
-             tw::creel(p, 900, 394, 72, 56);
+             p.ledge(0, 1024, 404, 90);  // the front of the platform; what stands on it splits it
+             tw::rockLedge(p, 210, 262, 290, 40, rock);
+             tw::rockLedge(p, 590, 252, 230, 36, rock);
+             tw::tidePool(p, 470, 304, 250, 54);
+             tw::rockLedge(p, 150, 338, 260, 50, mix(rock, "#2a3a4a", 0.3));
+             tw::rockLedge(p, 680, 328, 180, 44, rock);
+             tw::bucketAndNet(p, 790, 328);
+             tw::wrack(p, 170, 860, 396);
+             tw::tidePool(p, 236, 404, 150, 26);
+             tw::tidePool(p, 720, 402, 96, 22);
+             p.keepClear(232, 390, 400, 500);  // nothing in front of the low pools hides them
+             p.keepClear(716, 820, 398, 500);
+             tw::creel(p, 560, 392, 66, 46);
+             tw::limpets(p, 420, 380, 120, 5);
+             // tall weedy boulders at either side, the tide gone out from their feet
+             tw::tallBoulder(p, -20, 430, 220, 250, mix(rock, "#2a3a2a", 0.2));
+             tw::tallBoulder(p, 852, 420, 190, 268, rock);
          },
-         320,
+         250,
          {rocksF("#3a3a48")}},
         {"Cliff-top garden",
          {"sea_garden"},

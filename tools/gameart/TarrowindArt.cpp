@@ -1169,6 +1169,85 @@ void tidePool(Painter& p, double x, double y, double w, double h) {
     weed(p, x + w * 0.65, y + h + 2, w * 0.25);
 }
 
+void tallBoulder(Painter& p, double x, double y, double w, double h, const std::string& rock) {
+    // a tall rounded rock standing from y up to y - h, weed hanging from its waist
+    p.keepClear(x, x + w, y - h + 6, y);
+    const std::string lit = mix(rock, "#8fa6c8", 0.22), dark = mix(rock, "#000000", 0.55);
+    p.ellipse(x - 10, y - 14, w + 20, 26, glow("#000000", 0.5));
+    p.poly({x, y, x + w * 0.04, y - h * 0.55, x + w * 0.16, y - h * 0.92, x + w * 0.3, y - h,
+            x + w * 0.72, y - h, x + w * 0.88, y - h * 0.9, x + w * 0.97, y - h * 0.5, x + w, y},
+           vertical({lit, rock, dark}));
+    p.line({x + w * 0.16, y - h * 0.92, x + w * 0.3, y - h, x + w * 0.72, y - h, x + w * 0.88,
+            y - h * 0.9},
+           2, kMoon, 0.4);
+    Rng rng = rngAt(x, h);
+    for (int i = 0; i < 4; ++i) {  // cracks
+        const double cx = x + rng.real(0.2, 0.8) * w, cy = y - rng.real(0.3, 0.85) * h;
+        p.line({cx, cy, cx + rng.real(-14, 14), cy + rng.real(12, 30)}, 1.3, "#0a0e14", 0.6);
+    }
+    // bladder wrack draped from the high-water mark down to the foot
+    for (double wx = x + 4; wx < x + w - 4; wx += rng.real(6, 11)) {
+        const double top = y - h * rng.real(0.42, 0.55), len = rng.real(0.25, 0.45) * h;
+        p.line({wx, top, wx + rng.real(-5, 5), top + len * 0.5, wx + rng.real(-8, 8), top + len},
+               rng.real(3, 6), rng.chance(0.5) ? "#3a4a1e" : "#5a4a1e", 0.85);
+    }
+    p.ellipse(x, y - h * 0.56, w, h * 0.1, solid("#2a3a18", 0.7));
+    limpets(p, x + w * 0.1, y - h * 0.72, w * 0.8, 7);
+    p.ledge(x + w * 0.3, x + w * 0.72, y - h);
+}
+
+void rockLedge(Painter& p, double x, double y, double w, double h, const std::string& rock) {
+    // a slab of bedded rock: a flat wet top and a stepped face below it
+    p.keepClear(x, x + w, y + 2, y + h);
+    const std::string lit = mix(rock, "#8fa6c8", 0.18), dark = mix(rock, "#000000", 0.5);
+    p.poly({x, y + h, x + 8, y + 4, x + 22, y, x + w - 22, y, x + w - 6, y + 5, x + w, y + h},
+           vertical({lit, dark}));
+    p.rect(x + 14, y, w - 28, 5, solid(mix(rock, "#8fa6c8", 0.35)), false);
+    p.line({x + 22, y + 1, x + w - 22, y + 1}, 1.6, kMoon, 0.4);
+    for (double by = y + 14; by < y + h - 4; by += 13)  // the beds of the stone
+        p.line({x + 6, by, x + w * 0.45, by + 2, x + w - 6, by - 1}, 1.2, "#0a0e14", 0.45);
+    limpets(p, x + 12, y + h * 0.5, w - 24, std::max(2, static_cast<int>(w / 60)));
+    weed(p, x + w * 0.1, y + h, w * 0.25);
+    p.ledge(x + 24, x + w - 24, y);
+}
+
+void limpets(Painter& p, double x, double y, double w, int count) {
+    Rng rng = rngAt(x + 3, y);
+    for (int i = 0; i < count; ++i) {
+        const double lx = x + rng.real(0, w), ly = y + rng.real(-10, 10), r = rng.real(4, 7);
+        p.poly({lx - r, ly, lx, ly - r * 0.9, lx + r, ly}, vertical({"#c8c0a8", "#6a6458"}), false);
+        p.line({lx - r, ly, lx + r, ly}, 1, "#2a2620", 0.7);
+    }
+}
+
+void wrack(Painter& p, double x0, double x1, double y) {
+    // the tide's line of dried weed, a shell or two caught in it
+    Rng rng = rngAt(x0, y + 9);
+    for (double x = x0; x < x1; x += rng.real(5, 10)) {
+        const double dy = std::sin(x / 70) * 4;
+        p.line({x, y + dy, x + rng.real(6, 14), y + dy + rng.real(-3, 3)}, rng.real(2, 4),
+               rng.chance(0.6) ? "#4a3a1e" : "#2a3418", 0.85);
+    }
+    for (int i = 0; i < 6; ++i)
+        p.ellipse(rng.real(x0, x1), y + rng.real(-3, 3), 6, 4, solid("#d8d0c0", 0.6));
+}
+
+void bucketAndNet(Painter& p, double x, double y) {
+    // a tin bucket standing on a ledge, a shrimping net leant against it
+    p.keepClear(x - 30, x + 64, y - 90, y);
+    p.ellipse(x - 6, y - 6, 60, 12, glow("#000000", 0.5));
+    p.line({x + 40, y, x - 22, y - 88}, 3, "#8a6a40");  // the cane
+    p.ellipse(x - 40, y - 104, 40, 30, solid("#0b1622", 0.2));
+    p.line({x - 40, y - 89, x - 32, y - 70, x - 18, y - 66, x - 4, y - 80, x - 2, y - 92}, 1.2,
+           "#c8c0a8", 0.7);  // the mesh hanging from the hoop
+    p.line({x - 30, y - 96, x - 24, y - 72}, 1, "#c8c0a8", 0.5);
+    p.line({x - 14, y - 100, x - 12, y - 70}, 1, "#c8c0a8", 0.5);
+    p.poly({x, y - 44, x + 48, y - 44, x + 42, y, x + 6, y}, vertical({"#c83a2a", "#6a1a14"}));
+    p.ellipse(x, y - 50, 48, 12, vertical({"#3a1410", "#8a2a1e"}));
+    p.line({x + 2, y - 44, x + 24, y - 70, x + 46, y - 44}, 1.5, "#a8a8b0", 0.9);  // handle
+    p.line({x + 8, y - 36, x + 14, y - 8}, 2, "#ffffff", 0.25);
+}
+
 void ropeLadder(Painter& p, double x, double y0, double y1) {
     std::vector<double> left, right;
     for (double y = y0; y <= y1; y += 20) {

@@ -80,6 +80,14 @@ void tidePool(Painter& p, double x, double y, double w, double h);
 void ropeLadder(Painter& p, double x, double y0, double y1);
 void niche(Painter& p, double x, double y, double w, double h);
 
+// The rock-pool shore: a tall weedy boulder (its top carries things), a flat ledge whose top
+// does, limpets, a line of wrack left by the tide, a bucket and a shrimping net.
+void tallBoulder(Painter& p, double x, double y, double w, double h, const std::string& rock);
+void rockLedge(Painter& p, double x, double y, double w, double h, const std::string& rock);
+void limpets(Painter& p, double x, double y, double w, int count);
+void wrack(Painter& p, double x0, double x1, double y);
+void bucketAndNet(Painter& p, double x, double y);
+
 // The chart room's store of charts.
 void chartRolls(Painter& p, double x, double floorY, double w, double h);
 void planChest(Painter& p, double x, double y, double w, double h, const std::string& wood,
