@@ -50,8 +50,12 @@ function(qv_test_environment target)
 endfunction()
 
 # A test executable per folder of tests/: every *.cpp in it, linked to the given targets.
+# TIMEOUT: seconds each of its tests may take (120 unless given).
 function(qv_test_folder name dir)
-    cmake_parse_arguments(T "" "AREA" "LIBS" ${ARGN})
+    cmake_parse_arguments(T "" "AREA;TIMEOUT" "LIBS" ${ARGN})
+    if(NOT T_TIMEOUT)
+        set(T_TIMEOUT 120)
+    endif()
     file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
     if(NOT srcs)
         return()
@@ -65,7 +69,7 @@ function(qv_test_folder name dir)
     endif()
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
     target_include_directories(${name} PRIVATE ${QV_SOURCE_ROOT})
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${T_TIMEOUT})
 endfunction()
 
 # A loadable module bin/<output>.so built from the folder's ModuleEntry.cpp over a static
