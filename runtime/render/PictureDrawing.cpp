@@ -43,10 +43,10 @@ bool prepare(const DisplayObject& o) {
 
 // Rows [top, top + rows) of the picture, through a surface of their own over its pixels, then
 // the same rows of the data.
-void drawBand(const DisplayObject& object, const Surface& s, BitmapData& data, int top, int rows,
+void drawBand(const DisplayObject& object, Surface& s, BitmapData& data, int top, int rows,
               double k) {
     const int width = s.width(), stride = s.stride();
-    auto* pixels = reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(s.row(top)));
+    auto* pixels = reinterpret_cast<unsigned char*>(s.row(top));
     cairo_surface_t* band =
         cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, width, rows, stride);
     auto* frame = new PictureFrame{top, width, s.height()};

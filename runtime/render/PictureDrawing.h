@@ -19,8 +19,8 @@ std::shared_ptr<BitmapData> drawPicture(const DisplayObject& object, int width, 
                                         double k, int threads = 0);
 
 // The same picture drawn on `helpers` other threads while the caller goes on. Nothing may read
-// the pixels, or change the object, before finish() (or the job's end) has returned; a small
-// picture, or one with no helpers, is drawn at finish().
+// the pixels, or change the object, before finish() (or the job's end) has returned. A small
+// picture is drawn at once; with no helpers, the bands are drawn by finish().
 class PictureJob {
   public:
     PictureJob(std::shared_ptr<const DisplayObject> object, int width, int height, double k,
