@@ -12,10 +12,8 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <memory>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -158,58 +156,66 @@ struct PlayStage {
     }
 };
 
-// The figures of one game; each benchmark reports the one it measures.
-struct Figures {
-    double tick = 0, take = 0, full = 0, cold = 0;
-    double coldBest = 0, coldCpu = 0;  // the fastest build, the mean CPU time of one
-    int tickPixels = 0;                // redrawn by the last tick
-    bool background = false;           // painted under a full frame
+// The figures of one game; each benchmark measures the one it reports, so a filtered run
+// (--benchmark_filter) measures, and profiles, only that one.
+struct Tick {
+    double ms = 0;
+    int pixels = 0;  // redrawn by the last tick
 };
+Tick measureTick(const GameArt& g) {
+    PlayStage play(g);
+    constexpr int kTicks = 20;
+    Tick t;
+    for (int i = 0; i < kTicks; ++i) t.ms += play.renderAfter(1000);
+    t.ms /= kTicks;
+    for (const PixelRect& r : play.renderer.redrawn()) t.pixels += r.width * r.height;
+    return t;
+}
 
-Figures measure(const GameArt& g) {
-    Figures f;
-    {
-        PlayStage play(g);
-        constexpr int kTicks = 20;
-        double total = 0;
-        for (int i = 0; i < kTicks; ++i) total += play.renderAfter(1000);
-        f.tick = total / kTicks;
-        for (const PixelRect& r : play.renderer.redrawn()) f.tickPixels += r.width * r.height;
-        // forced: the whole frame, as with damage tracking off
-        constexpr int kFull = 100;
+struct Full {
+    double ms = 0;
+    bool background = false;  // painted under a full frame
+};
+Full measureFull(const GameArt& g) {
+    PlayStage play(g);
+    // forced: the whole frame, as with damage tracking off
+    constexpr int kFull = 500;
+    const auto t0 = Clock::now();
+    for (int i = 0; i < kFull; ++i) play.renderer.renderStage(*play.stage, play.frame, true);
+    return {msSince(t0) / kFull, play.renderer.paintedBackground()};
+}
+
+double measureTake(const GameArt& g) {
+    PlayStage play(g);
+    play.zoom();
+    return play.takeFramesMs(30);
+}
+
+struct Cold {
+    double mean = 0, best = 0, cpu = 0;  // the mean, the fastest, the mean CPU time of a build
+};
+Cold measureCold(const GameArt& g) {
+    engine::resetEngineState(engine::testing::variantOf(g.variant));
+    std::ifstream in(folderOf(g) / "scenes" /
+                     ("SceneHO_" + std::to_string(g.largestScene) + ".xml"));
+    std::stringstream table;
+    table << in.rdbuf();
+    constexpr int kBuilds = 5;
+    Cold c;
+    for (int i = 0; i < kBuilds; ++i) {
+        const auto lib = artOf(g);  // a fresh library: nothing drawn yet
+        const double cpu0 = threadCpuMs();
         const auto t0 = Clock::now();
-        for (int i = 0; i < kFull; ++i) play.renderer.renderStage(*play.stage, play.frame, true);
-        f.full = msSince(t0) / kFull;
-        f.background = play.renderer.paintedBackground();
+        auto level = std::make_shared<engine::TestLevel>(table.str(), lib);
+        const double ms = msSince(t0);
+        c.cpu += threadCpuMs() - cpu0;
+        c.mean += ms;
+        c.best = i == 0 ? ms : std::min(c.best, ms);
+        benchmark::DoNotOptimize(level.get());
     }
-    {
-        PlayStage play(g);
-        play.zoom();
-        f.take = play.takeFramesMs(30);
-    }
-    {
-        engine::resetEngineState(engine::testing::variantOf(g.variant));
-        std::ifstream in(folderOf(g) / "scenes" /
-                         ("SceneHO_" + std::to_string(g.largestScene) + ".xml"));
-        std::stringstream table;
-        table << in.rdbuf();
-        constexpr int kBuilds = 5;
-        double total = 0, cpu = 0;
-        for (int i = 0; i < kBuilds; ++i) {
-            const auto lib = artOf(g);  // a fresh library: nothing drawn yet
-            const double cpu0 = threadCpuMs();
-            const auto t0 = Clock::now();
-            auto level = std::make_shared<engine::TestLevel>(table.str(), lib);
-            const double ms = msSince(t0);
-            cpu += threadCpuMs() - cpu0;
-            total += ms;
-            f.coldBest = i == 0 ? ms : std::min(f.coldBest, ms);
-            benchmark::DoNotOptimize(level.get());
-        }
-        f.cold = total / kBuilds;
-        f.coldCpu = cpu / kBuilds;
-    }
-    return f;
+    c.mean /= kBuilds;
+    c.cpu /= kBuilds;
+    return c;
 }
 
 void report(benchmark::State& state, const char* what, double ms, double floor, double target) {
@@ -219,53 +225,45 @@ void report(benchmark::State& state, const char* what, double ms, double floor, 
                 kGames[state.range(0)].folder, what, ms, ms / floor, target);
 }
 
-// Each game is measured once in the run, with the floor beside it.
-const Figures& figuresOf(int game) {
-    static std::optional<Figures> figures[std::size(kGames)];
-    if (!figures[game]) figures[game] = measure(kGames[game]);
-    return *figures[game];
-}
-
 double floorMs() {
     static const double ms = memcpyMs();
     return ms;
 }
 
-void run(benchmark::State& state, const std::function<double(const Figures&)>& pick,
-         const char* what, double target) {
-    const GameArt& g = kGames[state.range(0)];
-    double ms = 0;
-    for (auto _ : state) ms = pick(figuresOf(int(state.range(0))));
-    const double floor = floorMs();
-    state.SetLabel(g.folder);
-    report(state, what, ms, floor, target);
+const GameArt& gameOf(const benchmark::State& state) {
+    return kGames[state.range(0)];
+}
+
+template <typename Measure>
+auto measured(benchmark::State& state, Measure measure) {
+    decltype(measure(gameOf(state))) figure{};
+    for (auto _ : state) figure = measure(gameOf(state));
+    state.SetLabel(gameOf(state).folder);
+    return figure;
 }
 
 void BM_CountdownTick(benchmark::State& state) {
-    run(
-        state, [](const Figures& f) { return f.tick; }, "tick", 0.05);
-    const int pixels = figuresOf(int(state.range(0))).tickPixels;
-    state.counters["tick_pixels"] = pixels;
-    std::printf("redraw %-9s tick redrew %d pixels\n", kGames[state.range(0)].folder, pixels);
+    const Tick t = measured(state, measureTick);
+    report(state, "tick", t.ms, floorMs(), 0.05);
+    state.counters["tick_pixels"] = t.pixels;
+    std::printf("redraw %-9s tick redrew %d pixels\n", gameOf(state).folder, t.pixels);
 }
 void BM_TakeFrameAtFullZoom(benchmark::State& state) {
-    run(
-        state, [](const Figures& f) { return f.take; }, "take", 1);
+    report(state, "take", measured(state, measureTake), floorMs(), 1);
 }
 void BM_FullRedraw(benchmark::State& state) {
-    run(
-        state, [](const Figures& f) { return f.full; }, "full", 0.5);
-    std::printf("redraw %-9s full frame paints the background: %s\n", kGames[state.range(0)].folder,
-                figuresOf(int(state.range(0))).background ? "yes" : "no (opaque backdrop)");
+    const Full f = measured(state, measureFull);
+    report(state, "full", f.ms, floorMs(), 0.5);
+    std::printf("redraw %-9s full frame paints the background: %s\n", gameOf(state).folder,
+                f.background ? "yes" : "no (opaque backdrop)");
 }
 void BM_ColdBuildOfLargestScene(benchmark::State& state) {
-    run(
-        state, [](const Figures& f) { return f.cold; }, "cold", 30);
-    const Figures& f = figuresOf(int(state.range(0)));
-    state.counters["cold_best_ms"] = f.coldBest;
-    state.counters["cold_cpu_ms"] = f.coldCpu;
-    std::printf("redraw %-9s cold build fastest %.3f ms, CPU time %.3f ms\n",
-                kGames[state.range(0)].folder, f.coldBest, f.coldCpu);
+    const Cold c = measured(state, measureCold);
+    report(state, "cold", c.mean, floorMs(), 30);
+    state.counters["cold_best_ms"] = c.best;
+    state.counters["cold_cpu_ms"] = c.cpu;
+    std::printf("redraw %-9s cold build fastest %.3f ms, CPU time %.3f ms\n", gameOf(state).folder,
+                c.best, c.cpu);
 }
 
 BENCHMARK(BM_CountdownTick)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -9,6 +9,7 @@ namespace runtime {
 namespace {
 
 constexpr std::size_t kVariantsPerBitmap = 4;
+constexpr std::size_t kScreenCopiesPerVariant = 3;
 constexpr double kMaxCopyPixels = 4096.0 * 4096.0;
 
 // Each channel value times or divided by each alpha, rounded: a lookup instead of a division
@@ -113,12 +114,20 @@ const Surface* BitmapCache::screenCopy(const std::shared_ptr<BitmapData>& data,
                                        const ColorTransform& ct, double sx, double sy, double fx,
                                        double fy, cairo_filter_t filter) {
     Variant& v = variantFor(data, ct);
-    ScreenCopy& c = v.screen;
-    if (c.surface && c.sx == sx && c.sy == sy && c.fx == fx && c.fy == fy && c.filter == filter)
-        return &c.surface;
+    ++asked_;
+    for (ScreenCopy& c : v.screens)
+        if (c.sx == sx && c.sy == sy && c.fx == fx && c.fy == fy && c.filter == filter) {
+            c.usedAt = asked_;
+            return &c.surface;
+        }
     const double w = std::ceil(fx + data->width() * sx), h = std::ceil(fy + data->height() * sy);
     if (w < 1 || h < 1 || w * h > kMaxCopyPixels) return nullptr;
-    c = ScreenCopy{sx, sy, fx, fy, filter, Surface(static_cast<int>(w), static_cast<int>(h))};
+    if (v.screens.size() >= kScreenCopiesPerVariant)
+        v.screens.erase(std::min_element(
+            v.screens.begin(), v.screens.end(),
+            [](const ScreenCopy& a, const ScreenCopy& b) { return a.usedAt < b.usedAt; }));
+    ScreenCopy& c = v.screens.emplace_back(ScreenCopy{
+        sx, sy, fx, fy, filter, Surface(static_cast<int>(w), static_cast<int>(h)), asked_});
     cairo_t* cr = cairo_create(c.surface.cairo());
     cairo_translate(cr, fx, fy);
     cairo_scale(cr, sx, sy);

@@ -21,8 +21,9 @@ class BitmapCache {
     const Surface& surfaceFor(const std::shared_ptr<BitmapData>& data, const ColorTransform& ct);
     // The surface of surfaceFor drawn with filter at scale (sx, sy), shifted right and down by
     // the fractions (fx, fy) of a pixel: drawn at a whole pixel, it gives the pixels of the
-    // surface drawn at that scale and place. Kept until asked for at another scale or place.
-    // Null when the copy would be too large.
+    // surface drawn at that scale and place. A few are kept for each picture (one shown in
+    // the scene and in the panel), the one asked for least recently giving way. Null when the
+    // copy would be too large.
     const Surface* screenCopy(const std::shared_ptr<BitmapData>& data, const ColorTransform& ct,
                               double sx, double sy, double fx, double fy, cairo_filter_t filter);
     // Drops entries whose data is gone.
@@ -40,11 +41,12 @@ class BitmapCache {
         double sx = 0, sy = 0, fx = 0, fy = 0;
         cairo_filter_t filter = CAIRO_FILTER_GOOD;
         Surface surface;
+        std::uint64_t usedAt = 0;
     };
     struct Variant {
         ColorTransform ct;
         Surface surface;
-        ScreenCopy screen;
+        std::vector<ScreenCopy> screens;
     };
     struct Entry {
         std::weak_ptr<BitmapData> data;
@@ -54,6 +56,7 @@ class BitmapCache {
     };
     Variant& variantFor(const std::shared_ptr<BitmapData>& data, const ColorTransform& ct);
     std::unordered_map<const BitmapData*, Entry> entries_;
+    std::uint64_t asked_ = 0;  // screen copies asked for
 };
 
 }  // namespace runtime

@@ -14,6 +14,50 @@ constexpr double kMaxPicturePixels = 2048.0 * 2048.0;
 // Frames a picture stays without being drawn. Unchanged parts of the stage are not redrawn,
 // so this is counted in frames drawn, not in time.
 constexpr std::uint64_t kKeptFrames = 600;
+constexpr int kTile = 32;
+
+// The tiles of a surface that hold any pixel, as rectangles: runs along each row of tiles,
+// a run joined to the one above it when they span the same columns.
+std::vector<PixelRect> filledTiles(const Surface& s) {
+    std::vector<PixelRect> rects;
+    std::size_t rowStart = 0;  // the runs of the row of tiles above
+    for (int top = 0; top < s.height(); top += kTile) {
+        const int rows = std::min(kTile, s.height() - top);
+        const std::size_t above = rowStart;
+        const std::size_t aboveEnd = rects.size();
+        rowStart = rects.size();
+        std::vector<PixelRect> runs;
+        for (int left = 0; left < s.width(); left += kTile) {
+            const int cols = std::min(kTile, s.width() - left);
+            std::uint32_t any = 0;
+            for (int y = top; y < top + rows && !any; ++y) {
+                const std::uint32_t* p = s.row(y) + left;
+                for (int x = 0; x < cols; ++x) any |= p[x];
+            }
+            if (!any) continue;
+            if (!runs.empty() && runs.back().right() == left)
+                runs.back().width += cols;
+            else
+                runs.push_back({left, top, cols, rows});
+        }
+        for (const PixelRect& run : runs) {
+            auto same =
+                std::find_if(rects.begin() + long(above), rects.begin() + long(aboveEnd),
+                             [&](const PixelRect& r) {
+                                 return r.x == run.x && r.width == run.width && r.bottom() == run.y;
+                             });
+            if (same != rects.begin() + long(aboveEnd)) {
+                same->height += run.height;
+                // Joined: it now ends on this row, where the next row looks for it.
+                std::rotate(same, same + 1, rects.begin() + long(aboveEnd));
+                --rowStart;
+                continue;
+            }
+            rects.push_back(run);
+        }
+    }
+    return rects;
+}
 
 bool sameContent(const PictureCache::Content& a, const PictureCache::Content& b) {
     return a.drawing == b.drawing && a.bounds == b.bounds && a.ct == b.ct && a.kind == b.kind;
@@ -60,6 +104,9 @@ const PictureCache::Picture* PictureCache::pictureFor(const DisplayObject& owner
     paint(cr);
     cairo_destroy(cr);
     e.picture.surface.flush();
+    e.picture.filled = filledTiles(e.picture.surface);
+    e.picture.solid = e.picture.filled.size() == 1 && e.picture.filled[0].width == r.width &&
+                      e.picture.filled[0].height == r.height;
     return &e.picture;
 }
 
@@ -82,14 +129,21 @@ bool PictureCache::Picture::opaqueOver(int frameWidth, int frameHeight,
 
 void PictureCache::composite(cairo_t* cr, const Picture& picture, const Matrix& device,
                              double alpha) {
+    if (picture.filled.empty() || alpha <= 0) return;
+    const double x = std::floor(device.tx) + picture.x, y = std::floor(device.ty) + picture.y;
     cairo_save(cr);
     cairo_identity_matrix(cr);
-    cairo_set_source_surface(cr, picture.surface.cairo(), std::floor(device.tx) + picture.x,
-                             std::floor(device.ty) + picture.y);
+    cairo_set_source_surface(cr, picture.surface.cairo(), x, y);
+    // Copied whole, the transparent parts too, or only where it has pixels.
+    if (!picture.solid && cairo_get_operator(cr) != CAIRO_OPERATOR_SOURCE) {
+        for (const PixelRect& r : picture.filled)
+            cairo_rectangle(cr, x + r.x, y + r.y, r.width, r.height);
+        cairo_clip(cr);
+    }
     if (alpha >= 1)
         cairo_paint(cr);
     else
-        cairo_paint_with_alpha(cr, std::max(0.0, alpha));
+        cairo_paint_with_alpha(cr, alpha);
     cairo_restore(cr);
 }
 

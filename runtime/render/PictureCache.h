@@ -3,15 +3,19 @@
 // one object under its device transform (the fraction of a pixel of its place included) and
 // colours, rebuilt when the drawing, the transform or the colours change. Drawn at a whole
 // pixel, a picture gives the pixels of the drawing made there; and, unlike a path filled or a
-// picture turned straight into the frame, the same pixels whatever the frame's clip.
+// picture turned straight into the frame, the same pixels whatever the frame's clip. Only the
+// parts of a picture that hold pixels are composited: a foreground of pieces spread over the
+// frame, or an invisible hit area, costs little more than what it shows.
 #include <cairo.h>
 
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
+#include <vector>
 
 #include "runtime/display/ColorTransform.h"
 #include "runtime/display/Geometry.h"
+#include "runtime/render/DamageRegion.h"
 #include "runtime/render/Surface.h"
 
 namespace runtime {
@@ -23,6 +27,11 @@ class PictureCache {
     struct Picture {
         Surface surface;
         int x = 0, y = 0;  // its top left, from the whole pixel of the place
+        // The rectangles of its pixels (in its own pixels) that hold anything: whole tiles,
+        // merged along rows and down columns. Empty when it is all transparent.
+        std::vector<PixelRect> filled;
+        // Whether filled covers it whole.
+        bool solid = false;
         // Whether it covers a frame with opaque pixels where device places it, kept for the
         // last frame size and place asked.
         bool opaqueOver(int frameWidth, int frameHeight, const Matrix& device) const;

@@ -375,6 +375,44 @@ TEST(Renderer, PicturesAtScreenScaleLookAsDrawnDirectly) {
     EXPECT_FALSE(r.paintedBackground());  // the opaque backdrop covers it
 }
 
+// Pictures composite only the tiles that hold pixels: drawings spread over the frame (runs of
+// tiles along rows, joined down columns, gaps between), an invisible hit area, and one picture
+// shown at two scales at once still give the pixels drawn directly, whole or in part.
+TEST(Renderer, SparsePicturesAndSharedCopiesLookAsDrawnDirectly) {
+    Loop::current().reset();
+    auto stage = Stage::create(300, 200);
+    stage->addChild(box(0x204060, 0, 0, 300, 200));
+    auto spread = stage->addChild(std::make_shared<Shape>());
+    auto& g = spread->graphics();
+    g.beginFill(0xFFCC00, 0.8);
+    g.drawRect(2.5, 3, 20, 150);    // a column of tiles
+    g.drawRect(2.5, 150, 280, 12);  // a row, joined to the column's foot
+    g.drawCircle(250.3, 40.7, 9);   // alone in its tile
+    g.drawRect(120, 60, 70.5, 70);  // a block over several rows
+    g.endFill();
+    spread->setPosition(6.4, 7.6);
+    auto pad = stage->addChild(box(0xFFFFFF, 40, 40, 60, 60, 0));  // hit area only
+    auto data = std::make_shared<BitmapData>(30, 30, true, 0x00000000);
+    data->fillRect({5, 5, 20, 20}, 0xC0FF3366);
+    for (const double scale : {0.7, 1.4}) {
+        auto b = stage->addChild(std::make_shared<Bitmap>(data, true));
+        b->setScale(scale);
+        b->setPosition(scale * 100 + 0.3, 20.45);
+    }
+    Renderer r;
+    Surface frame;
+    ASSERT_TRUE(r.renderStage(*stage, frame));
+    const Surface direct = frame.copy();
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(r.renderStage(*stage, frame, true));
+    CompareResult same = compareImages(frame, direct, testing::shapes());
+    EXPECT_TRUE(same.matches) << same.message;
+    // Part of it: the clip meets the tiles.
+    pad->setX(41);
+    ASSERT_TRUE(r.renderStage(*stage, frame));
+    same = compareImages(frame, direct, testing::shapes());
+    EXPECT_TRUE(same.matches) << same.message;
+}
+
 // A radial gradient over a large fill is drawn at a lower resolution and scaled up: it stays
 // within two levels of the exact gradient (drawn here in tiles too small for that), and a clip
 // does not move its pixels.
