@@ -7,6 +7,8 @@ find_package(nlohmann_json REQUIRED)
 find_package(pugixml REQUIRED)
 find_package(CLI11 CONFIG REQUIRED)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
+# Pictures blitted into a frame without Cairo's per-paint set-up.
+pkg_check_modules(PIXMAN REQUIRED IMPORTED_TARGET pixman-1)
 # JPEG pictures: packaged ones and shared ones.
 pkg_check_modules(TURBOJPEG REQUIRED IMPORTED_TARGET libturbojpeg)
 pkg_check_modules(PANGO REQUIRED IMPORTED_TARGET pangocairo pango fontconfig)

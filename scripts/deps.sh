@@ -4,7 +4,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-mixer-dev libcairo2-dev libpango1.0-dev
+  libsdl2-dev libsdl2-mixer-dev libcairo2-dev libpixman-1-dev libpango1.0-dev
   libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev libcli11-dev
   zlib1g-dev libssl-dev libturbojpeg0-dev clang libclang-rt-14-dev
   libcpp-httplib-dev libsqlite3-dev libpq-dev postgresql

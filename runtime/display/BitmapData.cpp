@@ -144,6 +144,12 @@ bool BitmapData::isOpaque() const {
 void BitmapData::markChanged() {
     ++revision_;
     changedAt_ = bumpDisplayRevision();
+    lastChange() = changedAt_;
+}
+
+std::uint64_t& BitmapData::lastChange() {
+    static std::uint64_t at = 0;
+    return at;
 }
 
 }  // namespace runtime

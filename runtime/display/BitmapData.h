@@ -43,8 +43,11 @@ class BitmapData : public Object {
     std::uint64_t revision() const { return revision_; }
     // The display revision of the last change of the pixels.
     std::uint64_t changedAt() const { return changedAt_; }
+    // The display revision of the last change of any bitmap data's pixels.
+    static std::uint64_t lastChangeOfAny() { return lastChange(); }
 
   private:
+    static std::uint64_t& lastChange();
     int width_;
     int height_;
     bool transparent_;

@@ -26,11 +26,20 @@ DisplayObject::DisplayObject() : serial_(nextSerial++) {
 
 DisplayObject::~DisplayObject() {
     enterFrameListeners().remove(serial_);
-    if (mask_) --mask_->maskUsers_;
+    if (mask_) {
+        --mask_->maskUsers_;
+        mask_->markChanged();
+    }
 }
 
 void DisplayObject::markChanged() {
     changedAt_ = bumpDisplayRevision();
+    subtreeChanged(changedAt_);
+}
+
+void DisplayObject::subtreeChanged(std::uint64_t at) {
+    for (DisplayObject* o = this; o && o->subtreeChangedAt_ < at; o = o->parent_)
+        o->subtreeChangedAt_ = at;
 }
 
 void DisplayObject::transformChanged() {
@@ -107,9 +116,16 @@ void DisplayObject::setHeight(double v) {
 
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
     if (mask.get() == this) return;
-    if (mask_) --mask_->maskUsers_;
+    // A mask is not drawn where it stands: the old one is again, the new one no longer.
+    if (mask_) {
+        --mask_->maskUsers_;
+        mask_->markChanged();
+    }
     mask_ = std::move(mask);
-    if (mask_) ++mask_->maskUsers_;
+    if (mask_) {
+        ++mask_->maskUsers_;
+        mask_->markChanged();
+    }
     markChanged();
 }
 

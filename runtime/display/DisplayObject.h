@@ -141,6 +141,9 @@ class DisplayObject : public EventDispatcher, public Tweenable {
     // The display revision of the object's last visual change of its own (transform, alpha,
     // visibility, colour, filters, mask, content); the renderer redraws where it was and is.
     std::uint64_t changedAt() const { return changedAt_; }
+    // The display revision of the latest change in its subtree: its own, its drawing's, its
+    // children's and their lists' (not the pixels of shared bitmap data).
+    std::uint64_t subtreeChangedAt() const { return subtreeChangedAt_; }
 
   protected:
     // Called when the object joins or leaves the stage (after addedToStage, before
@@ -155,6 +158,9 @@ class DisplayObject : public EventDispatcher, public Tweenable {
   private:
     friend class DisplayObjectContainer;
     friend class Stage;
+    friend class Graphics;
+    // Stamps the subtree revision of this object and its ancestors.
+    void subtreeChanged(std::uint64_t at);
     // The pointer in local coordinates (the current stage's when off the stage).
     Point localPointer() const;
 
@@ -173,6 +179,7 @@ class DisplayObject : public EventDispatcher, public Tweenable {
     Stage* stage_ = nullptr;
     std::uint64_t serial_;
     std::uint64_t changedAt_ = 0;
+    std::uint64_t subtreeChangedAt_ = 0;
     mutable bool matrixValid_ = false;
     mutable Matrix matrix_;
     mutable Matrix inverse_;

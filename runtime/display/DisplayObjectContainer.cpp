@@ -180,8 +180,9 @@ bool DisplayObjectContainer::swapChildrenAt(int a, int b) {
 
 void DisplayObjectContainer::childrenChanged(DisplayObject* moved, DisplayObject* alsoMoved) {
     childrenChangedAt_ = bumpDisplayRevision();
+    subtreeChanged(childrenChangedAt_);
     for (DisplayObject* o : {moved, alsoMoved})
-        if (o) o->changedAt_ = childrenChangedAt_;
+        if (o) o->changedAt_ = o->subtreeChangedAt_ = childrenChangedAt_;
 }
 
 bool DisplayObjectContainer::swapChildren(const DisplayObject* a, const DisplayObject* b) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numbers>
 
+#include "runtime/display/DisplayObject.h"
 #include "runtime/display/DisplayRevision.h"
 
 namespace runtime {
@@ -72,16 +73,28 @@ struct Graphics::Flattened {
     Rectangle bounds;
 };
 
+Graphics& Graphics::operator=(const Graphics& other) {
+    commands_ = other.commands_;
+    flat_ = other.flat_;
+    changed();
+    return *this;
+}
+
+void Graphics::changed() {
+    changedAt_ = bumpDisplayRevision();
+    if (owner_) owner_->subtreeChanged(changedAt_);
+}
+
 void Graphics::add(GraphicsCommand c) {
     commands_.push_back(std::move(c));
     flat_.reset();
-    changedAt_ = bumpDisplayRevision();
+    changed();
 }
 
 void Graphics::clear() {
     commands_.clear();
     flat_.reset();
-    changedAt_ = bumpDisplayRevision();
+    changed();
 }
 
 void Graphics::beginFill(std::uint32_t color, double alpha) {

@@ -59,8 +59,17 @@ using GraphicsCommand =
                  gfx::DrawCircle, gfx::DrawEllipse, gfx::BeginFill, gfx::BeginGradientFill,
                  gfx::LineStyle, gfx::EndFill>;
 
+class DisplayObject;
+
 class Graphics {
   public:
+    // The drawing of owner (a change of it is a change in owner's subtree).
+    explicit Graphics(DisplayObject* owner = nullptr) : owner_(owner) {}
+    // A copy belongs to no object.
+    Graphics(const Graphics& other)
+        : commands_(other.commands_), changedAt_(other.changedAt_), flat_(other.flat_) {}
+    Graphics& operator=(const Graphics& other);
+
     void clear();
     void beginFill(std::uint32_t color, double alpha = 1.0);
     void beginGradientFill(gfx::GradientType type, std::vector<std::uint32_t> colors,
@@ -92,6 +101,8 @@ class Graphics {
     struct Flattened;
     void add(GraphicsCommand c);
     const Flattened& flattened() const;
+    void changed();
+    DisplayObject* owner_ = nullptr;
     std::vector<GraphicsCommand> commands_;
     std::uint64_t changedAt_ = 0;
     mutable std::shared_ptr<const Flattened> flat_;  // polygons for bounds and hit tests

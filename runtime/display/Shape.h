@@ -15,7 +15,7 @@ class Shape : public DisplayObject {
     bool hitTestLocal(const Point& local) const override { return graphics_.hitTest(local); }
 
   private:
-    Graphics graphics_;
+    Graphics graphics_{this};
 };
 
 }  // namespace runtime

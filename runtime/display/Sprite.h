@@ -26,7 +26,7 @@ class Sprite : public DisplayObjectContainer {
     void stopDrag();
 
   private:
-    Graphics graphics_;
+    Graphics graphics_{this};
     bool buttonMode_ = false;
     bool useHandCursor_ = true;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Graphics.h"
 #include "runtime/render/CairoUtil.h"
@@ -91,11 +92,17 @@ void DamageTracker::collect(const DisplayObject& stage, std::uint64_t since, Dam
     firstPiece_ = nullptr;
     width_ = region.width();
     height_ = region.height();
+    // The pixels of shared bitmap data may have changed under a container kept whole. A walk
+    // that reaches every object now and then lets the bounds of objects gone go.
+    const bool prune = bounds_.size() > 2 * lastVisited_ + 256;
+    keeping_ = since != 0 && !prune && BitmapData::lastChangeOfAny() <= since;
     visited_ = 0;
+    masked_ = false;
+    next_.clear();
     visit(stage, Matrix{}, {}, 0);
-    // Kept from walk to walk (no allocation per object and frame); stale ones go now and then.
-    if (bounds_.size() > 2 * visited_ + 256)
-        std::erase_if(bounds_, [this](const auto& e) { return e.second.walk != walk_; });
+    lastVisited_ = visited_;
+    std::swap(pieces_, next_);
+    if (prune) std::erase_if(bounds_, [this](const auto& e) { return e.second.walk != walk_; });
     // Pieces no longer drawn leave their old place to redraw.
     for (auto it = records_.begin(); it != records_.end();) {
         if (it->second.walk == walk_) {
@@ -116,7 +123,13 @@ PixelRect DamageTracker::visit(const DisplayObject& o, const Matrix& parentDevic
     if (device.a * device.d - device.b * device.c == 0) return {};
     const std::uint64_t stamp = std::max(inheritedStamp, o.changedAt());
     PixelRect drawn;
+    if (keep(o, stamp, drawn)) return drawn;
+    const std::size_t firstPiece = next_.size();
+    const std::size_t visitedBefore = visited_;
+    const bool wasFirst = first_;
+    const bool maskedAround = std::exchange(masked_, false);
     if (layered(o)) {
+        masked_ = o.mask() != nullptr;
         std::uint64_t at = std::max(stamp, subtreeChangedAt(o));
         if (o.mask()) at = std::max(at, maskChangedAt(*o.mask()));
         drawn = note(o, layerArea(o, device, parentDevice), at);
@@ -135,9 +148,45 @@ PixelRect DamageTracker::visit(const DisplayObject& o, const Matrix& parentDevic
             for (const auto& child : c->children())
                 if (child) drawn = united(drawn, visit(*child, device, ct, stamp));
     }
-    bounds_[&o] = {drawn, walk_};
     ++visited_;
+    Drawn& d = bounds_[&o];
+    d.rect = drawn;
+    d.walk = walk_;
+    d.first = firstPiece;
+    d.count = next_.size() - firstPiece;
+    d.objects = visited_ - visitedBefore;
+    d.firstKnown = wasFirst;
+    d.firstPiece = wasFirst ? firstPiece_ : nullptr;
+    d.firstBackdrop = wasFirst && backdrop_ && backdrop_ == firstPiece_;
+    d.masked = masked_;
+    masked_ = masked_ || maskedAround;
     return drawn;
+}
+
+bool DamageTracker::keep(const DisplayObject& o, std::uint64_t stamp, PixelRect& drawn) {
+    if (!keeping_ || stamp > since_ || o.subtreeChangedAt() > since_ || !o.drawnContainer() ||
+        layered(o))
+        return false;
+    const auto it = bounds_.find(&o);
+    if (it == bounds_.end()) return false;
+    Drawn& d = it->second;
+    if (d.walk + 1 != walk_ || d.masked || (first_ && !d.firstKnown)) return false;
+    const std::size_t at = next_.size();
+    for (std::size_t i = d.first; i < d.first + d.count; ++i) {
+        Record* r = pieces_[i];
+        r->walk = walk_;
+        next_.push_back(r);
+    }
+    if (first_ && d.count > 0) {
+        firstPiece_ = d.firstPiece;
+        if (d.firstBackdrop) backdrop_ = d.firstPiece;
+        first_ = false;
+    }
+    d.walk = walk_;
+    d.first = at;
+    visited_ += d.objects;
+    drawn = d.rect;
+    return true;
 }
 
 PixelRect DamageTracker::note(const DisplayObject& o, const Rectangle& area, std::uint64_t stamp) {
@@ -154,6 +203,7 @@ PixelRect DamageTracker::note(const DisplayObject& o, const Rectangle& area, std
     r.serial = o.serial();
     r.rect = rect;
     r.walk = walk_;
+    next_.push_back(&r);
     return rect;
 }
 

@@ -2,9 +2,11 @@
 // Finds the part of the stage to redraw: each drawn piece (an object's own content, or a
 // filtered or masked object as one layer) is kept with the pixels it covered when last drawn;
 // a piece that changed since (it or an ancestor, its drawing, its pixels, its place) damages
-// where it was and where it is, one that is no longer drawn where it was.
+// where it was and where it is, one that is no longer drawn where it was. A container with
+// nothing changed in it or above it since the last walk keeps its pieces without a visit.
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "runtime/display/ColorTransform.h"
 #include "runtime/display/Geometry.h"
@@ -39,10 +41,12 @@ class DamageTracker {
     // The first piece of the last walk when it is an object's own content (not a layer).
     const DisplayObject* firstPiece() const { return firstPiece_; }
     std::size_t pieces() const { return records_.size(); }
-    // The pixels an object walked last drew with its children; null for one not drawn.
+    // The pixels an object drew with its children when last walked (inside a container kept
+    // without a visit, the walk before); null for one never walked. Asked only of objects the
+    // frame draws, which the walk reached or kept.
     const PixelRect* drawnBounds(const DisplayObject& o) const {
         const auto it = bounds_.find(&o);
-        return it == bounds_.end() || it->second.walk != walk_ ? nullptr : &it->second.rect;
+        return it == bounds_.end() ? nullptr : &it->second.rect;
     }
 
   private:
@@ -57,13 +61,29 @@ class DamageTracker {
     PixelRect note(const DisplayObject& o, const Rectangle& area, std::uint64_t stamp);
     void checkBackdrop(const DisplayObject& o, const Matrix& device, const ColorTransform& ct);
 
-    std::unordered_map<const DisplayObject*, Record> records_;
+    // Keeps a container's pieces from the last walk, if nothing changed in or above it.
+    bool keep(const DisplayObject& o, std::uint64_t stamp, PixelRect& drawn);
+
+    std::unordered_map<const DisplayObject*, Record> records_;  // nodes stay put
     struct Drawn {
         PixelRect rect;
-        std::uint64_t walk = 0;  // entries of earlier walks are stale
+        std::uint64_t walk = 0;  // the last walk that reached or kept it
+        // Its pieces: [first, first + count) of that walk's pieces.
+        std::size_t first = 0, count = 0;
+        std::size_t objects = 0;  // walked in it, itself included
+        // Whether its first piece was the frame's first, then that piece (null for a layer)
+        // and whether it was the backdrop.
+        bool firstKnown = false;
+        const DisplayObject* firstPiece = nullptr;
+        bool firstBackdrop = false;
+        bool masked = false;  // a masked object in it: its mask may change elsewhere
     };
     std::unordered_map<const DisplayObject*, Drawn> bounds_;
+    std::vector<Record*> pieces_, next_;  // of the last walk and of this one, in drawing order
+    bool keeping_ = false;                // whether this walk may keep containers
+    bool masked_ = false;                 // a masked object walked in the current container
     std::size_t visited_ = 0;
+    std::size_t lastVisited_ = 0;
     std::uint64_t walk_ = 0;
     std::uint64_t since_ = 0;
     DamageRegion* region_ = nullptr;

@@ -6,6 +6,7 @@
 #include "runtime/display/DisplayObject.h"
 #include "runtime/render/CairoUtil.h"
 #include "runtime/render/DamageRegion.h"
+#include "runtime/render/FrameBlit.h"
 
 namespace runtime {
 namespace {
@@ -20,18 +21,21 @@ constexpr int kTile = 32;
 // a run joined to the one above it when they span the same columns.
 std::vector<PixelRect> filledTiles(const Surface& s) {
     std::vector<PixelRect> rects;
+    const int width = s.width(), height = s.height();
+    const std::uint32_t* pixels = s.row(0);
+    const std::ptrdiff_t stride = s.stride() / 4;
     std::size_t rowStart = 0;  // the runs of the row of tiles above
-    for (int top = 0; top < s.height(); top += kTile) {
-        const int rows = std::min(kTile, s.height() - top);
+    for (int top = 0; top < height; top += kTile) {
+        const int rows = std::min(kTile, height - top);
         const std::size_t above = rowStart;
         const std::size_t aboveEnd = rects.size();
         rowStart = rects.size();
         std::vector<PixelRect> runs;
-        for (int left = 0; left < s.width(); left += kTile) {
-            const int cols = std::min(kTile, s.width() - left);
+        for (int left = 0; left < width; left += kTile) {
+            const int cols = std::min(kTile, width - left);
             std::uint32_t any = 0;
             for (int y = top; y < top + rows && !any; ++y) {
-                const std::uint32_t* p = s.row(y) + left;
+                const std::uint32_t* p = pixels + y * stride + left;
                 for (int x = 0; x < cols; ++x) any |= p[x];
             }
             if (!any) continue;
@@ -128,14 +132,19 @@ bool PictureCache::Picture::opaqueOver(int frameWidth, int frameHeight,
 }
 
 void PictureCache::composite(cairo_t* cr, const Picture& picture, const Matrix& device,
-                             double alpha) {
+                             double alpha, FrameBlit* fast) {
     if (picture.filled.empty() || alpha <= 0) return;
     const double x = std::floor(device.tx) + picture.x, y = std::floor(device.ty) + picture.y;
+    const bool replace = cairo_get_operator(cr) == CAIRO_OPERATOR_SOURCE;
+    if (fast)
+        return fast->blit(picture.surface, static_cast<int>(x), static_cast<int>(y),
+                          std::min(alpha, 1.0), replace,
+                          picture.solid || replace ? nullptr : &picture.filled);
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_set_source_surface(cr, picture.surface.cairo(), x, y);
     // Copied whole, the transparent parts too, or only where it has pixels.
-    if (!picture.solid && cairo_get_operator(cr) != CAIRO_OPERATOR_SOURCE) {
+    if (!picture.solid && !replace) {
         for (const PixelRect& r : picture.filled)
             cairo_rectangle(cr, x + r.x, y + r.y, r.width, r.height);
         cairo_clip(cr);

@@ -21,6 +21,7 @@
 namespace runtime {
 
 class DisplayObject;
+class FrameBlit;
 
 class PictureCache {
   public:
@@ -52,9 +53,10 @@ class PictureCache {
     // matrix is set); null when it would be too large.
     const Picture* pictureFor(const DisplayObject& owner, const Content& content,
                               const Matrix& device, const std::function<void(cairo_t*)>& paint);
-    // Draws a picture at the whole pixel of device's place, with a paint alpha.
+    // Draws a picture at the whole pixel of device's place, with a paint alpha (through fast
+    // when cr draws the frame it blits into).
     static void composite(cairo_t* cr, const Picture& picture, const Matrix& device,
-                          double alpha = 1);
+                          double alpha = 1, FrameBlit* fast = nullptr);
     // Ends a frame: drops pictures not drawn for a while (their objects may be gone).
     void endFrame();
     std::size_t size() const { return entries_.size(); }

@@ -92,19 +92,21 @@ bool Renderer::renderStage(const Stage& stage, Surface& target, bool force) {
         cull_ = &damage_;
     }
     frameCr_ = cr;
+    blit_.begin(target, damage_);
     paintedBackground_ = false;
     backgroundPending_ = !tracker_.opaqueBackdrop();
     const DisplayObject* first = tracker_.firstPiece();
     if (!usePictures_ || !first || !first->drawnGraphics()) settleBackground();
     draw(cr, stage);
     settleBackground();  // nothing was drawn
+    blit_.end();
     frameCr_ = nullptr;
     cull_ = nullptr;
     steadyBefore_ = 0;
     usePictures_ = false;
     backdrop_ = nullptr;
     cairo_destroy(cr);
-    target.flush();
+    target.markDirty();  // blitted into behind Cairo's back
     bitmaps_.prune();
     pictures_.endFrame();
     ++drawn_;
@@ -200,12 +202,12 @@ void Renderer::drawGraphics(cairo_t* cr, const DisplayObject& o, const Graphics&
         p->opaqueOver(damage_.width(), damage_.height(), device)) {
         backgroundPending_ = false;
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        PictureCache::composite(cr, *p, device);
+        PictureCache::composite(cr, *p, device, 1, fastInto(cr));
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
         return;
     }
     settleBackground();
-    if (p) return PictureCache::composite(cr, *p, device);
+    if (p) return PictureCache::composite(cr, *p, device, 1, fastInto(cr));
     paintGraphics(cr, g, ct, maskMode);
 }
 
@@ -289,7 +291,7 @@ void Renderer::drawBitmap(cairo_t* cr, const Bitmap& b, const ColorTransform& ct
             cairo_paint(to);
         };
         if (const PictureCache::Picture* p = pictures_.pictureFor(b, content, m, paint))
-            return PictureCache::composite(cr, *p, m, alpha);
+            return PictureCache::composite(cr, *p, m, alpha, fastInto(cr));
     }
     // A picture scaled the same as last frame: its copy at that scale, composited 1:1.
     const bool scaled = m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0 && (m.a != 1 || m.d != 1);
@@ -297,6 +299,9 @@ void Renderer::drawBitmap(cairo_t* cr, const Bitmap& b, const ColorTransform& ct
         const double x = std::floor(m.tx), y = std::floor(m.ty);
         if (const Surface* copy =
                 bitmaps_.screenCopy(data, ct, m.a, m.d, m.tx - x, m.ty - y, filter)) {
+            if (FrameBlit* fast = fastInto(cr))
+                return fast->blit(*copy, static_cast<int>(x), static_cast<int>(y),
+                                  std::min(alpha, 1.0), &b == backdrop_);
             cairo_save(cr);
             cairo_identity_matrix(cr);
             cairo_set_source_surface(cr, copy->cairo(), x, y);
@@ -343,8 +348,9 @@ void Renderer::drawText(cairo_t* cr, const TextField& t, const ColorTransform& c
         };
         const Matrix device = currentMatrix(cr);
         if (const PictureCache::Picture* p = pictures_.pictureFor(t, content, device, paint))
-            return PictureCache::composite(
-                cr, *p, device, alphaOnly ? std::clamp(ct.alphaMultiplier, 0.0, 1.0) : 1);
+            return PictureCache::composite(cr, *p, device,
+                                           alphaOnly ? std::clamp(ct.alphaMultiplier, 0.0, 1.0) : 1,
+                                           fastInto(cr));
     }
     if (maskMode || ct.isIdentity()) return drawTextField(cr, t);
     // Glyph colours come from the text's formats: colour them in a layer of their own.

@@ -18,6 +18,7 @@
 #include "runtime/render/BitmapCache.h"
 #include "runtime/render/DamageRegion.h"
 #include "runtime/render/DamageTracker.h"
+#include "runtime/render/FrameBlit.h"
 #include "runtime/render/PictureCache.h"
 #include "runtime/render/Surface.h"
 
@@ -75,6 +76,8 @@ class Renderer {
     void settleBackground();
     // Whether the object's own content lies outside the frame's damage.
     bool culled(cairo_t* cr, const DisplayObject& o) const;
+    // The frame's blitter when cr draws straight into the frame, else null.
+    FrameBlit* fastInto(cairo_t* cr) { return cr == frameCr_ && blit_.active() ? &blit_ : nullptr; }
     // Whether something last changed at `stamp` is the same as in the last frame drawn.
     bool steady(std::uint64_t stamp) const { return steadyBefore_ > 0 && stamp <= steadyBefore_; }
 
@@ -97,6 +100,7 @@ class Renderer {
     // The background waits for the first piece, which may cover it with opaque pixels.
     bool backgroundPending_ = false;
     cairo_t* frameCr_ = nullptr;  // while drawing a stage frame that follows another
+    FrameBlit blit_;              // into its pixels
     bool backgroundChanged_ = false;
     bool drewOnce_ = false;
     std::uint64_t drawn_ = 0;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -154,19 +155,17 @@ void Surface::markDirty() {
 void Surface::clear(std::uint32_t argb) {
     if (!surface_) return;
     flush();
-    for (int y = 0; y < height(); ++y) {
-        std::uint32_t* r = row(y);
-        for (int x = 0; x < width(); ++x) r[x] = argb;
-    }
+    const int w = width(), h = height();
+    for (int y = 0; y < h; ++y) std::fill_n(row(y), w, argb);
     markDirty();
 }
 
 Surface Surface::copy() const {
     if (!surface_) return {};
-    Surface out(width(), height());
+    const int w = width(), h = height();
+    Surface out(w, h);
     flush();
-    for (int y = 0; y < height(); ++y)
-        std::memcpy(out.row(y), row(y), static_cast<std::size_t>(width()) * 4);
+    for (int y = 0; y < h; ++y) std::memcpy(out.row(y), row(y), static_cast<std::size_t>(w) * 4);
     out.markDirty();
     return out;
 }

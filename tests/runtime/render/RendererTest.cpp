@@ -295,6 +295,13 @@ TEST(Renderer, EachKindOfChangeRedrawsOnlyWhereItWasAndIs) {
         {"order",
          [](Sprite& r, Shape& s, Bitmap&, TextField&) { r.setChildIndex(&s, 3); },
          {10, 10, 10, 10}},
+        // The shape inside an unchanged container becomes the mask of an object outside it:
+        // no longer drawn where it stands.
+        {"made a mask elsewhere",
+         [](Sprite& r, Shape& s, Bitmap&, TextField&) {
+             r.parent()->getChildAt(1)->setMask(s.sharedAs<Shape>());
+         },
+         {10, 10, 10, 10}},
     };
     for (const Case& c : cases) {
         Loop::current().reset();
