@@ -731,6 +731,9 @@ void addLevelArt(const std::string& game, json& s) {
             hintButton(82, {"#ffb347", "#f37012"}, {"#ffc46b", "#ff8a2a"}, "#3b1f5c", "#7ec8f0");
         s["hint_UNACTIVE_btn"] = rechargeShade(82, 66);
     }
+    // The countdown turns or stretches its hand or bar every second: a picture drawn once
+    // costs less to turn or scale than the shapes drawn again.
+    s["MC_progress_bar"]["raster"] = 1;
 }
 
 }  // namespace gameart
