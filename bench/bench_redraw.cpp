@@ -1,8 +1,9 @@
 // Redraw figures, each also as a multiple of one memcpy of a 1024 x 600 frame measured in the
-// same run: a countdown tick during play (target: under 0.05 ms), a frame during a take at
-// full zoom with the hint's ring and glow (under 1 ms), a full redraw of a play frame (under
-// 0.5 ms), and the cold build of the largest scene (under 30 ms). Each game's test level over
-// its committed art, as its variant plays it.
+// same run: a countdown tick during play (target: under 0.05 ms, the median of 21 ticks), a
+// frame during a take at full zoom with the hint's ring and glow (under 1 ms, the mean of its
+// frames), a full redraw of a play frame (under 0.5 ms, the median of nine batches of 50), and
+// the cold build of the largest scene (under 30 ms). Each game's test level over its committed
+// art, as its variant plays it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -95,6 +96,12 @@ double memcpyMs() {
     return msSince(t0) / kRuns;
 }
 
+// The middle one: other work on the machine moves some runs far.
+double median(std::vector<double> v) {
+    std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
 // A game's test level in play on a 1024 x 600 stage, arcade on normal: its panel with the
 // countdown on, nothing tapped yet.
 struct PlayStage {
@@ -164,10 +171,11 @@ struct Tick {
 };
 Tick measureTick(const GameArt& g) {
     PlayStage play(g);
-    constexpr int kTicks = 20;
+    constexpr int kTicks = 21;
+    std::vector<double> ticks;
+    for (int i = 0; i < kTicks; ++i) ticks.push_back(play.renderAfter(1000));
     Tick t;
-    for (int i = 0; i < kTicks; ++i) t.ms += play.renderAfter(1000);
-    t.ms /= kTicks;
+    t.ms = median(ticks);
     for (const PixelRect& r : play.renderer.redrawn()) t.pixels += r.width * r.height;
     return t;
 }
@@ -178,11 +186,16 @@ struct Full {
 };
 Full measureFull(const GameArt& g) {
     PlayStage play(g);
-    // forced: the whole frame, as with damage tracking off
-    constexpr int kFull = 500;
-    const auto t0 = Clock::now();
-    for (int i = 0; i < kFull; ++i) play.renderer.renderStage(*play.stage, play.frame, true);
-    return {msSince(t0) / kFull, play.renderer.paintedBackground()};
+    // forced: the whole frame, as with damage tracking off; batches of frames
+    constexpr int kBatches = 9, kFrames = 50;
+    std::vector<double> batches;
+    for (int b = 0; b < kBatches; ++b) {
+        const auto t0 = Clock::now();
+        for (int i = 0; i < kFrames; ++i)
+            play.renderer.renderStage(*play.stage, play.frame, true);
+        batches.push_back(msSince(t0) / kFrames);
+    }
+    return {median(batches), play.renderer.paintedBackground()};
 }
 
 double measureTake(const GameArt& g) {

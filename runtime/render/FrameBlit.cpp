@@ -26,12 +26,14 @@ void FrameBlit::begin(Surface& frame, const DamageRegion& clip) {
     end();
     frame.flush();
     frame_ = imageOf(frame);
+    surface_ = &frame;
     clip_ = &clip;
 }
 
 void FrameBlit::end() {
     if (frame_) pixman_image_unref(frame_);
     frame_ = nullptr;
+    surface_ = nullptr;
     clip_ = nullptr;
 }
 
@@ -61,6 +63,15 @@ void FrameBlit::blit(const Surface& src, int x, int y, double alpha, bool replac
     }
     if (mask) pixman_image_unref(mask);
     pixman_image_unref(image);
+}
+
+void FrameBlit::turned(const Surface& src, const Matrix& m, double alpha, bool smooth) {
+    if (!frame_ || !src || alpha <= 0) return;
+    src.flush();
+    const PixelRect covered = turnedArea(src, m);
+    const PixelTarget target{surface_->row(0), surface_->stride() / 4, 0, 0};
+    for (const PixelRect& c : clip_->rects())
+        drawTurned(target, intersection(covered, c), src, m, alpha, smooth);
 }
 
 }  // namespace runtime

@@ -8,6 +8,7 @@
 
 #include "runtime/render/DamageRegion.h"
 #include "runtime/render/Surface.h"
+#include "runtime/render/TurnedPicture.h"
 
 namespace runtime {
 
@@ -28,8 +29,12 @@ class FrameBlit {
     void blit(const Surface& src, int x, int y, double alpha, bool replace,
               const std::vector<PixelRect>* only = nullptr);
 
+    // Draws a turned picture (see TurnedPicture.h) under m into the frame, clipped.
+    void turned(const Surface& src, const Matrix& m, double alpha, bool smooth);
+
   private:
     pixman_image_t* frame_ = nullptr;
+    Surface* surface_ = nullptr;
     const DamageRegion* clip_ = nullptr;
 };
 

@@ -45,6 +45,23 @@ struct Layer {
     }
 };
 
+// Samples a turned picture under device into a picture being drawn, whose context maps the
+// picture's own pixels to its surface: the pixels sampling gives in the frame.
+void samplePicture(cairo_t* to, const Surface& source, const Matrix& device, bool smooth) {
+    cairo_surface_t* s = cairo_get_target(to);
+    cairo_surface_flush(s);
+    const Matrix here = currentMatrix(to);
+    const PixelTarget target{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s)),
+                             cairo_image_surface_get_stride(s) / 4,
+                             static_cast<int>(std::lround(device.tx - here.tx)),
+                             static_cast<int>(std::lround(device.ty - here.ty))};
+    drawTurned(target,
+               {target.left, target.top, cairo_image_surface_get_width(s),
+                cairo_image_surface_get_height(s)},
+               source, device, 1, smooth);
+    cairo_surface_mark_dirty(s);
+}
+
 }  // namespace
 
 void Renderer::setBackground(std::uint32_t rgb) {
@@ -285,8 +302,15 @@ void Renderer::drawBitmap(cairo_t* cr, const Bitmap& b, const ColorTransform& ct
         colours.alphaMultiplier = 1;
         const PictureCache::Content content{std::max(data->changedAt(), b.changedAt()),
                                             data->rect(), colours, maskMode ? 3 : 2};
+        const Surface& source = bitmaps_.surfaceFor(data, colours);
+        const bool sampled = filter != CAIRO_FILTER_GOOD && !maskMode;
+        // Changed since the last frame (a dial's hand): sampled straight into the frame.
+        if (FrameBlit* fast = fastInto(cr);
+            fast && sampled && !steady(std::max(stamp, data->changedAt())))
+            return fast->turned(source, m, alpha, filter == CAIRO_FILTER_BILINEAR);
         const auto paint = [&](cairo_t* to) {
-            cairo_set_source_surface(to, bitmaps_.surfaceFor(data, colours).cairo(), 0, 0);
+            if (sampled) return samplePicture(to, source, m, filter == CAIRO_FILTER_BILINEAR);
+            cairo_set_source_surface(to, source.cairo(), 0, 0);
             cairo_pattern_set_filter(cairo_get_source(to), filter);
             cairo_paint(to);
         };

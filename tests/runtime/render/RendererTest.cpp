@@ -420,6 +420,57 @@ TEST(Renderer, SparsePicturesAndSharedCopiesLookAsDrawnDirectly) {
     EXPECT_TRUE(same.matches) << same.message;
 }
 
+// Turned pictures that change every frame are sampled straight into the frame, steady ones
+// kept as pictures: the same pixels either way, in part or whole, and close to Cairo's.
+TEST(Renderer, TurnedPicturesSampledInPlaceMatchTheirPictures) {
+    Loop::current().reset();
+    auto stage = Stage::create(120, 80);
+    stage->addChild(box(0x204060, 0, 0, 120, 80));
+    auto data = std::make_shared<BitmapData>(20, 30, true, 0x00000000);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 20; ++x)
+            if ((x - 10) * (x - 10) + (y - 15) * (y - 15) < 90)
+                data->setPixel32(x, y, (0x80u + 4 * y) << 24 | std::uint32_t(12 * x) << 16 | 0x40);
+    auto smooth = stage->addChild(std::make_shared<Bitmap>(data, true));
+    smooth->setPosition(40.3, 30.7);
+    auto sharp = stage->addChild(std::make_shared<Bitmap>(data, false));
+    sharp->setPosition(85.6, 20.2);
+    sharp->setAlpha(0.6);
+    auto ticking = stage->addChild(box(0xFFFFFF, 0, 75, 2, 2));
+    testing::RedrawCheck check(stage);
+    const auto frame = [&](int i) {
+        ticking->setX(i % 100);
+        check.check();
+    };
+    for (int i = 0; i < 6; ++i) {  // turning every frame
+        smooth->setRotation(17 + 9 * i);
+        sharp->setRotation(-25 - 7 * i);
+        smooth->setScale(1 + 0.05 * i);
+        frame(i);
+    }
+    for (int i = 6; i < 9; ++i) frame(i);  // held: drawn from pictures
+    smooth->setX(43.3);                    // moved by whole pixels: the same picture
+    for (int i = 9; i < 11; ++i) frame(i);
+    EXPECT_EQ(check.framesDiffering(), 0) << check.firstDifference();
+    EXPECT_GT(check.partialFrames(), 5);
+    // Close to Cairo's drawing of the same stage: from pictures, then sampled in place.
+    Renderer sampled;
+    Surface frameNow;
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(sampled.renderStage(*stage, frameNow, true));
+    for (const bool turnedAgain : {false, true}) {
+        if (turnedAgain) {
+            smooth->setRotation(-61);
+            sharp->setRotation(33);
+            ASSERT_TRUE(sampled.renderStage(*stage, frameNow));
+        }
+        Renderer cairo;
+        Surface direct;
+        ASSERT_TRUE(cairo.renderStage(*stage, direct));
+        const CompareResult close = compareImages(frameNow, direct, testing::shapes());
+        EXPECT_TRUE(close.matches) << turnedAgain << ": " << close.message;
+    }
+}
+
 // A radial gradient over a large fill is drawn at a lower resolution and scaled up: it stays
 // within two levels of the exact gradient (drawn here in tiles too small for that), and a clip
 // does not move its pixels.
