@@ -191,8 +191,7 @@ Full measureFull(const GameArt& g) {
     std::vector<double> batches;
     for (int b = 0; b < kBatches; ++b) {
         const auto t0 = Clock::now();
-        for (int i = 0; i < kFrames; ++i)
-            play.renderer.renderStage(*play.stage, play.frame, true);
+        for (int i = 0; i < kFrames; ++i) play.renderer.renderStage(*play.stage, play.frame, true);
         batches.push_back(msSince(t0) / kFrames);
     }
     return {median(batches), play.renderer.paintedBackground()};
