@@ -75,6 +75,7 @@ void haloLayer(Surface& layer, const Halo& h) {
                         cb = h.color & 0xff;
     std::uint32_t haloAlpha[256];
     std::uint32_t halo[256][4];
+    std::uint32_t haloPixel[256];
     for (int v = 0; v < 256; ++v) {
         const double strong = std::min(255.0, v * h.strength);
         const auto ga = static_cast<std::uint32_t>(std::lround(strong * k));
@@ -83,6 +84,7 @@ void haloLayer(Surface& layer, const Halo& h) {
         halo[v][1] = mul255(cg, ga);
         halo[v][2] = mul255(cr, ga);
         halo[v][3] = ga;
+        haloPixel[v] = (ga << 24) | (halo[v][2] << 16) | (halo[v][1] << 8) | halo[v][0];
     }
     const bool plain = !h.inner && !h.knockout && !h.hideObject;
     for (int y = 0; y < ht; ++y) {
@@ -93,8 +95,15 @@ void haloLayer(Surface& layer, const Halo& h) {
             const std::uint32_t ga = haloAlpha[levels[x]];
             const std::uint32_t obj = row[x];
             const std::uint32_t oa = obj >> 24;
-            // The object over the halo: nothing shows under an opaque pixel or where no halo is.
-            if (plain && (oa == 255 || ga == 0)) continue;
+            if (plain) {
+                // The object over the halo: only the halo where the object is transparent,
+                // only the object where it is opaque or no halo is.
+                if (obj == 0) {
+                    row[x] = haloPixel[levels[x]];
+                    continue;
+                }
+                if (oa == 255 || ga == 0) continue;
+            }
             std::uint32_t out[4];
             for (int c = 0; c < 4; ++c) {
                 const std::uint32_t o = (obj >> (8 * c)) & 0xff;
