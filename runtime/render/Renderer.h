@@ -18,6 +18,7 @@
 #include "runtime/render/BitmapCache.h"
 #include "runtime/render/DamageRegion.h"
 #include "runtime/render/DamageTracker.h"
+#include "runtime/render/LayerCache.h"
 #include "runtime/render/PictureCache.h"
 #include "runtime/render/Surface.h"
 
@@ -55,6 +56,9 @@ class Renderer {
     void draw(cairo_t* cr, const DisplayObject& object, const ColorTransform& ct = {},
               std::optional<PixelRect> within = std::nullopt);
 
+    // Filtered layers composited from the ones kept, not filtered again.
+    std::uint64_t layersReused() const { return layersReused_; }
+
     // Frames drawn and frames skipped by renderStage.
     std::uint64_t framesDrawn() const { return drawn_; }
     std::uint64_t framesSkipped() const { return skipped_; }
@@ -81,6 +85,7 @@ class Renderer {
     std::uint32_t background_ = 0xFFFFFF;
     BitmapCache bitmaps_;
     PictureCache pictures_;
+    LayerCache layers_;
     DamageTracker tracker_;
     DamageRegion damage_;
     Matrix rootToDevice_;                   // from the drawn root's topmost space to device pixels
@@ -101,6 +106,7 @@ class Renderer {
     bool drewOnce_ = false;
     std::uint64_t drawn_ = 0;
     std::uint64_t skipped_ = 0;
+    std::uint64_t layersReused_ = 0;
 };
 
 }  // namespace runtime
