@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -154,10 +155,8 @@ void Surface::markDirty() {
 void Surface::clear(std::uint32_t argb) {
     if (!surface_) return;
     flush();
-    for (int y = 0; y < height(); ++y) {
-        std::uint32_t* r = row(y);
-        for (int x = 0; x < width(); ++x) r[x] = argb;
-    }
+    const int w = width(), h = height();
+    for (int y = 0; y < h; ++y) std::fill_n(row(y), w, argb);
     markDirty();
 }
 
