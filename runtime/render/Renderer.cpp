@@ -261,7 +261,7 @@ void Renderer::drawLayered(cairo_t* cr, const DisplayObject& o, const ColorTrans
             return;
         }
         // Drawn from what stayed, it is kept whole, as far as it reaches into the frame.
-        if (steady(stamp)) {
+        if (steady(std::max(stamp, key->content))) {
             const Rectangle frame{0, 0, double(damage_.width()), double(damage_.height())};
             const Rectangle kept = pixelAligned(whole.intersection(inflated(frame, margin)));
             if (kept.isEmpty() || kept.width * kept.height > kMaxKeptLayerPixels)
