@@ -3,7 +3,8 @@
 //
 // Alpha and colour transforms fold into the colours of vector fills, into cached copies of
 // bitmaps, and into plain paint alpha, so most objects draw straight into the target. An
-// object with filters or a mask is drawn into a layer of its own device bounds first.
+// object with filters or a mask is drawn into a layer of its own device bounds first; a filtered
+// layer is kept while what it shows stays the same (LayerCache).
 //
 // A stage frame redraws only what changed since the last one (its damage), clipped to it,
 // skipping what lies outside. Vector drawings and turned pictures are drawn as pictures at
