@@ -142,13 +142,18 @@ struct PlayStage {
         renderer.renderStage(*stage, frame);
         return msSince(t0);
     }
-    // Zoomed to full scale over the middle, drawn once there.
-    void zoom() {
+    // Zoomed to full scale over the middle and settled there: the first frame draws the zoom,
+    // the next makes the copies at the new scale (forced: nothing else moves, and a frame
+    // without changes draws nothing). Returns the milliseconds of that second frame.
+    double zoom() {
         level->setScale(engine::Constants::ZOOM_SCALE_MAX);
         level->setPosition(-400, -200);
         engine::Constants::CURRENT_ZOOM_SCALE = engine::Constants::settings().zoomedInFactor;
         renderAfter(frameMs());
-        renderAfter(frameMs());
+        Loop::current().advance(frameMs());
+        const auto t0 = Clock::now();
+        renderer.renderStage(*stage, frame, true);
+        return msSince(t0);
     }
     // The hint's ring and glow on one listed item, another taken: frames until the take ends.
     double takeFramesMs(int frames) {
@@ -197,10 +202,16 @@ Full measureFull(const GameArt& g) {
     return {median(batches), play.renderer.paintedBackground()};
 }
 
-double measureTake(const GameArt& g) {
+struct Take {
+    double ms = 0;
+    double settleMs = 0;  // the frame after the zoom, which makes the copies at its scale
+};
+Take measureTake(const GameArt& g) {
     PlayStage play(g);
-    play.zoom();
-    return play.takeFramesMs(30);
+    Take t;
+    t.settleMs = play.zoom();
+    t.ms = play.takeFramesMs(30);
+    return t;
 }
 
 struct Cold {
@@ -261,7 +272,11 @@ void BM_CountdownTick(benchmark::State& state) {
     std::printf("redraw %-9s tick redrew %d pixels\n", gameOf(state).folder, t.pixels);
 }
 void BM_TakeFrameAtFullZoom(benchmark::State& state) {
-    report(state, "take", measured(state, measureTake), floorMs(), 1);
+    const Take t = measured(state, measureTake);
+    report(state, "take", t.ms, floorMs(), 1);
+    state.counters["zoom_settle_ms"] = t.settleMs;
+    std::printf("redraw %-9s zoom settles in %.3f ms (the copies at its scale)\n",
+                gameOf(state).folder, t.settleMs);
 }
 void BM_FullRedraw(benchmark::State& state) {
     const Full f = measured(state, measureFull);

@@ -6,6 +6,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace runtime {
 namespace {
 
@@ -75,11 +79,53 @@ void transpose(const Buffer& src, Buffer& dst) {
         }
 }
 
+#if defined(__SSE2__)
+// Bytes swap rows and columns sixteen by sixteen: each round of interleaving row i with row
+// i + 8 turns the bits of a byte's place (four of row, four of column) by one, so four rounds
+// swap them.
+void transposeBytes(const Buffer& src, Buffer& dst) {
+    dst.w = src.h;
+    dst.h = src.w;
+    dst.ch = 1;
+    dst.px.resize(src.px.size());
+    const std::size_t w = static_cast<std::size_t>(src.w), h = static_cast<std::size_t>(src.h);
+    const std::uint8_t* s = src.px.data();
+    std::uint8_t* d = dst.px.data();
+    constexpr std::size_t kBlock = 16;
+    const std::size_t fullRows = h - h % kBlock, fullCols = w - w % kBlock;
+    for (std::size_t by = 0; by < fullRows; by += kBlock)
+        for (std::size_t bx = 0; bx < fullCols; bx += kBlock) {
+            __m128i r[kBlock];
+            for (std::size_t i = 0; i < kBlock; ++i)
+                r[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + (by + i) * w + bx));
+            for (int round = 0; round < 4; ++round) {
+                __m128i t[kBlock];
+                for (std::size_t i = 0; i < kBlock / 2; ++i) {
+                    t[2 * i] = _mm_unpacklo_epi8(r[i], r[i + 8]);
+                    t[2 * i + 1] = _mm_unpackhi_epi8(r[i], r[i + 8]);
+                }
+                std::copy(t, t + kBlock, r);
+            }
+            for (std::size_t i = 0; i < kBlock; ++i)
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + (bx + i) * h + by), r[i]);
+        }
+    // The rest, along the right and bottom edges.
+    for (std::size_t y = 0; y < h; ++y) {
+        const std::size_t from = y < fullRows ? fullCols : 0;
+        for (std::size_t x = from; x < w; ++x) d[x * h + y] = s[y * w + x];
+    }
+}
+#endif
+
 void transposeAny(const Buffer& src, Buffer& dst) {
     if (src.ch == 4)
         transpose<std::uint32_t>(src, dst);
     else
+#if defined(__SSE2__)
+        transposeBytes(src, dst);
+#else
         transpose<std::uint8_t>(src, dst);
+#endif
 }
 
 void verticalPasses(Buffer& b, Buffer& tmp, int r, std::vector<std::uint32_t>& sums) {

@@ -35,41 +35,75 @@ std::uint32_t mul255(std::uint32_t a, std::uint32_t b) {
 void haloLayer(Surface& layer, const Halo& h) {
     layer.flush();
     const int w = layer.width(), ht = layer.height();
+    if (w <= 0 || ht <= 0) return;
+    std::uint8_t* const base = reinterpret_cast<std::uint8_t*>(layer.row(0));
+    const std::ptrdiff_t layerStride = layer.stride();
+    const auto layerRow = [&](int y) {
+        return reinterpret_cast<std::uint32_t*>(base + y * layerStride);
+    };
     // The alpha plane, inverted for inner halos, shifted by the shadow's offset.
     cairo_surface_t* plane = cairo_image_surface_create(CAIRO_FORMAT_A8, w, ht);
     cairo_surface_flush(plane);
     std::uint8_t* const data = cairo_image_surface_get_data(plane);
-    const int stride = cairo_image_surface_get_stride(plane);
-    const auto at = [&](int x, int y) -> std::uint8_t& {
-        return data[static_cast<std::ptrdiff_t>(y) * stride + x];
-    };
+    const std::ptrdiff_t stride = cairo_image_surface_get_stride(plane);
     const std::uint8_t outside = h.inner ? 255 : 0;
-    for (int y = 0; y < ht; ++y)
-        for (int x = 0; x < w; ++x) {
-            const int sx = x - h.dx, sy = y - h.dy;
-            std::uint8_t v = outside;
-            if (sx >= 0 && sy >= 0 && sx < w && sy < ht) {
-                const auto src = static_cast<std::uint8_t>(layer.row(sy)[sx] >> 24);
-                v = h.inner ? static_cast<std::uint8_t>(255 - src) : src;
-            }
-            at(x, y) = v;
+    // The columns of a row that have a source pixel.
+    const int x0 = std::clamp(h.dx, 0, w), x1 = std::clamp(w + h.dx, 0, w);
+    for (int y = 0; y < ht; ++y) {
+        std::uint8_t* dst = data + y * stride;
+        const int sy = y - h.dy;
+        if (sy < 0 || sy >= ht || x0 >= x1) {
+            std::fill(dst, dst + w, outside);
+            continue;
         }
+        std::fill(dst, dst + x0, outside);
+        std::fill(dst + x1, dst + w, outside);
+        const std::uint32_t* src = layerRow(sy);
+        if (h.inner)
+            for (int x = x0; x < x1; ++x)
+                dst[x] = static_cast<std::uint8_t>(255 - (src[x - h.dx] >> 24));
+        else
+            for (int x = x0; x < x1; ++x) dst[x] = static_cast<std::uint8_t>(src[x - h.dx] >> 24);
+    }
     cairo_surface_mark_dirty(plane);
     boxBlur(plane, blurRadius(h.blurX, h.quality), blurRadius(h.blurY, h.quality));
     cairo_surface_flush(plane);
 
+    // The halo's alpha for each blurred level, and the halo premultiplied at that alpha.
     const double k = std::clamp(h.alpha, 0.0, 1.0);
     const std::uint32_t cr = (h.color >> 16) & 0xff, cg = (h.color >> 8) & 0xff,
                         cb = h.color & 0xff;
+    std::uint32_t haloAlpha[256];
+    std::uint32_t halo[256][4];
+    std::uint32_t haloPixel[256];
+    for (int v = 0; v < 256; ++v) {
+        const double strong = std::min(255.0, v * h.strength);
+        const auto ga = static_cast<std::uint32_t>(std::lround(strong * k));
+        haloAlpha[v] = ga;
+        halo[v][0] = mul255(cb, ga);
+        halo[v][1] = mul255(cg, ga);
+        halo[v][2] = mul255(cr, ga);
+        halo[v][3] = ga;
+        haloPixel[v] = (ga << 24) | (halo[v][2] << 16) | (halo[v][1] << 8) | halo[v][0];
+    }
+    const bool plain = !h.inner && !h.knockout && !h.hideObject;
     for (int y = 0; y < ht; ++y) {
-        std::uint32_t* row = layer.row(y);
+        std::uint32_t* row = layerRow(y);
+        const std::uint8_t* levels = data + y * stride;
         for (int x = 0; x < w; ++x) {
-            const double strong = std::min(255.0, at(x, y) * h.strength);
-            const auto ga = static_cast<std::uint32_t>(std::lround(strong * k));
+            const std::uint32_t* g = halo[levels[x]];
+            const std::uint32_t ga = haloAlpha[levels[x]];
             const std::uint32_t obj = row[x];
             const std::uint32_t oa = obj >> 24;
-            // The halo, premultiplied.
-            std::uint32_t g[4] = {mul255(cb, ga), mul255(cg, ga), mul255(cr, ga), ga};
+            if (plain) {
+                // The object over the halo: only the halo where the object is transparent,
+                // only the object where it is opaque or no halo is.
+                if (obj == 0) {
+                    row[x] = haloPixel[levels[x]];
+                    continue;
+                }
+                if (oa == 255 || ga == 0) continue;
+            }
             std::uint32_t out[4];
             for (int c = 0; c < 4; ++c) {
                 const std::uint32_t o = (obj >> (8 * c)) & 0xff;

@@ -1,5 +1,6 @@
 #include "runtime/render/Renderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -17,6 +18,22 @@
 namespace runtime {
 namespace {
 
+// Kept filtered layers are no larger than this.
+constexpr double kMaxKeptLayerPixels = 2048.0 * 2048.0;
+
+// Paints a premultiplied layer with its top left at a device pixel, with a paint alpha.
+void compositeLayer(cairo_t* target, const Surface& surface, const Rectangle& at, double alpha) {
+    cairo_surface_flush(surface.cairo());
+    cairo_save(target);
+    cairo_identity_matrix(target);
+    cairo_set_source_surface(target, surface.cairo(), at.x, at.y);
+    if (alpha >= 1)
+        cairo_paint(target);
+    else
+        cairo_paint_with_alpha(target, alpha);
+    cairo_restore(target);
+}
+
 // A premultiplied layer covering a rectangle of device pixels.
 struct Layer {
     Surface surface;
@@ -33,15 +50,7 @@ struct Layer {
     Layer& operator=(const Layer&) = delete;
 
     void compositeOnto(cairo_t* target, double alpha) {
-        cairo_surface_flush(surface.cairo());
-        cairo_save(target);
-        cairo_identity_matrix(target);
-        cairo_set_source_surface(target, surface.cairo(), rect.x, rect.y);
-        if (alpha >= 1)
-            cairo_paint(target);
-        else
-            cairo_paint_with_alpha(target, alpha);
-        cairo_restore(target);
+        compositeLayer(target, surface, rect, alpha);
     }
 };
 
@@ -126,6 +135,7 @@ bool Renderer::renderStage(const Stage& stage, Surface& target, bool force) {
     target.markDirty();  // blitted into behind Cairo's back
     bitmaps_.prune();
     pictures_.endFrame();
+    layers_.endFrame();
     ++drawn_;
     return true;
 }
@@ -233,9 +243,9 @@ void Renderer::drawLayered(cairo_t* cr, const DisplayObject& o, const ColorTrans
     settleBackground();
     const Matrix device = currentMatrix(cr);
     const int margin = filterMargin(o.filters());
-    Rectangle area = inflated(device.transformRect(o.localBounds()), margin);
+    const Rectangle whole = inflated(device.transformRect(o.localBounds()), margin);
     // Content just outside the visible part can still blur into it.
-    area = area.intersection(inflated(deviceClip(cr), margin));
+    Rectangle area = whole.intersection(inflated(deviceClip(cr), margin));
 
     const auto& mask = o.mask();
     Matrix maskParent;
@@ -250,6 +260,38 @@ void Renderer::drawLayered(cairo_t* cr, const DisplayObject& o, const ColorTrans
     if (area.isEmpty()) return;
 
     const bool filtered = !o.filters().empty();
+    // Its colour transform's alpha is a paint alpha; other colours change the layer's pixels.
+    const bool alphaOnly = isAlphaOnly(ct);
+    const double alpha = filtered && alphaOnly ? std::clamp(ct.alphaMultiplier, 0.0, 1.0) : 1;
+    // A filtered layer drawn into the frame is kept; drawn again only when what it shows changes.
+    std::optional<LayerCache::Key> key;
+    const Point place{std::floor(device.tx), std::floor(device.ty)};
+    if (filtered && !mask && usePictures_ && cr == frameCr_) {
+        ColorTransform colours = ct;
+        if (alphaOnly) colours = ColorTransform{};
+        key = LayerCache::keyFor(o, colours, device);
+    }
+    if (key) {
+        const Rectangle needed{area.x - place.x, area.y - place.y, area.width, area.height};
+        if (const LayerCache::Layer* kept = layers_.find(o, *key, needed)) {
+            ++layersReused_;
+            compositeLayer(cr, kept->surface,
+                           {kept->rect.x + place.x, kept->rect.y + place.y, 0, 0}, alpha);
+            return;
+        }
+        // Drawn from what stayed, it is kept whole, as far as it reaches into the frame.
+        if (steady(std::max(stamp, key->content))) {
+            const Rectangle frame{0, 0, double(damage_.width()), double(damage_.height())};
+            const Rectangle kept = pixelAligned(whole.intersection(inflated(frame, margin)));
+            if (kept.isEmpty() || kept.width * kept.height > kMaxKeptLayerPixels)
+                key.reset();
+            else
+                area = kept;
+        } else {
+            key.reset();
+        }
+    }
+
     Layer layer(area, device);
     // Filters see the object's own colours; its colour transform applies to the result.
     const ColorTransform contentCt = filtered ? ColorTransform{} : ct;
@@ -261,14 +303,9 @@ void Renderer::drawLayered(cairo_t* cr, const DisplayObject& o, const ColorTrans
     drawContent(layer.cr, o, contentCt, false, stamp);
     cull_ = cull;
     rootToDevice_ = outerRoot;
-    double alpha = 1;
     if (filtered) {
         applyFilters(layer.surface, o.filters());
-        if (isAlphaOnly(ct)) {
-            alpha = ct.alphaMultiplier;
-        } else {
-            applyColorTransform(layer.surface.cairo(), ct);
-        }
+        if (!alphaOnly) applyColorTransform(layer.surface.cairo(), ct);
     }
     if (mask) {
         Layer maskLayer(area, maskParent);
@@ -279,7 +316,11 @@ void Renderer::drawLayered(cairo_t* cr, const DisplayObject& o, const ColorTrans
         cairo_set_source_surface(layer.cr, maskLayer.surface.cairo(), 0, 0);
         cairo_paint(layer.cr);
     }
-    layer.compositeOnto(cr, std::clamp(alpha, 0.0, 1.0));
+    layer.compositeOnto(cr, alpha);
+    if (key)
+        layers_.keep(o, std::move(*key),
+                     {std::move(layer.surface),
+                      {area.x - place.x, area.y - place.y, area.width, area.height}});
 }
 
 void Renderer::drawBitmap(cairo_t* cr, const Bitmap& b, const ColorTransform& ct, bool maskMode,

@@ -3,7 +3,8 @@
 //
 // Alpha and colour transforms fold into the colours of vector fills, into cached copies of
 // bitmaps, and into plain paint alpha, so most objects draw straight into the target. An
-// object with filters or a mask is drawn into a layer of its own device bounds first.
+// object with filters or a mask is drawn into a layer of its own device bounds first; a filtered
+// layer is kept while what it shows stays the same (LayerCache).
 //
 // A stage frame redraws only what changed since the last one (its damage), clipped to it,
 // skipping what lies outside. Vector drawings and turned pictures are drawn as pictures at
@@ -19,6 +20,7 @@
 #include "runtime/render/DamageRegion.h"
 #include "runtime/render/DamageTracker.h"
 #include "runtime/render/FrameBlit.h"
+#include "runtime/render/LayerCache.h"
 #include "runtime/render/PictureCache.h"
 #include "runtime/render/Surface.h"
 
@@ -56,6 +58,9 @@ class Renderer {
     void draw(cairo_t* cr, const DisplayObject& object, const ColorTransform& ct = {},
               std::optional<PixelRect> within = std::nullopt);
 
+    // Filtered layers composited from the ones kept, not filtered again.
+    std::uint64_t layersReused() const { return layersReused_; }
+
     // Frames drawn and frames skipped by renderStage.
     std::uint64_t framesDrawn() const { return drawn_; }
     std::uint64_t framesSkipped() const { return skipped_; }
@@ -84,6 +89,7 @@ class Renderer {
     std::uint32_t background_ = 0xFFFFFF;
     BitmapCache bitmaps_;
     PictureCache pictures_;
+    LayerCache layers_;
     DamageTracker tracker_;
     DamageRegion damage_;
     Matrix rootToDevice_;                   // from the drawn root's topmost space to device pixels
@@ -105,6 +111,7 @@ class Renderer {
     bool drewOnce_ = false;
     std::uint64_t drawn_ = 0;
     std::uint64_t skipped_ = 0;
+    std::uint64_t layersReused_ = 0;
 };
 
 }  // namespace runtime

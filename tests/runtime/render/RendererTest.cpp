@@ -332,6 +332,95 @@ TEST(Renderer, EachKindOfChangeRedrawsOnlyWhereItWasAndIs) {
     }
 }
 
+void editGlow(DisplayObject& o, void (*edit)(GlowFilter&)) {
+    GlowFilter g = std::get<GlowFilter>(o.filters().at(0));
+    edit(g);
+    o.setFilters({g});
+}
+
+// A glowing object's filtered layer is kept once it stayed the same: moved by whole pixels,
+// faded, or redrawn under something passing over it, it is composited again; any change of
+// what it shows draws it anew. Either way the frame is the one a fresh renderer draws.
+TEST(Renderer, AKeptFilteredLayerGivesThePixelsDrawnAnew) {
+    struct Parts {
+        Sprite& glowing;
+        Shape& drawing;
+        Bitmap& picture;
+        Shape& passer;
+    };
+    const GlowFilter glow{0xFF3300, 1, 8, 8, 3, 2, false, false};
+    struct Case {
+        const char* what;
+        void (*change)(const Parts&);
+        bool reused;  // the kept layer serves the frame
+    };
+    const Case cases[] = {
+        {"moved by whole pixels", [](const Parts& p) { p.glowing.setX(p.glowing.x() + 7); }, true},
+        {"something passes over", [](const Parts& p) { p.passer.setY(30); }, true},
+        {"faded", [](const Parts& p) { p.glowing.setAlpha(0.5); }, true},
+        {"moved by a fraction", [](const Parts& p) { p.glowing.setX(p.glowing.x() + 0.5); }, false},
+        {"scaled", [](const Parts& p) { p.glowing.setScale(1.25); }, false},
+        {"glow strength",
+         [](const Parts& p) { editGlow(p.glowing, [](GlowFilter& g) { g.strength = 6; }); }, false},
+        {"glow colour",
+         [](const Parts& p) { editGlow(p.glowing, [](GlowFilter& g) { g.color = 0x00FF00; }); },
+         false},
+        {"tinted", [](const Parts& p) { p.glowing.setColorTransform(ColorTransform::negative()); },
+         false},
+        {"drawing",
+         [](const Parts& p) {
+             p.drawing.graphics().clear();
+             p.drawing.graphics().beginFill(0x0000FF);
+             p.drawing.graphics().drawCircle(10, 10, 9);
+             p.drawing.graphics().endFill();
+         },
+         false},
+        {"part moved", [](const Parts& p) { p.drawing.setX(p.drawing.x() + 3); }, false},
+        {"pixels",
+         [](const Parts& p) {
+             p.picture.bitmapData()->fillRect({0, 0, 6, 6}, 0xFF00FFFF);
+         },
+         false},
+        {"part added", [](const Parts& p) { p.glowing.addChild(box(0xFFFFFF, 30, 0, 6, 6)); },
+         false},
+    };
+    const auto build = [&](std::shared_ptr<Stage>& stage, std::shared_ptr<Shape>& passer) {
+        Loop::current().reset();
+        stage = Stage::create(160, 100);
+        stage->addChild(box(0x224466, 0, 0, 160, 100));
+        auto glowing = stage->addChild(std::make_shared<Sprite>());
+        glowing->setPosition(40.25, 30.5);
+        glowing->addChild(box(0xFFCC00, 0, 0, 20, 20));
+        auto picture = glowing->addChild(
+            std::make_shared<Bitmap>(std::make_shared<BitmapData>(12, 12, true, 0xC0FF3366)));
+        picture->setPosition(14, 14);
+        glowing->setFilters({glow});
+        passer = stage->addChild(box(0xFFFFFF, 0, 0, 6, 40, 0.6));
+        passer->setPosition(52, 60);
+        return Parts{*glowing, static_cast<Shape&>(*glowing->getChildAt(0)),
+                     static_cast<Bitmap&>(*picture), *passer};
+    };
+    for (const Case& c : cases) {
+        std::shared_ptr<Stage> stage;
+        std::shared_ptr<Shape> passer;
+        const Parts parts = build(stage, passer);
+        Renderer r;
+        Surface frame;
+        // Drawn, then from pictures, then kept as it stayed the same.
+        for (int i = 0; i < 3; ++i) ASSERT_TRUE(r.renderStage(*stage, frame, true));
+        const std::uint64_t reused = r.layersReused();
+        c.change(parts);
+        ASSERT_TRUE(r.renderStage(*stage, frame)) << c.what;
+        EXPECT_EQ(r.layersReused() > reused, c.reused) << c.what;
+
+        Renderer fresh;
+        Surface anew;
+        for (int i = 0; i < 3; ++i) ASSERT_TRUE(fresh.renderStage(*stage, anew, true));
+        const CompareResult same = compareImages(frame, anew, {0, 0});
+        EXPECT_TRUE(same.matches) << c.what << ": " << same.message;
+    }
+}
+
 TEST(Renderer, AFrameWithoutDamageDrawsNothing) {
     Loop::current().reset();
     auto stage = Stage::create(64, 32);
