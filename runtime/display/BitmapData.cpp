@@ -141,6 +141,37 @@ bool BitmapData::isOpaque() const {
     return opaque_;
 }
 
+Rectangle BitmapData::inkBounds() const {
+    if (!transparent_) return rect();
+    if (inkRevision_ == revision_) return ink_;
+    inkRevision_ = revision_;
+    const auto inked = [&](int y) {
+        const std::uint32_t* row = pixels_.data() + std::size_t(y) * width_;
+        return std::any_of(row, row + width_, [](std::uint32_t p) { return (p >> 24) != 0; });
+    };
+    int top = 0, bottom = height_;
+    while (top < bottom && !inked(top)) ++top;
+    while (bottom > top && !inked(bottom - 1)) --bottom;
+    int left = width_, right = 0;
+    for (int y = top; y < bottom; ++y) {
+        const std::uint32_t* row = pixels_.data() + std::size_t(y) * width_;
+        for (int x = 0; x < left; ++x)
+            if (row[x] >> 24) {
+                left = x;
+                break;
+            }
+        for (int x = width_ - 1; x >= right; --x)
+            if (row[x] >> 24) {
+                right = x + 1;
+                break;
+            }
+    }
+    ink_ = right > left
+               ? Rectangle{double(left), double(top), double(right - left), double(bottom - top)}
+               : Rectangle{};
+    return ink_;
+}
+
 void BitmapData::markChanged() {
     ++revision_;
     changedAt_ = bumpDisplayRevision();

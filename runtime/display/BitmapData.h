@@ -23,6 +23,8 @@ class BitmapData : public Object {
     // Whether every pixel is fully opaque (always for an opaque bitmap); kept per revision.
     bool isOpaque() const;
     Rectangle rect() const { return {0, 0, double(width_), double(height_)}; }
+    // The bounds of the pixels that are not fully transparent; kept per revision.
+    Rectangle inkBounds() const;
 
     // Outside the bitmap: 0.
     std::uint32_t getPixel32(int x, int y) const;
@@ -56,6 +58,8 @@ class BitmapData : public Object {
     std::uint64_t changedAt_ = 0;
     mutable std::uint64_t opaqueRevision_ = 0;
     mutable bool opaque_ = false;
+    mutable std::uint64_t inkRevision_ = 0;
+    mutable Rectangle ink_;
 };
 
 }  // namespace runtime

@@ -337,17 +337,21 @@ void Renderer::drawBitmap(cairo_t* cr, const Bitmap& b, const ColorTransform& ct
                                   : scale > 0.5  ? CAIRO_FILTER_BILINEAR
                                                  : CAIRO_FILTER_GOOD;
     const double alpha = maskMode ? 1.0 : ct.alphaMultiplier;
-    // A turned or mirrored picture: drawn alone at screen resolution, then composited.
-    if (usePictures_ && (m.b != 0 || m.c != 0 || m.a < 0 || m.d < 0)) {
+    const bool turned = m.b != 0 || m.c != 0 || m.a < 0 || m.d < 0;
+    const bool scaled = !turned && (m.a != 1 || m.d != 1);
+    const bool changed = !steady(std::max(stamp, data->changedAt()));
+    // A turned or mirrored picture, or a scaled one that changed since the last frame: drawn
+    // alone at screen resolution, then composited. Resampled straight into the frame under its
+    // clip, it could come out a level apart from the same picture drawn whole.
+    if (usePictures_ && (turned || (scaled && changed && !maskMode && &b != backdrop_))) {
         ColorTransform colours = maskMode ? ColorTransform{} : ct;
         colours.alphaMultiplier = 1;
         const PictureCache::Content content{std::max(data->changedAt(), b.changedAt()),
                                             data->rect(), colours, maskMode ? 3 : 2};
         const Surface& source = bitmaps_.surfaceFor(data, colours);
-        const bool sampled = filter != CAIRO_FILTER_GOOD && !maskMode;
-        // Changed since the last frame (a dial's hand): sampled straight into the frame.
-        if (FrameBlit* fast = fastInto(cr);
-            fast && sampled && !steady(std::max(stamp, data->changedAt())))
+        const bool sampled = turned && filter != CAIRO_FILTER_GOOD && !maskMode;
+        // Turned again since the last frame (a dial's hand): sampled straight into the frame.
+        if (FrameBlit* fast = fastInto(cr); fast && sampled && changed)
             return fast->turned(source, m, alpha, filter == CAIRO_FILTER_BILINEAR);
         const auto paint = [&](cairo_t* to) {
             if (sampled) return samplePicture(to, source, m, filter == CAIRO_FILTER_BILINEAR);
@@ -359,8 +363,7 @@ void Renderer::drawBitmap(cairo_t* cr, const Bitmap& b, const ColorTransform& ct
             return PictureCache::composite(cr, *p, m, alpha, fastInto(cr));
     }
     // A picture scaled the same as last frame: its copy at that scale, composited 1:1.
-    const bool scaled = m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0 && (m.a != 1 || m.d != 1);
-    if (!maskMode && scaled && steady(std::max(stamp, data->changedAt()))) {
+    if (!maskMode && scaled && !changed) {
         const double x = std::floor(m.tx), y = std::floor(m.ty);
         if (const Surface* copy =
                 bitmaps_.screenCopy(data, ct, m.a, m.d, m.tx - x, m.ty - y, filter)) {

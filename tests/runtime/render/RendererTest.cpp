@@ -282,7 +282,7 @@ TEST(Renderer, EachKindOfChangeRedrawsOnlyWhereItWasAndIs) {
          [](Sprite&, Shape&, Bitmap& b, TextField&) {
              b.bitmapData()->setPixel32(0, 0, 0xFF0000FF);
          },
-         {100, 10, 4, 4}},
+         {100, 10, 1, 1}},
         {"text",
          [](Sprite&, Shape&, Bitmap&, TextField& t) { t.setText("changed"); },
          {140, 10, 20, 10}},
