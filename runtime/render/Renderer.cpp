@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/DisplayRevision.h"
 #include "runtime/display/Stage.h"
@@ -126,6 +127,7 @@ bool Renderer::renderStage(const Stage& stage, Surface& target, bool force) {
     draw(cr, stage);
     settleBackground();  // nothing was drawn
     blit_.end();
+    firstCovers_ = paintedBackground_ ? nullptr : first;
     frameCr_ = nullptr;
     cull_ = nullptr;
     steadyBefore_ = 0;
@@ -188,9 +190,47 @@ void Renderer::drawNode(cairo_t* cr, const DisplayObject& o, const ColorTransfor
     const std::uint64_t stamp = std::max(inheritedStamp, o.changedAt());
     if (!maskMode && (!o.filters().empty() || o.mask()))
         drawLayered(cr, o, ct, parentDevice, stamp);
-    else
+    else if (maskMode || !drawBase(cr, o, ct, stamp))
         drawContent(cr, o, ct, maskMode, stamp);
     setMatrix(cr, parentDevice);
+}
+
+bool Renderer::drawBase(cairo_t* cr, const DisplayObject& o, const ColorTransform& ct,
+                        std::uint64_t stamp) {
+    FrameBlit* fast = fastInto(cr);
+    if (!fast || !usePictures_ || !firstCovers_ || firstCovers_ != tracker_.firstPiece() ||
+        !o.drawnContainer() || !ct.isIdentity())
+        return false;
+    const std::uint64_t at = std::max(stamp, o.subtreeChangedAt());
+    // Bitmap pixels are shared: any change anywhere counts.
+    if (!steady(at) || BitmapData::lastChangeOfAny() > steadyBefore_) return false;
+    const DisplayObject* p = firstCovers_;
+    while (p && p != &o) p = p->parent();
+    if (!p) return false;
+    const Matrix device = currentMatrix(cr);
+    const int w = damage_.width(), h = damage_.height();
+    backgroundPending_ = false;  // its pixels cover the frame
+    if (base_.owner != &o || base_.serial != o.serial() || base_.stamp != at ||
+        !(base_.device == device) || base_.pixelsAt != BitmapData::lastChangeOfAny() ||
+        base_.surface.width() != w || base_.surface.height() != h) {
+        // Drawn whole into pixels of its own: the first piece covers all that lies below.
+        if (base_.surface.width() != w || base_.surface.height() != h)
+            base_.surface = Surface(w, h);
+        cairo_t* into = cairo_create(base_.surface.cairo());
+        setMatrix(into, device);
+        const DamageRegion* cull = std::exchange(cull_, nullptr);
+        drawContent(into, o, ct, false, stamp);
+        cull_ = cull;
+        cairo_destroy(into);
+        base_.surface.flush();
+        base_.owner = &o;
+        base_.serial = o.serial();
+        base_.stamp = at;
+        base_.device = device;
+        base_.pixelsAt = BitmapData::lastChangeOfAny();
+    }
+    fast->blit(base_.surface, 0, 0, 1, true);
+    return true;
 }
 
 bool Renderer::culled(cairo_t* cr, const DisplayObject& o) const {

@@ -10,7 +10,9 @@
 // skipping what lies outside. Vector drawings and turned pictures are drawn as pictures at
 // screen resolution (kept while they stay the same), so a clip never changes their pixels;
 // pictures shown at a steady scale are kept as copies at that scale; both composite 1:1. A
-// bitmap that covers the whole frame with opaque pixels leaves the background unpainted.
+// bitmap that covers the whole frame with opaque pixels leaves the background unpainted. The
+// container of that first piece, while nothing in it changes, is kept as the frame's pixels it
+// gives (its top-most such container) and copied.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -83,6 +85,10 @@ class Renderer {
     bool culled(cairo_t* cr, const DisplayObject& o) const;
     // The frame's blitter when cr draws straight into the frame, else null.
     FrameBlit* fastInto(cairo_t* cr) { return cr == frameCr_ && blit_.active() ? &blit_ : nullptr; }
+    // Draws a container that holds the frame's opaque first piece from its kept pixels, when it
+    // stayed the same; false when it is to be drawn as usual.
+    bool drawBase(cairo_t* cr, const DisplayObject& o, const ColorTransform& ct,
+                  std::uint64_t stamp);
     // Whether something last changed at `stamp` is the same as in the last frame drawn.
     bool steady(std::uint64_t stamp) const { return steadyBefore_ > 0 && stamp <= steadyBefore_; }
 
@@ -107,6 +113,15 @@ class Renderer {
     bool backgroundPending_ = false;
     cairo_t* frameCr_ = nullptr;  // while drawing a stage frame that follows another
     FrameBlit blit_;              // into its pixels
+    // The first piece when it covered the last frame with opaque pixels.
+    const DisplayObject* firstCovers_ = nullptr;
+    struct Base {
+        const DisplayObject* owner = nullptr;
+        std::uint64_t serial = 0, stamp = 0, pixelsAt = 0;
+        Matrix device;
+        Surface surface;  // the frame's pixels the container gives
+    };
+    Base base_;
     bool backgroundChanged_ = false;
     bool drewOnce_ = false;
     std::uint64_t drawn_ = 0;

@@ -560,6 +560,52 @@ TEST(Renderer, TurnedPicturesSampledInPlaceMatchTheirPictures) {
     }
 }
 
+// The container of the opaque backdrop is kept as the frame's pixels while nothing in it
+// changes: after each kind of change inside it settles, the frame is the one drawn anew.
+TEST(Renderer, AKeptBackdropContainerGivesThePixelsDrawnAnew) {
+    struct Case {
+        const char* what;
+        void (*change)(Sprite& scene, Shape& item, BitmapData& pixels);
+    };
+    const Case cases[] = {
+        {"moved", [](Sprite&, Shape& item, BitmapData&) { item.setX(70); }},
+        {"drawing", [](Sprite&, Shape& item, BitmapData&) { item.graphics().clear(); }},
+        {"pixels",
+         [](Sprite&, Shape&, BitmapData& px) {
+             px.fillRect({0, 0, 8, 8}, 0xFF00FF00);
+         }},
+        {"child added",
+         [](Sprite& scene, Shape&, BitmapData&) { scene.addChild(box(0xFF00FF, 5, 5, 9, 9)); }},
+        {"scene moved", [](Sprite& scene, Shape&, BitmapData&) { scene.setX(-3); }},
+    };
+    for (const Case& c : cases) {
+        Loop::current().reset();
+        auto stage = Stage::create(120, 80);
+        auto scene = stage->addChild(std::make_shared<Sprite>());
+        auto backdrop = std::make_shared<BitmapData>(130, 80, false, 0xFF336699);
+        scene->addChild(std::make_shared<Bitmap>(backdrop));
+        auto item = scene->addChild(box(0xFFCC00, 0, 0, 12, 12, 0.7));
+        item->setPosition(30, 30);
+        auto pixels = std::make_shared<BitmapData>(8, 8, true, 0x80FF0000);
+        scene->addChild(std::make_shared<Bitmap>(pixels))->setPosition(50, 10);
+        auto ticking = stage->addChild(box(0xFFFFFF, 0, 75, 2, 2));
+        Renderer r;
+        Surface frame;
+        const auto tick = [&](int i) {
+            ticking->setX(i);
+            r.renderStage(*stage, frame);
+        };
+        for (int i = 0; i < 4; ++i) tick(i);
+        c.change(*scene, *item, *pixels);
+        for (int i = 4; i < 8; ++i) tick(i);
+        Renderer fresh;
+        Surface anew;
+        for (int i = 0; i < 3; ++i) fresh.renderStage(*stage, anew, true);
+        const CompareResult same = compareImages(frame, anew, testing::shapes());
+        EXPECT_TRUE(same.matches) << c.what << ": " << same.message;
+    }
+}
+
 // A radial gradient over a large fill is drawn at a lower resolution and scaled up: it stays
 // within two levels of the exact gradient (drawn here in tiles too small for that), and a clip
 // does not move its pixels.
