@@ -216,6 +216,7 @@ Take measureTake(const GameArt& g) {
 
 struct Cold {
     double mean = 0, best = 0, cpu = 0;  // the mean, the fastest, the mean CPU time of a build
+    double first = 0;                    // the first, which draws each glyph for the process
 };
 Cold measureCold(const GameArt& g) {
     engine::resetEngineState(engine::testing::variantOf(g.variant));
@@ -234,6 +235,7 @@ Cold measureCold(const GameArt& g) {
         c.cpu += threadCpuMs() - cpu0;
         c.mean += ms;
         c.best = i == 0 ? ms : std::min(c.best, ms);
+        if (i == 0) c.first = ms;
         benchmark::DoNotOptimize(level.get());
     }
     c.mean /= kBuilds;
@@ -289,8 +291,8 @@ void BM_ColdBuildOfLargestScene(benchmark::State& state) {
     report(state, "cold", c.mean, floorMs(), 30);
     state.counters["cold_best_ms"] = c.best;
     state.counters["cold_cpu_ms"] = c.cpu;
-    std::printf("redraw %-9s cold build fastest %.3f ms, CPU time %.3f ms\n", gameOf(state).folder,
-                c.best, c.cpu);
+    std::printf("redraw %-9s cold build first %.3f ms, fastest %.3f ms, CPU time %.3f ms\n",
+                gameOf(state).folder, c.first, c.best, c.cpu);
 }
 
 BENCHMARK(BM_CountdownTick)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);

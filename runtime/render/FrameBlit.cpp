@@ -65,10 +65,11 @@ void FrameBlit::blit(const Surface& src, int x, int y, double alpha, bool replac
     pixman_image_unref(image);
 }
 
-void FrameBlit::turned(const Surface& src, const Matrix& m, double alpha, bool smooth) {
+void FrameBlit::turned(const Surface& src, const Rectangle& inked, const Matrix& m, double alpha,
+                       bool smooth) {
     if (!frame_ || !src || alpha <= 0) return;
     src.flush();
-    const PixelRect covered = turnedArea(src, m);
+    const PixelRect covered = turnedArea(inked, m);
     const PixelTarget target{surface_->row(0), surface_->stride() / 4, 0, 0};
     for (const PixelRect& c : clip_->rects())
         drawTurned(target, intersection(covered, c), src, m, alpha, smooth);

@@ -29,8 +29,10 @@ class FrameBlit {
     void blit(const Surface& src, int x, int y, double alpha, bool replace,
               const std::vector<PixelRect>* only = nullptr);
 
-    // Draws a turned picture (see TurnedPicture.h) under m into the frame, clipped.
-    void turned(const Surface& src, const Matrix& m, double alpha, bool smooth);
+    // Draws a turned picture (see TurnedPicture.h) under m into the frame, clipped, where the
+    // rectangle `inked` of its pixels reaches.
+    void turned(const Surface& src, const Rectangle& inked, const Matrix& m, double alpha,
+                bool smooth);
 
   private:
     pixman_image_t* frame_ = nullptr;

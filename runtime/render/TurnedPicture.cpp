@@ -32,16 +32,10 @@ std::uint32_t bilinear(std::uint32_t t00, std::uint32_t t10, std::uint32_t t01, 
     return s;
 }
 
-int floorOf(double v) {
-    const int i = static_cast<int>(v);
-    return i - (v < i);
-}
-
 }  // namespace
 
-PixelRect turnedArea(const Surface& src, const Matrix& m) {
-    return pixelsAround(
-        inflated(m.transformRect({0, 0, double(src.width()), double(src.height())}), 1));
+PixelRect turnedArea(const Rectangle& local, const Matrix& m) {
+    return pixelsAround(inflated(m.transformRect(local), 1));
 }
 
 void drawTurned(const PixelTarget& target, const PixelRect& area, const Surface& src,
@@ -57,30 +51,32 @@ void drawTurned(const PixelTarget& target, const PixelRect& area, const Surface&
     const auto texel = [&](int x, int y) -> std::uint32_t {
         return x < 0 || y < 0 || x >= w || y >= h ? 0 : pixels[y * stride + x];
     };
+    // Places in src in 1/65536 of a pixel, whole numbers from here on: each pixel's place
+    // comes out the same whichever pixel a row starts from.
+    constexpr double kOne = 65536;
+    const double shift = smooth ? 0.5 : 0;  // bilinear weighs the pixels' centres
+    const auto fixed = [](double v) { return static_cast<std::int64_t>(std::llround(v * kOne)); };
+    const std::int64_t ua = fixed(inv.a), uc = fixed(inv.c), vb = fixed(inv.b), vd = fixed(inv.d);
+    const std::int64_t u0 = fixed(inv.tx + 0.5 * (inv.a + inv.c) - shift);
+    const std::int64_t v0 = fixed(inv.ty + 0.5 * (inv.b + inv.d) - shift);
+    const std::int64_t uEnd = std::int64_t(w) << 16, vEnd = std::int64_t(h) << 16;
+    const std::int64_t low = smooth ? -(std::int64_t(1) << 16) : 0;
     for (int y = area.y; y < area.bottom(); ++y) {
         std::uint32_t* row = target.pixels + (y - target.top) * target.stride - target.left;
-        const double py = y + 0.5;
-        for (int x = area.x; x < area.right(); ++x) {
-            const double px = x + 0.5;
-            // The sample's place in src, from this pixel's place alone.
-            double u = inv.a * px + inv.c * py + inv.tx;
-            double v = inv.b * px + inv.d * py + inv.ty;
-            if (smooth) {
-                u -= 0.5;
-                v -= 0.5;
-            }
-            if (!(u > -1 && v > -1 && u < w && v < h)) continue;
-            const int x0 = floorOf(u), y0 = floorOf(v);
+        std::int64_t u = ua * area.x + uc * y + u0;
+        std::int64_t v = vb * area.x + vd * y + v0;
+        for (int x = area.x; x < area.right(); ++x, u += ua, v += vb) {
+            if (u < low || v < low || u >= uEnd || v >= vEnd) continue;
+            const int x0 = static_cast<int>(u >> 16), y0 = static_cast<int>(v >> 16);
             std::uint32_t s;
             if (smooth) {
-                const auto wx = static_cast<std::uint32_t>((u - x0) * 128 + 0.5);
-                const auto wy = static_cast<std::uint32_t>((v - y0) * 128 + 0.5);
+                const auto wx = static_cast<std::uint32_t>(((u & 0xFFFF) + 256) >> 9);
+                const auto wy = static_cast<std::uint32_t>(((v & 0xFFFF) + 256) >> 9);
                 const std::uint32_t t00 = texel(x0, y0), t10 = texel(x0 + 1, y0);
                 const std::uint32_t t01 = texel(x0, y0 + 1), t11 = texel(x0 + 1, y0 + 1);
                 if ((t00 | t10 | t01 | t11) == 0) continue;
                 s = bilinear(t00, t10, t01, t11, wx, wy);
             } else {
-                if (x0 < 0 || y0 < 0) continue;
                 s = pixels[y0 * stride + x0];
             }
             if (paint < 255) s = timesEach(s, paint);

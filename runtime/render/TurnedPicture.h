@@ -19,8 +19,9 @@ struct PixelTarget {
     int left = 0, top = 0;
 };
 
-// The device pixels src covers under m (its pixels to device pixels).
-PixelRect turnedArea(const Surface& src, const Matrix& m);
+// The device pixels a rectangle of a picture's pixels covers under m (its pixels to device
+// pixels).
+PixelRect turnedArea(const Rectangle& local, const Matrix& m);
 
 // Draws premultiplied src under m over the target's device pixels in `area`, with a paint
 // alpha: bilinear between pixel centres when smooth, else the nearest pixel; nothing outside
