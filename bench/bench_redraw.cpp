@@ -2,8 +2,9 @@
 // same run: a countdown tick during play (target: under 0.05 ms, the median of 21 ticks), a
 // frame during a take at full zoom with the hint's ring and glow (under 1 ms, the mean of its
 // frames), a full redraw of a play frame (under 0.5 ms, the median of nine batches of 50), and
-// the cold build of the largest scene (under 30 ms). Each game's test level over its committed
-// art, as its variant plays it.
+// the cold build of the largest scene (under 30 ms, the mean of five builds, each with a fresh
+// library; the first also draws each glyph for the process). Each game's test level over its
+// committed art, as its variant plays it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
