@@ -52,15 +52,15 @@ bool drawsNothing(const DisplayObject& o, const ColorTransform& ct) {
            (ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0);
 }
 
+Rectangle inkedArea(const BitmapData& data) {
+    const Rectangle ink = data.inkBounds();
+    return ink.isEmpty() ? ink : inflated(ink, 1).intersection(data.rect());
+}
+
 Rectangle contentArea(const DisplayObject& o, const Matrix& device) {
     Rectangle local;
     if (const Graphics* g = o.drawnGraphics(); g && !g->empty()) local = g->bounds();
-    // A picture's transparent margins draw nothing, but a pixel beyond its ink is sampled.
-    if (const auto* b = o.drawnBitmap(); b && b->bitmapData()) {
-        const BitmapData& data = *b->bitmapData();
-        local = data.inkBounds();
-        if (!local.isEmpty()) local = inflated(local, 1).intersection(data.rect());
-    }
+    if (const auto* b = o.drawnBitmap(); b && b->bitmapData()) local = inkedArea(*b->bitmapData());
     if (const auto* t = o.drawnText()) local = t->contentBounds();
     if (local.isEmpty()) return {};
     return inflated(device.transformRect(local), kEdge);

@@ -14,12 +14,16 @@
 
 namespace runtime {
 
+class BitmapData;
 class DisplayObject;
 
 // The colours an object draws with: its own colour transform and alpha, then the inherited.
 ColorTransform drawnColor(const DisplayObject& o, const ColorTransform& inherited);
 // Whether the renderer draws nothing of the object (and its children) under these colours.
 bool drawsNothing(const DisplayObject& o, const ColorTransform& ct);
+// The pixels of a picture that drawing it can show: its inked pixels and one around them,
+// which sampling reaches.
+Rectangle inkedArea(const BitmapData& data);
 // The device pixels the object's own content (no children) may touch; empty when none.
 Rectangle contentArea(const DisplayObject& o, const Matrix& device);
 // The device pixels a filtered or masked object's layer covers, from its place in the list.

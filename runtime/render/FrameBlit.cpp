@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace runtime {
 namespace {
@@ -50,9 +51,8 @@ void FrameBlit::blit(const Surface& src, int x, int y, double alpha, bool replac
         mask = pixman_image_create_solid_fill(&c);
     }
     const pixman_op_t op = replace ? PIXMAN_OP_SRC : PIXMAN_OP_OVER;
-    const PixelRect whole{0, 0, src.width(), src.height()};
-    const std::vector<PixelRect> all{whole};
-    for (const PixelRect& part : only ? *only : all) {
+    const PixelRect whole[1] = {{0, 0, src.width(), src.height()}};
+    for (const PixelRect& part : only ? std::span<const PixelRect>(*only) : std::span(whole)) {
         const PixelRect placed{x + part.x, y + part.y, part.width, part.height};
         for (const PixelRect& c : clip_->rects()) {
             const PixelRect r = intersection(placed, c);

@@ -24,13 +24,11 @@ std::vector<PixelRect> filledTiles(const Surface& s) {
     const int width = s.width(), height = s.height();
     const std::uint32_t* pixels = s.row(0);
     const std::ptrdiff_t stride = s.stride() / 4;
-    std::size_t rowStart = 0;  // the runs of the row of tiles above
+    std::vector<std::size_t> open, next;  // rects that reach down to this row of tiles
+    std::vector<PixelRect> runs;
     for (int top = 0; top < height; top += kTile) {
         const int rows = std::min(kTile, height - top);
-        const std::size_t above = rowStart;
-        const std::size_t aboveEnd = rects.size();
-        rowStart = rects.size();
-        std::vector<PixelRect> runs;
+        runs.clear();
         for (int left = 0; left < width; left += kTile) {
             const int cols = std::min(kTile, width - left);
             std::uint32_t any = 0;
@@ -44,21 +42,20 @@ std::vector<PixelRect> filledTiles(const Surface& s) {
             else
                 runs.push_back({left, top, cols, rows});
         }
+        next.clear();
         for (const PixelRect& run : runs) {
-            auto same =
-                std::find_if(rects.begin() + long(above), rects.begin() + long(aboveEnd),
-                             [&](const PixelRect& r) {
-                                 return r.x == run.x && r.width == run.width && r.bottom() == run.y;
-                             });
-            if (same != rects.begin() + long(aboveEnd)) {
-                same->height += run.height;
-                // Joined: it now ends on this row, where the next row looks for it.
-                std::rotate(same, same + 1, rects.begin() + long(aboveEnd));
-                --rowStart;
-                continue;
+            const auto above = std::find_if(open.begin(), open.end(), [&](std::size_t i) {
+                return rects[i].x == run.x && rects[i].width == run.width;
+            });
+            if (above != open.end()) {
+                rects[*above].height += run.height;
+                next.push_back(*above);
+            } else {
+                next.push_back(rects.size());
+                rects.push_back(run);
             }
-            rects.push_back(run);
         }
+        std::swap(open, next);
     }
     return rects;
 }

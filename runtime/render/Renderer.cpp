@@ -392,8 +392,8 @@ void Renderer::drawBitmap(cairo_t* cr, const Bitmap& b, const ColorTransform& ct
         const bool sampled = turned && filter != CAIRO_FILTER_GOOD && !maskMode;
         // Turned again since the last frame (a dial's hand): sampled straight into the frame.
         if (FrameBlit* fast = fastInto(cr); fast && sampled && changed)
-            return fast->turned(source, inflated(data->inkBounds(), 1).intersection(data->rect()),
-                                m, alpha, filter == CAIRO_FILTER_BILINEAR);
+            return fast->turned(source, inkedArea(*data), m, alpha,
+                                filter == CAIRO_FILTER_BILINEAR);
         const auto paint = [&](cairo_t* to) {
             if (sampled) return samplePicture(to, source, m, filter == CAIRO_FILTER_BILINEAR);
             cairo_set_source_surface(to, source.cairo(), 0, 0);
